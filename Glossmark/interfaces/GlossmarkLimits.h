@@ -1,0 +1,6 @@
+#pragma once
+
+// The bounds on everything that a stored document or a caller could make large or deep.
+
+/// A font entry of a rich text with a higher number is ignored.
+constexpr int kMaxFontNumber = 32767;

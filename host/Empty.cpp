@@ -1,0 +1,1 @@
+// The host has no sources of its own yet.

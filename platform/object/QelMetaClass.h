@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object/QelIID.h"
+#include "platform/system/QelExport.h"
+
+struct QelBinding;
+
+/// Describes a class or a late type. There is one per name for the life of the process, so meta
+/// classes, and the names they give, compare by address.
+class QEL_API QelMetaClass {
+ public:
+  enum class Kind { Implementation = 1, DataExtension = 2 };
+
+  /// The meta class of that name. One that is not yet defined is made, without a base.
+  static const QelMetaClass& Named(std::string_view name);
+  /// The meta class of that name, or null when nothing has used the name.
+  static const QelMetaClass* Find(std::string_view name);
+  /// Gives a class or a late type its base.
+  static const QelMetaClass& Define(std::string_view name, const QelMetaClass* base,
+                                    std::string_view framework, std::size_t instanceSize);
+
+  explicit QelMetaClass(std::string_view name) : name_(name) {}
+  QelMetaClass(const QelMetaClass&) = delete;
+  QelMetaClass& operator=(const QelMetaClass&) = delete;
+
+  const char* Name() const { return name_.c_str(); }
+  const QelMetaClass* Base() const { return base_; }
+  const std::string& Framework() const { return framework_; }
+  std::size_t InstanceSize() const { return instanceSize_; }
+  Kind GetKind() const { return extended_ ? Kind::DataExtension : Kind::Implementation; }
+  /// The late type that an extension was first bound to; "QelNull" for any other class.
+  const char* LateType() const { return extended_ ? extended_->Name() : "QelNull"; }
+
+  bool IsAKindOf(const QelMetaClass& other) const {
+    const QelMetaClass* meta = this;
+    while (meta && meta != &other) meta = meta->base_;
+    return meta != nullptr;
+  }
+  bool IsAKindOf(std::string_view name) const;
+
+  bool operator==(const QelMetaClass& other) const { return this == &other; }
+
+ private:
+  friend class QelDictionary;
+
+  // One slot of the open-addressed table of the interfaces that objects of this type answer.
+  struct Route {
+    QelIID iid;
+    const QelBinding* binding = nullptr;
+    bool servedByObject = false;
+  };
+
+  std::string name_;
+  std::string framework_;
+  const QelMetaClass* base_ = nullptr;
+  std::size_t instanceSize_ = 0;
+
+  // The dictionary's data.
+  mutable const QelMetaClass* extended_ = nullptr;
+  mutable std::vector<const QelBinding*> bindings_;
+  mutable std::vector<Route> routes_;  // Empty until the next query when it is out of date.
+};
+
+/// The meta class of the features of exactly that late type; null for an unknown name.
+inline const QelMetaClass* QueryMetaObject(std::string_view lateType) {
+  return QelMetaClass::Find(lateType);
+}
