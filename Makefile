@@ -1,0 +1,44 @@
+# The front door. Each target installs the Debian packages it lacks and hands over to CMake.
+
+JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+SOURCES = $(shell find Glossmark platform host tests $(wildcard bench fuzz) -name '*.h' -o -name '*.cpp')
+
+install = tools/install-packages $(1)
+# Configures and builds the preset $(1), which needs the further packages $(2).
+build = $(call install,g++ cmake ninja-build $(2)) && cmake --preset $(1) --log-level=WARNING \
+        && cmake --build --preset $(1) -j $(JOBS)
+
+.PHONY: demo test golden windows format lint clean
+
+# Draws the sample sheets.
+demo:
+	@$(call build,release)
+	@build/release/bin/glossmark-demo build/demo
+
+# Runs every test under AddressSanitizer and UBSan.
+test:
+	@$(call build,test,libgtest-dev libgmock-dev)
+	@ctest --preset test -j $(JOBS)
+
+# Accepts the sample sheets as the new golden files. Look at them first.
+golden:
+	@$(call build,release)
+	@build/release/bin/glossmark-demo tests/golden
+
+# Cross-builds the DLLs and checks under Wine that they draw the golden files.
+windows:
+	@$(call build,windows,g++-mingw-w64-x86-64-posix wine wine64)
+	@tools/check-windows
+
+format:
+	@$(call install,clang-format)
+	@clang-format -i $(SOURCES)
+
+# Checks the formatting and the layering.
+lint:
+	@$(call install,clang-format)
+	@clang-format --dry-run --Werror $(SOURCES)
+	@tools/check-layers
+
+clean:
+	rm -rf build
