@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
+
+/// Anchors without direction over the delta list "AnchorLeaderDelta". A kind gives their number.
+class QEL_API QelAnnLeadersAnchorAdapt : public virtual QelIAnnLeadersAnchor {
+  QEL_CLASS(QelAnnLeadersAnchorAdapt, QelBaseUnknown);
+
+ public:
+  /// Index -1 sets every anchor. The list grows with 0.0.
+  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override;
+  /// A delta that is not stored reads 0.0.
+  QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override;
+  QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) override;
+  /// Answers `kQelNotImplemented`.
+  QelResult GetNbLeaderAnchors(int& count) override;
+  /// The annotation version. The base answers `kQelNotImplemented`, which counts as a recent one.
+  virtual QelResult GetAnnVersion(int& version);
+
+  /// A new anchor as the list holds it.
+  static QelBaseUnknown_var LeadAnchCastToQelBaseUnknown_var(
+      double delta, QelAnnLeaderAnchor::DeltaValueModeName mode, QelMathDirection2D vector);
+
+ private:
+  QelAnnLeaderAnchor::DeltaValueModeName ModeOf(int index);
+  QelRef<QelAnnLeaderAnchor> MakeAnchor(int index);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/drafting/QelIDrwElement.h"
+
+class QelIView;
+
+/// What the `QelIDrwElement` extensions of annotations and leaders share.
+class QEL_API QelDrwElementAdapter : public virtual QelIDrwElement {
+  QEL_CLASS(QelDrwElementAdapter, QelBaseUnknown);
+
+ public:
+  QelResult SetPointedElements(const QelListValQelBaseUnknown_var& elements,
+                               const QelListValQelBaseUnknown_var& links) override;
+
+ protected:
+  /// The target itself when it is a view, else the view that it lies in; empty without one.
+  static QelHandle<QelIView> GetViewFromTarget(const QelHandle<QelISpecObject>& target);
+  /// Connects an element that has just joined a view: to the events of its father, which announces
+  /// it, and, with its leaders and links, to what they subscribe to.
+  void ReconnectForPaste();
+  /// Appends what a part of the element points at; an empty handle adds nothing.
+  static QelResult AddPointedElements(const QelIDrwElement_var& part,
+                                      QelListValQelBaseUnknown_var& elements,
+                                      QelListValQelBaseUnknown_var& links);
+};
