@@ -1,0 +1,36 @@
+#pragma once
+
+#include "QelDrwHeaderGroup.h"
+#include "QelListPtrQelDrwTextGroup.h"
+
+/// The runs and tables that mirror a stored rich-text string. An edit goes:
+///
+///   QelDrwParserGroup::SetString(&cache.Load(stored), start, end, text);
+///   Store(cache.Encode());
+///
+/// The string is parsed again only when it is not the one last loaded or encoded, so a change by
+/// another path is noticed, and edits that were not encoded yet last until then.
+class GLOSSMARK_API QelDrwTextRunCache {
+ public:
+  /// The runs of `stored`, at least one, with the shared header group holding their tables.
+  QelListPtrQelDrwTextGroup& Load(const QelUnicodeString& stored);
+  /// The same for who needs no font or colour: the header group changes only if there is a parse.
+  QelListPtrQelDrwTextGroup& LoadRuns(const QelUnicodeString& stored);
+  /// Parses whatever is cached.
+  QelListPtrQelDrwTextGroup& Reload(const QelUnicodeString& stored);
+  /// The string to store for the runs, which must be loaded. It includes the fonts and colours
+  /// added to the header group since `Load`, unless another text has filled the group in between.
+  const QelUnicodeString& Encode();
+
+  bool IsLoaded() const { return stamp_ != QelDrwHeaderGroup::Stamp::None; }
+  /// Frees everything; the list stays where it is, empty.
+  void Clear() { *this = {}; }
+
+ private:
+  void KeepTables(QelDrwHeaderGroup& header);
+
+  QelUnicodeString mirrored_;
+  QelListPtrQelDrwTextGroup runs_;
+  QelDrwHeaderGroup::Tables tables_;
+  QelDrwHeaderGroup::Stamp stamp_ = QelDrwHeaderGroup::Stamp::None;
+};
