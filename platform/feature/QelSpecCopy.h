@@ -1,0 +1,32 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/feature/QelISpecObject.h"
+
+/// Tells which feature was copied to which.
+class QEL_API QelBaseUnknown_Associations {
+ public:
+  void Associate(const QelBaseUnknown_var& source, const QelBaseUnknown_var& copy);
+  /// The copy of `source`; empty when it was not copied.
+  QelBaseUnknown_var WasAssociatedTo(const QelBaseUnknown_var& source) const;
+
+ private:
+  struct Pair {
+    QelBaseUnknown_var source;
+    QelBaseUnknown_var copy;
+  };
+  std::unordered_map<const QelBaseUnknown*, Pair> pairs_;
+};
+
+/// Copies features, with their attributes, properties and aggregated features, into a container.
+/// The copies have no father and no extensions. A link to a feature that is copied along leads to
+/// its copy; other links stay shared. Gives one entry for each source, empty where it is no living
+/// feature or the container is not open.
+QEL_API QelListValQelISpecObject_var
+QelCopyFeatures(const QelListValQelBaseUnknown_var& sources, const QelIContainer_var& container,
+                QelBaseUnknown_Associations* associations = nullptr);
+
+/// The same for one feature.
+QEL_API QelISpecObject_var InstanciateForCopy(const QelBaseUnknown_var& source,
+                                              const QelIContainer_var& container);
