@@ -41,6 +41,12 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
   QelResult GetRealFontFromHeader(int index, int bold, int italic,
                                   QelUnicodeString& fontName) const;
 
+  /// What `GetFontFromHeader` and `GetRealFontFromHeader` give, without a copy.
+  const QelUnicodeString& FontName(int index) const;
+  const QelUnicodeString& RealFontName(int index, bool bold, bool italic) const;
+  /// The font list's index of a family in that style, or else in any; negative when it has none.
+  static int FindFontVariant(const QelUnicodeString& name, bool bold, bool italic);
+
   const QelListValQelUnicodeString& GetListOfHeaderFont() const { return tables_.fonts; }
   const QelRawCollint& GetListOfHeaderColor() const { return tables_.colors; }
 

@@ -1,0 +1,140 @@
+#include "QelDrwRTFWriter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "QelDrwPackedColor.h"
+#include "QelDrwRTFKeyword.h"
+
+namespace {
+
+using Property = QelDrwTextProperty;
+
+// The variant form of a script is not stored.
+constexpr std::pair<QelDrwRunFormat::Style, std::u16string_view> kStyleWords[] = {
+    {QelDrwRunFormat::kBold, u"b"},
+    {QelDrwRunFormat::kItalic, u"i"},
+    {QelDrwRunFormat::kUnderline, u"ul"},
+    {QelDrwRunFormat::kOverline, u"ol"},
+    {QelDrwRunFormat::kStrike, u"strike"},
+    {QelDrwRunFormat::kSubscript, u"sub"},
+    {QelDrwRunFormat::kSuperscript, u"super"},
+};
+
+bool NeedsEscape(char16_t character) {
+  return character == u'{' || character == u'}' || character == u'\\';
+}
+
+}  // namespace
+
+void QelDrwRTFWriter::WriteHeader(const QelDrwHeaderGroup& header) {
+  const auto& fonts = header.GetListOfHeaderFont();
+  out_.Append(u"{\\fonttbl");
+  // Stored strings carry a lone default font under the number 1.
+  if (fonts.Size() == 1) WriteFont(1, fonts[1]);
+  for (int place = 2; place <= fonts.Size(); ++place) WriteFont(place - 1, fonts[place]);
+
+  const auto& colors = header.GetListOfHeaderColor();
+  out_.Append(u"}{\\colortbl");
+  for (int place = 2; place <= colors.Size(); ++place) WriteColor(colors[place]);
+  out_ += u'}';
+}
+
+void QelDrwRTFWriter::WriteFont(int number, const QelUnicodeString& name) {
+  if (name.View() == QelDrwHeaderGroup::kUndefinedFont) return;
+  out_ += u'{';
+  WriteWord(u"f", number);
+  out_ += u' ';
+  WriteName(name.View());
+  out_.Append(u";}");
+}
+
+void QelDrwRTFWriter::WriteColor(int color) {
+  int red, green, blue, alpha;
+  DecodeRGB(color, red, green, blue, alpha);
+  WriteWord(u"red", red);
+  WriteWord(u"green", green);
+  WriteWord(u"blue", blue);
+  out_ += u';';
+}
+
+void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
+  const bool inField = run.RawFieldIndex() != 0;
+  if (inField) {
+    out_.Append(u"{\\field{\\*");
+    WriteWord(u"zqindex", run.RawFieldIndex());
+    out_.Append(u"}{\\fldrslt ");
+  }
+  out_ += u'{';
+  WriteFormat(run.Format());
+  if (const int value = run.Integer(Property::ApplicativeValue); value >= 0) {
+    WriteWord(u"appText", value);
+  }
+  if (const int key = run.Integer(Property::ApplicativeKey); key >= 0) WriteWord(u"appKey", key);
+  out_ += u' ';
+  WriteText(run.TextWithoutBreak());
+  if (run.IsSymbol()) {
+    out_.Append(u"\\symb ");
+    WriteName(run.Symbol().View());
+  }
+  if (run.HasTab()) WriteWord(u"tab");
+  if (run.HasLineFeed()) WriteWord(u"par");
+  out_.Append(inField ? u"}}}" : u"}");
+}
+
+void QelDrwRTFWriter::WriteFormat(const QelDrwRunFormat& format) {
+  const auto justification =
+      QelDrwRTFKeyword::WordFor(Property::Justification, format.justification);
+  WriteWord(justification.empty() ? u"ql" : justification);
+  WriteWord(u"fs", format.size);
+  WriteWord(u"f", format.font);
+  WriteWord(u"cf", format.color);
+  for (const auto& [style, word] : kStyleWords) {
+    if (format.Has(style)) WriteWord(word);
+  }
+  if (format.frame != 0) {
+    WriteWord(u"chbrdr");
+    WriteWord(QelDrwRTFKeyword::WordFor(Property::Frame, std::abs(format.frame)));
+    if (format.frame < 0) WriteWord(u"brdrst");
+  }
+  if (format.characterScale != QelDrwRunFormat::kNaturalScale) {
+    WriteWord(u"charscalex", format.characterScale);
+  }
+  if (format.expansion != QelDrwRunFormat::kNoExpansion) WriteWord(u"expnd", format.expansion);
+  if (format.kerning != 0) WriteWord(u"kerning", format.kerning);
+}
+
+void QelDrwRTFWriter::WriteWord(std::u16string_view word) {
+  if (word.empty()) return;
+  out_ += u'\\';
+  out_.Append(word);
+}
+
+void QelDrwRTFWriter::WriteWord(std::u16string_view word, int number) {
+  WriteWord(word);
+  char digits[std::numeric_limits<int>::digits10 + 2];
+  char* const end = std::to_chars(digits, std::end(digits), number).ptr;
+  for (const char digit : std::string_view(digits, end)) out_ += static_cast<char16_t>(digit);
+}
+
+void QelDrwRTFWriter::WriteText(std::u16string_view text) {
+  for (;;) {
+    const auto special = std::ranges::find_if(text, NeedsEscape);
+    out_.Append({text.begin(), special});
+    if (special == text.end()) return;
+    out_ += u'\\';
+    out_ += *special;
+    text = {special + 1, text.end()};
+  }
+}
+
+// A semicolon would end the name, and has no escape of its own.
+void QelDrwRTFWriter::WriteName(std::u16string_view name) {
+  for (auto semicolon = name.find(u';'); semicolon != name.npos; semicolon = name.find(u';')) {
+    WriteText(name.substr(0, semicolon));
+    out_.Append(u"\\bin1 ;");
+    name.remove_prefix(semicolon + 1);
+  }
+  WriteText(name);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "QelDrwHeaderGroup.h"
+
+/// Appends the stored form of tables and runs to a string.
+class QelDrwRTFWriter {
+ public:
+  explicit QelDrwRTFWriter(QelUnicodeString& out) : out_(out) {}
+
+  void WriteHeader(const QelDrwHeaderGroup& header);
+  void WriteRun(const QelDrwTextGroup& run);
+
+ private:
+  void WriteFont(int number, const QelUnicodeString& name);
+  void WriteColor(int color);
+  void WriteFormat(const QelDrwRunFormat& format);
+  void WriteWord(std::u16string_view word);
+  void WriteWord(std::u16string_view word, int number);
+  void WriteText(std::u16string_view text);
+  void WriteName(std::u16string_view name);
+
+  QelUnicodeString& out_;
+};
