@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/visu/Qel2DPrimitives.h"
+#include "platform/visu/Qel2DRep.h"
+
+/// Owns primitives, counted from 0, each with its own attributes.
+class QEL_API Qel2DCustomRep : public Qel2DRep {
+  QEL_CLASS(Qel2DCustomRep, Qel2DRep);
+
+ public:
+  struct Item {
+    std::unique_ptr<Qel2DGraphicPrimitive> primitive;
+    QelGraphicAttributeSet attributes;
+  };
+
+  /// Makes a primitive and appends it. Like `AddGP`, it leaves the bounding element alone.
+  template <class Primitive, class... Arguments>
+  Primitive& Add(QelGraphicAttributeSet attributes, Arguments&&... arguments) {
+    AddGP(std::make_unique<Primitive>(std::forward<Arguments>(arguments)...), attributes);
+    return static_cast<Primitive&>(*items_.back().primitive);
+  }
+  void AddGP(std::unique_ptr<Qel2DGraphicPrimitive> primitive, QelGraphicAttributeSet attributes);
+  /// Does nothing when there is no such index.
+  void ReplaceGP(int index, std::unique_ptr<Qel2DGraphicPrimitive> primitive,
+                 QelGraphicAttributeSet attributes);
+  void Reserve(int count) { items_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
+
+  int GetGPSize() const { return static_cast<int>(items_.size()); }
+  std::span<Item> GetItems() { return items_; }
+  std::span<const Item> GetItems() const { return items_; }
+  // These give null when there is no such index.
+  Qel2DGraphicPrimitive* GetGP(int index) const {
+    return Has(index) ? items_[static_cast<std::size_t>(index)].primitive.get() : nullptr;
+  }
+  QelGraphicAttributeSet* GetAttribut(int index) {
+    return Has(index) ? &items_[static_cast<std::size_t>(index)].attributes : nullptr;
+  }
+  const QelGraphicAttributeSet* GetAttribut(int index) const {
+    return Has(index) ? &items_[static_cast<std::size_t>(index)].attributes : nullptr;
+  }
+
+  /// Makes the bounding element the box around the primitives.
+  void FitBoundingElement();
+
+  void ApplyLineProperties(QelVisPropertyType type, const QelVisPropertiesValues& values) override;
+  void ApplyFillProperties(QelVisPropertyType type, const QelVisPropertiesValues& values) override;
+
+ protected:
+  void DrawShading(QelRender& render) const override;
+  /// Draws one primitive, if there is that index and the render accepts its attributes.
+  void DrawGP(QelRender& render, int index) const;
+
+ private:
+  bool Has(int index) const { return index >= 0 && index < GetGPSize(); }
+
+  std::vector<Item> items_;
+};
+
+/// One line, drawn with the attributes of the rep.
+class QEL_API Qel2DLineRep : public Qel2DRep {
+  QEL_CLASS(Qel2DLineRep, Qel2DRep);
+
+ public:
+  Qel2DLineRep(std::vector<QelMathPoint2D> points, QelLineMode mode);
+
+  void ApplyLineProperties(QelVisPropertyType type, const QelVisPropertiesValues& values) override;
+
+ protected:
+  void DrawShading(QelRender& render) const override;
+
+ private:
+  Qel2DLineGP line_;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/object/QelObject.h"
+#include "platform/visu/QelVisPropertiesValues.h"
+
+/// Names the model object that a rep shows; empty for plain geometry.
+using QelModelIdentificator = QelBaseUnknown_WR;
+
+/// A node of the tree that is drawn. Hold it with `QelRef`; it may have several parents.
+class QEL_API QelRep : public QelBaseUnknown {
+  QEL_CLASS(QelRep, QelBaseUnknown);
+
+ public:
+  enum class Highlight { None, PreHighlighted, Highlighted };
+
+  QelRep() = default;
+  QelRep(const QelRep&) = delete;
+  QelRep& operator=(const QelRep&) = delete;
+
+  /// They decide whether the rep is hidden; primitives are drawn with their own.
+  QelGraphicAttributeSet GetGraphicAttributeSet() const { return attributes_; }
+  void SetGraphicAttributeSet(QelGraphicAttributeSet attributes) { attributes_ = attributes; }
+  /// Whether the colour of the rep's attributes overrides all below it.
+  bool ImposesColor() const { return imposesColor_; }
+  void SetImposesColor(bool imposes) { imposesColor_ = imposes; }
+
+  Highlight GetHighlight() const { return highlight_; }
+  void SetHighlight(Highlight highlight) { highlight_ = highlight; }
+  /// Also when it is pre-highlighted.
+  bool IsHighlighted() const { return highlight_ != Highlight::None; }
+
+  const QelModelIdentificator& GetModelIdentificator() const { return model_; }
+  void SetModelIdentificator(QelModelIdentificator model) { model_ = std::move(model); }
+
+  std::span<QelRep* const> GetParents() const { return parents_; }
+
+  /// Whether the rep, or one below it, no longer shows its model. Its owner then builds another.
+  bool IsStale() const { return stale_; }
+  void MarkStale();
+
+ private:
+  template <class Child>
+  friend class QelRepChildren;
+
+  std::vector<QelRep*> parents_;
+  QelModelIdentificator model_;
+  QelGraphicAttributeSet attributes_;
+  Highlight highlight_ = Highlight::None;
+  bool imposesColor_ = false;
+  bool stale_ = false;
+};
+
+/// The ordered children of a rep, which know it as their parent for as long as they are held.
+template <class Child>
+class QelRepChildren {
+ public:
+  explicit QelRepChildren(QelRep& parent) : parent_(parent) {}
+  ~QelRepChildren() { Clear(); }
+  QelRepChildren(const QelRepChildren&) = delete;
+  QelRepChildren& operator=(const QelRepChildren&) = delete;
+
+  const QelList<QelRef<Child>>& List() const { return children_; }
+
+  /// Refuses no rep, and the parent itself.
+  QelResult InsertAt(int position, QelRef<Child> child) {
+    if (!child || child.Get() == &parent_) return kQelFail;
+    child->parents_.push_back(&parent_);
+    children_.InsertAt(position, std::move(child));
+    return kQelOk;
+  }
+
+  /// Empty when there is no such position.
+  QelRef<Child> RemoveAt(int position) {
+    if (!children_.HasPosition(position)) return {};
+    QelRef<Child> child = std::move(children_[position]);
+    children_.RemovePosition(position);
+    Disown(*child);
+    return child;
+  }
+
+  void Clear() {
+    for (const QelRef<Child>& child : children_) Disown(*child);
+    children_.RemoveAll();
+  }
+
+ private:
+  void Disown(QelRep& child) { child.parents_.erase(std::ranges::find(child.parents_, &parent_)); }
+
+  QelRep& parent_;
+  QelList<QelRef<Child>> children_;
+};
