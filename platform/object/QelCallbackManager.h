@@ -21,7 +21,8 @@ class QelCallbackManager {
   Place Add(Entry entry) { return entries_.insert(entries_.end(), std::move(entry)); }
   void Remove(Place place);
   void Clear();
-  void Dispatch(QelBaseUnknown& publisher, const QelNotification& notification);
+  void Dispatch(QelBaseUnknown& publisher, QelCallbackEvent event,
+                const QelNotification& notification);
 
  private:
   std::list<Entry> entries_;

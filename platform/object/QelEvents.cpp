@@ -50,9 +50,14 @@ int RemoveCallbacksOn(QelBaseUnknown* subscriber, QelBaseUnknown* publisher,
 }
 
 void DispatchCallbacks(QelBaseUnknown& publisher, const QelNotification& notification) {
+  DispatchCallbacks(publisher, notification.IsA(), notification);
+}
+
+void DispatchCallbacks(QelBaseUnknown& publisher, QelCallbackEvent event,
+                       const QelNotification& notification) {
   if (QelCallbackManager* manager = ManagerOf(&publisher)) {
     const QelBaseUnknown_var keptAlive = publisher.GetImpl();
-    manager->Dispatch(*keptAlive, notification);
+    manager->Dispatch(*keptAlive, event, notification);
   }
 }
 
@@ -72,8 +77,8 @@ void QelCallbackManager::Clear() {
   }
 }
 
-void QelCallbackManager::Dispatch(QelBaseUnknown& publisher, const QelNotification& notification) {
-  const QelCallbackEvent event = notification.IsA();
+void QelCallbackManager::Dispatch(QelBaseUnknown& publisher, QelCallbackEvent event,
+                                  const QelNotification& notification) {
   const QelCallback newest = lastCallback;
   ++dispatchDepth_;
   for (const Entry& entry : entries_) {

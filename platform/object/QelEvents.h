@@ -25,3 +25,6 @@ QEL_API int RemoveCallbacksOn(QelBaseUnknown* subscriber, QelBaseUnknown* publis
 /// Calls the publisher's callbacks on the notification's event, oldest first. A callback may remove
 /// any callback and delete either object; one that it adds is first called by the next dispatch.
 QEL_API void DispatchCallbacks(QelBaseUnknown& publisher, const QelNotification& notification);
+/// The same for an event that carries notifications of any class.
+QEL_API void DispatchCallbacks(QelBaseUnknown& publisher, QelCallbackEvent event,
+                               const QelNotification& notification);

@@ -70,8 +70,10 @@ class QEL_API QelExtIVisu : public virtual QelI2DGeoVisu {
 
  private:
   void Rebuild();
+  void WatchDeletion();
 
   QelRef<Qel2DRep> rep_;
   bool upToDate_ = false;
   bool building_ = false;
+  bool watchesDeletion_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/math/QelMathTransformation2D.h"
 #include "platform/system/QelExport.h"

@@ -1,0 +1,87 @@
+#include "platform/visu/QelStoredVisProperties.h"
+
+#include "platform/visu/QelI2DGeoVisu.h"
+
+namespace {
+
+// The list holds pairs: a tag that says which property of what is meant, and its value.
+constexpr BitField kProperty{.shift = 0, .width = 4};
+constexpr BitField kIsFill{.shift = 4, .width = 1};
+constexpr BitField kSubElement{.shift = 5, .width = 16};
+
+QelAttrKey ListKey() {
+  static const QelAttrKey key = QelISpecAttrKey::Intern("GraphicProperties", kQelIntegerListAttr);
+  return key;
+}
+
+/// A tag without its property.
+int PlaceOf(QelVisGeometry geometry, QelVisSubElement sub) {
+  return kSubElement.With(kIsFill.With(0, geometry == QelVisGeometry::Fill), static_cast<int>(sub));
+}
+
+template <class Values, class Visitor>
+void ForEachProperty(Values& values, Visitor visit) {
+  using enum QelVisPropertyType;
+  visit(Color, values.color);
+  visit(Opacity, values.opacity);
+  visit(LineType, values.lineType);
+  visit(Width, values.width);
+  visit(Layer, values.layer);
+  visit(Show, values.shown);
+  visit(Pick, values.pickable);
+}
+
+int Encode(int value) { return value; }
+int Encode(const QelColor& color) { return static_cast<int>(color.Opaque().ToWord()); }
+
+void Decode(int code, std::optional<int>& value) { value = code; }
+void Decode(int code, std::optional<bool>& value) { value = code != 0; }
+void Decode(int code, std::optional<QelColor>& color) {
+  color = QelColor::FromWord(static_cast<std::uint32_t>(code));
+}
+
+void Store(QelRawCollint& list, int tag, int code) {
+  for (int position = 1; position < list.Size(); position += 2) {
+    if (list[position] != tag) continue;
+    list[position + 1] = code;
+    return;
+  }
+  list.Append(tag);
+  list.Append(code);
+}
+
+}  // namespace
+
+QelVisPropertiesValues QelStoredVisProperties::Read(QelVisGeometry geometry,
+                                                    QelVisSubElement sub) const {
+  QelVisPropertiesValues values;
+  if (!access_) return values;
+  const QelRawCollint& list = access_->GetIntegers(ListKey());
+  const int place = PlaceOf(geometry, sub);
+  for (int position = 1; position < list.Size(); position += 2) {
+    if (kProperty.With(list[position], 0) != place) continue;
+    const QelVisPropertyType stored{kProperty.Read(list[position])};
+    ForEachProperty(values, [&](QelVisPropertyType property, auto& value) {
+      if (property == stored) Decode(list[position + 1], value);
+    });
+  }
+  return values;
+}
+
+QelResult QelStoredVisProperties::Write(const QelVisPropertiesValues& values,
+                                        QelVisPropertyType type, QelVisGeometry geometry,
+                                        QelVisSubElement sub) {
+  const QelISpecObject_var feature = access_;
+  if (feature.IsNull()) return kQelFail;
+
+  QelRawCollint list = access_->GetIntegers(ListKey());
+  ForEachProperty(values, [&](QelVisPropertyType property, const auto& value) {
+    if (!value || !QelIncludes(type, property)) return;
+    Store(list, kProperty.With(PlaceOf(geometry, sub), static_cast<int>(property)), Encode(*value));
+  });
+  if (list == access_->GetIntegers(ListKey())) return kQelOk;
+
+  QEL_TRY(access_->SetIntegers(feature->AddAttribute(ListKey()), std::move(list)));
+  if (const QelI2DGeoVisu_var visu = feature) visu->SetRepNotUpToDate();
+  return kQelOk;
+}

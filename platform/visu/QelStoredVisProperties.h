@@ -1,0 +1,26 @@
+#pragma once
+
+// Private to the visualisation.
+
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/visu/QelVisPropertiesValues.h"
+
+/// The graphic properties that were written to one feature. They lie in a list of integers that
+/// the first write adds to it, so that they are copied and undone like any other attribute.
+class QelStoredVisProperties {
+ public:
+  /// Takes any part of the feature.
+  explicit QelStoredVisProperties(QelBaseUnknown* feature) : access_(feature) {}
+
+  /// Exactly what was written there.
+  QelVisPropertiesValues Read(QelVisGeometry geometry = QelVisGeometry::Lines,
+                              QelVisSubElement sub = QelVisSubElement::Whole) const;
+  /// Marks the feature's rep stale when it changes a value.
+  QelResult Write(const QelVisPropertiesValues& values,
+                  QelVisPropertyType type = QelVisPropertyType::All,
+                  QelVisGeometry geometry = QelVisGeometry::Lines,
+                  QelVisSubElement sub = QelVisSubElement::Whole);
+
+ private:
+  QelISpecAttrAccess_var access_;
+};
