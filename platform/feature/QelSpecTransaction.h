@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/feature/QelISpecObject.h"
+#include "platform/feature/QelDocument.h"
 
 class QelFeature;
 
@@ -31,7 +31,8 @@ class QelISpecModification : public virtual QelBaseUnknown {
 };
 using QelISpecModification_var = QelHandle<QelISpecModification>;
 
-/// Answered by features that have something to do once an undo or a redo has changed them.
+/// Answered by features that have something to do once an undo or a redo has changed them
+/// or a feature below them.
 class QelISpecUndoListener : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelISpecUndoListener, QelBaseUnknown);
 
@@ -67,7 +68,7 @@ class QEL_API QelSpecTransaction {
   void Exchange();
   void TellListeners() const;
 
-  QelWeakHandle<QelDocument> document_;
+  QelDocId document_;
   std::unique_ptr<Journal> journal_;
   std::vector<QelRef<QelSpecModification>> records_;
   bool open_ = true;

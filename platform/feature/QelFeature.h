@@ -1,0 +1,166 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/feature/QelAttrValue.h"
+#include "platform/feature/QelIProperty.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+
+class QelFeatureContainer;
+class QelLateType;
+class QelLink;
+
+/// The object behind every feature; its `MetaObject` is its late type. Applications know it only
+/// through its interfaces, and bind to "QelFeature" what every feature answers.
+class QEL_API QelFeature : public virtual QelISpecAttrAccess,
+                           public virtual QelIProperty,
+                           public virtual QelISpecEvents {
+  QEL_CLASS(QelFeature, QelBaseUnknown);
+
+ public:
+  /// The attributes and properties at one moment: what is copied, and what an undo brings back.
+  struct State;
+
+  /// Without a container the feature is volatile: it lasts only while it is held.
+  static QelRef<QelFeature> Create(const QelLateType& type, QelFeatureContainer* container);
+  static QelRef<QelFeature> CreateStartup(const QelLateType& type);
+  /// The feature that `object` is part of, or null.
+  static QelFeature* Of(const QelBaseUnknown* object) {
+    return object ? QelCast<QelFeature>(object->GetImpl()) : nullptr;
+  }
+
+  ~QelFeature() override;
+
+  const QelLateType& Type() const { return type_; }
+  bool IsStartup() const { return startup_; }
+  /// A deleted feature still knows its container.
+  QelFeatureContainer* Container() const;
+  QelFeature* Father() const;
+  QelUnicodeString Name() const;
+  bool HasGivenName() const { return !name_.IsEmpty(); }
+  void SetName(const QelUnicodeString& name) { name_ = name; }
+
+  std::vector<QelRef<QelFeature>> Children() const;
+  std::vector<QelRef<QelFeature>> Pointing() const;
+
+  QelAttrKey AddAttribute(QelAttrKey key);
+  void RemoveAttribute(QelAttrKey key);
+
+  bool IsUpToDate() const { return upToDate_; }
+  void SetUpToDate(bool upToDate);
+  int Update();
+  /// The common part of a deletion; `QelDeleteFeature` also runs that of the late type.
+  void Delete();
+
+  State SaveState() const;
+  /// Deletes no feature, and is not recorded for undo.
+  void RestoreState(State state);
+
+  /// How often an attribute was written since the first call on this feature. For tests.
+  int WriteCount(QelAttrKey key);
+
+  QelAttrKey GetAttrKey(std::string_view name) const override;
+  bool HasAttribute(QelAttrKey key) const override;
+  bool HasValue(QelAttrKey key) const override;
+  int GetListSize(QelAttrKey key) const override;
+  int GetInteger(QelAttrKey key, int position = 0) const override;
+  double GetDouble(QelAttrKey key, int position = 0) const override;
+  const QelUnicodeString& GetString(QelAttrKey key, int position = 0) const override;
+  QelISpecObject_var GetSpecObject(QelAttrKey key, int position = 0) const override;
+  QelResult SetInteger(QelAttrKey key, int value, int position = 0) override;
+  QelResult SetDouble(QelAttrKey key, double value, int position = 0) override;
+  QelResult SetString(QelAttrKey key, QelUnicodeString value, int position = 0) override;
+  QelResult SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& feature,
+                          int position = 0) override;
+  const QelRawCollint& GetIntegers(QelAttrKey key) const override;
+  const QelRawColldouble& GetDoubles(QelAttrKey key) const override;
+  const QelListValQelUnicodeString& GetStrings(QelAttrKey key) const override;
+  QelListValQelISpecObject_var GetSpecObjects(QelAttrKey key) const override;
+  QelResult SetIntegers(QelAttrKey key, QelRawCollint values) override;
+  QelResult SetDoubles(QelAttrKey key, QelRawColldouble values) override;
+  QelResult SetStrings(QelAttrKey key, QelListValQelUnicodeString values) override;
+  int Locate(QelAttrKey key, const QelBaseUnknown_var& feature) const override;
+  QelResult MoveElement(QelAttrKey key, int from, int to) override;
+  QelResult RemoveElement(QelAttrKey key, int position) override;
+  QelResult Unset(QelAttrKey key) override;
+
+  const CORBAAny* GetProperty(std::string_view name) const override;
+  QelResult SetProperty(std::string_view name, CORBAAny value) override;
+  QelResult RemoveProperty(std::string_view name) override;
+
+ protected:
+  explicit QelFeature(const QelLateType& type);
+
+ private:
+  friend class QelFeatureContainer;
+  friend class QelLink;
+
+  struct AddedAttribute {
+    QelAttrKey key;
+    QelAttrValue value;
+  };
+  struct Property {
+    std::string name;
+    CORBAAny value;
+  };
+
+  const QelAttrValue* Find(QelAttrKey key) const;
+  QelAttrValue* FindWritable(QelAttrKey key);
+  QelLinkList* FindLinks(QelAttrKey key) const;
+  QelLinkList& LinksIn(QelAttrValue& value, QelAttrKey key);
+  template <class Visitor>
+  void ForEachLinkList(Visitor visit) const;
+
+  template <class T>
+  const T& Read(QelAttrKey key, int position) const;
+  template <class T>
+  const QelList<T>& ReadList(QelAttrKey key) const;
+  template <class T>
+  QelResult Write(QelAttrKey key, T value, int position);
+  template <class T>
+  QelResult WriteList(QelAttrKey key, QelList<T> values);
+
+  /// Comes before every change; the key is null for one that is not of an attribute's value.
+  void NoteChange(QelAttrKey key);
+  void MarkStaleWithFathers();
+  bool IsOrDescendsFrom(const QelFeature& other) const;
+  static void DropLink(QelLink& link);
+  /// Empties the entry that aggregates this feature, if any, and gives it.
+  QelLink* ReleaseAggregation();
+  void LeaveHolders();
+  void DropOwnLinks();
+
+  const QelLateType& type_;
+  std::vector<QelAttrValue> values_;  // By slot of the type.
+  std::vector<AddedAttribute> added_;
+  std::vector<Property> properties_;
+  QelUnicodeString name_;
+
+  QelRef<QelFeatureContainer> container_;
+  std::size_t place_ = 0;  // Among the members of the container.
+  QelLink* aggregation_ = nullptr;
+  QelLink* pointing_ = nullptr;  // The first of a chain.
+  std::unique_ptr<std::map<QelAttrKey, int>> writeCounts_;
+
+  int serial_ = 0;
+  bool startup_ = false;
+  bool upToDate_ = false;
+  bool updating_ = false;
+  bool deleting_ = false;
+};
+
+struct QelFeature::State {
+  struct Links {
+    QelAttrKey key;
+    std::vector<QelRef<QelFeature>> targets;
+  };
+
+  /// These two leave out what `links` holds.
+  std::vector<QelAttrValue> values;
+  std::vector<AddedAttribute> added;
+  std::vector<Links> links;
+  std::vector<Property> properties;
+};

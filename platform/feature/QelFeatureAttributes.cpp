@@ -1,0 +1,314 @@
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+#include "platform/feature/QelFeature.h"
+#include "platform/feature/QelLateType.h"
+#include "platform/feature/QelLinkList.h"
+
+namespace {
+
+template <class T>
+const T kNothing{};
+
+template <class T>
+bool Takes(const QelISpecAttrKey& key) {
+  const QelAttrKind kind = key.GetValueKind();
+  if (std::is_same_v<T, int>) return kind == QelAttrKind::Integer || kind == QelAttrKind::Boolean;
+  return kind == (std::is_same_v<T, double> ? QelAttrKind::Real : QelAttrKind::String);
+}
+
+bool AddressesScalar(int position) { return position == 0 || position == 1; }
+
+/// The `T` that a value holds, directly or shared.
+template <class T>
+const T* Held(const QelAttrValue* value) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    return std::get_if<T>(value);
+  } else {
+    const auto* shared = std::get_if<std::shared_ptr<T>>(value);
+    return shared ? shared->get() : nullptr;
+  }
+}
+
+template <class T>
+void Store(QelAttrValue& value, T content) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    value = content;
+  } else if (auto* held = std::get_if<std::shared_ptr<T>>(&value); held && held->use_count() == 1) {
+    **held = std::move(content);
+  } else {
+    value = std::make_shared<T>(std::move(content));
+  }
+}
+
+/// The list that a value holds, no longer shared.
+template <class T>
+QelList<T>& OwnList(QelAttrValue& value) {
+  using Shared = std::shared_ptr<QelList<T>>;
+  if (!std::holds_alternative<Shared>(value)) value = std::make_shared<QelList<T>>();
+  Shared& list = std::get<Shared>(value);
+  if (list.use_count() > 1) list = std::make_shared<QelList<T>>(*list);
+  return *list;
+}
+
+template <class Edit>
+void EditPlainList(QelAttrValue& value, Edit edit) {
+  if (Held<QelRawCollint>(&value)) edit(OwnList<int>(value));
+  if (Held<QelRawColldouble>(&value)) edit(OwnList<double>(value));
+  if (Held<QelListValQelUnicodeString>(&value)) edit(OwnList<QelUnicodeString>(value));
+}
+
+struct SizeOf {
+  int operator()(std::monostate) const { return 0; }
+  int operator()(int) const { return 1; }
+  int operator()(double) const { return 1; }
+  int operator()(const std::shared_ptr<QelUnicodeString>&) const { return 1; }
+  template <class List>
+  int operator()(const std::shared_ptr<List>& list) const {
+    return list->Size();
+  }
+};
+
+bool Aggregates(QelAttrKey key) { return key->GetType().link == QelLinkKind::Aggregation; }
+
+}  // namespace
+
+const QelAttrValue* QelFeature::Find(QelAttrKey key) const {
+  if (!key) return nullptr;
+  if (const std::size_t slot = type_.SlotOf(*key); slot < values_.size()) return &values_[slot];
+  const auto added = std::ranges::find(added_, key, &AddedAttribute::key);
+  return added == added_.end() ? nullptr : &added->value;
+}
+
+QelAttrValue* QelFeature::FindWritable(QelAttrKey key) {
+  return IsNull() ? nullptr : const_cast<QelAttrValue*>(Find(key));
+}
+
+QelLinkList* QelFeature::FindLinks(QelAttrKey key) const {
+  const auto* links = std::get_if<std::shared_ptr<QelLinkList>>(Find(key));
+  return links ? links->get() : nullptr;
+}
+
+QelLinkList& QelFeature::LinksIn(QelAttrValue& value, QelAttrKey key) {
+  if (!Held<QelLinkList>(&value)) value = std::make_shared<QelLinkList>(*this, key);
+  return *std::get<std::shared_ptr<QelLinkList>>(value);
+}
+
+QelAttrKey QelFeature::GetAttrKey(std::string_view name) const {
+  for (const QelAttrKey key : type_.Keys()) {
+    if (key->GetName() == name) return key;
+  }
+  for (const AddedAttribute& attribute : added_) {
+    if (attribute.key->GetName() == name) return attribute.key;
+  }
+  return nullptr;
+}
+
+bool QelFeature::HasAttribute(QelAttrKey key) const { return Find(key) != nullptr; }
+
+bool QelFeature::HasValue(QelAttrKey key) const { return GetListSize(key) > 0; }
+
+int QelFeature::GetListSize(QelAttrKey key) const {
+  const QelAttrValue* value = Find(key);
+  return value ? std::visit(SizeOf(), *value) : 0;
+}
+
+QelAttrKey QelFeature::AddAttribute(QelAttrKey key) {
+  if (!key || IsNull()) return nullptr;
+  if (HasAttribute(key)) return key;
+  if (GetAttrKey(key->GetName())) return nullptr;
+  NoteChange(nullptr);
+  added_.push_back({key, {}});
+  return key;
+}
+
+void QelFeature::RemoveAttribute(QelAttrKey key) {
+  const QelRef<QelFeature> keptAlive = this;
+  if (QelFailed(Unset(key))) return;
+  NoteChange(nullptr);
+  std::erase_if(added_, [key](const AddedAttribute& attribute) { return attribute.key == key; });
+}
+
+template <class T>
+const T& QelFeature::Read(QelAttrKey key, int position) const {
+  const QelAttrValue* value = Find(key);
+  if (const T* scalar = Held<T>(value); scalar && AddressesScalar(position)) return *scalar;
+  const auto* list = Held<QelList<T>>(value);
+  return list && list->HasPosition(position) ? (*list)[position] : kNothing<T>;
+}
+
+template <class T>
+const QelList<T>& QelFeature::ReadList(QelAttrKey key) const {
+  const auto* list = Held<QelList<T>>(Find(key));
+  return list ? *list : kNothing<QelList<T>>;
+}
+
+template <class T>
+QelResult QelFeature::Write(QelAttrKey key, T value, int position) {
+  QelAttrValue* stored = FindWritable(key);
+  if (!stored || !Takes<T>(*key)) return kQelFail;
+  const int lastPosition = key->IsList() ? GetListSize(key) + 1 : 1;
+  if (position < 0 || position > lastPosition) return kQelFail;
+  NoteChange(key);
+  if (!key->IsList()) {
+    Store(*stored, std::move(value));
+  } else if (QelList<T>& list = OwnList<T>(*stored); list.HasPosition(position)) {
+    list[position] = std::move(value);
+  } else {
+    list.Append(std::move(value));
+  }
+  return kQelOk;
+}
+
+template <class T>
+QelResult QelFeature::WriteList(QelAttrKey key, QelList<T> values) {
+  QelAttrValue* stored = FindWritable(key);
+  if (!stored || !key->IsList() || !Takes<T>(*key)) return kQelFail;
+  NoteChange(key);
+  Store(*stored, std::move(values));
+  return kQelOk;
+}
+
+int QelFeature::GetInteger(QelAttrKey key, int position) const { return Read<int>(key, position); }
+
+double QelFeature::GetDouble(QelAttrKey key, int position) const {
+  return Read<double>(key, position);
+}
+
+const QelUnicodeString& QelFeature::GetString(QelAttrKey key, int position) const {
+  return Read<QelUnicodeString>(key, position);
+}
+
+QelResult QelFeature::SetInteger(QelAttrKey key, int value, int position) {
+  return Write(key, value, position);
+}
+
+QelResult QelFeature::SetDouble(QelAttrKey key, double value, int position) {
+  return Write(key, value, position);
+}
+
+QelResult QelFeature::SetString(QelAttrKey key, QelUnicodeString value, int position) {
+  return Write(key, std::move(value), position);
+}
+
+const QelRawCollint& QelFeature::GetIntegers(QelAttrKey key) const { return ReadList<int>(key); }
+
+const QelRawColldouble& QelFeature::GetDoubles(QelAttrKey key) const {
+  return ReadList<double>(key);
+}
+
+const QelListValQelUnicodeString& QelFeature::GetStrings(QelAttrKey key) const {
+  return ReadList<QelUnicodeString>(key);
+}
+
+QelResult QelFeature::SetIntegers(QelAttrKey key, QelRawCollint values) {
+  return WriteList(key, std::move(values));
+}
+
+QelResult QelFeature::SetDoubles(QelAttrKey key, QelRawColldouble values) {
+  return WriteList(key, std::move(values));
+}
+
+QelResult QelFeature::SetStrings(QelAttrKey key, QelListValQelUnicodeString values) {
+  return WriteList(key, std::move(values));
+}
+
+QelISpecObject_var QelFeature::GetSpecObject(QelAttrKey key, int position) const {
+  QelLinkList* links = FindLinks(key);
+  if (!links) return nullptr;
+  if (position == 0 && !key->IsList()) position = 1;
+  if (position < 1 || position > links->Size()) return nullptr;
+  return links->At(position).Target();
+}
+
+QelListValQelISpecObject_var QelFeature::GetSpecObjects(QelAttrKey key) const {
+  const QelLinkList* links = FindLinks(key);
+  if (!links) return {};
+  const auto targets = links->Targets();
+  return QelListValQelISpecObject_var(
+      std::vector<QelISpecObject_var>(targets.begin(), targets.end()));
+}
+
+int QelFeature::Locate(QelAttrKey key, const QelBaseUnknown_var& feature) const {
+  QelLinkList* links = FindLinks(key);
+  const QelFeature* wanted = Of(feature.Get());
+  if (!links || !wanted) return 0;
+  for (int position = 1; position <= links->Size(); ++position) {
+    if (links->At(position).Target() == wanted) return position;
+  }
+  return 0;
+}
+
+QelResult QelFeature::SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& feature,
+                                    int position) {
+  QelAttrValue* stored = FindWritable(key);
+  if (!stored || key->GetValueKind() != QelAttrKind::Feature) return kQelFail;
+  const QelRef<QelFeature> target = Of(feature.Get());
+  if (feature && (!target || target->deleting_)) return kQelFail;
+  const int size = GetListSize(key);
+  if (position < 0 || position > (key->IsList() ? size + 1 : 1)) return kQelFail;
+  if (!key->IsList() && !target) return Unset(key);
+  const bool adopts = target && Aggregates(key);
+  if (adopts && IsOrDescendsFrom(*target)) return kQelFail;
+
+  NoteChange(key);
+  QelLinkList& links = LinksIn(*stored, key);
+  if (position == 0) position = key->IsList() ? size + 1 : 1;
+  const QelRef<QelFeature> replaced = position <= size ? links.At(position).Target() : nullptr;
+  if (replaced && replaced == target) return kQelOk;
+
+  // The former link goes last, since it may stand in this very list and count for the position.
+  QelLink* formerAggregation = adopts ? target->ReleaseAggregation() : nullptr;
+  if (position <= size) {
+    links.Replace(position, target.Get());
+  } else {
+    links.Append(target.Get());
+  }
+  if (formerAggregation) formerAggregation->List().Drop(*formerAggregation);
+  if (Aggregates(key)) QelDeleteFeature(replaced);
+  return kQelOk;
+}
+
+QelResult QelFeature::MoveElement(QelAttrKey key, int from, int to) {
+  QelAttrValue* stored = FindWritable(key);
+  if (!stored || std::min(from, to) < 1 || std::max(from, to) > GetListSize(key)) return kQelFail;
+  NoteChange(key);
+  if (QelLinkList* links = FindLinks(key)) links->Move(from, to);
+  EditPlainList(*stored, [from, to](auto& list) {
+    auto element = std::move(list[from]);
+    list.RemovePosition(from);
+    list.InsertAt(to, std::move(element));
+  });
+  return kQelOk;
+}
+
+QelResult QelFeature::RemoveElement(QelAttrKey key, int position) {
+  QelAttrValue* stored = FindWritable(key);
+  if (!stored || position < 1 || position > GetListSize(key)) return kQelFail;
+  if (!key->IsList()) return Unset(key);
+  NoteChange(key);
+  QelLinkList* links = FindLinks(key);
+  if (!links) {
+    EditPlainList(*stored, [position](auto& list) { list.RemovePosition(position); });
+  } else if (QelLink& link = links->At(position); link.Target() && Aggregates(key)) {
+    // The child leaves the list by itself, so that it still knows its father while it goes.
+    QelDeleteFeature(link.Target());
+  } else {
+    links->Drop(link);
+  }
+  return kQelOk;
+}
+
+QelResult QelFeature::Unset(QelAttrKey key) {
+  if (!FindWritable(key)) return kQelFail;
+  if (!HasValue(key)) return kQelOk;
+  const QelRef<QelFeature> keptAlive = this;
+  NoteChange(key);
+  if (const QelLinkList* links = FindLinks(key); links && Aggregates(key)) {
+    for (const auto& child : links->Targets()) QelDeleteFeature(child);
+  }
+  // The deletions ran callbacks, which may have moved the attribute or deleted this feature.
+  if (QelAttrValue* stored = FindWritable(key)) *stored = {};
+  return kQelOk;
+}

@@ -1,0 +1,70 @@
+#include "platform/feature/QelKeySetDraftCatalog.h"
+
+#include <type_traits>
+
+#include "platform/feature/QelLateType.h"
+
+namespace {
+
+struct TypeRow {
+  std::string_view name;
+  std::string_view parent;
+  std::string_view catalog = kQelDraftCatalog;
+};
+
+constexpr char kAnnotation[] = "DrwAnnotation";
+
+constexpr TypeRow kLateTypes[] = {
+    {kAnnotation, ""},
+    {DfDrwText, kAnnotation},
+    {"DftBalloon", DfDrwText},
+    {"DftCoordDimension", DfDrwText},
+    {"DftDatumFeature", DfDrwText},
+    {"DftDatumTarget", DfDrwText},
+    {"AnnCalloutText", DfDrwText},
+    {DfDrwLeader, ""},
+    {"DftArrow", DfDrwLeader},
+    {"Ann3DLeader", "", kQelAnnCatalog},
+    {DfDrwAnnFrame, ""},
+    {DfDrwAssociativePosition, ""},
+    {DfDrwAssociativeOrientation, ""},
+    {"DrwAnnBroken", ""},
+    // The types of earlier releases.
+    {"DrwArrow", ""},
+    {"DrwBalloon", kAnnotation},
+    {"DrwCoordDimension", kAnnotation},
+    {"DrwDatumFeature", kAnnotation},
+    {"DrwDatumTarget", kAnnotation},
+    {"DrwGDT", kAnnotation},
+    {"DrwRough", kAnnotation},
+};
+
+constexpr std::monostate kUnset;
+constexpr struct Absent {
+} kAbsent;
+
+template <class Initial>
+void AddToStartups(std::string_view group, QelAttrKey key, const Initial& initial) {
+  if constexpr (!std::is_same_v<Initial, Absent>) {
+    const QelAttrDefinition attribute{key, initial};
+    // A group is named after its late type, but for two cases.
+    QelLateType::Extend(group == "DrwAnnotationComponent" ? kAnnotation : group, {attribute});
+    if (group == DfDrwAssociativePosition) {
+      QelLateType::Extend(DfDrwAssociativeOrientation, {attribute});
+    }
+  }
+}
+
+bool DefineCatalogs() {
+  for (const TypeRow& type : kLateTypes) QelLateType::Define(type.name, type.parent, type.catalog);
+#define QEL_ADD_ROW(group, name, type, initial) \
+  AddToStartups(#group, QelISpecAttrKey::Intern(#name, kQel##type##Attr), initial);
+  QEL_DRAFT_CATALOG_ATTRIBUTES(QEL_ADD_ROW)
+  QEL_ANN_CATALOG_ATTRIBUTES(QEL_ADD_ROW)
+#undef QEL_ADD_ROW
+  return true;
+}
+
+[[maybe_unused]] const bool kCatalogsDefined = DefineCatalogs();
+
+}  // namespace

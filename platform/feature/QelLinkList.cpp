@@ -1,0 +1,74 @@
+#include "platform/feature/QelLinkList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/feature/QelFeature.h"
+
+QelLink::QelLink(QelLinkList& list, QelFeature* target) : list_(list), target_(target) {
+  if (!target) return;
+  if (list.Kind() == QelLinkKind::Aggregation) {
+    target->aggregation_ = this;
+    return;
+  }
+  next_ = std::exchange(target->pointing_, this);
+  if (next_) next_->previous_ = this;
+}
+
+QelLink::~QelLink() { Release(); }
+
+void QelLink::Release() {
+  if (!target_) return;
+  if (target_->aggregation_ == this) {
+    target_->aggregation_ = nullptr;
+  } else {
+    (previous_ ? previous_->next_ : target_->pointing_) = next_;
+    if (next_) next_->previous_ = previous_;
+  }
+  target_.Reset();
+}
+
+std::vector<QelRef<QelFeature>> QelLinkList::Targets() const {
+  std::vector<QelRef<QelFeature>> targets;
+  targets.reserve(links_.size() - holes_);
+  for (const auto& link : links_) {
+    if (!link->dropped_) targets.push_back(link->target_);
+  }
+  return targets;
+}
+
+void QelLinkList::Append(QelFeature* target) {
+  links_.push_back(std::make_unique<QelLink>(*this, target));
+}
+
+void QelLinkList::Replace(int position, QelFeature* target) {
+  const std::size_t index = IndexOf(position);
+  links_[index] = std::make_unique<QelLink>(*this, target);
+}
+
+void QelLinkList::Move(int from, int to) {
+  CloseHoles();
+  std::unique_ptr<QelLink> link = std::move(links_[IndexOf(from)]);
+  links_.erase(links_.begin() + (from - 1));
+  links_.insert(links_.begin() + (to - 1), std::move(link));
+}
+
+void QelLinkList::Drop(QelLink& link) {
+  link.Release();
+  link.dropped_ = true;
+  ++holes_;
+  // Holes at either end move no position, so a loop that empties the list from an end is linear.
+  for (; links_.size() > leadingHoles_ && links_.back()->dropped_; --holes_) links_.pop_back();
+  while (leadingHoles_ < links_.size() && links_[leadingHoles_]->dropped_) ++leadingHoles_;
+  if (2 * holes_ > links_.size()) CloseHoles();
+}
+
+std::size_t QelLinkList::IndexOf(int position) {
+  if (holes_ > leadingHoles_) CloseHoles();
+  return leadingHoles_ + static_cast<std::size_t>(position) - 1;
+}
+
+void QelLinkList::CloseHoles() {
+  std::erase_if(links_, [](const auto& link) { return link->dropped_; });
+  holes_ = leadingHoles_ = 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// Private to the feature modeler.
+
+#include <memory>
+#include <vector>
+
+#include "platform/feature/QelISpecAttrKey.h"
+
+class QelFeature;
+class QelLinkList;
+
+/// One entry of an attribute that holds features. Its target knows it, so that a deleted feature
+/// leaves all its holders without a search.
+class QelLink {
+ public:
+  QelLink(QelLinkList& list, QelFeature* target);
+  ~QelLink();
+  QelLink(const QelLink&) = delete;
+  QelLink& operator=(const QelLink&) = delete;
+
+  QelLinkList& List() const { return list_; }
+  QelFeature* Target() const { return target_.Get(); }
+  /// The next link that points at the same target without aggregating it.
+  QelLink* Next() const { return next_; }
+  /// Leaves a null entry.
+  void Release();
+
+ private:
+  friend class QelLinkList;
+
+  QelLinkList& list_;
+  QelRef<QelFeature> target_;
+  QelLink* previous_ = nullptr;
+  QelLink* next_ = nullptr;
+  bool dropped_ = false;
+};
+
+/// The entries of one attribute of one feature. It deletes no feature and checks no position.
+///
+/// A dropped entry leaves a hole. Holes are closed when they outnumber the entries or when a
+/// position behind one is asked for, so dropping takes constant time on average.
+class QelLinkList {
+ public:
+  QelLinkList(QelFeature& holder, QelAttrKey key) : holder_(holder), key_(key) {}
+
+  QelFeature& Holder() const { return holder_; }
+  QelAttrKey Key() const { return key_; }
+  QelLinkKind Kind() const { return key_->GetType().link; }
+
+  int Size() const { return static_cast<int>(links_.size() - holes_); }
+  QelLink& At(int position) { return *links_[IndexOf(position)]; }
+  std::vector<QelRef<QelFeature>> Targets() const;
+
+  /// A target to be aggregated must have no father.
+  void Append(QelFeature* target);
+  void Replace(int position, QelFeature* target);
+  void Move(int from, int to);
+  void Drop(QelLink& link);
+
+ private:
+  std::size_t IndexOf(int position);
+  void CloseHoles();
+
+  QelFeature& holder_;
+  QelAttrKey key_;
+  std::vector<std::unique_ptr<QelLink>> links_;
+  std::size_t holes_ = 0;
+  std::size_t leadingHoles_ = 0;
+};
