@@ -36,5 +36,6 @@ class QelIDrwAnnFrame : public virtual QelBaseUnknown {
   virtual QelDrwFrameSize GetSize() = 0;
   virtual QelResult SetSize(const QelDrwFrameSize& size) = 0;
   virtual QelDrwFrameMargins GetMargins() = 0;
+  virtual QelResult SetMargins(const QelDrwFrameMargins& margins) = 0;
 };
 using QelIDrwAnnFrame_var = QelHandle<QelIDrwAnnFrame>;
