@@ -1,1 +1,0 @@
-// The host has no sources of its own yet.

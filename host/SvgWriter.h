@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/visu/Qel2DRep.h"
+
+/// In millimetres.
+struct PaperSize {
+  double width;
+  double height;
+};
+
+// In landscape.
+constexpr PaperSize kPaperA4{297, 210};
+constexpr PaperSize kPaperA3{420, 297};
+
+/// An SVG document that shows `rep` on white paper, with the origin at the bottom left. The same
+/// rep gives the same bytes on every system. Shapes beyond the admissible magnitude are left out.
+std::string WriteSvg(const Qel2DRep* rep, PaperSize paper);

@@ -1,0 +1,38 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/samples/Sample.h"
+#include "tests/support/Test.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ostringstream contents;
+  contents << std::ifstream(path, std::ios::binary).rdbuf();
+  return contents.str();
+}
+
+/// The first line in which the two differ, from each.
+std::string FirstDifference(const std::string& golden, const std::string& drawn) {
+  const auto offset =
+      static_cast<std::size_t>(std::ranges::mismatch(golden, drawn).in1 - golden.begin());
+  const std::size_t start = offset == 0 ? 0 : golden.rfind('\n', offset - 1) + 1;
+  const auto lineOf = [start](const std::string& text) {
+    return text.substr(start, text.find('\n', start) - start);
+  };
+  return "golden: " + lineOf(golden) + "\ndrawn:  " + lineOf(drawn);
+}
+
+TEST(Golden, EverySampleSheetIsDrawnAsItWasAccepted) {
+  const auto folder = std::filesystem::path(GLOSSMARK_SOURCE_DIR) / "tests" / "golden";
+  for (const Sample* sample : Sample::All()) {
+    const std::string golden = ReadFile(folder / sample->GetFileName());
+    const std::string drawn = sample->ToSvg();
+    EXPECT_TRUE(drawn == golden) << sample->GetFileName() << " has changed.\n"
+                                 << FirstDifference(golden, drawn)
+                                 << "\nTo accept the change: glossmark-demo tests/golden";
+  }
+}
+
+}  // namespace
