@@ -76,7 +76,7 @@ Qel2DBoundingBox BoxAround(QelDrwFrameType shape, const Qel2DBoundingBox& text,
   const auto square = [&](double side) { return Centered(text.Center(), side, side); };
   switch (shape) {
     case Sticking:
-      return text;
+      return text.Grown(std::min(margins.horizontal, margins.vertical));
     case Square:
       return square(std::max(width, height));
     case Circle:
