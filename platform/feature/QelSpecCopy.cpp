@@ -63,7 +63,15 @@ class Cloning {
 
 void QelBaseUnknown_Associations::Associate(const QelBaseUnknown_var& source,
                                             const QelBaseUnknown_var& copy) {
-  if (source) pairs_[source->GetImpl()] = {source, copy};
+  if (!source || !copy) return;
+  Pair& pair = pairs_[source->GetImpl()];
+  if (pair.copy) copies_.erase(pair.copy->GetImpl());
+  pair = {source, copy};
+  copies_.insert(copy->GetImpl());
+}
+
+bool QelBaseUnknown_Associations::IsCopy(const QelBaseUnknown_var& feature) const {
+  return feature && copies_.contains(feature->GetImpl());
 }
 
 QelBaseUnknown_var QelBaseUnknown_Associations::WasAssociatedTo(

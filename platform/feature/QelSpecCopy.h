@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/feature/QelISpecObject.h"
 
@@ -10,6 +11,7 @@ class QEL_API QelBaseUnknown_Associations {
   void Associate(const QelBaseUnknown_var& source, const QelBaseUnknown_var& copy);
   /// The copy of `source`; empty when it was not copied.
   QelBaseUnknown_var WasAssociatedTo(const QelBaseUnknown_var& source) const;
+  bool IsCopy(const QelBaseUnknown_var& feature) const;
 
  private:
   struct Pair {
@@ -17,6 +19,7 @@ class QEL_API QelBaseUnknown_Associations {
     QelBaseUnknown_var copy;
   };
   std::unordered_map<const QelBaseUnknown*, Pair> pairs_;
+  std::unordered_set<const QelBaseUnknown*> copies_;
 };
 
 /// Copies features, with their attributes, properties and aggregated features, into a container.
