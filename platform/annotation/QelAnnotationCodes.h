@@ -5,6 +5,11 @@
 /// What the angle of an annotation is measured from.
 enum class DftOrientationReference : int { Sheet = 0, View = 1, FixedInSheet = 2, FixedInView = 3 };
 
+constexpr bool IsValid(DftOrientationReference reference) {
+  return reference >= DftOrientationReference::Sheet &&
+         reference <= DftOrientationReference::FixedInView;
+}
+
 /// Whether the angle of the view must be taken off the annotation's to draw it in the view.
 constexpr bool IsSheetOriented(DftOrientationReference reference) {
   return reference == DftOrientationReference::Sheet ||

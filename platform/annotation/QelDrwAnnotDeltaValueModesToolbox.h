@@ -20,12 +20,13 @@ class QEL_API QelDrwAnnotDeltaValueModesToolbox {
                                                               : Mode::WithViewScale;
   }
 
-  static bool IsDeltaValueModesPropDefine(QelIProperty& properties);
+  static bool IsDeltaValueModesPropDefine(const QelIProperty& properties);
   /// Nothing when the property is absent or is no sequence.
-  static std::optional<std::vector<Mode>> GetDeltaValueModesProp(QelIProperty& properties);
+  static std::optional<std::vector<Mode>> GetDeltaValueModesProp(const QelIProperty& properties);
   /// The mode of one anchor, counted from 1: the default of the version without the property, and
   /// `WithoutViewScale` beyond its end.
-  static Mode GetDeltaValueModesProp(QelIProperty& properties, int annotationVersion, int index);
+  static Mode GetDeltaValueModesProp(const QelIProperty& properties, int annotationVersion,
+                                     int index);
   static void SetDeltaValueModesProp(QelIProperty& properties, const std::vector<Mode>& modes);
 
   /// The delta of an anchor of the annotation as a length in its view.

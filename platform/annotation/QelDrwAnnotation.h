@@ -16,7 +16,7 @@ class QEL_API QelDrwAnnotation : public QelSpecObjectExt,
  public:
   /// Follows the associative position and orientation, and deletes those whose element is gone.
   int Build() override;
-  void remove(int flag) override;
+  void remove() override;
 
   void InitPosition(double x, double y, double angle) override;
   void GetPosition(double& x, double& y) override;
@@ -43,7 +43,7 @@ class QEL_API QelDrwAnnotation : public QelSpecObjectExt,
   QelResult AfterMove() override;
   QelListValQelBaseUnknown_var GetMovable() override;
 
-  /// Deletes the associative position and orientation, which cannot follow out of a ditto.
+  /// Deletes the links of the annotation and its leaders, which cannot follow out of a ditto.
   QelResult BeforeEquivMove() override;
   /// Transforms the annotation with its leaders and scales it.
   QelResult EquivMove(const QelMathTransformation2D& transformation) override;
@@ -54,7 +54,7 @@ class QEL_API QelDrwAnnotation : public QelSpecObjectExt,
   /// gives.
   void ManageOrientableImpact(double angle);
   /// Turns the angle of the element that is followed into that of the annotation. The base keeps
-  /// the annotation readable, within (-90, 90], whatever the kind of the impact: the type of the
+  /// it readable, within (-90, 90] on the sheet, whatever the kind of the impact: the type of the
   /// associative orientation.
   virtual void DoGetAngleForOrientableImpact(int kind, double& angle);
   /// Multiplies the size of the annotation's texts. With `onlyIfScaled`, an annotation whose scale

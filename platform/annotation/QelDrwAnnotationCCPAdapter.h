@@ -10,8 +10,6 @@ class QEL_API QelDrwAnnotationCCPAdapter : public virtual QelICutAndPastable {
   QelResult BoundaryExtract(QelListValQelBaseUnknown_var& extracted,
                             const QelListValQelBaseUnknown_var& selected,
                             const QelFormat* format) override;
-  QelBaseUnknown_var Create(const QelHandle<QelIContainer>& container,
-                            QelBaseUnknown_Associations& associations) override;
   QelResult Update(const QelBaseUnknown_Associations& associations, const QelFormat* format,
                    const QelListValQelBaseUnknown_var& copies) override;
   QelResult Remove() override;

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <unordered_map>
-
-#include "platform/object/QelObject.h"
-
-class QelIContainer;
+#include "platform/feature/QelSpecCopy.h"
 
 /// The kind of container that objects are copied from or pasted into.
 struct QelFormat {
@@ -13,25 +9,8 @@ struct QelFormat {
   bool IsNamed(const QelUnicodeString& other) const { return name == other; }
 };
 
-/// Pairs the objects of one copy or paste with their copies. It keeps none of them alive.
-class QEL_API QelBaseUnknown_Associations {
- public:
-  void Associate(QelBaseUnknown& original, QelBaseUnknown& copy);
-  /// The copy of an object; empty when it was not copied.
-  QelBaseUnknown_var IsAssociatedTo(const QelBaseUnknown* original) const;
-  /// The object that `copy` was made from, or empty.
-  QelBaseUnknown_var WasAssociatedTo(const QelBaseUnknown* copy) const;
-
- private:
-  using Map = std::unordered_map<const QelBaseUnknown*, QelBaseUnknown_WR>;
-
-  Map copies_;
-  Map originals_;
-};
-
-/// An object that can be cut, copied and pasted. A copy takes three steps, each made for all
-/// objects before the next: `BoundaryExtract`, `Create`, and `Update` on the copies. A format may
-/// be null.
+/// A feature that can be cut, copied and pasted. All that `BoundaryExtract` gathers is copied at
+/// once, then each copy gets its `Update`. A format may be null.
 class QelICutAndPastable : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelICutAndPastable, QelBaseUnknown);
 
@@ -40,10 +19,7 @@ class QelICutAndPastable : public virtual QelBaseUnknown {
   virtual QelResult BoundaryExtract(QelListValQelBaseUnknown_var& extracted,
                                     const QelListValQelBaseUnknown_var& selected,
                                     const QelFormat* format) = 0;
-  /// A fatherless copy in the container, recorded in `associations`; empty on failure.
-  virtual QelBaseUnknown_var Create(const QelHandle<QelIContainer>& container,
-                                    QelBaseUnknown_Associations& associations) = 0;
-  /// Points this copy at the copies of what it points at, and cuts its other links.
+  /// Cuts the links of this copy to whatever was not copied with it.
   virtual QelResult Update(const QelBaseUnknown_Associations& associations, const QelFormat* format,
                            const QelListValQelBaseUnknown_var& copies) = 0;
   /// Deletes the object.

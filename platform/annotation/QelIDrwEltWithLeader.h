@@ -7,6 +7,9 @@ class QelIDrwEltWithLeader : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDrwEltWithLeader, QelBaseUnknown);
 
  public:
+  /// The code of an anchor point that a leader may choose.
+  static constexpr int kSelectableAnchor = 1;
+
   /// Empty for an index that does not exist.
   virtual QelIDrwLeader_var GetLeader(int index) = 0;
   virtual int GetNbLeader() = 0;
@@ -15,8 +18,8 @@ class QelIDrwEltWithLeader : public virtual QelBaseUnknown {
   virtual void RemoveLeader(int index) = 0;
   virtual void RemoveLeader(const QelIDrwLeader_var& leader) = 0;
 
-  /// Where leaders may start, in view coordinates, with the code 1 for each point that may be
-  /// chosen. It may lay the annotation out, so ask once per operation.
+  /// Where leaders may start, in view coordinates, and the code of each point. It may lay
+  /// the annotation out, so ask once per operation.
   virtual void GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawCollint& codes) = 0;
   /// (0, 0) for an index that does not exist.
   virtual QelMathPoint2D GetLeaderAnchorPoint(int index) = 0;

@@ -3,11 +3,16 @@
 #include "platform/annotation/QelAnnotationCodes.h"
 #include "platform/math/QelMath2D.h"
 #include "platform/object/QelObject.h"
+#include "platform/system/QelBitField.h"
 
 class QelIDrwAssociativeOrientation;
 class QelIDrwAssociativePosition;
 class QelISpecObject;
 enum class QelSymbolType : int;
+
+/// The two parts of a leader's attribute "LeadAngletype".
+constexpr BitField kQelLeadAngleTypeField{.shift = 0, .width = 24};
+constexpr BitField kQelLeaderVersionField{.shift = 24, .width = 8};
 
 /// A 2D leader. Its stored points count from 1, the tip, towards the annotation; point 0, the bend
 /// next to the annotation, is computed from the anchor point and the anchor delta.

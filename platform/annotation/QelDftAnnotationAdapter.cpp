@@ -1,0 +1,133 @@
+#include "platform/annotation/QelDftAnnotationAdapter.h"
+
+#include "platform/annotation/AnnotationParts.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+
+namespace {
+
+bool IsAdmissible(const double pair[2]) {
+  return pair && QelIsAdmissible(pair[0]) && QelIsAdmissible(pair[1]);
+}
+
+void ApplyMode(QelIDrwAnnotation& annotation, DftAssociativityMode mode) {
+  if (mode == DftAssociativityMode::Remove) {
+    annotation.SetAssociativePosition(QelIDrwAssociativePosition_var());
+  }
+}
+
+/// Makes a change through the feature's component and shows it.
+template <class Change>
+QelResult Edit(const QelIDrwAnnotationComponent_var& annotation, Change change) {
+  if (annotation.IsNull()) return kQelFail;
+  if constexpr (std::is_void_v<decltype(change(*annotation))>) {
+    change(*annotation);
+  } else {
+    QEL_TRY(change(*annotation));
+  }
+  RebuildAndRedraw(annotation);
+  return kQelOk;
+}
+
+template <class PublicLink>
+QelResult HandOut(const QelBaseUnknown_var& link, PublicLink** out) {
+  *out = QelHandle<PublicLink>(link).Detach();
+  return *out ? kQelOk : kQelFalse;
+}
+
+}  // namespace
+
+QelResult QelDftAnnotationAdapter::GetPosition(double position[2]) {
+  if (!position) return kQelInvalidArg;
+  const QelIDrwAnnotation_var annotation = this;
+  if (annotation.IsNull()) return kQelFail;
+  annotation->GetPosition(position[0], position[1]);
+  return kQelOk;
+}
+
+QelResult QelDftAnnotationAdapter::SetPosition(const double position[2],
+                                               DftAssociativityMode mode) {
+  if (!IsAdmissible(position)) return kQelInvalidArg;
+  return Edit(this, [&](QelIDrwAnnotation& annotation) {
+    ApplyMode(annotation, mode);
+    annotation.SetPosition(position[0], position[1]);
+  });
+}
+
+QelResult QelDftAnnotationAdapter::Move(const double displacement[2], DftAssociativityMode mode) {
+  if (!IsAdmissible(displacement)) return kQelInvalidArg;
+  const QelIDrwAnnotation_var annotation = this;
+  if (annotation.IsNull()) return kQelFail;
+  ApplyMode(*annotation, mode);
+  annotation->Move(displacement[0], displacement[1]);
+  return kQelOk;
+}
+
+QelResult QelDftAnnotationAdapter::GetOrientation(double* angle,
+                                                  DftOrientationReference reference) {
+  if (!angle || !IsValid(reference)) return kQelInvalidArg;
+  const QelIDrwAnnotation_var annotation = this;
+  if (annotation.IsNull()) return kQelFail;
+  const double asked = IsSheetOriented(reference) ? ViewAngleOf(this) : 0;
+  *angle = annotation->GetOrientation() + (asked - ReferenceAngleOf(this));
+  return kQelOk;
+}
+
+QelResult QelDftAnnotationAdapter::SetOrientation(double angle) {
+  if (!QelIsAdmissible(angle)) return kQelInvalidArg;
+  return Edit(this, [angle](QelIDrwAnnotation& annotation) { annotation.SetOrientation(angle); });
+}
+
+QelResult QelDftAnnotationAdapter::Rotate(double angle) {
+  if (!QelIsAdmissible(angle)) return kQelInvalidArg;
+  return Edit(this, [angle](QelIDrwAnnotation& annotation) { annotation.Rotate(angle); });
+}
+
+QelResult QelDftAnnotationAdapter::GetOrientationReference(DftOrientationReference* reference) {
+  if (!reference) return kQelInvalidArg;
+  const QelIDrwAnnotationComponent_var annotation = this;
+  if (annotation.IsNull()) return kQelFail;
+  *reference = annotation->GetOrientationReference();
+  return kQelOk;
+}
+
+QelResult QelDftAnnotationAdapter::SetOrientationReference(DftOrientationReference reference) {
+  if (!IsValid(reference)) return kQelInvalidArg;
+  return Edit(this, [reference](QelIDrwAnnotationComponent& annotation) {
+    annotation.SetOrientationReference(reference);
+  });
+}
+
+QelResult QelDftAnnotationAdapter::GetAssociativePosition(QelIDftAssociativePosition** position) {
+  if (!position || *position) return kQelInvalidArg;
+  const QelIDrwAnnotation_var annotation = this;
+  if (annotation.IsNull()) return kQelFail;
+  QelIDrwAssociativePosition_var link;
+  QEL_TRY(annotation->GetAssociativePosition(link));
+  return HandOut(link, position);
+}
+
+QelResult QelDftAnnotationAdapter::SetAssociativePosition(QelIDftAssociativePosition* position) {
+  return Edit(this, [position](QelIDrwAnnotation& annotation) {
+    return annotation.SetAssociativePosition(QelIDrwAssociativePosition_var(position));
+  });
+}
+
+QelResult QelDftAnnotationAdapter::GetAssociativeOrientation(
+    QelIDftAssociativeOrientation** orientation) {
+  if (!orientation || *orientation) return kQelInvalidArg;
+  const QelIDrwAnnotation_var annotation = this;
+  if (annotation.IsNull()) return kQelFail;
+  QelIDrwAssociativeOrientation_var link;
+  QEL_TRY(annotation->GetAssociativeOrientation(link));
+  return HandOut(link, orientation);
+}
+
+QelResult QelDftAnnotationAdapter::SetAssociativeOrientation(
+    QelIDftAssociativeOrientation* orientation) {
+  return Edit(this, [orientation](QelIDrwAnnotation& annotation) {
+    return annotation.SetAssociativeOrientation(QelIDrwAssociativeOrientation_var(orientation));
+  });
+}
+
+QEL_BIND("DrwAnnotation", QelIDftAnnotation, QelDftAnnotationAdapter);
