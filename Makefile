@@ -1,6 +1,7 @@
 # The front door. Each target installs the Debian packages it lacks and hands over to CMake.
 
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
+FUZZ_SECONDS ?= 600
 SOURCES = $(shell find Glossmark platform host tests $(wildcard bench fuzz) -name '*.h' -o -name '*.cpp')
 
 install = tools/install-packages $(1)
@@ -8,7 +9,7 @@ install = tools/install-packages $(1)
 build = $(call install,g++ cmake ninja-build $(2)) && cmake --preset $(1) --log-level=WARNING \
         && cmake --build --preset $(1) -j $(JOBS)
 
-.PHONY: demo test golden windows format lint clean
+.PHONY: demo test fuzz golden windows format lint clean
 
 # Draws the sample sheets.
 demo:
@@ -19,6 +20,14 @@ demo:
 test:
 	@$(call build,test,libgtest-dev libgmock-dev)
 	@ctest --preset test -j $(JOBS)
+
+# Feeds random strings to the rich-text reader, writer and layout. Put what it finds, once mended,
+# into fuzz/corpus, which the tests replay.
+fuzz:
+	@$(call build,fuzz,clang libclang-rt-dev)
+	@mkdir -p build/fuzz/corpus
+	@build/fuzz/bin/fuzz_rich_text build/fuzz/corpus fuzz/corpus -artifact_prefix=build/fuzz/ \
+	    -max_total_time=$(FUZZ_SECONDS) -max_len=2000 -timeout=10
 
 # Accepts the sample sheets as the new golden files. Look at them first.
 golden:

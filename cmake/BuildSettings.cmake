@@ -51,6 +51,10 @@ if(GLOSSMARK_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(GLOSSMARK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 set(GLOSSMARK_STANDARD_HEADERS
     <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <numbers> <optional> <span>
     <string> <string_view> <unordered_map> <utility> <vector>)

@@ -49,6 +49,23 @@ void AppendGlyph(const QelGlyph& glyph, double middle, const QelLettering& lette
   }
 }
 
+// Measures a string as it grows.
+struct Ruler {
+  void Add(QelUnicodeChar character) {
+    advances += font.GetAdvance(character, lettering.fixedPitch);
+    count += !IsLineBreak(character);
+  }
+  double Width() const {
+    if (count == 0) return 0;
+    return (advances * lettering.scale + (count - 1) * lettering.spacing) * lettering.height;
+  }
+
+  const QelFont& font;
+  const QelLettering& lettering;
+  double advances = 0;
+  int count = 0;
+};
+
 }  // namespace
 
 const QelFont* QelFont::sGetFont(const QelUnicodeString& name) {
@@ -75,15 +92,19 @@ double QelFont::ComputeAdvance(QelUnicodeChar character, bool fixedPitch) const 
 }
 
 double QelFont::Measure(std::u16string_view text, const QelLettering& lettering) const {
-  double advances = 0;
-  std::size_t count = 0;
-  for (const QelUnicodeChar character : text) {
-    advances += GetAdvance(character, lettering.fixedPitch);
-    count += !IsLineBreak(character);
+  Ruler ruler{*this, lettering};
+  for (const QelUnicodeChar character : text) ruler.Add(character);
+  return ruler.Width();
+}
+
+std::size_t QelFont::CountFitting(std::u16string_view text, const QelLettering& lettering,
+                                  double width) const {
+  Ruler ruler{*this, lettering};
+  for (std::size_t fitting = 0; fitting < text.size(); ++fitting) {
+    ruler.Add(text[fitting]);
+    if (static_cast<float>(ruler.Width()) > width) return fitting;
   }
-  if (count == 0) return 0;
-  const double gaps = static_cast<double>(count - 1) * lettering.spacing;
-  return (advances * lettering.scale + gaps) * lettering.height;
+  return text.size();
 }
 
 QelTextOutline QelFont::Trace(std::u16string_view text, const QelLettering& lettering) const {

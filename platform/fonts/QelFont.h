@@ -92,6 +92,9 @@ class QEL_API QelFont {
   }
   /// The width of the characters and of the gaps between them.
   double Measure(std::u16string_view text, const QelLettering& lettering) const;
+  /// The number of leading characters before the first that makes the text wider than `width`.
+  std::size_t CountFitting(std::u16string_view text, const QelLettering& lettering,
+                           double width) const;
   QelTextOutline Trace(std::u16string_view text, const QelLettering& lettering) const;
 
  private:

@@ -31,6 +31,11 @@ float Qel2DGeometricTextGP::MeasureWidth(std::u16string_view text, const QelText
   return static_cast<float>(FontOf(style).Measure(text, LetteringOf(style)));
 }
 
+std::size_t Qel2DGeometricTextGP::CountFitting(std::u16string_view text, const QelTextStyle& style,
+                                               double width) {
+  return FontOf(style).CountFitting(text, LetteringOf(style), width);
+}
+
 QelTextUpValues Qel2DGeometricTextGP::GetUpValues() const {
   const auto scaled = [this](double ratio) { return static_cast<float>(ratio * style_.height); };
   return {scaled(QelFont::kBottom), scaled(QelFont::kCap), scaled(QelFont::kTop)};

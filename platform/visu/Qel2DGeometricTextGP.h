@@ -55,6 +55,9 @@ class QEL_API Qel2DGeometricTextGP : public Qel2DGraphicPrimitive {
 
   /// The advance width that a primitive with that text would have.
   static float MeasureWidth(std::u16string_view text, const QelTextStyle& style);
+  /// The number of leading characters before the first that makes it wider than `width`.
+  static std::size_t CountFitting(std::u16string_view text, const QelTextStyle& style,
+                                  double width);
 
   QelMathPoint2D GetPosition() const { return position_; }
   void SetPosition(QelMathPoint2D position) { position_ = position; }

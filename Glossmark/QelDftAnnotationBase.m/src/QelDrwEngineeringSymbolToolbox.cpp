@@ -11,6 +11,11 @@ constexpr std::u16string_view kSeparator = u"__";
 constexpr std::u16string_view kSymbolOpening = u"__<";
 constexpr std::u16string_view kSymbolClosing = u">__";
 
+constexpr char16_t kFirstOperator = u'\u2200';
+constexpr char16_t kLastOperator = u'\u22FF';
+constexpr char16_t kTaper = u'\u2332';
+constexpr char16_t kSlope = u'\u2333';
+
 }  // namespace
 
 QelResult QelDrwEngineeringSymbolToolbox::GetSymbolNameFromFontAndUC(
@@ -36,6 +41,12 @@ QelResult QelDrwEngineeringSymbolToolbox::GetUCFromSymbolName(QelBaseUnknown* ob
   QelUnicodeString font;
   character.Clear();
   return standard->GetSymbol(symbol, font, character);
+}
+
+bool QelDrwEngineeringSymbolToolbox::NeedsFirstSymbolFont(const QelUnicodeString& glyphs) {
+  if (glyphs.IsEmpty()) return true;
+  const char16_t first = glyphs[0];
+  return (first >= kFirstOperator && first <= kLastOperator) || first == kTaper || first == kSlope;
 }
 
 QelUnicodeString QelDrwEngineeringSymbolToolbox::JoinName(const NameParts& parts) {

@@ -24,6 +24,10 @@ class GLOSSMARK_API QelDrwEngineeringSymbolToolbox {
   static QelResult GetUCFromSymbolName(QelBaseUnknown* object, const QelUnicodeString& symbolName,
                                        QelUnicodeString& character);
 
+  /// Whether a text takes these glyphs from "SYM1.font" under every standard: mathematical
+  /// operators, taper and slope, or no glyph at all.
+  static bool NeedsFirstSymbolFont(const QelUnicodeString& glyphs);
+
   static QelUnicodeString JoinName(const NameParts& parts);
   /// The parts are views of `name`.
   static NameParts SplitName(std::u16string_view name);

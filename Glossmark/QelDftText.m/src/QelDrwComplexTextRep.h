@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Glossmark.h"
+#include "QelDrwComplexTextLine.h"
+#include "QelDrwComplexTextVisuData.h"
+
+#include "platform/visu/Qel2DCustomRep.h"
+
+class QelDrwHeaderGroup;
+class QelIDftAnnDataFromStd;
+class QelListPtrQelDrwTextGroup;
+
+/// A rich text, laid out once and for all: its primitives, grouped in lines, and after them the box
+/// rectangle and the blanking polygon.
+class GLOSSMARK_API QelDrwComplexTextRep : public Qel2DCustomRep {
+  GLOSSMARK_CLASS(QelDrwComplexTextRep, Qel2DCustomRep);
+
+ public:
+  /// The heights, from the first baseline, that an anchor code refers to.
+  struct LineMetrics {
+    double top;
+    double firstTop;
+    double bottom;
+  };
+  /// From the baseline of the line.
+  struct LineExtent {
+    float bottom = 0;
+    float top = 0;
+  };
+
+  /// Never empty, but without a line when a placement value is out of range. The first baseline
+  /// starts at `position`. `standardData` is needed for symbols. With `symbolEndRule`, a text that
+  /// ends with a modifier gets a narrower box, as in a tolerance frame.
+  static QelRef<QelDrwComplexTextRep> Create(const QelListPtrQelDrwTextGroup* runs,
+                                             const QelDrwHeaderGroup* header,
+                                             const QelIDftAnnDataFromStd* standardData,
+                                             QelGraphicAttributeSet attributes,
+                                             const QelDrwComplexTextVisuData& visuData,
+                                             QelMathPoint2D position = {},
+                                             bool symbolEndRule = false);
+
+  /// The text box, which knows nothing of the blanking margin.
+  const Qel2DBoundingBox& GetBox() const { return box_; }
+  QelMathPoint2D GetPosition() const { return position_; }
+  /// A final line feed opens a blank line, and after it one without primitives, which counts here.
+  int GetNbLines() const { return static_cast<int>(lines_.size()); }
+  /// The lines but for a last one without primitives.
+  std::span<const QelDrwComplexTextLine> GetVisibleLines() const;
+  LineMetrics GetLineMetrics(int anchorCode) const;
+  /// Lines count from 1; zeros for one that does not exist.
+  LineExtent GetLineExtent(int lineNumber) const;
+  /// Replaces the list by the characters of each visible line.
+  QelResult GetLinesText(QelListValQelUnicodeString& list) const;
+
+  /// The position in the rich text, from 1, of a character of a primitive; both count from 0.
+  /// Gives 0 for a primitive that belongs to no line.
+  int GetCharLocation(int primitiveIndex, int charInPrimitive) const;
+  /// In edit mode a text can be picked beside its characters. The mode is that of the process: it
+  /// also holds for every text laid out until it is reset.
+  void SetEditMode();
+  void ResetEditMode();
+  /// Clockwise from the top left: 4 points within a line, 8 over several, and 2 for the caret at
+  /// `start` that an `end` of 0 asks for. Nothing outside edit mode.
+  std::vector<QelMathPoint2D> GetSelectionOutline(int start, int end) const;
+
+  // These two place the first line; the others keep their offsets from it.
+
+  /// Also moves the box, which then runs from the last baseline to the first cap line.
+  void SetPosition(QelMathPoint2D position);
+  void SetLinesMatrix(const Qel3x3Matrix& matrix);
+
+  /// Restyles the box rectangle, if there is one. A given rectangle becomes the box.
+  void ReplaceBoxRectangle(QelGraphicAttributeSet attributes,
+                           const std::optional<Qel2DBoundingBox>& rectangle);
+  /// A plain rep with the primitives of the lines in their places, and the mask.
+  QelRef<Qel2DCustomRep> CreateFlattenedCopy() const;
+
+  /// Draws nothing: the bag that holds the text shows the highlight.
+  void DrawPath(QelRender&, QelRepPath&) const override {}
+
+ protected:
+  void DrawShading(QelRender& render) const override;
+
+ private:
+  friend class QelDrwComplexTextLayout;
+
+  void SetBox(const Qel2DBoundingBox& box, double margin = 0);
+  /// How far a centred or right-aligned line moves to stand against the widest line.
+  double AlignmentShift(const QelDrwComplexTextLine& line) const;
+  void SetPickingRectangles();
+
+  static bool editMode_;
+
+  std::vector<QelDrwComplexTextLine> lines_;
+  /// For each primitive of the lines, the number of characters of the rich text up to its end.
+  std::vector<int> charEnds_;
+  QelDrwComplexTextMetrics metrics_;
+  QelMathPoint2D position_;
+  Qel2DBoundingBox box_;
+  float wrappingWidth_ = 0;
+  int blankingIndex_ = -1;
+  int boxIndex_ = -1;
+  QelDftTextBoxDisplay textBoxDisplay_ = QelDftTextBoxDisplay::Value;
+};
