@@ -12,7 +12,7 @@
 namespace {
 
 using Property = QelDrwTextProperty;
-using enum QelDrwRunFormat::Style;
+using StyleBit = QelDrwRunFormat::Style;
 
 constexpr double kThousandths = 1000;
 constexpr double kHundredThousandths = 100'000;
@@ -40,9 +40,9 @@ bool IsRunFrame(int value) {
                              [value](int type) { return value == type || value == -type; });
 }
 
-int ScriptValue(const QelDrwRunFormat& format, QelDrwRunFormat::Style script) {
+int ScriptValue(const QelDrwRunFormat& format, StyleBit script) {
   if (!format.Has(script)) return 0;
-  return format.Has(kVariantScript) ? kVariantScriptValue : 1;
+  return format.Has(StyleBit::kVariantScript) ? kVariantScriptValue : 1;
 }
 
 double DefaultSpacing(int font) {
@@ -71,13 +71,13 @@ QelDrwTextGroup::QelDrwTextGroup(const QelDrwTextGroup& other, CopyMode mode)
 int QelDrwTextGroup::Integer(Property property) const {
   // clang-format off
   switch (property) {
-    case Property::Bold:             return format_.Has(kBold);
-    case Property::Italic:           return format_.Has(kItalic);
-    case Property::Underline:        return format_.Has(kUnderline);
-    case Property::Overline:         return format_.Has(kOverline);
-    case Property::Strike:           return format_.Has(kStrike);
-    case Property::Subscript:        return ScriptValue(format_, kSubscript);
-    case Property::Superscript:      return ScriptValue(format_, kSuperscript);
+    case Property::Bold:             return format_.Has(StyleBit::kBold);
+    case Property::Italic:           return format_.Has(StyleBit::kItalic);
+    case Property::Underline:        return format_.Has(StyleBit::kUnderline);
+    case Property::Overline:         return format_.Has(StyleBit::kOverline);
+    case Property::Strike:           return format_.Has(StyleBit::kStrike);
+    case Property::Subscript:        return ScriptValue(format_, StyleBit::kSubscript);
+    case Property::Superscript:      return ScriptValue(format_, StyleBit::kSuperscript);
     case Property::Size:             return format_.size;
     case Property::LineFeed:         return lineFeed_;
     case Property::Color:            return format_.color;
@@ -112,13 +112,13 @@ void QelDrwTextGroup::GetParam(Property property, QelUnicodeString& value) const
 void QelDrwTextGroup::SetParam(Property property, int value) {
   // clang-format off
   switch (property) {
-    case Property::Bold:             SetStyle(kBold, value); break;
-    case Property::Italic:           SetStyle(kItalic, value); break;
-    case Property::Underline:        SetStyle(kUnderline, value, kOverline); break;
-    case Property::Overline:         SetStyle(kOverline, value, kUnderline); break;
-    case Property::Strike:           SetStyle(kStrike, value); break;
-    case Property::Subscript:        SetScript(kSubscript, value); break;
-    case Property::Superscript:      SetScript(kSuperscript, value); break;
+    case Property::Bold:             SetStyle(StyleBit::kBold, value); break;
+    case Property::Italic:           SetStyle(StyleBit::kItalic, value); break;
+    case Property::Underline:        SetStyle(StyleBit::kUnderline, value, StyleBit::kOverline); break;
+    case Property::Overline:         SetStyle(StyleBit::kOverline, value, StyleBit::kUnderline); break;
+    case Property::Strike:           SetStyle(StyleBit::kStrike, value); break;
+    case Property::Subscript:        SetScript(StyleBit::kSubscript, value); break;
+    case Property::Superscript:      SetScript(StyleBit::kSuperscript, value); break;
     case Property::Size:             format_.size = value; break;
     case Property::LineFeed:         SetLineFeed(value); break;
     case Property::Color:            format_.color = value; break;
@@ -151,15 +151,15 @@ void QelDrwTextGroup::SetParam(Property property, const QelUnicodeString& value)
   }
 }
 
-void QelDrwTextGroup::SetStyle(QelDrwRunFormat::Style bit, bool on, int excluded) {
+void QelDrwTextGroup::SetStyle(StyleBit bit, bool on, int excluded) {
   const int style = on ? (format_.style | bit) & ~excluded : format_.style & ~bit;
   format_.style = static_cast<std::uint8_t>(style);
 }
 
-void QelDrwTextGroup::SetScript(QelDrwRunFormat::Style script, int value) {
-  format_.style &= static_cast<std::uint8_t>(~(kSubscript | kSuperscript));
+void QelDrwTextGroup::SetScript(StyleBit script, int value) {
+  format_.style &= static_cast<std::uint8_t>(~(StyleBit::kSubscript | StyleBit::kSuperscript));
   SetStyle(script, value >= 1);
-  SetStyle(kVariantScript, value == kVariantScriptValue);
+  SetStyle(StyleBit::kVariantScript, value == kVariantScriptValue);
 }
 
 void QelDrwTextGroup::SetLineFeed(int value) {
@@ -209,8 +209,8 @@ int QelDrwTextGroup::FontIndex() const {
 }
 
 void QelDrwTextGroup::GetRealFont(QelUnicodeString& name, int& bold, int& italic) const {
-  bold = format_.Has(kBold);
-  italic = format_.Has(kItalic);
+  bold = format_.Has(StyleBit::kBold);
+  italic = format_.Has(StyleBit::kItalic);
   Header().GetRealFontFromHeader(FontIndex(), bold, italic, name);
 }
 

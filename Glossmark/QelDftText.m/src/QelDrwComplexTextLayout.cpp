@@ -4,7 +4,7 @@
 
 namespace {
 
-using enum QelDrwRunFormat::Style;
+using StyleBit = QelDrwRunFormat::Style;
 
 // Documents keep the look that they were drawn with.
 constexpr int kFirstVersionWithSolidDecorations = 2;
@@ -37,7 +37,7 @@ QelGraphicAttributeSet LineAttributes(QelGraphicAttributeSet attributes, int thi
 }
 
 bool IsScript(const QelDrwRunFormat& format) {
-  return format.Has(kSuperscript) || format.Has(kSubscript);
+  return format.Has(StyleBit::kSuperscript) || format.Has(StyleBit::kSubscript);
 }
 
 }  // namespace
@@ -100,18 +100,18 @@ void QelDrwComplexTextLayout::StackScript(const QelDrwRunFormat& previous) {
   const QelDrwRunFormat& format = run_->Format();
   if (!IsScript(previous)) {
     superscriptPen_ = subscriptPen_ = pen_;
-  } else if (format.Has(kSuperscript)) {
-    if (!previous.Has(kSuperscript)) pen_ = superscriptPen_;
-  } else if (format.Has(kSubscript)) {
-    if (!previous.Has(kSubscript)) pen_ = subscriptPen_;
+  } else if (format.Has(StyleBit::kSuperscript)) {
+    if (!previous.Has(StyleBit::kSuperscript)) pen_ = superscriptPen_;
+  } else if (format.Has(StyleBit::kSubscript)) {
+    if (!previous.Has(StyleBit::kSubscript)) pen_ = subscriptPen_;
   } else {
     pen_ = std::max({pen_, superscriptPen_, subscriptPen_});
   }
 }
 
 void QelDrwComplexTextLayout::RememberScriptEnd() {
-  if (run_->Format().Has(kSuperscript)) superscriptPen_ = pen_;
-  if (run_->Format().Has(kSubscript)) subscriptPen_ = pen_;
+  if (run_->Format().Has(StyleBit::kSuperscript)) superscriptPen_ = pen_;
+  if (run_->Format().Has(StyleBit::kSubscript)) subscriptPen_ = pen_;
 }
 
 void QelDrwComplexTextLayout::EnterFrame(int place) {
@@ -240,9 +240,9 @@ void QelDrwComplexTextLayout::Decorate(const QelDrwTextGroup& run, const QelDrwS
     ++runCounter_;
   };
   const QelDrwRunFormat& format = run.Format();
-  if (format.Has(kUnderline)) addLine(std::min(look.offset, 0.0) - kUnderlineDrop);
-  if (format.Has(kOverline)) addLine(look.offset + kOverlineHeight * look.style.height);
-  if (format.Has(kStrike)) addLine(look.offset + kStrikeHeight * look.style.height);
+  if (format.Has(StyleBit::kUnderline)) addLine(std::min(look.offset, 0.0) - kUnderlineDrop);
+  if (format.Has(StyleBit::kOverline)) addLine(look.offset + kOverlineHeight * look.style.height);
+  if (format.Has(StyleBit::kStrike)) addLine(look.offset + kStrikeHeight * look.style.height);
 }
 
 // Without wrapping the width is 0 here, and `Finish` adds that of the widest line.

@@ -45,14 +45,14 @@ struct Anchor {
 
 std::vector<double> AttachHeights(const QelDrwComplexTextRep* text, const Qel2DBoundingBox& box,
                                   int mode) {
-  using enum QelDrwCpxText2DBagRep::AttachMode;
+  using Bag = QelDrwCpxText2DBagRep;
   if (!text || text->GetNbLines() == 1)
-    return {mode == kAttachMiddle ? box.Center().y : box.YMin()};
+    return {mode == Bag::kAttachMiddle ? box.Center().y : box.YMin()};
 
   const auto firstLine = text->GetLineExtent(1);
-  if (mode == kAttachMiddle) return {(firstLine.bottom + firstLine.top) / 2};
-  if (mode < kAttachUnderFirstLine) return {box.YMin()};
-  if (mode == kAttachUnderFirstLine || text->GetNbLines() == 0) return {firstLine.bottom};
+  if (mode == Bag::kAttachMiddle) return {(firstLine.bottom + firstLine.top) / 2};
+  if (mode < Bag::kAttachUnderFirstLine) return {box.YMin()};
+  if (mode == Bag::kAttachUnderFirstLine || text->GetNbLines() == 0) return {firstLine.bottom};
   std::vector<double> heights;
   for (const QelDrwComplexTextLine& line : text->GetVisibleLines()) {
     heights.push_back(line.matrix.GetTranslation().y + line.bottom);

@@ -9,7 +9,7 @@
 namespace {
 
 using Property = QelDrwTextProperty;
-using enum QelDrwRunFormat::Style;
+using StyleBit = QelDrwRunFormat::Style;
 
 constexpr int kFirstVersionWithFreeGlyphCodes = 2;
 constexpr int kFirstVersionWithCurrentFonts = 6;
@@ -74,11 +74,11 @@ QelDrwRunStyler::QelDrwRunStyler(const QelDrwHeaderGroup& header,
 QelDrwStyledRun QelDrwRunStyler::Style(const QelDrwTextGroup& run, bool isOnlyRun) {
   const QelDrwRunFormat& format = run.Format();
   const bool uprightSymbol = run.IsSymbol() && data_.annotationKind == QelDrwTextKind::DatumTarget;
-  const bool italic = format.Has(kItalic) && !uprightSymbol;
+  const bool italic = format.Has(StyleBit::kItalic) && !uprightSymbol;
 
   QelDrwStyledRun styled;
   const QelFont* font =
-      run.IsSymbol() ? ResolveSymbol(run, format.Has(kBold), italic) : FontOfText(run);
+      run.IsSymbol() ? ResolveSymbol(run, format.Has(StyleBit::kBold), italic) : FontOfText(run);
   styled.text = TextOf(run);
   if (styled.text.empty() && isOnlyRun) styled.text = u" ";
   styled.style.font = font;
@@ -99,9 +99,10 @@ bool QelDrwRunStyler::EndsNarrow(const QelDrwStyledRun& run) const {
 const QelFont* QelDrwRunStyler::FontOfText(const QelDrwTextGroup& run) {
   const QelDrwRunFormat& format = run.Format();
   if (std::exchange(variantsIndex_, run.FontIndex()) != run.FontIndex()) variants_ = {};
-  const QelFont*& font = variants_[format.style & (kBold | kItalic)];
+  const QelFont*& font = variants_[format.style & (StyleBit::kBold | StyleBit::kItalic)];
   if (!font) {
-    font = FindFont(header_.RealFontName(variantsIndex_, format.Has(kBold), format.Has(kItalic)));
+    font = FindFont(header_.RealFontName(variantsIndex_, format.Has(StyleBit::kBold),
+                                         format.Has(StyleBit::kItalic)));
   }
   return font;
 }
@@ -168,10 +169,10 @@ void QelDrwRunStyler::SetShape(const QelDrwTextGroup& run, bool italic,
 
   const double size = run.Real(Property::Size);
   style.height = static_cast<float>(size);
-  if (run.Format().Has(kSuperscript)) {
+  if (run.Format().Has(StyleBit::kSuperscript)) {
     styled.offset = size * std::max<double>(kLeastOffset, data_.supOffset);
     style.height *= data_.supSize;
-  } else if (run.Format().Has(kSubscript)) {
+  } else if (run.Format().Has(StyleBit::kSubscript)) {
     styled.offset = -size * std::max<double>(kLeastOffset, data_.subOffset);
     style.height *= data_.subSize;
   }
@@ -185,7 +186,8 @@ void QelDrwRunStyler::SetShape(const QelDrwTextGroup& run, bool italic,
 
 // Until a run has a colour, the text keeps that of the annotation.
 void QelDrwRunStyler::SetPen(const QelDrwRunFormat& format, const QelFont* font) {
-  attributes_.SetThickness(IsSynthetic(font) && format.Has(kBold) ? kQelBoldLine : kQelThinLine);
+  attributes_.SetThickness(IsSynthetic(font) && format.Has(StyleBit::kBold) ? kQelBoldLine
+                                                                            : kQelThinLine);
   if (std::exchange(color_, format.color) == format.color) return;
   int packed;
   header_.GetColorFromHeader(color_, packed);
