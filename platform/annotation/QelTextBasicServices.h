@@ -30,12 +30,10 @@ struct QEL_API QelTextBasicServices {
   static QelIDftAnnDataFromStd_var GetAnnStandard(const QelBaseUnknown_var& feature);
   /// Whether datum features are drawn in the manner of ASME.
   static bool GetDatumFeatureStandard(const QelBaseUnknown_var& feature);
-  /// The size of a symbol in the feature's standard; the usual one without a standard. Free arrows
-  /// of a leader version below 2 all have the size of the simple arrow.
-  static QelDrwSymbolSize GetSymbolStandard(const QelBaseUnknown_var& feature, QelSymbolType type,
-                                            bool isArrow = false, int version = 2);
+  /// The size of a symbol in the feature's standard; the usual one without a standard.
+  static QelDrwSymbolSize GetSymbolStandard(const QelBaseUnknown_var& feature, QelSymbolType type);
 
-  /// The point of an element that is nearest to `point`; none when the element cannot be followed.
+  /// The point of an element that is nearest to `point`; none for an annotation, and for what cannot be followed.
   static std::optional<QelMathPoint2D> GetPointForAssocPos(const QelBaseUnknown_var& element,
                                                            QelMathPoint2D point);
 

@@ -20,7 +20,7 @@ struct QEL_API QelAnnModelToolbox {
   /// often it is called.
   static QelResult ConnectToSheet(const QelBaseUnknown_var& element);
   static QelResult DisconnectToSheet(const QelBaseUnknown_var& element);
-  /// Has the element redrawn when the scale, the angle or the mirroring of its view changes.
+  /// Has the element built when the scale, the angle or the mirroring of its view changes.
   static QelResult ConnectViewPositioning(const QelBaseUnknown_var& element);
 };
 

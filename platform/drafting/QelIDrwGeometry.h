@@ -10,6 +10,9 @@
 
 class QelPixelImage;
 
+inline constexpr char DfDrwGeometry[] = "DrwGeometry";
+inline constexpr char DfDrwDitto[] = "DrwDitto";
+
 /// A point, a segment or a circle. Its colour, line type and width are graphic properties.
 class QelIDrwGeometry : public virtual QelIDrwLinkTarget {
   QEL_INTERFACE(QelIDrwGeometry, QelIDrwLinkTarget);
@@ -26,7 +29,7 @@ class QelIDrwGeometryFactory : public virtual QelBaseUnknown {
 
  public:
   virtual QelIDrwGeometry_var CreateGeometry(const QelDrwShape& shape) = 0;
-  /// Nothing when `detail` is no detail.
+  /// Nothing when `detail` is no detail, or would come to show itself.
   virtual QelI2DDitto_var CreateDitto(const QelIView_var& detail,
                                       const QelMathTransformation2D& transformation) = 0;
 };

@@ -1,0 +1,111 @@
+#include "platform/annotation/AssociativeLink.h"
+#include "platform/annotation/QelIDftAnnotation.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/feature/QelLateType.h"
+
+namespace {
+
+const QelAttrKey kX = QelISpecAttrKey::Intern("X", kQelRealAttr);
+const QelAttrKey kY = QelISpecAttrKey::Intern("Y", kQelRealAttr);
+const QelAttrKey kZ = QelISpecAttrKey::Intern("Z", kQelRealAttr);
+// The point in the coordinates of the element's shape.
+const QelAttrKey kAlong = QelISpecAttrKey::Intern("Along", kQelRealAttr);
+const QelAttrKey kAcross = QelISpecAttrKey::Intern("Across", kQelRealAttr);
+const QelAttrKey kRigid = QelISpecAttrKey::Intern("Rigid", kQelBooleanAttr);
+const QelAttrKey kFree = QelISpecAttrKey::Intern("Free", kQelBooleanAttr);
+const QelAttrKey kBehavior = QelISpecAttrKey::Intern("Behavior", kQelIntegerAttr);
+const QelAttrKey kProjection = QelISpecAttrKey::Intern("Projection", kQelIntegerAttr);
+
+[[maybe_unused]] const QelLateType& kPosition = QelLateType::Extend(
+    DfDrwAssociativePosition,
+    {{kX}, {kY}, {kZ}, {kAlong}, {kAcross}, {kRigid}, {kFree, 1}, {kBehavior}, {kProjection}});
+
+class AssociativePosition : public AssociativeLink,
+                            public virtual QelIDrwAssociativePosition,
+                            public virtual QelIDftAssociativePosition {
+  QEL_CLASS(AssociativePosition, AssociativeLink);
+
+ public:
+  int Build() override {
+    if (const std::optional<QelDrwShape> shape = ElementShape()) {
+      const QelMathPoint2D local{Attributes().GetDouble(kAlong), Attributes().GetDouble(kAcross)};
+      StorePoint(Carrier(*shape).FromLocal(local));
+    }
+    return AssociativeLink::Build();
+  }
+
+  QelBaseUnknown_var GetElement() override { return AssociativeLink::GetElement(); }
+
+  QelResult Attach(const QelBaseUnknown_var& element) override {
+    QEL_TRY(AssociativeLink::Attach(element));
+    if (const std::optional<QelDrwShape> shape = ElementShape()) TiePoint(*shape);
+    return kQelOk;
+  }
+
+  void SetCodes(Codes codes) override {
+    Attributes().SetInteger(kBehavior, codes.behavior);
+    Attributes().SetInteger(kProjection, codes.projection);
+  }
+  Codes GetCodes() override {
+    return {Attributes().GetInteger(kBehavior), Attributes().GetInteger(kProjection)};
+  }
+  void SetFree(bool free) override { Attributes().SetBoolean(kFree, free); }
+  bool IsFree() override { return Attributes().GetBoolean(kFree); }
+
+  QelResult SetElements(const QelBaseUnknown_var& element, const QelBaseUnknown_var& second) override {
+    QEL_TRY(Attach(element));
+    return SetSecondElement(second);
+  }
+
+  QelResult SetPoint(QelMathPoint2D point, bool rigid) override {
+    const std::optional<QelDrwShape> shape = ElementShape();
+    if (!shape) return kQelFail;
+    Attributes().SetBoolean(kRigid, rigid);
+    StorePoint(IsFree() ? point : shape->NearestPoint(point));
+    TiePoint(*shape);
+    return kQelOk;
+  }
+  QelResult Set3DPoint(const QelMathPoint& point, bool rigid) override {
+    QEL_TRY(SetPoint({point.x, point.y}, rigid));
+    return Attributes().SetDouble(kZ, point.z);
+  }
+  void Complete() override { DoConnection(); }
+
+  QelMathPoint2D GetPoint() override {
+    return {Attributes().GetDouble(kX), Attributes().GetDouble(kY)};
+  }
+  QelMathPoint Get3DPoint() override {
+    const QelMathPoint2D point = GetPoint();
+    return {point.x, point.y, Attributes().GetDouble(kZ)};
+  }
+
+ private:
+  // A rigid point sees only the start and the direction of a segment.
+  QelDrwShape Carrier(QelDrwShape shape) const {
+    if (shape.kind == QelDrwShape::Kind::Segment && Attributes().GetBoolean(kRigid)) {
+      shape.kind = QelDrwShape::Kind::Point;
+    }
+    return shape;
+  }
+
+  void StorePoint(QelMathPoint2D point) {
+    if (point == GetPoint()) return;
+    Attributes().SetDouble(kX, point.x);
+    Attributes().SetDouble(kY, point.y);
+  }
+
+  void TiePoint(const QelDrwShape& shape) {
+    const QelMathPoint2D local = Carrier(shape).ToLocal(GetPoint());
+    Attributes().SetDouble(kAlong, local.x);
+    Attributes().SetDouble(kAcross, local.y);
+  }
+};
+
+}  // namespace
+
+QEL_BIND(DfDrwAssociativePosition, QelIDrwAssociativePosition, AssociativePosition);
+QEL_BIND(DfDrwAssociativePosition, QelIDftAssociativePosition, AssociativePosition);
+QEL_BIND(DfDrwAssociativePosition, QelISpecObject, AssociativePosition);
+QEL_BIND(DfDrwAssociativePosition, QelIDrwSubscriber, AssociativePosition);
+QEL_BIND(DfDrwAssociativePosition, QelIAnnIsolate, AssociativePosition);
+QEL_BIND(DfDrwAssociativePosition, QelIDrwElement, AssociativePosition);

@@ -1,0 +1,55 @@
+#include "platform/drafting/QelDftModelToolbox.h"
+
+#include "platform/drafting/DrawingModel.h"
+#include "platform/drafting/QelDftStandardToolbox.h"
+
+namespace {
+
+// Replaces the callback that the subscriber may already have on that event.
+QelResult SubscribeOnce(QelBaseUnknown* subscriber, QelBaseUnknown* publisher,
+                        QelCallbackEvent event, QelCallbackFunction function) {
+  if (!subscriber || !publisher) return kQelFail;
+  RemoveCallbacksOn(subscriber, publisher, event);
+  return AddCallback(subscriber, publisher, event, std::move(function)) != 0 ? kQelOk : kQelFail;
+}
+
+}  // namespace
+
+QelIView_var QelDftModelToolbox::FindView(const QelBaseUnknown_var& element) {
+  for (QelISpecObject_var feature = element; feature; feature = feature->GetFather()) {
+    if (QelIView_var view = feature) return view;
+  }
+  return nullptr;
+}
+
+QelResult QelAnnModelToolbox::ConnectToSheet(const QelBaseUnknown_var& element) {
+  QelISheetPageManager* manager = QelISheetPageManager_var(element).Get();
+  return SubscribeOnce(manager, QelDftModelToolbox::FindDrawing(element).Get(),
+                       SheetNotification::ClassName(),
+                       [manager](QelBaseUnknown&, const QelNotification& notification) {
+                         QelCast<SheetNotification>(&notification)->Tell(*manager);
+                       });
+}
+
+QelResult QelAnnModelToolbox::DisconnectToSheet(const QelBaseUnknown_var& element) {
+  const QelIDrawing_var drawing = QelDftModelToolbox::FindDrawing(element);
+  if (!drawing) return kQelFail;
+  RemoveCallbacksOn(element.Get(), drawing.Get(), SheetNotification::ClassName());
+  return kQelOk;
+}
+
+QelResult QelAnnModelToolbox::ConnectViewPositioning(const QelBaseUnknown_var& element) {
+  QelISpecObject* feature = QelISpecObject_var(element).Get();
+  return SubscribeOnce(feature, QelDftModelToolbox::FindView(element).Get(),
+                       ViewPositioningNotification::ClassName(),
+                       [feature](QelBaseUnknown&, const QelNotification&) { feature->Build(); });
+}
+
+QelIContainer_var QelAnnViewContAccessTool::GetDrwCont(const QelBaseUnknown_var& element) {
+  return ContainerOf(QelDftModelToolbox::FindDrawing(element));
+}
+
+std::string_view QelAnnViewContAccessTool::GetDrwStandardName(const QelBaseUnknown_var& element) {
+  const QelIDftAnnDataFromStd_var standard = QelDftStandardToolbox::GetCurrentStandard(element);
+  return standard ? standard->GetName() : std::string_view();
+}

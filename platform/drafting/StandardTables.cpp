@@ -1,0 +1,154 @@
+#include "platform/drafting/StandardTables.h"
+
+#include <array>
+#include <variant>
+
+#include "platform/drafting/QelDftStandard.h"
+#include "platform/fonts/QelDrwFontList.h"
+
+namespace {
+
+constexpr std::string_view kStandards[] = {DftStandardName_ISO, DftStandardName_ANSI,
+                                           DftStandardName_ASME, DftStandardName_JIS};
+
+struct NumberRow {
+  std::string_view name;
+  double values[std::size(kStandards)];
+};
+
+// clang-format off
+constexpr NumberRow kNumbers[] = {
+    //                                                           ISO   ANSI  ASME  JIS
+    {"Annotation.Text.LeaderGap",                               {1.0,  1.5,  1.5,  1.0}},
+    {"Annotation.Text.LeaderVertSpace",                         {0.5,  0.5,  0.5,  0.5}},
+    {"Annotation.BlankBackground.AroundLeader.Margin",          {0.5,  0.5,  0.5,  0.5}},
+    {"Annotation.BlankBackground.AroundLeader.MarginAroundRef", {1.0,  1.0,  1.0,  1.0}},
+    {"Annotation.BlankBackground.AroundValue.Margin",           {0.5,  0.5,  0.5,  0.5}},
+    {"Annotation.Welding.FlagParameter.Parameter1",             {1.5,  1.5,  1.5,  1.5}},
+    {"Annotation.Welding.FlagParameter.Parameter2",             {0.5,  0.5,  0.5,  0.5}},
+    {"Annotation.Welding.FlagParameter.Parameter3",             {0.8,  0.8,  0.8,  0.8}},
+    {"Symbol.Arrow.Length",                                     {2.0,  3.0,  3.0,  2.5}},
+    {"Symbol.Arrow.Angle",                                      {15.0, 10.0, 10.0, 15.0}},
+    {"Symbol.Triangle.Length",                                  {2.5,  2.5,  2.5,  2.5}},
+    {"Symbol.Triangle.Angle",                                   {30.0, 30.0, 30.0, 30.0}},
+    {"Symbol.Dot.Length",                                       {1.0,  1.5,  1.5,  1.0}},
+    {"Symbol.Mark.Length",                                      {2.0,  2.0,  2.0,  2.0}},
+};
+// clang-format on
+
+constexpr std::pair<std::string_view, const char*> kWords[] = {
+    {"Annotation.BlankBackground.AroundLeader.Activated", "No"},
+    {"Annotation.BlankBackground.AroundValue.ExtendToFrame", "Yes"},
+};
+
+using Rgb = std::array<int, 3>;
+
+struct StyleRow {
+  std::string_view name;
+  std::variant<std::u16string_view, double, int, Rgb> value;
+};
+using StyleGroup = std::span<const StyleRow>;
+
+constexpr StyleRow kGraphic[] = {
+    {"Graphic.Color", Rgb{0, 0, 0}},
+    {"Graphic.LineType", 1},
+    {"Graphic.Thickness", 1},
+};
+
+constexpr StyleRow kLettering[] = {
+    {"Font.Name", kQelDefaultFontName},
+    {"Font.Size", 3.5},
+    {"Font.Bold", u"No"},
+    {"Font.Italic", u"No"},
+    {"Font.Underline", u"No"},
+    {"Font.Strikethrough", u"No"},
+    {"Font.Overline", u"No"},
+    {"Font.Color", Rgb{0, 0, 0}},
+    {"Text.LineSpacingMode", u"Bottom to top"},
+    {"Text.LineSpacing", 0.0},
+    {"Text.Mirroring", u"Auto flip"},
+    {"Text.Display", u"Show value"},
+    {"Text.ApplyScale", u"No"},
+    {"Text.Blanking", u"No"},
+    {"Text.OrientationReference", u"Sheet"},
+    {"Text.Angle", 0.0},
+    {"Leader.Symbol", u"Automatic"},
+    {"Leader.AnchorPoint", 0},
+};
+
+constexpr StyleRow kText[] = {
+    {"Text.Frame", u"NoFrame"},
+    {"Text.AnchorPoint", u"Top left"},
+    {"Text.AnchorLine", u"Top or bottom"},
+    {"Text.Justification", u"Left"},
+    {"Text.WordWrap", 0.0},
+    {"Text.DisplayUnit", u"Yes"},
+    {"Text.BackField", u"Yes"},
+    {"Text.SuperscriptOffset", 72.5},
+    {"Text.SuperscriptSize", 60.4},
+    {"Text.SubscriptOffset", 27.72},
+    {"Text.SubscriptSize", 60.4},
+    {"Leader.StandardBehavior", u"Yes"},
+    {"Leader.Delta", 3.0},
+};
+
+constexpr StyleRow kBalloon[] = {
+    {"Text.Frame", u"Variable_Circle"},
+    {"Text.AnchorPoint", u"Middle center"},
+    {"Text.AnchorLine", u"Global"},
+    {"Text.Justification", u"Center"},
+    {"Leader.StandardBehavior", u"No"},
+    {"Leader.Delta", 0.0},
+};
+
+constexpr StyleRow kArrow[] = {
+    {"HeadSymbol", u"Automatic"},
+    {"TailSymbol", u"None"},
+    {"ApplyScaleOnExtremities", u"No"},
+};
+
+struct StyleTable {
+  std::string_view type;
+  std::array<StyleGroup, 3> groups;
+};
+
+constexpr StyleTable kStyles[] = {
+    {"Text", {kGraphic, kLettering, kText}},
+    {"Balloon", {kGraphic, kLettering, kBalloon}},
+    {"Arrow", {kGraphic, kArrow}},
+};
+
+struct StyleWriter {
+  QelIDftStyle& style;
+  std::string_view name;
+
+  void operator()(std::u16string_view word) const { style.SetString(name, word); }
+  void operator()(double value) const { style.SetReal(name, value); }
+  void operator()(int value) const { style.SetInteger(name, value); }
+  void operator()(const Rgb& color) const { style.SetIntegers(name, {color[0], color[1], color[2]}); }
+};
+
+std::size_t ColumnOf(std::string_view standard) {
+  const auto* found = std::ranges::find(kStandards, standard);
+  return found == std::end(kStandards) ? 0 : static_cast<std::size_t>(found - kStandards);
+}
+
+}  // namespace
+
+bool IsAmericanStandard(std::string_view name) {
+  return name == DftStandardName_ANSI || name == DftStandardName_ASME;
+}
+
+void FillFromTables(QelDftStandard& standard) {
+  const std::size_t column = ColumnOf(standard.GetName());
+  for (const NumberRow& row : kNumbers) standard.SetParameter(row.name, row.values[column]);
+  for (const auto& [name, word] : kWords) standard.SetParameter(name, word);
+
+  for (const StyleTable& table : kStyles) {
+    const QelIDftStyle_var style = standard.CreateStyle();
+    for (const StyleGroup group : table.groups) {
+      for (const StyleRow& row : group) std::visit(StyleWriter{*style, row.name}, row.value);
+    }
+    standard.SetStyle(table.type, style);
+  }
+}
