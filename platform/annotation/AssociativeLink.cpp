@@ -25,8 +25,8 @@ const QelLateType& ExtendAsLink(std::string_view lateType) {
                               {QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentVersion()}});
 }
 
-[[maybe_unused]] const QelLateType* const kLinkTypes[] = {&ExtendAsLink(DfDrwAssociativePosition),
-                                                          &ExtendAsLink(DfDrwAssociativeOrientation)};
+[[maybe_unused]] const QelLateType* const kLinkTypes[] = {
+    &ExtendAsLink(DfDrwAssociativePosition), &ExtendAsLink(DfDrwAssociativeOrientation)};
 
 bool IsOwnerOf(const QelBaseUnknown_var& element, const QelISpecObject& link) {
   for (QelISpecObject_var owner = link.GetFather(); owner; owner = owner->GetFather()) {
@@ -117,7 +117,8 @@ QelResult AssociativeLink::DoConnection() {
 }
 
 QelResult AssociativeLink::RemoveConnection() {
-  if (publisher_) RemoveCallbacksOn(this, publisher_.Get(), QelNotificationDispatcher::GetConnexion());
+  if (publisher_)
+    RemoveCallbacksOn(this, publisher_.Get(), QelNotificationDispatcher::GetConnexion());
   publisher_ = {};
   return kQelOk;
 }

@@ -52,7 +52,8 @@ class AssociativePosition : public AssociativeLink,
   void SetFree(bool free) override { Attributes().SetBoolean(kFree, free); }
   bool IsFree() override { return Attributes().GetBoolean(kFree); }
 
-  QelResult SetElements(const QelBaseUnknown_var& element, const QelBaseUnknown_var& second) override {
+  QelResult SetElements(const QelBaseUnknown_var& element,
+                        const QelBaseUnknown_var& second) override {
     QEL_TRY(Attach(element));
     return SetSecondElement(second);
   }

@@ -68,7 +68,8 @@ QelDrwSymbolSize QelTextBasicServices::GetSymbolStandard(const QelBaseUnknown_va
 std::optional<QelMathPoint2D> QelTextBasicServices::GetPointForAssocPos(
     const QelBaseUnknown_var& element, QelMathPoint2D point) {
   const QelIDrwLinkTarget_var target = element;
-  // All that a link sees of an annotation is its position, which need not be where it is pointed at.
+  // All that a link sees of an annotation is its position, which need not be where it is pointed
+  // at.
   if (target.IsNull() || QelAnswers<QelIDrwAnnotation>(target)) return std::nullopt;
   return target->GetShape().NearestPoint(point);
 }

@@ -33,7 +33,8 @@ struct QEL_API QelTextBasicServices {
   /// The size of a symbol in the feature's standard; the usual one without a standard.
   static QelDrwSymbolSize GetSymbolStandard(const QelBaseUnknown_var& feature, QelSymbolType type);
 
-  /// The point of an element that is nearest to `point`; none for an annotation, and for what cannot be followed.
+  /// The point of an element that is nearest to `point`; none for an annotation, and for what
+  /// cannot be followed.
   static std::optional<QelMathPoint2D> GetPointForAssocPos(const QelBaseUnknown_var& element,
                                                            QelMathPoint2D point);
 

@@ -29,7 +29,8 @@ class DraftingContainer : public virtual QelIDrwFactory, public virtual QelIDrwA
   QelIDrawing_var CreateDrawing(const QelIDftAnnDataFromStd_var& standard) override {
     DraftingContainer* main = Of(Sibling(QelDocument::kMainContainer));
     if (!main || main->drawing_) return nullptr;
-    const QelIDrawing_var drawing = QelOsmSUHandler(kDrawingType, kQelDraftCatalog).Instanciate(main);
+    const QelIDrawing_var drawing =
+        QelOsmSUHandler(kDrawingType, kQelDraftCatalog).Instanciate(main);
     main->drawing_ = drawing;
     main->standard_ = standard;
     return drawing;

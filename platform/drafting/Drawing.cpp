@@ -18,8 +18,9 @@ const QelAttrKey kHeight = QelISpecAttrKey::Intern("FormatHeight", kQelRealAttr)
 
 [[maybe_unused]] const QelLateType& kDrawing =
     QelLateType::Define(kDrawingType, "", kQelDraftCatalog, {{kSheets}});
-const QelLateType& kSheet = QelLateType::Define(
-    kSheetType, "", kQelDraftCatalog, {{kViews}, {kMainView}, {kBackgroundView}, {kWidth}, {kHeight}});
+const QelLateType& kSheet =
+    QelLateType::Define(kSheetType, "", kQelDraftCatalog,
+                        {{kViews}, {kMainView}, {kBackgroundView}, {kWidth}, {kHeight}});
 
 void Announce(QelBaseUnknown& drawing, SheetNotification::Call call) {
   DispatchCallbacks(drawing, SheetNotification(std::move(call)));
@@ -66,11 +67,11 @@ class SheetLifeCycle : public QelSpecObjectExt {
   QEL_CLASS(SheetLifeCycle, QelSpecObjectExt);
 
  public:
-  void remove() override {
+  void remove(int flag) override {
     const QelISheet_var sheet = this;
     const QelIDrawing_var drawing = GetFather();
     if (drawing) Announce(*drawing, [&](auto& manager) { manager.OnSheetRemoving(sheet); });
-    QelSpecObjectExt::remove();
+    QelSpecObjectExt::remove(flag);
     if (drawing) Announce(*drawing, [](auto& manager) { manager.OnSheetRemoved(); });
   }
 };

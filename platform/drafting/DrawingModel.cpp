@@ -43,7 +43,9 @@ void AddRepOf(const QelBaseUnknown_var& element, Qel2DBagRep& bag) {
   if (const QelI2DGeoVisu_var visu = element) bag.AddChild(visu->GiveRep());
 }
 
-void MarkAsCopyOfDefault(const QelISpecObject_var& feature) { feature->AddAttribute(kCopyOfDefault); }
+void MarkAsCopyOfDefault(const QelISpecObject_var& feature) {
+  feature->AddAttribute(kCopyOfDefault);
+}
 
 bool TakeMarkOfDefault(const QelISpecObject_var& feature) {
   if (!feature || !QelISpecAttrAccess_var(feature)->HasAttribute(kCopyOfDefault)) return false;

@@ -30,7 +30,8 @@ class FeatureExtension : public virtual QelBaseUnknown {
   template <class I>
   QelList<QelHandle<I>> ListAs(QelAttrKey list) const {
     QelList<QelHandle<I>> members;
-    for (const QelISpecObject_var& member : Attributes().GetSpecObjects(list)) members.Append(member);
+    for (const QelISpecObject_var& member : Attributes().GetSpecObjects(list))
+      members.Append(member);
     return members;
   }
 

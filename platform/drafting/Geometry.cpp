@@ -40,7 +40,8 @@ class GeometryExt : public FeatureExtension, public virtual QelIDrwGeometry {
   }
   void SetShape(const QelDrwShape& shape) override {
     Attributes().SetInteger(kShapeKind, static_cast<int>(shape.kind));
-    Attributes().SetDoubles(kCoordinates, {shape.origin.x, shape.origin.y, shape.end.x, shape.end.y});
+    Attributes().SetDoubles(kCoordinates,
+                            {shape.origin.x, shape.origin.y, shape.end.x, shape.end.y});
     QelDfsVisuEventsToolbox::DispatchModify(this);
   }
 };

@@ -9,7 +9,8 @@ struct QEL_API QelDftStandardToolbox {
   static QelIDftAnnDataFromStd_var GetCurrentStandard(const QelBaseUnknown_var& element);
   /// Empty without a standard or such a style.
   static QelIDftStyle_var GetStyle(const QelBaseUnknown_var& element, std::string_view styleType);
-  /// Hands that style to the element's `QelIDftElementWithStyle`; fails without either. An element just copied from a default object keeps that look instead: `kQelFalse`.
+  /// Hands that style to the element's `QelIDftElementWithStyle`; fails without either. An element
+  /// just copied from a default object keeps that look instead: `kQelFalse`.
   static QelResult ApplyStyle(const QelBaseUnknown_var& element, std::string_view styleType,
                               DftApplyMode mode = DftApplyMode::Overwrite,
                               DftApplyContext context = DftApplyContext::Creation);

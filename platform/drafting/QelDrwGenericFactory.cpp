@@ -27,7 +27,9 @@ QelISpecObject_var CopyOfDefault(const QelIContainer_var& container, std::string
 
 }  // namespace
 
-QelIContainer_var QelDrwGenericFactory::GetContextContainer() const { return ContainerOf(context_); }
+QelIContainer_var QelDrwGenericFactory::GetContextContainer() const {
+  return ContainerOf(context_);
+}
 
 QelResult QelDrwGenericFactory::GetInstance(QelISpecObject_var& feature, bool& fromDefault) {
   const QelIContainer_var container = GetContextContainer();

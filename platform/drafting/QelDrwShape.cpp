@@ -28,7 +28,8 @@ QelMathPoint2D QelDrwShape::ToLocal(QelMathPoint2D point) const {
 
 QelMathPoint2D QelDrwShape::FromLocal(QelMathPoint2D local) const {
   const QelMathVector2D axis = AxisOf(*this).GetDirection();
-  if (kind == Kind::Circle) return origin + axis.Rotated(local.x) * std::max(Length() + local.y, 0.0);
+  if (kind == Kind::Circle)
+    return origin + axis.Rotated(local.x) * std::max(Length() + local.y, 0.0);
   return origin + axis * (local.x * UnitAlong(*this)) + axis.Perpendicular() * local.y;
 }
 

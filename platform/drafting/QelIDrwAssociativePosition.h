@@ -95,8 +95,8 @@ class QelIDrwAssociativeOrientation : public virtual QelIDrwAssociativeReference
   /// the angle of that direction in the view, or `angle` when the link is broken.
   virtual double SetReference(QelMathPoint2D point, double angle) = 0;
   virtual void Set3DReference(const QelMathPoint& point, double angle) = 0;
-  /// Finds the foot of the perpendicular from the reference point, a segment being prolonged. `kQelOk` or
-  /// `kQelFail`.
+  /// Finds the foot of the perpendicular from the reference point, a segment being prolonged.
+  /// `kQelOk` or `kQelFail`.
   virtual QelResult Compute() = 0;
   /// Append what the last `Compute` found: the foot and the direction. They fail when it did.
   virtual QelResult GetCandidates(QelList<QelMathPoint2D>& points,

@@ -93,12 +93,9 @@ constexpr StyleRow kText[] = {
 };
 
 constexpr StyleRow kBalloon[] = {
-    {"Text.Frame", u"Variable_Circle"},
-    {"Text.AnchorPoint", u"Middle center"},
-    {"Text.AnchorLine", u"Global"},
-    {"Text.Justification", u"Center"},
-    {"Leader.StandardBehavior", u"No"},
-    {"Leader.Delta", 0.0},
+    {"Text.Frame", u"Variable_Circle"}, {"Text.AnchorPoint", u"Middle center"},
+    {"Text.AnchorLine", u"Global"},     {"Text.Justification", u"Center"},
+    {"Leader.StandardBehavior", u"No"}, {"Leader.Delta", 0.0},
 };
 
 constexpr StyleRow kArrow[] = {
@@ -125,7 +122,9 @@ struct StyleWriter {
   void operator()(std::u16string_view word) const { style.SetString(name, word); }
   void operator()(double value) const { style.SetReal(name, value); }
   void operator()(int value) const { style.SetInteger(name, value); }
-  void operator()(const Rgb& color) const { style.SetIntegers(name, {color[0], color[1], color[2]}); }
+  void operator()(const Rgb& color) const {
+    style.SetIntegers(name, {color[0], color[1], color[2]});
+  }
 };
 
 std::size_t ColumnOf(std::string_view standard) {

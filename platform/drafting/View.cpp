@@ -33,8 +33,9 @@ const QelAttrKey kAngle = QelISpecAttrKey::Intern("ViewAngle", kQelRealAttr);
                          {{kViewType}, {kLocked}, {kGeometry}, {kDressUp}}),
     &QelLateType::Define(DfView, kViewBaseType, kQelDraftCatalog, {{kMakeUp}}),
     &QelLateType::Define(DfDrwDetail, kViewBaseType, kQelDraftCatalog),
-    &QelLateType::Define(DfViewNalt, kViewBaseType, kQelDraftCatalog,
-                         {{kRatio, 1.0}, {kMirror, static_cast<int>(QelDftMirror::None)}, {kPlane}}),
+    &QelLateType::Define(
+        DfViewNalt, kViewBaseType, kQelDraftCatalog,
+        {{kRatio, 1.0}, {kMirror, static_cast<int>(QelDftMirror::None)}, {kPlane}}),
 };
 const QelLateType& kDressUpStartup =
     QelLateType::Define(kDressUpType, "", kQelDraftCatalog, {{kAnnotations}, {kArrows}});
@@ -62,7 +63,9 @@ class DressUpExt : public FeatureExtension, public virtual QelIDrwDressUp {
   QelListValQelISpecObject_var ListAnnotations() override {
     return Attributes().GetSpecObjects(kAnnotations);
   }
-  QelListValQelISpecObject_var ListArrows() override { return Attributes().GetSpecObjects(kArrows); }
+  QelListValQelISpecObject_var ListArrows() override {
+    return Attributes().GetSpecObjects(kArrows);
+  }
 
  private:
   QelResult Add(QelAttrKey list, const QelBaseUnknown_var& element) {
