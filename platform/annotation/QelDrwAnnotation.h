@@ -16,7 +16,7 @@ class QEL_API QelDrwAnnotation : public QelSpecObjectExt,
  public:
   /// Follows the associative position and orientation, and deletes those whose element is gone.
   int Build() override;
-  void remove() override;
+  void remove(int flag) override;
 
   void InitPosition(double x, double y, double angle) override;
   void GetPosition(double& x, double& y) override;
