@@ -2,6 +2,7 @@
 
 #include "platform/annotation/AnnotationParts.h"
 #include "platform/annotation/QelIDrwLeader.h"
+#include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/annotation/QelTextBasicServices.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
@@ -257,6 +258,9 @@ QelResult QelDrwAnnotation::ApplySpecificScale(double scale, bool onlyIfScaled) 
   double width = 0;
   if (properties->GetWrappingWidth(width) == kQelOk) {
     properties->SetWrappingWidth(QelDrwWrappingMode::Fixed, width * scale);
+  }
+  if (const QelIDrwPrivateText_var text = this) {
+    return text->ApplyScale(QelDrwTextProperty::Size, scale);
   }
   double size = 0;
   return properties->GetFontSize(size) == kQelOk ? properties->SetFontSize(size * scale) : kQelOk;

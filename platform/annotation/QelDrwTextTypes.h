@@ -28,6 +28,9 @@ enum class QelDrwMirroringDefinition : int {
   AutoFlip = 5,
 };
 
+/// How a text is mirrored, as it is stored.
+enum class QelDrwMirrorCode : int { None = 0, UpsideDown = 1, LeftToRight = 2, Both = 3 };
+
 enum class QelDrwPitchDefinition : int { Variable = 0, Fixed = 1 };
 
 enum class QelDrwUnitDisplayMode : int { Hidden = 0, Shown = 1 };

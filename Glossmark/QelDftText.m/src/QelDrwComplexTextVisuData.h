@@ -1,10 +1,8 @@
 #pragma once
 
 #include "platform/annotation/QelAnnotationCodes.h"
+#include "platform/annotation/QelDrwTextTypes.h"
 #include "platform/drafting/QelDrwFrameData.h"
-
-/// Mirroring as it is stored: one bit for each direction.
-enum class QelDrwMirrorCode : int { None = 0, UpsideDown = 1, LeftToRight = 2, Both = 3 };
 
 /// Where and how an annotation is shown. Angles are in radians, and lengths in millimetres on the
 /// sheet.
