@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/drafting/QelDrwFrameType.h"
+#include "platform/drafting/QelIDftAnnDataFromStd.h"
 #include "platform/visu/Qel2DBoundingBox.h"
 
 /// The families of standards that lead a leader to a text differently.
@@ -14,6 +15,14 @@ enum class QelDrwStandardCode : int {
   Ansi = 1,
   Jis = 2,
 };
+
+/// The family of the standard of that name, or `unknown`.
+constexpr QelDrwStandardCode QelStandardCodeOf(
+    std::string_view name, QelDrwStandardCode unknown = QelDrwStandardCode::Iso) {
+  if (name == DftStandardName_ANSI || name == DftStandardName_ASME) return QelDrwStandardCode::Ansi;
+  if (name == DftStandardName_JIS) return QelDrwStandardCode::Jis;
+  return name == DftStandardName_ISO ? QelDrwStandardCode::Iso : unknown;
+}
 
 /// Where leaders meet an annotation.
 struct QEL_API QelDrwEltWithLeaderToolbox {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/annotation/QelIDftText.h"
+
+class QelIUjoParm;
+
+/// The public interface of a balloon: a short text, usually in a circle, on a leader.
+class QelIDftBalloon : public virtual QelIDftText {
+  QEL_INTERFACE(QelIDftBalloon, QelIDftText);
+
+ public:
+  virtual QelResult SetBalloonString(const wchar_t* text) = 0;
+  /// The caller frees the buffer, which stays null for an empty text.
+  virtual QelResult GetBalloonString(wchar_t** text) = 0;
+  /// Makes the balloon show a parameter in place of its text.
+  virtual QelResult SetLinkedParameter(QelIUjoParm* parameter) = 0;
+  virtual QelResult GetLinkedParameter(QelIUjoParm** parameter) = 0;
+};
+using QelIDftBalloon_var = QelHandle<QelIDftBalloon>;
