@@ -126,15 +126,18 @@ QelResult AssociativeLink::RemoveConnection() {
 int AssociativeLink::IsConnected() { return publisher_ ? 1 : 0; }
 
 void AssociativeLink::OnEventCalled(QelBaseUnknown&, const QelNotification& notification) {
+  // A change spreads from follower to follower as one wave, which passes each link once.
   static int depth = 0;
-  if (following_ || depth >= kMaxFollowDepth || QelCast<QelDelete>(&notification)) return;
+  static std::uint64_t wave = 0;
+  if (depth == 0) ++wave;
+  if (lastWave_ == wave || depth >= kMaxFollowDepth || QelCast<QelDelete>(&notification)) return;
   const QelISpecObject_var owner = GetFather();
   if (!QelAnswers<QelIDrwAnnotation>(owner)) return;
 
-  const QelBaseUnknown_var keptAlive = this;
-  const QelScopedValue following(following_, true);
+  lastWave_ = wave;
   const QelScopedValue deeper(depth, depth + 1);
   owner->Build();
+  QelDfsVisuEventsToolbox::DispatchModify(owner.Get());
 }
 
 QelResult AssociativeLink::Isolate(ModeToIsolate mode) {

@@ -48,5 +48,5 @@ class AssociativeLink : public QelSpecObjectExt,
 
  private:
   QelBaseUnknown_WR publisher_;
-  bool following_ = false;
+  std::uint64_t lastWave_ = 0;
 };

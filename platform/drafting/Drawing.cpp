@@ -22,27 +22,35 @@ const QelLateType& kSheet =
     QelLateType::Define(kSheetType, "", kQelDraftCatalog,
                         {{kViews}, {kMainView}, {kBackgroundView}, {kWidth}, {kHeight}});
 
-void Announce(QelBaseUnknown& drawing, SheetNotification::Call call) {
-  DispatchCallbacks(drawing, SheetNotification(std::move(call)));
-}
-
 class DrawingExt : public FeatureExtension, public virtual QelIDrawing {
   QEL_CLASS(DrawingExt, FeatureExtension);
 
  public:
+  DrawingExt() {
+    AddCallback(this, this, QelISpecEvents::GetDeleteEvent(),
+                [this](QelBaseUnknown&, const QelNotification&) { closing_ = true; });
+  }
+
+  void Announce(SheetNotification::Call call) {
+    if (!closing_) DispatchCallbacks(*this, SheetNotification(std::move(call)));
+  }
+
   QelList<QelISheet_var> GetSheets() override { return ListAs<QelISheet>(kSheets); }
 
   QelResult AddSheet(const QelISheet_var& sheet) override {
     const QelResult result = Adopt(kSheets, sheet);
-    if (result == kQelOk) Announce(*this, [&](auto& manager) { manager.OnSheetAdded(sheet); });
+    if (result == kQelOk) Announce([&](auto& manager) { manager.OnSheetAdded(sheet); });
     return result;
   }
 
   QelResult MoveSheet(const QelISheet_var& sheet, int position) override {
     QEL_TRY(Attributes().MoveElement(kSheets, Attributes().Locate(kSheets, sheet), position));
-    Announce(*this, [](auto& manager) { manager.OnSheetsReordered(); });
+    Announce([](auto& manager) { manager.OnSheetsReordered(); });
     return kQelOk;
   }
+
+ private:
+  bool closing_ = false;
 };
 
 class SheetExt : public FeatureExtension, public virtual QelISheet {
@@ -69,10 +77,10 @@ class SheetLifeCycle : public QelSpecObjectExt {
  public:
   void remove(int flag) override {
     const QelISheet_var sheet = this;
-    const QelIDrawing_var drawing = GetFather();
-    if (drawing) Announce(*drawing, [&](auto& manager) { manager.OnSheetRemoving(sheet); });
+    const QelRef<DrawingExt> drawing = QelCast<DrawingExt>(sheet->GetDrawing().Get());
+    if (drawing) drawing->Announce([&](auto& manager) { manager.OnSheetRemoving(sheet); });
     QelSpecObjectExt::remove(flag);
-    if (drawing) Announce(*drawing, [](auto& manager) { manager.OnSheetRemoved(); });
+    if (drawing) drawing->Announce([](auto& manager) { manager.OnSheetRemoved(); });
   }
 };
 

@@ -54,10 +54,14 @@ class SheetNotification : public QelNotification {
   Call call_;
 };
 
-/// Published by a view whose scale, angle or mirroring has changed.
+/// The scale, the angle or the mirroring of a view has changed.
 class ViewPositioningNotification : public QelNotification {
   QEL_NOTIFICATION(ViewPositioningNotification, QelNotification);
 };
+
+/// The publisher of that notification; null for no view. It is not the view itself, each of whose
+/// model events would then pass by the callbacks of all its annotations.
+QelBaseUnknown* PositioningPublisherOf(const QelIView_var& view);
 
 /// The container itself, or that of a feature.
 QelIContainer_var ContainerOf(const QelBaseUnknown_var& element);

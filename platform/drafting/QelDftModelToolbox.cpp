@@ -40,7 +40,7 @@ QelResult QelAnnModelToolbox::DisconnectToSheet(const QelBaseUnknown_var& elemen
 
 QelResult QelAnnModelToolbox::ConnectViewPositioning(const QelBaseUnknown_var& element) {
   QelISpecObject* feature = QelISpecObject_var(element).Get();
-  return SubscribeOnce(feature, QelDftModelToolbox::FindView(element).Get(),
+  return SubscribeOnce(feature, PositioningPublisherOf(QelDftModelToolbox::FindView(element)),
                        ViewPositioningNotification::ClassName(),
                        [feature](QelBaseUnknown&, const QelNotification&) { feature->Build(); });
 }

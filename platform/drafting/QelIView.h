@@ -18,7 +18,7 @@ class QelIDrwDressUp : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDrwDressUp, QelBaseUnknown);
 
  public:
-  /// Takes the feature from its former father. It is shown from now on; no event is sent.
+  /// Takes the feature from its former father. It is shown from now on, but not announced.
   virtual QelResult AddAnnotation(const QelBaseUnknown_var& annotation) = 0;
   virtual QelResult AddArrow(const QelBaseUnknown_var& arrow) = 0;
   /// Oldest first.

@@ -45,7 +45,7 @@ const QelLateType& kMakeUpStartup =
 // What a view shows makes up for its scale, angle and mirroring, and so must be drawn again.
 void AnnouncePositioning(const QelIView_var& view) {
   if (!view) return;
-  DispatchCallbacks(*view, ViewPositioningNotification());
+  DispatchCallbacks(*PositioningPublisherOf(view), ViewPositioningNotification());
   for (const QelISpecObject_var& element : ListContents(*view)) {
     if (const QelI2DGeoVisu_var visu = element) visu->SetRepNotUpToDate();
   }
@@ -70,7 +70,7 @@ class DressUpExt : public FeatureExtension, public virtual QelIDrwDressUp {
  private:
   QelResult Add(QelAttrKey list, const QelBaseUnknown_var& element) {
     QEL_TRY(Adopt(list, element));
-    if (const QelI2DGeoVisu_var view = Feature()->GetFather()) view->SetRepNotUpToDate();
+    QelDfsVisuEventsToolbox::DispatchModify(this);
     return kQelOk;
   }
 };
@@ -94,6 +94,11 @@ class ViewExt : public FeatureExtension, public virtual QelIView, public virtual
 
   bool IsLocked() override { return Attributes().GetBoolean(kLocked); }
   void SetLocked(bool locked) override { Attributes().SetBoolean(kLocked, locked); }
+
+  QelBaseUnknown* PositioningPublisher() const { return positioning_.Get(); }
+
+ private:
+  QelRef<QelBaseUnknown> positioning_ = QelMake<QelBaseUnknown>();
 };
 
 class DetailExt : public virtual QelI2DDetail {
@@ -210,6 +215,11 @@ QEL_BIND(kMakeUpType, QelIDftViewMakeUp, MakeUpExt);
 QelIDftViewMakeUp_var QelDftModelToolbox::FindMakeup(const QelIView_var& view) {
   const QelISpecAttrAccess_var attributes = view;
   return attributes ? attributes->GetSpecObject(kMakeUp) : nullptr;
+}
+
+QelBaseUnknown* PositioningPublisherOf(const QelIView_var& view) {
+  const ViewExt* extension = QelCast<ViewExt>(view.Get());
+  return extension ? extension->PositioningPublisher() : nullptr;
 }
 
 QelIView_var NewView(const QelIContainer_var& container, std::string_view lateType,

@@ -133,7 +133,8 @@ TEST_F(AssociativityTest, AnnotationsFollowOneAnotherAtOnceEvenInACircle) {
 TEST_F(AssociativityTest, AdditionalLineStartsShortOfTheNearerEnd) {
   const QelIDrwAnnotation_var annotation = NewAnnotation("DrwBalloon");
   const auto lineTo = [&](QelMathPoint2D tip) {
-    return QelDftAnnotationToolBox::GetAdditionnalLine(annotation, tip, QelMathTransformation2D::Scaling(2), 1);
+    return QelDftAnnotationToolBox::GetAdditionnalLine(annotation, tip,
+                                                       QelMathTransformation2D::Scaling(2), 1);
   };
   EXPECT_FALSE(lineTo({30, 0}));
   annotation->SetAssociativePosition(edge.Get());
@@ -145,7 +146,8 @@ TEST_F(AssociativityTest, AdditionalLineStartsShortOfTheNearerEnd) {
 }
 
 TEST_F(AssociativityTest, GeometryProposesAPlaceForATextAndItsLeader) {
-  const QelIDrwAttachTarget::Proposal proposal = QelIDrwAttachTarget_var(edge)->ProposePlacement({}, true);
+  const QelIDrwAttachTarget::Proposal proposal =
+      QelIDrwAttachTarget_var(edge)->ProposePlacement({}, true);
   EXPECT_THAT(proposal.textPosition, testing::Optional(IsAt(5, 10)));
   EXPECT_THAT(proposal.leaderEnd, testing::Optional(IsAt(5, 0)));
 }

@@ -13,16 +13,22 @@ namespace {
 [[maybe_unused]] const QelLateType& kTick = QelLateType::Define("Tick", "DrwAnnotation", "Tests");
 
 // An annotation that draws 1 mm on the sheet at any scale, and notes what it hears of the sheets.
-class Tick : public QelExtIVisu, public virtual QelIDftDittoVisu, public virtual QelISheetPageManager {
-  QEL_CLASS(Tick, QelExtIVisu);
+class TickExt : public QelExtIVisu,
+                public virtual QelIDftDittoVisu,
+                public virtual QelISheetPageManager {
+  QEL_CLASS(TickExt, QelExtIVisu);
 
  public:
   QelRef<Qel2DRep> BuildRep() override { return Line(QelIAnnEltInContext_var(this)->GetScale()); }
   QelRef<Qel2DRep> BuildDittoRep(QelBaseUnknown*, const Qel3x3Matrix& matrix, int) override {
     return Line(matrix.GetComponents().first.Norm());
   }
-  QelRef<Qel2DRep> BuildSolvedDittoRep(QelBaseUnknown*, const Qel3x3Matrix&, int) override { return {}; }
-  QelResult ApplyDittoMatrix(QelBaseUnknown*, Qel2DRep*, const Qel3x3Matrix&, int) override { return kQelOk; }
+  QelRef<Qel2DRep> BuildSolvedDittoRep(QelBaseUnknown*, const Qel3x3Matrix&, int) override {
+    return {};
+  }
+  QelResult ApplyDittoMatrix(QelBaseUnknown*, Qel2DRep*, const Qel3x3Matrix&, int) override {
+    return kQelOk;
+  }
 
   QelResult OnSheetAdded(const QelISheet_var&) override { return Note("added"); }
   QelResult OnSheetRemoving(const QelISheet_var&) override { return Note("removing"); }
@@ -36,7 +42,8 @@ class Tick : public QelExtIVisu, public virtual QelIDftDittoVisu, public virtual
 
  private:
   static QelRef<Qel2DRep> Line(double scale) {
-    return QelMake<Qel2DLineRep>(std::vector<QelMathPoint2D>{{0, 0}, {1 / scale, 0}}, QelLineMode::Open);
+    return QelMake<Qel2DLineRep>(std::vector<QelMathPoint2D>{{0, 0}, {1 / scale, 0}},
+                                 QelLineMode::Open);
   }
   QelResult Note(const std::string& event) {
     const QelIDrawing_var drawing = QelDftModelToolbox::FindDrawing(this);
@@ -45,9 +52,9 @@ class Tick : public QelExtIVisu, public virtual QelIDftDittoVisu, public virtual
   }
 };
 
-QEL_BIND("Tick", QelI2DGeoVisu, Tick);
-QEL_BIND("Tick", QelIDftDittoVisu, Tick);
-QEL_BIND("Tick", QelISheetPageManager, Tick);
+QEL_BIND("Tick", QelI2DGeoVisu, TickExt);
+QEL_BIND("Tick", QelIDftDittoVisu, TickExt);
+QEL_BIND("Tick", QelISheetPageManager, TickExt);
 
 using DrawingTest = ViewTest;
 
@@ -99,7 +106,8 @@ TEST_F(DrawingTest, ViewInSpaceHasARatioAndAMirrorInPlaceOfAMakeUp) {
 
 TEST_F(DrawingTest, DittoShowsItsDetailAsItIsNowButNeverItself) {
   const QelIView_var detail = document.AddDetail();
-  const auto placement = QelMathTransformation2D::Scaling(2) * QelMathTransformation2D::Translation({10, 0});
+  const auto placement =
+      QelMathTransformation2D::Scaling(2) * QelMathTransformation2D::Translation({10, 0});
   ASSERT_TRUE(QelIDrwGeometryFactory_var(view)->CreateDitto(detail, placement));
   EXPECT_TRUE(Recorder(view).IsEmpty());
 
@@ -130,7 +138,7 @@ TEST_F(DrawingTest, PageManagerHearsOfSheetsOnceWhileConnected) {
   QelDeleteFeature(second);
   QelAnnModelToolbox::DisconnectToSheet(manager);
   document.AddSheet();
-  EXPECT_THAT(QelCast<Tick>(manager.Get())->heard,
+  EXPECT_THAT(QelCast<TickExt>(manager.Get())->heard,
               ElementsAre("added 2", "reordered 2", "removing 2", "removed 1"));
 }
 
@@ -139,7 +147,7 @@ TEST_F(DrawingTest, ClosingADocumentIsNoSheetEvent) {
   const QelISheetPageManager_var manager = document.Document().ListFeatures("Tick")[1];
   QelAnnModelToolbox::ConnectToSheet(manager);
   document.Document().Close();
-  EXPECT_THAT(QelCast<Tick>(manager.Get())->heard, ElementsAre());
+  EXPECT_THAT(QelCast<TickExt>(manager.Get())->heard, ElementsAre());
 }
 
 TEST_F(DrawingTest, ImagesDrawWhatTheyWereGiven) {
@@ -149,7 +157,8 @@ TEST_F(DrawingTest, ImagesDrawWhatTheyWereGiven) {
 
   QelPixelImage pixels(3, 2);
   pixels.SetPixel(2, 1, {255, 0, 0});
-  const QelI2DGeoVisu_var raster = QelAnnImageStreamFactory::CreateRasterImage(document.Container(), pixels);
+  const QelI2DGeoVisu_var raster =
+      QelAnnImageStreamFactory::CreateRasterImage(document.Container(), pixels);
   const QelPixelImage* shown = QelCast<Qel2DImagePixelRep>(raster->GiveRep().Get())->GetImage();
   EXPECT_EQ(shown->GetHeight(), 2);
   EXPECT_EQ(shown->GetPixel(2, 1), (QelColor{255, 0, 0}));

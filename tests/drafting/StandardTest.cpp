@@ -10,7 +10,8 @@
 namespace {
 
 const QelAttrKey kHeight = QelISpecAttrKey::Intern("Height", kQelRealAttr);
-[[maybe_unused]] const QelLateType& kStamp = QelLateType::Define("Stamp", "DrwAnnotation", "Tests", {{kHeight}});
+[[maybe_unused]] const QelLateType& kStamp =
+    QelLateType::Define("Stamp", "DrwAnnotation", "Tests", {{kHeight}});
 
 class StampStyle : public virtual QelIDftElementWithStyle {
   QEL_CLASS(StampStyle, QelBaseUnknown);
@@ -60,7 +61,8 @@ TEST_F(StandardTest, FactoryGivesTheLookOfTheStyleUnlessThereIsADefault) {
   styled->SetDouble(kHeight, 7);
   const QelISpecObject_var stored = InstanciateForCopy(
       styled, QelIDrwAccessContainer_var(document.Container())->GetDefaultContainer());
-  const QelAttrKey context = stored->AddAttribute(QelKeySetDraftCatalog::GetKeyDrwAnnotationContext());
+  const QelAttrKey context =
+      stored->AddAttribute(QelKeySetDraftCatalog::GetKeyDrwAnnotationContext());
   QelISpecAttrAccess_var(stored)->SetString(context, kQelDetailContext);
   EXPECT_EQ(QelAnnViewContAccessTool::GetDrwStandardName(stored), "ISO");
 
@@ -92,7 +94,8 @@ TEST_F(StandardTest, VariantStaysInItsOwnDocument) {
   document.Standard().RemoveParameter("Symbol.Arrow.Angle");
   const DraftingDocument other(DftStandardName_ASME);
   const auto arrowOf = [](const QelBaseUnknown_var& feature) {
-    const QelDrwSymbolSize size = QelTextBasicServices::GetSymbolStandard(feature, QelSymbolType::FilledArrow);
+    const QelDrwSymbolSize size =
+        QelTextBasicServices::GetSymbolStandard(feature, QelSymbolType::FilledArrow);
     return std::pair(size.length, size.angle);
   };
   EXPECT_EQ(arrowOf(NewFeature("Stamp")), std::pair(5.0f, 15.0f));
@@ -113,7 +116,7 @@ TEST_F(StandardTest, ResolvesEverySymbolThatItNames) {
 }
 
 TEST(MirrorLimitTest, VerticalTextReadsFromTheRight) {
-  const std::pair<double, bool> cases[] = {{0, false}, {90, false}, {91, true}, {180, true},
+  const std::pair<double, bool> cases[] = {{0, false},  {90, false}, {91, true},   {180, true},
                                            {270, true}, {-90, true}, {271, false}, {450, false}};
   for (const auto& [degrees, outside] : cases) {
     const auto angle = static_cast<float>(degrees * QelDegreeToRadian);
