@@ -1,0 +1,41 @@
+#pragma once
+
+#include "QelDrwTextAdapter.h"
+#include "QelIAnnFrameContentManager.h"
+
+/// The main extension of the stand-alone text. The kinds that inherit the late type "DrwText" have
+/// one beside their own, as the manager of their frame content.
+class GLOSSMARK_API QelDrwText : public QelDrwTextAdapter,
+                                 public virtual QelIAnnFrameContentManager {
+  GLOSSMARK_CLASS(QelDrwText, QelDrwTextAdapter);
+
+ public:
+  /// Solves the applicative keys first.
+  int Build() override;
+  /// Of the types that the links name, the most derived; `kQelFail` when they name none.
+  QelResult GetAssociatedObjectTypeName(QelUnicodeString& name) override;
+
+  QelResult SetFrameContent(const QelHandle<QelIAnnFrameContent>& content) override;
+  QelResult StoreFrameContent(const QelHandle<QelIAnnFrameContent>& content,
+                              Storage storage) override;
+  Presence HasFrameContent() override;
+  QelResult GetFrameContent(QelHandle<QelIAnnFrameContent>& content) override;
+
+ protected:
+  void DoGetAngleForOrientableImpact(int kind, double& angle) override;
+
+  QelResult CheckTextProperty(QelDrwTextProperty, int, int) override { return kQelOk; }
+  QelResult CheckTextParameter(QelDrwTextParameter) override { return kQelOk; }
+  QelResult CheckLinkTarget(const QelBaseUnknown_var&, const QelUnicodeString&) override {
+    return kQelOk;
+  }
+  QelResult CheckString(const QelUnicodeString&, int, int) override { return kQelOk; }
+  QelResult CheckAnchorPointToSet(int& code) override;
+  QelResult CheckStoredAnchorPoint(int& code) override { return CheckAnchorPointToSet(code); }
+  /// The width of a table's cell is the table's to choose.
+  QelResult CanChangeWrapping() override;
+  bool SupportsLinks() override { return true; }
+
+ private:
+  QelBaseUnknown_WR transientFrameContent_;
+};
