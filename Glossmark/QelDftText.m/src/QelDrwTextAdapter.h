@@ -10,6 +10,7 @@
 
 class Qel2DBoundingBox;
 class QelDrwCpxText2DBagRep;
+class QelIDftAnnDataFromStd;
 
 /// The base of the main extension of every annotation that is built on a rich text. The text lies
 /// in attributes of the feature; a kind derives from this class and fills the hooks.
@@ -222,8 +223,12 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   QelResult CheckPropertyWrite(QelDrwTextProperty property, int start, int end);
   QelResult CheckParameterWrite(QelDrwTextParameter parameter);
   QelResult WrapAtOwnWidth();
-  QelRef<QelDrwCpxText2DBagRep> BuildTextBoxRep(BoxMode mode);
-  std::array<QelMathPoint2D, 4> ComputeCorners(BoxMode mode);
+  /// Empty, after a failed check, when the text has none.
+  QelHandle<QelIDftAnnDataFromStd> RequireStandard();
+  QelRef<QelDrwCpxText2DBagRep> BuildTextBoxRep(BoxMode mode,
+                                                const QelIDftAnnDataFromStd& standard);
+  void ComputeCorners(BoxMode mode, QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight,
+                      QelMathPoint2D& upperLeft, QelMathPoint2D& upperRight);
 
   QelDrwTextRunCache runCache_;
   /// Found at the first request and kept for good, wherever the text goes afterwards.

@@ -1,0 +1,216 @@
+// The stored string, its runs and their properties.
+
+#include "QelDrwEngineeringSymbolToolbox.h"
+#include "QelDrwParserGroup.h"
+#include "QelDrwRunRange.h"
+#include "QelDrwTextAdapter.h"
+
+#include "platform/annotation/QelTextBasicServices.h"
+#include "platform/drafting/QelIDftAnnDataFromStd.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/fonts/QelDrwFontList.h"
+
+namespace {
+
+using Keys = QelKeySetDraftCatalog;
+using Property = QelDrwTextProperty;
+
+/// The default expansion depends on the font.
+bool NeedsHeader(Property property) {
+  return property == Property::Color || property == Property::Font ||
+         property == Property::Expansion;
+}
+
+/// With an end of 0, only the start is looked at.
+bool CutsField(const QelListPtrQelDrwTextGroup& runs, int start, int end) {
+  const auto range = QelDrwRunRange::Locate(runs, start, end != 0 ? end : start);
+  const QelDrwTextGroup& first = runs[range.first];
+  const QelDrwTextGroup& last = runs[range.last];
+  return (first.IsField() && first.StartPosition() != range.start) ||
+         (end != 0 && last.IsField() && last.EndPosition() != end);
+}
+
+std::u16string_view SymbolFontFor(const QelUnicodeString& character, std::string_view standard) {
+  const bool isoOrJis = standard == DftStandardName_ISO || standard == DftStandardName_JIS;
+  return isoOrJis && !QelDrwEngineeringSymbolToolbox::NeedsFirstSymbolFont(character)
+             ? kQelSymbolFont2
+             : kQelSymbolFont1;
+}
+
+}  // namespace
+
+const QelUnicodeString& QelDrwTextAdapter::StoredString() const {
+  return Attributes().GetString(Keys::GetKeyDrwTextRTFString());
+}
+
+QelDrwTextAdapter::Runs& QelDrwTextAdapter::GetTextGroups() {
+  return runCache_.Load(StoredString());
+}
+
+const QelDrwTextAdapter::Runs& QelDrwTextAdapter::PeekTextGroups() {
+  return runCache_.LoadRuns(StoredString());
+}
+
+QelDrwTextAdapter::Runs& QelDrwTextAdapter::RefreshTextGroups() {
+  return runCache_.Reload(StoredString());
+}
+
+QelResult QelDrwTextAdapter::WriteBack() {
+  GetTextGroups().Renumber();
+  return SetRTFString(runCache_.Encode());
+}
+
+QelResult QelDrwTextAdapter::SetRTFString(const QelUnicodeString& encoded) {
+  if (encoded == StoredString()) return kQelOk;
+  return Attributes().SetString(Keys::GetKeyDrwTextRTFString(), encoded);
+}
+
+QelResult QelDrwTextAdapter::GetListOfGroup(Runs*& runs) {
+  runs = &GetTextGroups();
+  return kQelOk;
+}
+
+QelResult QelDrwTextAdapter::CleanListOfGroup() {
+  ClearTextGroups();
+  return kQelOk;
+}
+
+QelResult QelDrwTextAdapter::GetEncodedString(QelUnicodeString& encoded) {
+  encoded = StoredString();
+  return kQelOk;
+}
+
+QelResult QelDrwTextAdapter::SetEncodedString(const QelUnicodeString& encoded) {
+  ClearTextGroups();
+  return SetRTFString(encoded);
+}
+
+QelResult QelDrwTextAdapter::CheckRange(int start, int end, RangeUse use) {
+  if (use == RangeUse::GetProperty || (start == 0 && end == 0)) return kQelOk;
+  const Runs& runs = PeekTextGroups();
+  const int length = runs.TextLength();
+  const bool appends = length != 0 && start > length;
+  if (use == RangeUse::SetString) {
+    const bool reversed = end != 0 && start > end;
+    const bool prepends = start == 1 && end == 0;
+    const bool replacesAll = start == 0 && end > 0;
+    if (appends || reversed || prepends || replacesAll) return kQelOk;
+  }
+  if (use == RangeUse::AddLink && appends) return kQelOk;
+  if (use == RangeUse::GetString && end == 0) end = length;
+  if (use == RangeUse::SetProperty) QelDrwRunRange::Order(start, end);
+  return CutsField(runs, start, end) ? kQelFail : kQelOk;
+}
+
+QelResult QelDrwTextAdapter::GetString(QelUnicodeString& text, int start, int end) {
+  const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
+  QEL_REQUIRE_HANDLE(standard);
+  if (QelFailed(CheckRange(start, end, RangeUse::GetString))) return kQelFail;
+  QelDrwParserGroup::GetString(&PeekTextGroups(), start, end, standard.Get(), text);
+  return kQelOk;
+}
+
+QelResult QelDrwTextAdapter::SetString(const QelUnicodeString& text, int start, int end) {
+  if (QelFailed(CheckRange(start, end, RangeUse::SetString))) return kQelFail;
+  if (QelFailed(CheckString(text, start, end))) return kQelFail;
+  if (end != 0 && start > end) start = end = 0;
+  return EditRuns([&](Runs& runs) { QelDrwParserGroup::SetString(&runs, start, end, text); });
+}
+
+template <class Value>
+QelResult QelDrwTextAdapter::ReadProperty(Property property, int start, int end, Value& value,
+                                          int& uniform) {
+  if (QelFailed(CheckRange(start, end, RangeUse::GetProperty))) return kQelFail;
+  const QelResult source = CheckTextProperty(property, start, end);
+  if (source == kQelClassValue) return GetClassProperty(property, value);
+  if (source != kQelOk) return QelFailed(source) ? source : kQelNotImplemented;
+
+  const Runs& runs = NeedsHeader(property) ? GetTextGroups() : PeekTextGroups();
+  QelDrwParserGroup::GetParameter(&runs, property, start, end, value, uniform);
+  if constexpr (std::is_same_v<Value, int>) {
+    if (property == Property::Frame) value = std::abs(value);
+  }
+  return uniform ? kQelOk : kQelNotUniform;
+}
+
+QelResult QelDrwTextAdapter::GetTextProperty(Property property, int start, int end,
+                                             QelUnicodeString& value, int& uniform) {
+  return ReadProperty(property, start, end, value, uniform);
+}
+
+QelResult QelDrwTextAdapter::GetTextProperty(Property property, int start, int end, double& value,
+                                             int& uniform) {
+  return ReadProperty(property, start, end, value, uniform);
+}
+
+QelResult QelDrwTextAdapter::GetTextProperty(Property property, int start, int end, int& value,
+                                             int& uniform) {
+  return ReadProperty(property, start, end, value, uniform);
+}
+
+QelResult QelDrwTextAdapter::CheckPropertyWrite(Property property, int start, int end) {
+  const QelResult source = CheckTextProperty(property, start, end);
+  return QelFailed(source) || source == kQelClassValue ? kQelNotImplemented : kQelOk;
+}
+
+template <class Value>
+QelResult QelDrwTextAdapter::WriteProperty(Property property, int start, int end,
+                                           const Value& value) {
+  if (QelFailed(CheckRange(start, end, RangeUse::SetProperty))) return kQelFail;
+  QEL_TRY(CheckPropertyWrite(property, start, end));
+  return EditRuns(
+      [&](Runs& runs) { QelDrwParserGroup::SetParameter(&runs, property, start, end, value); });
+}
+
+QelResult QelDrwTextAdapter::SetTextProperty(Property property, int start, int end,
+                                             const QelUnicodeString& value) {
+  return WriteProperty(property, start, end, value);
+}
+
+QelResult QelDrwTextAdapter::SetTextProperty(Property property, int start, int end, double value) {
+  return WriteProperty(property, start, end, value);
+}
+
+QelResult QelDrwTextAdapter::SetTextProperty(Property property, int start, int end, int value) {
+  return WriteProperty(property, start, end, value);
+}
+
+QelResult QelDrwTextAdapter::ApplyScale(Property property, double factor) {
+  QEL_TRY(CheckPropertyWrite(property, 0, 0));
+  return EditRuns(
+      [&](Runs& runs) { QelDrwParserGroup::ApplyScaleOnGroup(&runs, property, factor); });
+}
+
+QelResult QelDrwTextAdapter::InsertTextGroup(const QelDrwTextGroup* run, int start, int end) {
+  if (!run) return kQelInvalidArg;
+  // It may be one of this text's own runs, which the edit moves.
+  const QelDrwTextGroup copy = *run;
+  return EditRuns([&](Runs& runs) { QelDrwParserGroup::InsertGroup(&runs, copy, start, end); });
+}
+
+QelResult QelDrwTextAdapter::SetSymbol(const QelUnicodeString& name, int start, int end) {
+  if (!QEL_CHECK(!name.IsEmpty())) return kQelInvalidArg;
+  const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
+  QEL_REQUIRE_HANDLE(standard);
+  return EditRuns([&](Runs& runs) {
+    return QelDrwParserGroup::SetSymbol(&runs, name, standard.Get(), start, end);
+  });
+}
+
+QelResult QelDrwTextAdapter::InsertSymbol(const QelUnicodeString& character, int start, int end,
+                                          const QelUnicodeString& fontName) {
+  const QelIDftAnnDataFromStd_var standard = RequireStandard();
+  if (!standard) return kQelUnexpected;
+  const QelUnicodeString font =
+      fontName.IsEmpty() ? SymbolFontFor(character, standard->GetName()) : fontName.View();
+  return EditRuns([&](Runs& runs) {
+    return QelDrwParserGroup::InsertSymb(&runs, character, font, start, end);
+  });
+}
+
+QelIDftAnnDataFromStd_var QelDrwTextAdapter::RequireStandard() {
+  const QelIDftElementWithStandard_var element = this;
+  if (!QEL_CHECK_HANDLE(element)) return nullptr;
+  QelIDftAnnDataFromStd_var standard = element->GetStandard();
+  return QEL_CHECK_MSG(standard, "No Standard found") ? standard : nullptr;
+}

@@ -1,0 +1,305 @@
+// The small settings of a text. Most integers are packed into two attributes.
+
+#include "QelDrwTextAdapter.h"
+#include "QelDrwTextServices.h"
+
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/system/QelBitField.h"
+
+namespace {
+
+using Keys = QelKeySetDraftCatalog;
+using Parameter = QelDrwTextParameter;
+using KeyGetter = QelAttrKey (*)();
+
+/// Some bits of an integer attribute. A write keeps the others.
+struct PackedField {
+  KeyGetter key;
+  BitField bits;
+
+  int Read(const QelISpecAttrAccess& text) const { return bits.Read(text.GetInteger(key())); }
+  QelResult Write(QelISpecAttrAccess& text, int value) const {
+    if (!bits.Fits(value)) return kQelInvalidArg;
+    return text.SetInteger(key(), bits.With(text.GetInteger(key()), value));
+  }
+};
+
+constexpr KeyGetter kFirstWord = Keys::GetKeyDrwTextTextGlobalParameter;
+constexpr KeyGetter kSecondWord = Keys::GetKeyDrwTextTextGlobalParameter2;
+
+constexpr PackedField kLineSpacingMode{kFirstWord, {.shift = 0, .width = 8}};
+constexpr PackedField kMirroring{kFirstWord, {.shift = 8, .width = 8}};
+constexpr PackedField kFontPitch{kFirstWord, {.shift = 16, .width = 8}};
+constexpr PackedField kUnitHidden{kFirstWord, {.shift = 24, .width = 1}};
+constexpr PackedField kFixedScale{kFirstWord, {.shift = 25, .width = 2}};
+constexpr PackedField kBackField{kFirstWord, {.shift = 27, .width = 1}};
+constexpr PackedField kBlankingOff{kFirstWord, {.shift = 28, .width = 1}};
+constexpr PackedField kTextBoxDisplay{kFirstWord, {.shift = 29, .width = 2}};
+constexpr PackedField kVersion{kSecondWord, {.shift = 0, .width = 8}};
+constexpr PackedField kBlankingOverGeometry{kSecondWord, {.shift = 8, .width = 1}};
+
+// Within `kMirroring`. Older documents lack the mark, and have the two single flips exchanged.
+constexpr int kMirrorCodeBits = 3;
+constexpr int kMirrorCodeIsCurrent = 4;
+
+// Within `kFixedScale`.
+constexpr int kScaleIsFixed = 1;
+constexpr int kFixedScaleWasSet = 2;
+
+// The line-spacing mode between boxes is retired, and reads as that from base to cap.
+constexpr int kBoxToBox = 2;
+constexpr int kBaseToCap = 1;
+
+enum Blanking : int { kNoBlanking = 0, kBlanking = 1, kBlankingOfGeometry = 2 };
+
+constexpr int kDefaultAnchorPoint = 1;
+
+int ReadMirroring(const QelISpecAttrAccess& text) {
+  constexpr int kExchanged[] = {0, 2, 1, 3};
+  const int stored = kMirroring.Read(text);
+  const int code = stored & kMirrorCodeBits;
+  return stored & kMirrorCodeIsCurrent ? code : kExchanged[code];
+}
+
+QelResult ReadFixedScale(const QelISpecAttrAccess& text, int& value) {
+  const int stored = kFixedScale.Read(text);
+  value = stored & kScaleIsFixed;
+  return stored & kFixedScaleWasSet ? kQelOk : kQelNotUniform;
+}
+
+QelResult ReadBlanking(const QelISpecAttrAccess& text, int& value) {
+  const bool off = kBlankingOff.Read(text);
+  const bool overGeometry = kBlankingOverGeometry.Read(text);
+  value = off == overGeometry ? kBlanking : off ? kNoBlanking : kBlankingOfGeometry;
+  if (!off || !overGeometry) return kQelOk;
+  QEL_REPORT("Invalid blanking value");
+  return kQelUnexpected;
+}
+
+QelResult WriteBlanking(QelISpecAttrAccess& text, int value) {
+  if (!QEL_CHECK(value >= kNoBlanking && value <= kBlankingOfGeometry)) return kQelInvalidArg;
+  QEL_TRY(kBlankingOff.Write(text, value == kNoBlanking));
+  return kBlankingOverGeometry.Write(text, value == kBlankingOfGeometry);
+}
+
+QelResult WriteVersion(QelISpecAttrAccess& text, int version) {
+  if (version == QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()) {
+    return kVersion.Write(text, version);
+  }
+  QEL_REPORT("Invalid version number");
+  return kQelInvalidArg;
+}
+
+/// The parameter holds the display less 1.
+constexpr QelDftTextBoxDisplay DisplayOfCode(int code) {
+  return static_cast<QelDftTextBoxDisplay>(static_cast<unsigned>(code) + 1);
+}
+constexpr int CodeOfDisplay(QelDftTextBoxDisplay display) {
+  return static_cast<int>(static_cast<unsigned>(display) - 1);
+}
+
+constexpr bool IsValid(QelDftTextBoxDisplay display) {
+  using enum QelDftTextBoxDisplay;
+  return display == Value || display == Box || display == Hidden;
+}
+
+/// The offset or the size of scripts, as a ratio of the size of their run.
+struct ScriptRatio {
+  Parameter parameter;
+  KeyGetter key;
+  /// Older documents hold the ratios of superscripts and subscripts as two floats in this double.
+  KeyGetter pairKey;
+  double fallback;
+
+  bool Admits(double ratio) const {
+    const bool isOffset =
+        parameter == Parameter::SuperscriptOffset || parameter == Parameter::SubscriptOffset;
+    return isOffset ? ratio >= 0 : ratio > 0;
+  }
+
+  double Read(const QelISpecAttrAccess& text) const {
+    if (text.HasValue(key())) return text.GetDouble(key());
+    if (!text.HasValue(pairKey())) return fallback;
+    float superscript, subscript;
+    Get2FloatsFromDouble(text.GetDouble(pairKey()), superscript, subscript);
+    const double ratio = parameter < Parameter::SubscriptOffset ? superscript : subscript;
+    return Admits(ratio) ? ratio : fallback;
+  }
+};
+
+constexpr ScriptRatio kScriptRatios[] = {
+    {Parameter::SuperscriptOffset, Keys::GetKeyDrwTextSupOffset, Keys::GetKeyDrwTextOffsetScript,
+     0.725},
+    {Parameter::SuperscriptSize, Keys::GetKeyDrwTextSupSize, Keys::GetKeyDrwTextSizeScript, 0.604},
+    {Parameter::SubscriptOffset, Keys::GetKeyDrwTextSubOffset, Keys::GetKeyDrwTextOffsetScript,
+     0.2772},
+    {Parameter::SubscriptSize, Keys::GetKeyDrwTextSubSize, Keys::GetKeyDrwTextSizeScript, 0.604},
+};
+
+const ScriptRatio* FindScriptRatio(Parameter parameter) {
+  const auto found = std::ranges::find(kScriptRatios, parameter, &ScriptRatio::parameter);
+  return found != std::end(kScriptRatios) ? found : nullptr;
+}
+
+template <class Value>
+QelResult Give(Value& out, std::type_identity_t<Value> value) {
+  out = value;
+  return kQelOk;
+}
+
+}  // namespace
+
+QelResult QelDrwTextAdapter::GetTextParameter(Parameter parameter, int& value) {
+  const QelResult source = CheckTextParameter(parameter);
+  QEL_TRY(source);
+  if (source == kQelClassValue) return GetClassTextParameter(parameter, value);
+
+  const QelISpecAttrAccess& text = Attributes();
+  value = 0;
+  switch (parameter) {
+    case Parameter::SubTextFrame:
+      return Give(value, text.GetInteger(Keys::GetKeyDrwTextSubTextFrame()));
+    case Parameter::AutoFlip: {
+      const QelAttrKey key = Keys::GetKeyDrwTextAutoFlip();
+      return Give(value, text.HasValue(key) ? text.GetInteger(key) : 1);
+    }
+    case Parameter::LineSpacingMode: {
+      const int mode = kLineSpacingMode.Read(text);
+      return Give(value, mode == kBoxToBox ? kBaseToCap : mode);
+    }
+    case Parameter::Mirroring: {
+      int autoFlip = 0;
+      GetTextParameter(Parameter::AutoFlip, autoFlip);
+      return Give(value, autoFlip ? 0 : ReadMirroring(text));
+    }
+    case Parameter::FontPitch:
+      return Give(value, kFontPitch.Read(text));
+    case Parameter::UnitDisplay:
+      return Give(value, !kUnitHidden.Read(text));
+    case Parameter::FixedScale:
+      return ReadFixedScale(text, value);
+    case Parameter::BackField:
+      return Give(value, kBackField.Read(text));
+    case Parameter::Blanking:
+      return ReadBlanking(text, value);
+    case Parameter::TextBoxDisplay:
+      return Give(value, kTextBoxDisplay.Read(text));
+    case Parameter::Version:
+      return Give(value, kVersion.Read(text));
+    default:
+      return kQelInvalidArg;
+  }
+}
+
+QelResult QelDrwTextAdapter::CheckParameterWrite(Parameter parameter) {
+  const QelResult source = CheckTextParameter(parameter);
+  return source == kQelClassValue ? kQelNotImplemented : source;
+}
+
+QelResult QelDrwTextAdapter::SetTextParameter(Parameter parameter, int value) {
+  QEL_TRY(CheckParameterWrite(parameter));
+  QelISpecAttrAccess& text = Attributes();
+  switch (parameter) {
+    case Parameter::SubTextFrame:
+      return text.SetInteger(Keys::GetKeyDrwTextSubTextFrame(), value);
+    case Parameter::AutoFlip:
+      return text.SetInteger(Keys::GetKeyDrwTextAutoFlip(), value);
+    case Parameter::LineSpacingMode:
+      return kLineSpacingMode.Write(text, value);
+    case Parameter::Mirroring:
+      return kMirroring.Write(text, (value & kMirrorCodeBits) | kMirrorCodeIsCurrent);
+    case Parameter::FontPitch:
+      return kFontPitch.Write(text, value);
+    case Parameter::UnitDisplay:
+      return kUnitHidden.Write(text, value != 1);
+    case Parameter::FixedScale:
+      return kFixedScale.Write(text, (value ? kScaleIsFixed : 0) | kFixedScaleWasSet);
+    case Parameter::BackField:
+      return kBackField.Write(text, value);
+    case Parameter::Blanking:
+      return WriteBlanking(text, value);
+    case Parameter::TextBoxDisplay:
+      return IsValid(DisplayOfCode(value)) ? kTextBoxDisplay.Write(text, value) : kQelInvalidArg;
+    case Parameter::Version:
+      return WriteVersion(text, value);
+    default:
+      return kQelInvalidArg;
+  }
+}
+
+QelResult QelDrwTextAdapter::GetTextDoubleParameter(Parameter parameter, double& value) {
+  const QelResult source = CheckTextParameter(parameter);
+  QEL_TRY(source);
+  if (source == kQelClassValue) return GetClassTextParameter(parameter, value);
+
+  value = 0;
+  int uniform = 0;
+  switch (parameter) {
+    case Parameter::LineSpacing:
+      return Give(value, Attributes().GetDouble(Keys::GetKeyDrwTextLineSpacing()));
+    case Parameter::CharacterSlant:
+      return Give(value, Attributes().GetDouble(Keys::GetKeyDrwTextCharSlant()));
+    case Parameter::CharacterExpansion:
+      return GetTextProperty(QelDrwTextProperty::Expansion, 0, 0, value, uniform);
+    default:
+      const ScriptRatio* ratio = FindScriptRatio(parameter);
+      return ratio ? Give(value, ratio->Read(Attributes())) : kQelInvalidArg;
+  }
+}
+
+QelResult QelDrwTextAdapter::SetTextDoubleParameter(Parameter parameter, double value) {
+  QEL_TRY(CheckParameterWrite(parameter));
+  switch (parameter) {
+    case Parameter::LineSpacing:
+      return Attributes().SetDouble(Keys::GetKeyDrwTextLineSpacing(), value);
+    case Parameter::CharacterSlant:
+      return Attributes().SetDouble(Keys::GetKeyDrwTextCharSlant(), value);
+    case Parameter::CharacterExpansion:
+      return SetTextProperty(QelDrwTextProperty::Expansion, 0, 0, value);
+    default:
+      const ScriptRatio* ratio = FindScriptRatio(parameter);
+      if (!ratio || !ratio->Admits(value)) return kQelInvalidArg;
+      return Attributes().SetDouble(ratio->key(), value);
+  }
+}
+
+QelResult QelDrwTextAdapter::GetVersion(int& version) {
+  return GetTextParameter(Parameter::Version, version);
+}
+
+QelResult QelDrwTextAdapter::SetVersion(int version) {
+  return SetTextParameter(Parameter::Version, version);
+}
+
+QelResult QelDrwTextAdapter::SetAnchorPoint(int code) {
+  if (QelFailed(CheckAnchorPointToSet(code))) return kQelFail;
+  return Attributes().SetInteger(Keys::GetKeyDrwTextAnchorPos(), code);
+}
+
+QelResult QelDrwTextAdapter::GetAnchorPoint(int& code) {
+  code = Attributes().GetInteger(Keys::GetKeyDrwTextAnchorPos());
+  if (QelFailed(CheckStoredAnchorPoint(code))) code = kDefaultAnchorPoint;
+  return kQelOk;
+}
+
+QelResult QelDrwTextAdapter::GetTextBoxDisplay(QelDftTextBoxDisplay& display) {
+  // The attribute of older documents wins for as long as it exists.
+  if (const QelAttrKey older = Keys::GetKeyDrwTextDisplayModeTextBox();
+      Attributes().HasValue(older)) {
+    const QelDftTextBoxDisplay stored{Attributes().GetInteger(older)};
+    display = IsValid(stored) ? stored : QelDftTextBoxDisplay::Value;
+    return IsValid(stored) ? kQelOk : kQelFail;
+  }
+  int code = 1;
+  const QelResult result = GetTextParameter(Parameter::TextBoxDisplay, code);
+  display = DisplayOfCode(code);
+  return result;
+}
+
+QelResult QelDrwTextAdapter::SetTextBoxDisplay(QelDftTextBoxDisplay display) {
+  QEL_TRY(SetTextParameter(Parameter::TextBoxDisplay, CodeOfDisplay(display)));
+  const QelAttrKey older = Keys::GetKeyDrwTextDisplayModeTextBox();
+  if (Attributes().HasAttribute(older)) RemoveAttribute(older);
+  return kQelOk;
+}
