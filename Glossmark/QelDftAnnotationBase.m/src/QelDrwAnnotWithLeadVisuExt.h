@@ -106,8 +106,7 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
   Build PrepareBuild(Qel2DBagRep& bag, QelIDrwEltWithLeader& element,
                      QelIDftAnnDataFromStd& standard);
   QelResult BuildLeaderRep(const Build& build, QelIDrwLeader& leader);
-  QelResult AddOwnRep(const Build& build, QelIDrwLeader& leader, int version,
-                      QelDrwLeaderRepData data);
+  QelResult AddOwnRep(const Build& build, QelIDrwLeader& leader, QelDrwLeaderRepData data);
   void BuildLeadersOfLeaderRep(const Build& build, QelIDrwLeader& leader);
   QelVisSubElement GetLeaderSubElement();
 

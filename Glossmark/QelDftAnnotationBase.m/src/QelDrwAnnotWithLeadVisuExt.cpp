@@ -1,0 +1,321 @@
+#include "QelDrwAnnotWithLeadVisuExt.h"
+
+#include <algorithm>
+
+#include "GlossmarkSwitches.h"
+#include "QelDrwBlankBackground.h"
+#include "QelDrwFrameCrossings.h"
+#include "QelDrwLeaderDisplay.h"
+#include "QelDrwLeaderRep.h"
+#include "QelDrwLeaderTree.h"
+#include "QelIDrwLeaderModel.h"
+
+#include "platform/annotation/QelDftAnnotationToolBox.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+#include "platform/feature/QelISpecObject.h"
+#include "platform/system/QelScopedValue.h"
+#include "platform/visu/QelIVisProperties.h"
+#include "platform/visu/QelPaths.h"
+#include "platform/visu/QelVisuToolboxes.h"
+
+/// What the leaders of one build share.
+struct QelDrwAnnotWithLeadVisuExt::Build {
+  Qel2DBagRep& bag;
+  QelIDftAnnDataFromStd& standard;
+  QelMathTransformation2D toBag;
+  QelDrwBlankBackground blanking;
+  Anchors anchors{};
+  QelList<QelMathPoint2D> contour{};
+};
+
+namespace {
+
+// Before it the sign of an anchor code had no meaning.
+constexpr int kFirstVersionWithFreeAnchors = 5;
+// Leaders of these versions draw their anchor symbols at one size, whatever that of the text.
+constexpr int kFirstLeaderVersionWithFixedSize = 6;
+constexpr int kLastLeaderVersionWithFixedSize = 11;
+constexpr int kFirstLeaderVersionWithLineScales = 15;
+
+// Of the additional line of a leader on a leader.
+constexpr double kCarriedLineGap = 1;
+constexpr double kCarriedLineOverrun = 2;
+
+constexpr QelDrwLeaderRepData::End kPresetHead{.symbol = QelSymbolType::SimpleArrow};
+
+// Safe for the lowest integer too.
+int Magnitude(int code) { return std::abs(std::max(code, -std::numeric_limits<int>::max())); }
+
+bool HasStandardBehavior(const QelIDftElementWithLeader_var& element) {
+  bool standard = false;
+  if (element) element->GetStandardBehavior(&standard);
+  return standard;
+}
+
+float AnchorSymbolSize(QelIDrwTextProperties& properties, int leaderVersion) {
+  constexpr double kDefault = QelDrwLeaderRepData::Anchor::kDefaultSize;
+  double size = kDefault;
+  const bool unread = QelFailed(properties.GetFontSize(size));
+  const bool fixed = leaderVersion < kFirstLeaderVersionWithFixedSize
+                         ? unread
+                         : leaderVersion <= kLastLeaderVersionWithFixedSize;
+  return static_cast<float>(fixed ? kDefault : size);
+}
+
+QelLeaderAnchorSymbol AnchorSymbolOf(QelIDrwLeaderModel& model) {
+  auto symbol = QelLeaderAnchorSymbol::None;
+  return QelSucceeded(model.GetAnchorSymbol(symbol)) ? symbol : QelLeaderAnchorSymbol::None;
+}
+
+std::optional<QelDrwOrientationType> OrientationOf(QelIDrwLeader& leader) {
+  const QelIDrwAssociativeOrientation_var link = leader.GetOrientAssoc();
+  return link ? std::optional(link->GetOrientationType()) : std::nullopt;
+}
+
+QelMathDirection2D DirectionAtAnchor(const QelList<QelMathDirection2D>& directions, int anchor,
+                                     std::span<const QelMathPoint2D> points) {
+  if (directions.HasPosition(anchor)) return directions[anchor];
+  return points.size() > 1 ? points[points.size() - 2] - points.back() : QelMathDirection2D();
+}
+
+// From 1; the later of two that are equally near. 0 when there is no point.
+int NearestPoint(const QelList<QelMathPoint2D>& points, QelMathPoint2D target) {
+  int nearest = std::min(points.Size(), 1);
+  for (int position = 2; position <= points.Size(); ++position) {
+    if (points[position].DistanceTo(target) <= points[nearest].DistanceTo(target))
+      nearest = position;
+  }
+  return nearest;
+}
+
+std::optional<QelDrwLeaderRepData::AdditionalLine> GetAdditionalLine(
+    QelIDrwLeader& leader, QelMathPoint2D tip, const QelMathTransformation2D& toBag, double gap,
+    double overrun) {
+  const auto start = QelDftAnnotationToolBox::GetAdditionnalLine(&leader, tip, toBag, gap);
+  if (!start) return std::nullopt;
+  return QelDrwLeaderRepData::AdditionalLine{*start, overrun};
+}
+
+}  // namespace
+
+int QelDrwAnnotWithLeadVisuExt::CountLeaders(const QelIDrwEltWithLeader_var& element) {
+  int count = 0;
+  VisitLeaderTree(element, [&count](QelIDrwEltWithLeader&, QelIDrwLeader&) { return ++count > 0; });
+  return count;
+}
+
+int QelDrwAnnotWithLeadVisuExt::BuildLeadersRep(Qel2DBagRep* bag) {
+  if (!QEL_CHECK_POINTER(bag) || buildingLeaders_) return 0;
+  const QelScopedValue building(buildingLeaders_, true);
+
+  const QelIDrwEltWithLeader_var element = this;
+  if (!element) return 0;
+  const QelIDftElementWithStandard_var withStandard = this;
+  if (!QEL_CHECK_HANDLE(withStandard)) return 0;
+  const QelIDftAnnDataFromStd_var standard = withStandard->GetStandard();
+  if (!QEL_CHECK_MSG(standard, "No Standard found")) return 0;
+  const int ownCount = element->GetNbLeader();
+  if (ownCount < 1) return 0;
+
+  const int total = CountLeaders(element);
+  RemoveLeaderReps(*bag, total);
+  const Build build = PrepareBuild(*bag, *element, *standard);
+  for (int index = 1; index <= ownCount; ++index) {
+    if (const QelIDrwLeader_var leader = element->GetLeader(index)) BuildLeaderRep(build, *leader);
+  }
+  return total;
+}
+
+QelDrwAnnotWithLeadVisuExt::Build QelDrwAnnotWithLeadVisuExt::PrepareBuild(
+    Qel2DBagRep& bag, QelIDrwEltWithLeader& element, QelIDftAnnDataFromStd& standard) {
+  Build build{bag, standard, ViewToBag(bag), GetBlankBackgroundParameters(this)};
+  const bool standardBehavior = HasStandardBehavior(this);
+  Anchors& anchors = build.anchors;
+  anchors.standard = QelStandardCodeOf(standard.GetName());
+  element.GetAnchorDeltasAndVectors(anchors.deltas, anchors.directions);
+  anchors.points = GetAnchorPoints(bag, anchors.standard, standardBehavior);
+  build.contour = GetFramePoints(bag);
+
+  const int frameCode = Magnitude(static_cast<int>(_FrameType));
+  _FrameType = QelDrwFrameType{standardBehavior ? -frameCode : frameCode};
+  anchors.gap = static_cast<float>(GetLeaderGap(anchors.standard));
+  return build;
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::BuildLeaderRep(const Build& build, QelIDrwLeader& leader) {
+  const QelIDrwLeaderModel_var model = &leader;
+  QEL_REQUIRE_HANDLE(model);
+  const QelIDrwTextProperties_var properties = this;
+  QEL_REQUIRE_HANDLE(properties);
+
+  QelDrwLeaderRepData data{.points = Mapped(leader.GetPoints(), build.toBag)};
+  if (data.points.empty()) return kQelFail;
+  model->GetLeaderVersion(data.version);
+  data.anchor.symbol = AnchorSymbolOf(*model);
+  data.anchor.size = AnchorSymbolSize(*properties, data.version);
+
+  const QelResult result = AddOwnRep(build, leader, std::move(data));
+  BuildLeadersOfLeaderRep(build, leader);
+  return result;
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::AddOwnRep(const Build& build, QelIDrwLeader& leader,
+                                                QelDrwLeaderRepData data) {
+  const Anchors& anchors = build.anchors;
+  data.head = kPresetHead;
+  QEL_TRY(GetLeaderSymbol(anchors.standard, leader, data.head));
+
+  const int code = leader.GetAnchorPoint();
+  const bool signless = GetAnnotationVersion() < kFirstVersionWithFreeAnchors;
+  LeaderPath path{std::move(data.points), signless ? Magnitude(code) : std::max(code, 0),
+                  OrientationOf(leader)};
+  QEL_TRY(AddAnchorPoints(anchors, path));
+  data.points = std::move(path.points);
+  data.anchor.index = path.bend;
+  data.anchor.direction = DirectionAtAnchor(anchors.directions, path.anchor, data.points);
+
+  const AdditionalLineScales scales = data.version >= kFirstLeaderVersionWithLineScales
+                                          ? GetAdditionalLineScales()
+                                          : AdditionalLineScales();
+  data.head.additionalLine =
+      GetAdditionalLine(leader, data.points.front(), build.toBag, scales.gap, scales.overrun);
+  data.gaps = GapsOf(leader);
+  QEL_TRY(AddFrameInterruptions(data.points, data.gaps, build.contour.Items()));
+
+  data.standard = &build.standard;
+  data.blanking = build.blanking.ForHead();
+  data.movable = {
+      .size = anchors.points.Size() >= 2 ? anchors.points[1].DistanceTo(anchors.points[2]) / 2 : 0,
+      .blanking = build.blanking.extendToFrame,
+      .margin = static_cast<float>(build.blanking.marginAroundValue)};
+  return AddLeaderRep(build.bag, data);
+}
+
+void QelDrwAnnotWithLeadVisuExt::BuildLeadersOfLeaderRep(const Build& build,
+                                                         QelIDrwLeader& leader) {
+  VisitLeaderTree(&leader, [&](QelIDrwEltWithLeader& carrier, QelIDrwLeader& carried) {
+    QelDrwLeaderRepData data{.points = Mapped(carried.GetPoints(), build.toBag),
+                             .gaps = GapsOf(carried),
+                             .head = kPresetHead,
+                             .blanking = build.blanking.ForHead()};
+    GetLeaderSymbol(build.anchors.standard, carried, data.head);
+    const int attachIndex = std::max(carried.GetAnchorPoint(), 0);
+    data.points.push_back(build.toBag.Apply(QelIDrwLeader_var(&carrier)->GetPoint(attachIndex)));
+    data.head.additionalLine = GetAdditionalLine(carried, data.points.front(), build.toBag,
+                                                 kCarriedLineGap, kCarriedLineOverrun);
+    if (QelSucceeded(AddFrameInterruptions(data.points, data.gaps, build.contour.Items()))) {
+      build.bag.AddChild(QelMake<QelDrwLeaderRep>(data));
+    }
+    return true;
+  });
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderSymbol(QelDrwStandardCode standard,
+                                                      QelIDrwLeader& leader,
+                                                      QelDrwLeaderRepData::End& head) {
+  head = {leader.GetSymbolType()};
+  if (head.symbol < QelSymbolType::None) {
+    const auto name =
+        standard == QelDrwStandardCode::Ansi ? DftStandardName_ASME : DftStandardName_ISO;
+    head.symbol =
+        QelDftAnnotationToolBox::GetDefaultSymbolLeader(QelDrwAnnotationType::Text, name, false);
+  }
+  if (!QelAnswers<QelISpecObject>(this)) return kQelFail;
+  head.size = QelTextBasicServices::GetSymbolStandard(this, head.symbol);
+  return kQelOk;
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::AddAnchorPoints(const Anchors& anchors, LeaderPath& path) {
+  const int directionCount = anchors.directions.Size();
+  if (path.points.empty() || anchors.points.IsEmpty() || path.anchor < 0 ||
+      path.anchor > directionCount || directionCount > anchors.deltas.Size()) {
+    return kQelFail;
+  }
+  path.anchor = path.anchor > 0 ? std::min(path.anchor, anchors.points.Size())
+                                : NearestPoint(anchors.points, path.points.back());
+
+  const QelMathPoint2D anchor = anchors.points[path.anchor];
+  const QelMathVector2D toBend = anchors.directions.HasPosition(path.anchor)
+                                     ? anchors.directions[path.anchor] * anchors.deltas[path.anchor]
+                                     : QelMathVector2D();
+  path.points.push_back(anchor + toBend);
+  path.bend = static_cast<int>(path.points.size());
+  path.points.push_back(anchor);
+  return kQelOk;
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::AddFrameInterruptions(
+    std::span<const QelMathPoint2D> points, std::vector<double>& gaps,
+    std::span<const QelMathPoint2D> contour) {
+  const auto crossings = ComputeFrameCrossings(points, contour, _FrameType);
+  if (!crossings) return kQelFail;
+  gaps = MergeInterruptions(gaps, *crossings);
+  return kQelOk;
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) {
+  return bag.AddChild(QelMake<QelDrwLeaderRep>(data));
+}
+
+QelVisSubElement QelDrwAnnotWithLeadVisuExt::GetLeaderSubElement() {
+  return HasSeparateColors(GetAnnotationVersion()) ? QelVisSubElement::FrameLines
+                                                   : QelVisSubElement::Shapes;
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(
+    QelGraphicAttributeSet& attributes) {
+  const QelIVisProperties_var properties = this;
+  if (!properties) return kQelFail;
+  GetLeaderColor(attributes);
+
+  const QelVisSubElement subElement = GetLeaderSubElement();
+  QelVisPropertiesValues values;
+  for (const auto type : {QelVisPropertyType::LineType, QelVisPropertyType::Width}) {
+    properties->GetPropertiesAtt(values, type, QelVisGeometry::Lines, subElement);
+    values.ApplyToLine(attributes, type);
+  }
+  QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::Geometry, attributes);
+  return kQelOk;
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderColor(QelGraphicAttributeSet& attributes) {
+  const QelIVisProperties_var properties = this;
+  if (!properties) return kQelFail;
+  QelVisPropertiesValues values;
+  const QelResult result = properties->GetPropertiesAtt(
+      values, QelVisPropertyType::Color, QelVisGeometry::Lines, GetLeaderSubElement());
+  attributes.SetColorRGBA(values.color.value_or(kQelBlack).Opaque());
+  return result;
+}
+
+void QelDrwAnnotWithLeadVisuExt::GetLineGraphicAttribute(QelIVisProperties& properties,
+                                                         QelVisPropertiesValues& values) {
+  using enum QelVisPropertyType;
+  for (const auto type : {Color, LineType, Width}) {
+    properties.GetPropertiesAtt(values, type, QelVisGeometry::Lines);
+  }
+}
+
+void QelDrwAnnotWithLeadVisuExt::SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
+                                                         const QelVisPropertiesValues& values) {
+  if (const auto* bag = QelCast<Qel2DBagRep>(&rep)) {
+    for (const QelRef<Qel2DRep>& child : bag->GetChildren()) ApplyToChild(*child, type, values);
+  }
+}
+
+void QelDrwAnnotWithLeadVisuExt::ApplyToChild(Qel2DRep& child, QelVisPropertyType type,
+                                              const QelVisPropertiesValues& values) {
+  if (auto* leader = QelCast<QelDrwLeaderRep>(&child)) {
+    leader->ApplyVisProperties(values);
+  } else {
+    QelExtIVisu::SetLineGraphicAttribute(child, type, values);
+  }
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::DecodeGraphic(QelPickPath& picked, QelPathElement& path) {
+  const bool picksLeaders = picked.GetInteractiveContext() == QelInteractiveContext::LeaderPick;
+  if (picksLeaders && QelCast<QelDrwLeaderRep>(picked.PeekNext())) return kQelFail;
+  return QelExtIVisu::DecodeGraphic(picked, path);
+}
