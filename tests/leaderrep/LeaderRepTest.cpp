@@ -140,6 +140,7 @@ TEST(FrameCrossings, FindTheStretchesInsideAFrame) {
                {"ends on the near side", Frame::Rectangle, {{10, 0}, {2, 0}}, {}},
                {"ends on the far side", Frame::Rectangle, {{8, 0}, {-2, 0}}, {1.6, 2}},
                {"passes two corners", Frame::Rectangle, {{5, 5}, {-5, -5}}, {1.3, 1.7}},
+               {"touches a corner", Frame::Rectangle, {{4, 0}, {0, 4}}, {}},
                {"runs along an edge", Frame::Square, {{10, 2}, {3, 2}, {0, 2}}, {2 + 1.0 / 3, 3}},
                {"bends inside", Frame::FixedCircle, {{0, 10}, {0, 0}, {1, 0}}, {1.8, 2, 2, 3}},
                {"passes a circle", Frame::Circle, {{-5, 0}, {5, 0}}, {1.3, 1.7}},

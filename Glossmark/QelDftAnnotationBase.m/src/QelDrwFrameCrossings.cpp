@@ -96,15 +96,14 @@ void RemoveDuplicates(std::vector<double>& crossings) {
 Course CourseOf(const Viewpoint& a, const Viewpoint& b, std::vector<double>& crossings) {
   if (crossings.empty())
     return a.IsInsideOrOn() && b.IsInsideOrOn() ? Course::Inside : Course::Outside;
-  if (!a.IsInsideOrOn() && !b.IsInsideOrOn() && crossings.size() % 2 == 0) return Course::Outside;
 
   RemoveDuplicates(crossings);
-  if (a.IsOnContour()) {
-    const bool odd = crossings.size() % 2 == 1;
-    return odd == b.IsInsideOrOn() ? Course::Outside : Course::Leaves;
-  }
+  const bool odd = crossings.size() % 2 == 1;
+  if (a.IsOnContour()) return odd == b.IsInsideOrOn() ? Course::Outside : Course::Leaves;
   if (a.IsInsideOrOn()) return Course::Leaves;
-  return b.IsInsideOrOn() ? Course::Enters : Course::Outside;
+  if (b.IsInsideOrOn()) return Course::Enters;
+  if (odd) crossings.clear();  // It only touches a corner.
+  return Course::Outside;
 }
 
 SegmentCut CutWithPolygon(QelMathPoint2D a, QelMathPoint2D b, Contour corners) {
