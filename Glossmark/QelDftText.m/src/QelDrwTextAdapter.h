@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "QelDrwAnnotationComponentExt.h"
+#include "QelDrwLinkSubscriptions.h"
 #include "QelDrwTextRunCache.h"
 
 #include "platform/annotation/QelIDrwPrivateText.h"
@@ -10,6 +11,8 @@
 
 class Qel2DBoundingBox;
 class QelDrwCpxText2DBagRep;
+class QelDrwTextLinks;
+class QelIValue;
 class QelIDftAnnDataFromStd;
 
 /// The base of the main extension of every annotation that is built on a rich text. The text lies
@@ -230,9 +233,36 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   void ComputeCorners(BoxMode mode, QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight,
                       QelMathPoint2D& upperLeft, QelMathPoint2D& upperRight);
 
+  // Links. Lists of entries are in ascending order.
+
+  /// What the fields of one entry are to show.
+  struct FieldValue {
+    int entry;
+    QelUnicodeString text;
+  };
+  struct SourceLink;
+
+  /// With or without unit, as this text is set.
+  QelUnicodeString GetValueText(const QelHandle<QelIValue>& value);
+  /// A knowledge type gives a placeholder, and fails all the same.
+  QelResult GetLinkValueText(const QelBaseUnknown_var& object, const QelUnicodeString& attribute,
+                             QelUnicodeString& text);
+  QelResult RefreshLinkValues(QelDrwTextLinks& links, const QelRawCollint& variables);
+  QelResult ShowValues(const std::vector<FieldValue>& values);
+  /// Has the fields of one variable show `text` as fields of another, or of the same.
+  void MoveFields(QelDrwTextLinks& links, int from, int to, const QelUnicodeString& text);
+  QelResult BindToNamesakes(QelDrwTextLinks& links, const std::vector<SourceLink>& copied,
+                            const QelListValQelBaseUnknown_var* candidates);
+  /// The entries must have no field any more.
+  QelResult RemoveDefinitions(QelDrwTextLinks& links, const QelRawCollint& entries);
+  void RemoveVariablesOwnedBy(QelDrwTextLinks& links, const QelRawCollint& entries);
+  void ResetLinks(QelDrwTextLinks& links, const QelListValQelUnicodeString& definitions);
+  void Subscribe(const QelDrwTextLinks& links, int variable);
+  void Unsubscribe(const QelDrwTextLinks& links, int variable);
+  QelResult SetSubscription(QelISpecAttrAccess* access, QelAttrKey key, int index, bool wanted);
+
   QelDrwTextRunCache runCache_;
   /// Found at the first request and kept for good, wherever the text goes afterwards.
   QelDrwTextOwnerType fatherType_ = QelDrwTextOwnerType::Unknown;
-  /// The callbacks held on linked objects: two for each.
-  int subscriptionCount_ = 0;
+  QelDrwLinkSubscriptions subscriptions_;
 };
