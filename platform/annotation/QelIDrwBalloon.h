@@ -11,7 +11,7 @@ class QelIDrwBalloon : public virtual QelIDrwAnnotationComponent, public virtual
  public:
   virtual QelResult SetString(const QelUnicodeString& text) = 0;
   /// Null unlinks the balloon and empties it.
-  virtual QelResult SetLinkedParameter(QelIUjoParm* parameter) = 0;
+  virtual QelResult SetLinkedParameter(QelBaseUnknown* parameter) = 0;
   virtual QelResult GetLinkedParameter(QelIUjoParm** parameter) = 0;
 };
 using QelIDrwBalloon_var = QelHandle<QelIDrwBalloon>;

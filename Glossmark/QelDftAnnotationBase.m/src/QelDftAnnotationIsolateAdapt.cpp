@@ -1,0 +1,3 @@
+#include "QelDftAnnotationIsolateAdapt.h"
+
+void QelDftAnnotationIsolateAdapt::IsolateOwnData() {}

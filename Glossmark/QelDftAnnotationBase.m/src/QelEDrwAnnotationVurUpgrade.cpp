@@ -1,0 +1,42 @@
+#include "QelEDrwAnnotationVurUpgrade.h"
+
+#include "QelDrwLeaderTree.h"
+#include "QelIDrwLeaderModel.h"
+
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+
+QelResult QelEDrwAnnotationVurUpgrade::Upgrade() {
+  const QelIDrwEltWithLeader_var leaders = this;
+  QEL_REQUIRE_HANDLE(leaders);
+  UpgradeLeaders(leaders);
+  UpgradeAssociativity();
+  UpgradeSpecifics();
+  return kQelOk;
+}
+
+QelResult QelEDrwAnnotationVurUpgrade::UpgradeLeaders(const QelIDrwEltWithLeader_var& leaders) {
+  QEL_REQUIRE_HANDLE(leaders);
+  bool stopped = false;
+  VisitLeaderTree(leaders, [&stopped](QelIDrwEltWithLeader&, QelIDrwLeader& leader) {
+    if (stopped) return false;
+    if (const auto position = leader.GetPointAssoc()) position->Upgrade();
+    if (const auto orientation = leader.GetOrientAssoc()) orientation->Upgrade();
+    if (const QelIDrwLeaderModel_var model = &leader) model->StampLeaderVersion();
+    stopped = !QEL_CHECK_HANDLE(QelAnswers<QelIDrwEltWithLeader>(&leader));
+    return !stopped;
+  });
+  return stopped ? kQelUnexpected : kQelOk;
+}
+
+QelResult QelEDrwAnnotationVurUpgrade::UpgradeAssociativity() {
+  const QelIDrwAnnotationComponent_var annotation = this;
+  QEL_REQUIRE_HANDLE(annotation);
+  QelIDrwAssociativePosition_var position;
+  annotation->GetAssociativePosition(position);
+  if (position) position->Upgrade();
+  QelIDrwAssociativeOrientation_var orientation;
+  annotation->GetAssociativeOrientation(orientation);
+  if (orientation) orientation->Upgrade();
+  return kQelOk;
+}

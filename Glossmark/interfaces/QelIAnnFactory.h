@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Glossmark.h"
+
+#include "platform/annotation/QelDrwEarlierKinds.h"
+#include "platform/feature/QelISpecObject.h"
+
+class QelIDftArrow;
+class QelIDftBalloon;
+class QelIDftText;
+class QelIDrwBalloon;
+class QelIDrwGDT;
+class QelIDrwLeader;
+class QelIDrwSimpleText;
+class QelIDrwText;
+class QelIUnknownList;
+enum class QelSymbolType : int;
+
+/// Creates annotations in the view, detail or view in space that it is asked of.
+///
+/// Points are x and y in the coordinates of the view. An output must arrive empty and leaves with
+/// one reference; a failure gives a negative code or an empty handle. The dimensions and the
+/// `QelIDrw…` kinds other than the text are the platform's, and their arguments its business.
+class QelIAnnFactory : public virtual QelBaseUnknown {
+  QEL_INTERFACE_WITH_IID(QelIAnnFactory, QelBaseUnknown, "4D85EEEE-DA66-46FF-A6D9-9729BA9EC4D3");
+
+ public:
+  virtual QelIDrwDimDimension_var CreateDimension(
+      QelDimType type, const QelBaseUnknown_var& representation, const QelBaseUnknown_var& first,
+      const QelBaseUnknown_var& second, QelIProduct* product, int pointCount, const double* points,
+      int options, const QelMathTransformation* transformation, QelISpecObject* feature) = 0;
+  virtual QelIDrwDimDimension_var CreateDimension(QelDimType type,
+                                                  const QelBaseUnknown_var& representation,
+                                                  const QelBaseUnknown_var& element, int pointCount,
+                                                  const double* points, int options,
+                                                  const QelMathTransformation* transformation) = 0;
+  virtual QelResult CreateDimension(const QelDimensionDefinition* definition,
+                                    QelIDrwDimDimension** dimension) = 0;
+  /// From one, two or three selections, none of them null.
+  virtual QelIDrwDimDimension_var CreateDrwDimension(
+      QelDimType type, QelAnnSelection* const* selections, int count, const double* points,
+      QelDimMeasuringMode measuring, QelDimRepresentationMode representation,
+      const QelAnnDirection* direction, int sector, int options, bool associative) = 0;
+  virtual QelIDrwDimDimension_var CreateDrwDimension(
+      QelDimType type, const QelListPtrQelAnnSelection& selections, const double* points,
+      QelDimMeasuringMode measuring, QelDimRepresentationMode representation,
+      const QelAnnDirection* direction, int sector, int options, bool associative) = 0;
+  virtual QelResult CreateDrwCoordDimension(const double* point, QelBaseUnknown* element,
+                                            const double* position,
+                                            QelIDrwCoordDimension_var& dimension, bool inSpace) = 0;
+
+  /// A copy of the text `model` whose links, and whose position or leader, are bound to `element`.
+  /// `position` may be null.
+  virtual QelResult CreateAttachedText(QelIDrwText** text, QelBaseUnknown* model,
+                                       QelBaseUnknown* element, const double position[2]) = 0;
+  /// The leader ends at the position too.
+  virtual QelHandle<QelIDrwText> CreateTextWithLeader(QelSymbolType symbol, QelIDrwLeader** leader,
+                                                      double x, double y,
+                                                      const QelUnicodeString& string) = 0;
+  /// With `features`, the links of the copy are bound to their namesakes among them. Both pointers
+  /// may be null.
+  virtual QelHandle<QelIDrwText> CreateTextFromModel(
+      const QelBaseUnknown_var& model, const double position[2],
+      const QelListValQelISpecObject_var* features) = 0;
+  virtual QelHandle<QelIDrwText> CreateTextAt(double x, double y,
+                                              const QelUnicodeString& string) = 0;
+  virtual QelHandle<QelIDrwText> CreateDefaultText() = 0;
+
+  virtual QelHandle<QelIDrwSimpleText> CreateFeatText(double x, double y, int anchor, double angle,
+                                                      int justification,
+                                                      const QelUnicodeString* string,
+                                                      const QelBaseUnknown_var& view) = 0;
+  /// A balloon of the earlier type; see `CreateDftBalloon`.
+  virtual QelHandle<QelIDrwBalloon> CreateBalloon(double tipX, double tipY, double x, double y,
+                                                  const QelUnicodeString& string) = 0;
+  virtual QelIDrwDatumFeature_var CreateDatumFeature(double tipX, double tipY, double x, double y,
+                                                     const QelUnicodeString& label) = 0;
+  virtual QelIDrwDatumTarget_var CreateDatumTarget(double tipX, double tipY, double x, double y,
+                                                   const QelUnicodeString& size,
+                                                   const QelUnicodeString& reference,
+                                                   int diameter) = 0;
+  virtual QelHandle<QelIDrwGDT> CreateGDT(double x, double y) = 0;
+  virtual QelHandle<QelIDrwGDT> CreateGDT() = 0;
+  virtual QelIDrwRough_var CreateDrwRoughness(double x, double y, double angle,
+                                              const QelUnicodeString* texts, int type, int lineMode,
+                                              int layMode) = 0;
+  virtual QelIDrwRough_var CreateDrwRoughness(double x, double y,
+                                              const QelUnicodeString* texts) = 0;
+
+  /// An arrow without a symbol at its tail. An element, which may be null, is followed by its end.
+  virtual QelResult CreateArrow(QelSymbolType headSymbol, const double tail[2],
+                                const double head[2], QelIDftArrow** arrow,
+                                QelBaseUnknown* tailElement, QelBaseUnknown* headElement) = 0;
+  virtual QelResult CreateDftArrow(const double head[2], const double tail[2], QelIDftArrow** arrow,
+                                   QelSymbolType headSymbol, QelSymbolType tailSymbol,
+                                   QelBaseUnknown* headElement, QelBaseUnknown* tailElement) = 0;
+
+  /// An empty text.
+  virtual QelResult CreateDftText(const double position[2], QelIDftText** text) = 0;
+  virtual QelResult CreateDimSystem(QelIDrwDimDimension* dimension,
+                                    const QelDimSystemDefinition& definition,
+                                    QelIDrwDimSystem** system) = 0;
+  /// A null string counts as empty.
+  virtual QelResult CreateDftTextFromString(const double position[2], QelIDftText** text,
+                                            const wchar_t* string) = 0;
+  /// Copies the text `model` once for each set of parameters of `objects` that match its links.
+  virtual QelResult InstantiateTextWithParameters(QelBaseUnknown* model, const double position[2],
+                                                  QelIUnknownList* objects,
+                                                  QelIUnknownList** texts) = 0;
+
+  /// A balloon at `position` whose leader ends at `anchor`.
+  virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],
+                                     const QelUnicodeString& string, QelIDftBalloon** balloon) = 0;
+
+  virtual QelResult CreateBrokenAnnotation(QelIAEntity* entity, QelIDrwAnnBroken_var& broken) = 0;
+  virtual QelResult CreateBrokenAnnotationFromDimension(QelIDrwDimDimension* dimension,
+                                                        QelIDrwAnnBroken_var& broken) = 0;
+};
+using QelIAnnFactory_var = QelHandle<QelIAnnFactory>;
