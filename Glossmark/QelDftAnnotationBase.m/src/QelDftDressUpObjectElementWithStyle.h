@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Glossmark.h"
+
+#include "platform/annotation/QelDftElementWithStyle.h"
+
+class QelIDftElementWithLeader;
+class QelIDrwAnnotationComponent;
+enum class QelSymbolType : int;
+
+/// The base of the style extensions of all kinds. It has the steps that most kinds share, each for
+/// one group of values below `prefix`: `Apply…` goes from the style to the annotation, `Update…`
+/// the other way. A value that the style lacks is applied as its default.
+class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWithStyle {
+  GLOSSMARK_CLASS(QelDftDressUpObjectElementWithStyle, QelDftElementWithStyle);
+
+ public:
+  /// The one type of `GetStyleType`.
+  QelResult GetStyleTypes(wchar_t*** types, int* count) override;
+
+ protected:
+  virtual QelResult GetStyleType(QelUnicodeString& type) = 0;
+
+  virtual QelResult UpdateGraphicStyle(QelIDftStyle& style, std::string_view prefix);
+
+  virtual QelResult ApplyFrameStyle(const QelIDftStyle& style, std::string_view prefix,
+                                    QelIDrwTextProperties& properties, DftApplyMode mode,
+                                    DftApplyContext context);
+  virtual QelResult UpdateFrameStyle(QelIDftStyle& style, std::string_view prefix,
+                                     QelIDrwTextProperties& properties);
+
+  /// AnchorPoint and AnchorLine.
+  virtual QelResult ApplyAnchorPointStyle(const QelIDftStyle& style, std::string_view prefix,
+                                          QelIDrwTextProperties& properties, DftApplyMode mode,
+                                          DftApplyContext context);
+  virtual QelResult UpdateAnchorPointStyle(QelIDftStyle& style, std::string_view prefix,
+                                           QelIDrwTextProperties& properties);
+  /// For the platform; no step reads it.
+  virtual QelResult GetDefaultAnchorCode(int& code);
+
+  virtual QelResult ApplyBlankingStyle(const QelIDftStyle& style, std::string_view prefix,
+                                       QelIDrwTextProperties& properties, DftApplyMode mode,
+                                       DftApplyContext context);
+  /// In the words that the annotation's standard knows.
+  virtual QelResult UpdateBlankingStyle(QelIDftStyle& style, std::string_view prefix,
+                                        QelIDrwTextProperties& properties);
+
+  /// OrientationReference and Angle.
+  virtual QelResult ApplyOrientationStyle(const QelIDftStyle& style, std::string_view prefix,
+                                          QelIDrwAnnotationComponent& component, DftApplyMode mode,
+                                          DftApplyContext context);
+  virtual QelResult UpdateOrientationStyle(QelIDftStyle& style, std::string_view prefix,
+                                           QelIDrwAnnotationComponent& component);
+
+  /// StandardBehavior and Delta of the element; Symbol and AnchorPoint of each of its leaders.
+  virtual QelResult ApplyLeaderStyle(const QelIDftStyle& style, std::string_view prefix,
+                                     QelIDftElementWithLeader& element, DftApplyMode mode,
+                                     DftApplyContext context);
+  /// 0, which leaves the choice to the leader, for an anchor point that the element lacks.
+  virtual QelResult ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor);
+  virtual QelResult GetDefaultAnchorDelta(double& delta);
+  /// Always answers `kQelFail`, which its caller ignores.
+  virtual QelResult GetAnchorCount(bool standardBehavior, QelIDftElementWithLeader& element,
+                                   int& count);
+  /// The first leader and the first anchor point stand for all.
+  virtual QelResult UpdateLeaderStyle(QelIDftStyle& style, std::string_view prefix,
+                                      QelIDftElementWithLeader& element);
+  /// `styleValue` is not what the style receives: that is the leader's own anchor point.
+  virtual QelResult GetStyleAnchorPoint(int leaderAnchor, int& styleValue);
+
+  /// What is unknown is automatic, in both directions.
+  virtual QelSymbolType GetSymbolType(const QelUnicodeString& name);
+  virtual QelResult GetSymbolName(QelSymbolType type, QelUnicodeString& name);
+};
