@@ -1,0 +1,54 @@
+#include "host/samples/SampleDrawing.h"
+
+#include "QelIAnnFactory.h"
+
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/visu/Qel2DRep.h"
+#include "platform/visu/QelI2DGeoVisu.h"
+
+namespace {
+
+constexpr double kBorderMargin = 10;
+constexpr double kCaptionSize = 2;
+constexpr double kHeadingLift = 2;
+constexpr int kAnchorBaselineLeft = 13;
+constexpr int kAnchorTopCenter = 4;
+
+}  // namespace
+
+SampleDrawing::SampleDrawing(PaperSize paper, std::string_view standard)
+    : DraftingDocument(standard, paper.width, paper.height), paper_(paper) {}
+
+void SampleDrawing::AddBorder() {
+  const auto corners =
+      Qel2DBoundingBox(0, paper_.width, 0, paper_.height).Grown(-kBorderMargin).Corners();
+  AddPolygon(view_, {corners.begin(), corners.end()}, kOutline);
+}
+
+void SampleDrawing::AddHeading(QelMathPoint2D start, double right, const QelUnicodeString& title) {
+  AddSegment(view_, start, {right, start.y});
+  AddText(view_, {start.x, start.y + kHeadingLift}, title)->SetAnchorPoint(kAnchorBaselineLeft);
+}
+
+void SampleDrawing::AddCaption(QelMathPoint2D top, const QelUnicodeString& caption) {
+  const QelIDrwText_var text = AddText(view_, top, caption);
+  text->SetTextProperty(QelDrwTextProperty::Size, 0, 0, kCaptionSize);
+  text->SetAnchorPoint(kAnchorTopCenter);
+}
+
+SampleSheet SampleDrawing::Finish() {
+  Update();
+  return {paper_, QelI2DGeoVisu_var(Sheet())->GiveRep()};
+}
+
+QelIDrwText_var AddText(const QelIView_var& view, QelMathPoint2D position,
+                        const QelUnicodeString& string) {
+  return QelIAnnFactory_var(view)->CreateTextAt(position.x, position.y, string);
+}
+
+QelIDftLeader_var AddLeader(const QelBaseUnknown_var& owner, QelMathPoint2D tip,
+                            QelSymbolType symbol, int anchor) {
+  QelIDftLeader_var leader;
+  QelIDftElementWithLeader_var(owner)->AddLeader(anchor, Coordinates(tip), leader.Out(), symbol);
+  return leader;
+}
