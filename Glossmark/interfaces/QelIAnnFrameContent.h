@@ -2,18 +2,18 @@
 
 #include "Glossmark.h"
 
-class Qel2DRep;
-class QelAnnFrameContentBehavior;
+#include "platform/visu/QelAnnFrameContent2DBagRep.h"
 
-/// Something that a text can show inside its frame: a view or an image.
+/// What a text can show inside its frame in the place of its characters.
 class QelIAnnFrameContent : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIAnnFrameContent, QelBaseUnknown);
 
  public:
-  /// Builds a new rep, which a failure leaves empty. `width`, if given, is that of the frame.
+  /// A new rep and, if the content has one, its behaviour; both arrive empty. `width`, which may be
+  /// null, is that of the frame, or 0 when the frame takes the size of the content.
   virtual QelResult GetRep(QelRef<Qel2DRep>& rep, QelRef<QelAnnFrameContentBehavior>& behavior,
                            const float* width) = 0;
-  /// Tells the content that a text has let go of its rep.
+  /// The text no longer shows the rep that it was given.
   virtual QelResult ReleaseRep() = 0;
 };
 using QelIAnnFrameContent_var = QelHandle<QelIAnnFrameContent>;

@@ -1,0 +1,130 @@
+#include "QelAnnSpecificLeadersAnchorAdapt.h"
+
+#include <algorithm>
+
+#include "platform/annotation/QelDrwAnnotDeltaValueModesToolbox.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/feature/QelIProperty.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+
+namespace {
+
+using Mode = QelAnnSpecificLeadersAnchorAdapt::Mode;
+using Modes = QelDrwAnnotDeltaValueModesToolbox;
+
+QelAttrKey DeltasKey() {
+  return QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta();
+}
+
+QelList<Mode> StoredModes(const QelIProperty& properties) {
+  return QelList(Modes::GetDeltaValueModesProp(properties).value_or(std::vector<Mode>()));
+}
+
+void Grow(QelList<Mode>& modes, int count, Mode fill) {
+  while (modes.Size() < count) modes.Append(fill);
+}
+
+}  // namespace
+
+QelResult QelAnnSpecificLeadersAnchorAdapt::GetAnchorLeaderDelta(int index, double& delta) {
+  const QelISpecAttrAccess_var attributes = this;
+  QEL_REQUIRE_HANDLE(attributes);
+  const QelRawColldouble& deltas = attributes->GetDoubles(DeltasKey());
+  if (!deltas.HasPosition(index)) return kQelFail;
+  delta = deltas[index];
+  return kQelOk;
+}
+
+QelResult QelAnnSpecificLeadersAnchorAdapt::SetAnchorLeaderDelta(int index, double delta) {
+  return UpdateAnchorLeaderDelta(index, delta, kDefaultDelta);
+}
+
+QelResult QelAnnSpecificLeadersAnchorAdapt::UpdateAnchorLeaderDelta(int index, double delta,
+                                                                    double fill) {
+  const QelISpecAttrAccess_var attributes = this;
+  QEL_REQUIRE_HANDLE(attributes);
+  const int stored = attributes->GetListSize(DeltasKey());
+  int count = stored;
+  if (stored == 0 || index == kCountedAnchors || index > stored) {
+    if (QelFailed(GetNbLeaderAnchors(count))) count = stored;
+    for (int added = stored + 1; added <= count; ++added) {
+      attributes->SetDouble(DeltasKey(), fill, added);
+    }
+  }
+
+  if (index < kStoredAnchors || index > count) return kQelFail;
+  const bool every = index == kStoredAnchors;
+  for (int anchor = every ? 1 : index; anchor <= (every ? count : index); ++anchor) {
+    attributes->SetDouble(DeltasKey(), delta, anchor);
+  }
+  return kQelOk;
+}
+
+QelResult QelAnnSpecificLeadersAnchorAdapt::GetAnchorLeaderDeltaList(QelRawColldouble& deltas) {
+  const QelISpecAttrAccess_var attributes = this;
+  QEL_REQUIRE_HANDLE(attributes);
+  deltas = attributes->GetDoubles(DeltasKey());
+  return kQelOk;
+}
+
+QelResult QelAnnSpecificLeadersAnchorAdapt::GetDeltaValueMode(int index, Mode& mode) {
+  if (index < 1) return kQelFalse;
+  const QelIProperty_var properties = this;
+  QEL_REQUIRE_HANDLE(properties);
+  if (!Modes::IsDeltaValueModesPropDefine(*properties)) {
+    mode = DefaultMode();
+    return kQelOk;
+  }
+  const std::optional<std::vector<Mode>> modes = Modes::GetDeltaValueModesProp(*properties);
+  if (!modes) return kQelFail;
+  if (index > std::ssize(*modes)) return kQelFalse;
+  mode = (*modes)[static_cast<std::size_t>(index) - 1];
+  return kQelOk;
+}
+
+QelResult QelAnnSpecificLeadersAnchorAdapt::SetNbDeltaValueModes(int count) {
+  const QelIProperty_var properties = this;
+  QEL_REQUIRE_HANDLE(properties);
+  const bool defined = Modes::IsDeltaValueModesPropDefine(*properties);
+  QelList<Mode> modes = StoredModes(*properties);
+  if (defined && modes.Size() >= count) return kQelOk;
+  Grow(modes, count, defined ? Mode::WithoutViewScale : DefaultMode());
+  Modes::SetDeltaValueModesProp(*properties, modes.Items());
+  return kQelOk;
+}
+
+QelResult QelAnnSpecificLeadersAnchorAdapt::SetDeltaValueMode(int index, Mode mode) {
+  QEL_REQUIRE(index >= kCountedAnchors);
+  const QelIProperty_var properties = this;
+  QEL_REQUIRE_HANDLE(properties);
+  QelList<Mode> modes = StoredModes(*properties);
+  if (index == kCountedAnchors) {
+    int count = 0;
+    if (QelFailed(GetNbLeaderAnchors(count))) return kQelFail;
+    modes.RemoveAll();
+    Grow(modes, count, mode);
+  } else if (index == kStoredAnchors) {
+    std::ranges::fill(modes, mode);
+  } else if (modes.HasPosition(index)) {
+    modes[index] = mode;
+  } else {
+    return kQelFail;
+  }
+  Modes::SetDeltaValueModesProp(*properties, modes.Items());
+  return kQelOk;
+}
+
+QelResult QelAnnSpecificLeadersAnchorAdapt::GetElementLeaderFlag(bool& flag) {
+  flag = false;
+  const QelIDftElementWithLeader_var element = this;
+  if (!element) return kQelFail;
+  element->GetStandardBehavior(&flag);
+  return kQelOk;
+}
+
+Mode QelAnnSpecificLeadersAnchorAdapt::DefaultMode() {
+  int version = 0;
+  return QelSucceeded(GetAnnVersion(version)) ? Modes::DefaultMode(version)
+                                              : Mode::WithoutViewScale;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Glossmark.h"
+
+#include "platform/annotation/QelAnnLeadersAnchorAdapt.h"
+
+/// The base of the leader anchors of the kinds that give each anchor a direction. It keeps the
+/// deltas and their modes; anchors count from 1.
+class GLOSSMARK_API QelAnnSpecificLeadersAnchorAdapt : public QelAnnLeadersAnchorAdapt {
+  GLOSSMARK_CLASS(QelAnnSpecificLeadersAnchorAdapt, QelAnnLeadersAnchorAdapt);
+
+ public:
+  using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
+
+  static constexpr double kDefaultDelta = 3;
+  /// The index of every anchor that has a stored value.
+  static constexpr int kStoredAnchors = 0;
+  /// The index of every anchor of the kind.
+  static constexpr int kCountedAnchors = -1;
+
+  /// `kQelFail`, with `delta` untouched, when it is not stored.
+  virtual QelResult GetAnchorLeaderDelta(int index, double& delta);
+  /// `UpdateAnchorLeaderDelta`, filling with the default delta.
+  virtual QelResult SetAnchorLeaderDelta(int index, double delta);
+
+ protected:
+  /// A list that is empty or does not reach the index first grows with `fill` to the number of
+  /// anchors. `kCountedAnchors` only makes it grow, and answers `kQelFail`.
+  QelResult UpdateAnchorLeaderDelta(int index, double delta, double fill);
+  /// Empty when none is stored.
+  QelResult GetAnchorLeaderDeltaList(QelRawColldouble& deltas);
+
+  /// `kQelFalse`, with `mode` untouched, when the stored modes do not reach the index.
+  QelResult GetDeltaValueMode(int index, Mode& mode);
+  /// Stores at least that many modes.
+  QelResult SetNbDeltaValueModes(int count);
+  /// `kQelFail` when the stored modes do not reach the index.
+  QelResult SetDeltaValueMode(int index, Mode mode);
+
+  /// Whether the leaders have the standard behaviour.
+  QelResult GetElementLeaderFlag(bool& flag);
+
+ private:
+  Mode DefaultMode();
+};

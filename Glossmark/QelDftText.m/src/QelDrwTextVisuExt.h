@@ -1,0 +1,81 @@
+#pragma once
+
+#include "QelDrwAnnotWithLeadVisuExt.h"
+
+#include "platform/drafting/QelIDftDittoVisu.h"
+
+class QelAnnFrameContentBehavior;
+class QelDrwCpxText2DBagRep;
+class QelIAnnFrameContentManager;
+struct QelDrwComplexTextVisuData;
+
+/// What the rep of a text is built for. The default is the display of its own view.
+struct QelDrwTextBuildOptions {
+  /// Applicative fields show their values as they are now, not as they were stored.
+  bool solveApplicativeValues = false;
+  /// Set for a ditto, in which a text is drawn even without a drafting standard.
+  std::optional<int> dittoLevel{};
+};
+
+/// The base of the visualisation of every annotation that is built on a rich text. Its rep is a
+/// `QelDrwCpxText2DBagRep`, which is empty when the text cannot be drawn.
+class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
+                                        public virtual QelIDftDittoVisu {
+  GLOSSMARK_CLASS(QelDrwTextVisuExt, QelDrwAnnotWithLeadVisuExt);
+
+ public:
+  QelRef<Qel2DRep> BuildRep() override;
+  /// Applies moves and changes of the edit mode in place. A move rebuilds only the leaders.
+  QelRepChange ModifyRep(const QelNotification& notification) override;
+  void UnreferenceRep() override;
+
+  QelRef<Qel2DRep> BuildDittoRep(QelBaseUnknown* context, const Qel3x3Matrix& matrix,
+                                 int level) override;
+  QelRef<Qel2DRep> BuildSolvedDittoRep(QelBaseUnknown* context, const Qel3x3Matrix& matrix,
+                                       int level) override;
+  QelResult ApplyDittoMatrix(QelBaseUnknown* context, Qel2DRep* rep, const Qel3x3Matrix& matrix,
+                             int level) override;
+
+  /// Reads from a text all that shapes its layout. Unless `full`, wrapping, blanking margin, frame
+  /// and orientation keep their defaults.
+  static QelResult FillVisuData(QelBaseUnknown* feature, QelDrwComplexTextVisuData& data, bool full,
+                                const QelDrwTextBuildOptions& options = {});
+  /// `kQelFalse` when the text has no content. A content that fails gives no rep and `kQelOk`.
+  static QelResult BuildFrameContentRep(QelIAnnFrameContentManager* manager,
+                                        const float* wrappingWidth, QelRef<Qel2DRep>& rep,
+                                        QelRef<QelAnnFrameContentBehavior>& behavior);
+
+ protected:
+  /// The text, its frame and its leaders. None when the layout fails.
+  virtual QelRef<Qel2DRep> BuildTextRep(const QelDrwTextBuildOptions& options);
+
+  /// These two reach the frame and the leaders, never the characters.
+  void SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
+                               const QelVisPropertiesValues& values) override;
+  void SetMeshGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
+                               const QelVisPropertiesValues& values) override;
+
+  QelResult GetLeaderGraphicAttribute(QelGraphicAttributeSet& attributes) override;
+  QelResult GetLeaderColor(QelGraphicAttributeSet& attributes) override;
+  /// In ISO and JIS the leader of an unframed text goes on to underline it.
+  QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override;
+  double GetLeaderGap(QelDrwStandardCode standard) override;
+  QelResult AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) override;
+  void RemoveLeaderReps(Qel2DBagRep& bag, int count) override;
+  int GetAnnotationVersion() override;
+  QelList<QelMathPoint2D> GetFramePoints(Qel2DBagRep& bag) override;
+  QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
+                                          bool standardBehavior) override;
+
+  /// Turns the delta of an anchor, a length in the view, into one in the rep.
+  double GetAnchorDeltaScale(int anchor);
+
+ private:
+  bool IsDrawable(const QelDrwTextBuildOptions& options, QelIDftAnnDataFromStd_var& standard);
+  void FillAttributes(QelDrwComplexTextVisuData& data);
+  void MoveRep(QelDrwCpxText2DBagRep& bag, const Qel3x3Matrix& position);
+  QelVisPropertiesValues GetFrameLineValues(QelVisPropertyType type, QelVisPropertiesValues values);
+  QelRef<Qel2DRep> BuildInDitto(QelBaseUnknown* context, const Qel3x3Matrix& matrix, int level,
+                                bool solveApplicativeValues);
+  void MakeUpForDitto(QelDrwCpxText2DBagRep& bag, const Qel3x3Matrix& matrix);
+};

@@ -1,0 +1,114 @@
+// Where and how leaders meet a text.
+
+#include "QelDrwCpxText2DBagRep.h"
+#include "QelDrwLeaderRep.h"
+#include "QelDrwTextServices.h"
+#include "QelDrwTextVisuExt.h"
+
+#include "platform/drafting/QelDrwEltWithLeaderToolbox.h"
+#include "platform/visu/QelIVisProperties.h"
+
+namespace {
+
+constexpr double kAnsiLeaderGap = 2;
+
+/// The box of the two ends of a line, or of the four corners of a frame.
+std::optional<Qel2DBoundingBox> BoxOf(const QelList<QelMathPoint2D>& points) {
+  if (points.Size() != 2 && points.Size() != 4) return std::nullopt;
+  return Qel2DBoundingBox(points[1].x, points[2].x, points[1].y, points[points.Size()].y);
+}
+
+/// From 1. Of two that are equally near, the later wins when it lies left of the target.
+int NearestPoint(const QelList<QelMathPoint2D>& points, QelMathPoint2D target) {
+  const auto distance = [&](int position) {
+    return static_cast<float>((points[position] - target).SquareNorm());
+  };
+  int nearest = 1;
+  for (int position = 2; position <= points.Size(); ++position) {
+    const bool winsTie = distance(position) == distance(nearest) && points[position].x < target.x;
+    if (winsTie || distance(position) < distance(nearest)) nearest = position;
+  }
+  return nearest;
+}
+
+}  // namespace
+
+QelResult QelDrwTextVisuExt::AddAnchorPoints(const Anchors& anchors, LeaderPath& path) {
+  const int directionCount = anchors.directions.Size();
+  const std::optional<Qel2DBoundingBox> box = BoxOf(anchors.points);
+  if (!box || path.points.empty() || path.anchor < 0 || path.anchor > directionCount ||
+      directionCount > anchors.deltas.Size()) {
+    return kQelFail;
+  }
+  const QelList<QelMathPoint2D> available(
+      QelDrwEltWithLeaderToolbox::GetAvailableLeaderAnchorPoints(*box, anchors.standard,
+                                                                 anchors.gap, _FrameType));
+  if (available.IsEmpty() || available.Size() > directionCount) return kQelFail;
+  if (!available.HasPosition(path.anchor))
+    path.anchor = NearestPoint(available, path.points.back());
+
+  const int anchor = path.anchor;
+  const double delta = anchors.deltas[anchor] * GetAnchorDeltaScale(anchor);
+  path.points.push_back(available[anchor] + anchors.directions[anchor] * delta);
+  path.bend = static_cast<int>(path.points.size());
+
+  const bool underlines = _FrameType == QelDrwFrameType::None &&
+                          anchors.standard != QelDrwStandardCode::Ansi && available.Size() > 1;
+  const int farSide = anchor == 1 ? 2 : 1;
+  path.points.push_back(available[underlines ? farSide : anchor]);
+  return kQelOk;
+}
+
+double QelDrwTextVisuExt::GetLeaderGap(QelDrwStandardCode standard) {
+  double gap = standard == QelDrwStandardCode::Ansi ? kAnsiLeaderGap : 0;
+  if (_FrameType != QelDrwFrameType::None) return gap;
+  const bool below = standard == QelDrwStandardCode::Iso || standard == QelDrwStandardCode::Jis;
+  GetStandardValueFromKey(
+      this, below ? "Annotation.Text.LeaderVertSpace" : "Annotation.Text.LeaderGap", &gap);
+  return gap;
+}
+
+QelList<QelMathPoint2D> QelDrwTextVisuExt::GetAnchorPoints(Qel2DBagRep& bag,
+                                                           QelDrwStandardCode standard, bool) {
+  QelList<QelMathPoint2D> points;
+  if (const auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag)) {
+    text->GetPointsForLeader(_FrameType != QelDrwFrameType::None, static_cast<int>(standard),
+                             points);
+  }
+  return points;
+}
+
+QelList<QelMathPoint2D> QelDrwTextVisuExt::GetFramePoints(Qel2DBagRep& bag) {
+  const auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag);
+  if (!text) return {};
+  Qel2DBoundingBox box;
+  text->GetTextBox(box, /*withFrame=*/true);
+  const auto corners = box.Corners();
+  return QelList<QelMathPoint2D>(std::vector(corners.begin(), corners.end()));
+}
+
+QelResult QelDrwTextVisuExt::AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) {
+  auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag);
+  if (!text || data.points.empty()) return kQelFail;
+  return text->AddLeader(QelMake<QelDrwLeaderRep>(data));
+}
+
+void QelDrwTextVisuExt::RemoveLeaderReps(Qel2DBagRep& bag, int count) {
+  if (auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag)) text->RemoveLeaders(count);
+}
+
+QelResult QelDrwTextVisuExt::GetLeaderGraphicAttribute(QelGraphicAttributeSet& attributes) {
+  const QelResult result = QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(attributes);
+  QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::Text, attributes);
+  return result;
+}
+
+QelResult QelDrwTextVisuExt::GetLeaderColor(QelGraphicAttributeSet& attributes) {
+  const QelIVisProperties_var properties = this;
+  if (!properties) return kQelFail;
+  QelVisPropertiesValues values;
+  const QelResult result = properties->GetPropertiesAtt(
+      values, QelVisPropertyType::Color, QelVisGeometry::Lines, QelVisSubElement::Shapes);
+  attributes.SetColorRGBA(values.color.value_or(kQelBlack).Opaque());
+  return result;
+}

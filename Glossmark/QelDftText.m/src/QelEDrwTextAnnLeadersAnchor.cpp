@@ -1,0 +1,160 @@
+#include <numbers>
+#include <span>
+
+#include "QelAnnSpecificLeadersAnchorAdapt.h"
+
+#include "platform/annotation/QelIDrwPrivateText.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/drafting/QelIDrwAnnFrame.h"
+
+namespace {
+
+using Directions = std::span<const QelMathVector2D>;
+
+constexpr double kSlope = std::numbers::sqrt2 / 2;
+constexpr QelMathVector2D kLeft{-1, 0};
+constexpr QelMathVector2D kRight{1, 0};
+constexpr QelMathVector2D kUp{0, 1};
+constexpr QelMathVector2D kDown{0, -1};
+constexpr QelMathVector2D kUpLeft{-kSlope, kSlope};
+constexpr QelMathVector2D kUpRight{kSlope, kSlope};
+
+constexpr QelMathVector2D kSides[] = {kLeft, kRight};
+constexpr QelMathVector2D kAroundBox[] = {kLeft, kUp, kRight, kLeft, kRight, kLeft, kDown, kRight};
+constexpr QelMathVector2D kAroundCircle[] = {kLeft,  kUpLeft,  kUp,   kUpRight,
+                                             kRight, -kUpLeft, kDown, -kUpRight};
+constexpr QelMathVector2D kAroundTriangle[] = {kLeft, kUpLeft, kUp, kUpRight, kRight, kDown};
+constexpr QelMathVector2D kAroundParallelogram[] = {kLeft,  kRight, kLeft, kUp,
+                                                    kRight, kLeft,  kDown, kRight};
+
+Directions DirectionsAround(QelDrwFrameType type) {
+  using enum QelDrwFrameType;
+  switch (type < None ? None : QelShapeOf(type)) {
+    case Rectangle:
+    case Square:
+    case RightFlag:
+    case LeftFlag:
+    case BothFlag:
+    case Oblong:
+    case RightOblong:
+    case LeftOblong:
+    case ScoredRectangle:
+      return kAroundBox;
+    case Circle:
+    case ScoredCircle:
+    case Diamond:
+    case Ellipse:
+    case Set:
+    case FixedSupport:
+    case Nota:
+    case SymPart:
+    case SymSet:
+      return kAroundCircle;
+    case Triangle:
+      return kAroundTriangle;
+    case Parallelogram:
+      return kAroundParallelogram;
+    default:
+      return kSides;
+  }
+}
+
+/// The leader anchors of a text, whose number and directions follow from its frame.
+class QelEDrwTextAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
+  GLOSSMARK_CLASS(QelEDrwTextAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
+
+ public:
+  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override;
+  QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override;
+  QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) override;
+  /// That of the frame, even where the list has two.
+  QelResult GetNbLeaderAnchors(int& count) override;
+  QelResult GetAnnVersion(int& version) override;
+
+ private:
+  /// A text with exactly two stored deltas has two anchors, whatever its frame.
+  QelResult GetDirections(int storedDeltas, Directions& directions);
+  Mode StoredMode(int index);
+};
+
+QelResult QelEDrwTextAnnLeadersAnchor::SetLeaderAnchor(int index,
+                                                       const QelAnnLeaderAnchor* anchor) {
+  QEL_REQUIRE_POINTER(anchor);
+  SetAnchorLeaderDelta(index, anchor->GetDelta());
+  int count = 0;
+  QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
+  SetNbDeltaValueModes(count);
+  const QelResult written = SetDeltaValueMode(index, anchor->GetDeltaValueMode());
+  return index == kCountedAnchors || QelFailed(written) ? kQelFail : kQelOk;
+}
+
+QelResult QelEDrwTextAnnLeadersAnchor::GetLeaderAnchor(int index,
+                                                       QelRef<QelAnnLeaderAnchor>& anchor) {
+  anchor.Reset();
+  QelRawColldouble deltas;
+  GetAnchorLeaderDeltaList(deltas);
+  if (!deltas.HasPosition(index)) {
+    anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, QelMathVector2D());
+    return kQelOk;
+  }
+  Directions directions;
+  QEL_TRY(GetDirections(deltas.Size(), directions));
+  const auto offset = static_cast<std::size_t>(index) - 1;
+  const bool offered = offset < directions.size();
+  anchor = QelMake<QelAnnLeaderAnchor>(offered ? deltas[index] : kDefaultDelta, StoredMode(index),
+                                       offered ? directions[offset] : QelMathVector2D());
+  return kQelOk;
+}
+
+QelResult QelEDrwTextAnnLeadersAnchor::GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) {
+  anchors.RemoveAll();
+  QelRawColldouble deltas;
+  QEL_TRY(GetAnchorLeaderDeltaList(deltas));
+  Directions directions;
+  QEL_TRY(GetDirections(deltas.Size(), directions));
+  if (deltas.IsEmpty()) deltas = {kDefaultDelta, kDefaultDelta};
+
+  for (const QelMathVector2D direction : directions) {
+    const int index = anchors.Size() + 1;
+    const double delta = deltas.HasPosition(index) ? deltas[index] : 0;
+    anchors.Append(LeadAnchCastToQelBaseUnknown_var(delta, StoredMode(index), direction));
+  }
+  return kQelOk;
+}
+
+QelResult QelEDrwTextAnnLeadersAnchor::GetNbLeaderAnchors(int& count) {
+  Directions directions;
+  QEL_TRY(GetDirections(0, directions));
+  count = static_cast<int>(directions.size());
+  return kQelOk;
+}
+
+QelResult QelEDrwTextAnnLeadersAnchor::GetAnnVersion(int& version) {
+  const QelIDrwPrivateText_var text = this;
+  QEL_REQUIRE_HANDLE(text);
+  text->GetVersion(version);
+  return kQelOk;
+}
+
+QelResult QelEDrwTextAnnLeadersAnchor::GetDirections(int storedDeltas, Directions& directions) {
+  bool standardBehavior = false;
+  QEL_REQUIRE(QelSucceeded(GetElementLeaderFlag(standardBehavior)));
+  directions = kSides;
+  if (standardBehavior || storedDeltas == std::ssize(kSides)) return kQelOk;
+  const QelIDrwText_var text = this;
+  QEL_REQUIRE_HANDLE(text);
+  if (const QelIDrwAnnFrame_var frame = text->GetGlobalFrame()) {
+    directions = DirectionsAround(frame->GetFrameType());
+  }
+  return kQelOk;
+}
+
+QelEDrwTextAnnLeadersAnchor::Mode QelEDrwTextAnnLeadersAnchor::StoredMode(int index) {
+  Mode mode = Mode::WithoutViewScale;
+  GetDeltaValueMode(index, mode);
+  return mode;
+}
+
+}  // namespace
+
+QEL_BIND_BOA("DrwText", QelIAnnLeadersAnchor, QelEDrwTextAnnLeadersAnchor);
