@@ -5,6 +5,7 @@
 #include "platform/drafting/QelIDrwGeometry.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
+#include "platform/knowledge/QelUjoInstanceAdapter.h"
 #include "platform/visu/QelIModelEvents.h"
 
 namespace {
@@ -54,4 +55,6 @@ class DittoLeaders : public QelDrwAnnotationComponent {
 }  // namespace
 
 QEL_BIND(kTargetTypes, QelIDrwAttachTarget, AttachTarget);
+// The links of an attached text are bound to its target, which must be an instance for that.
+QEL_BIND(kTargetTypes, QelIInstance, QelUjoInstanceAdapter);
 QEL_BIND(DfDrwDitto, QelIDrwEltWithLeader, DittoLeaders);

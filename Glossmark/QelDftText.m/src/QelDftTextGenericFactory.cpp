@@ -1,0 +1,150 @@
+#include "QelDftTextGenericFactory.h"
+
+#include "QelDftCreationGuard.h"
+#include "QelIAnnFrameContent.h"
+#include "QelIAnnFrameContentManager.h"
+
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelDftStandardToolbox.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/feature/QelSpecCopy.h"
+#include "platform/visu/QelIVisProperties.h"
+#include "platform/visu/QelSymbolType.h"
+
+namespace {
+
+constexpr double kDefaultAnchorDelta = 3;
+
+/// What a new leader takes over from that of the default object.
+struct LeaderLook {
+  QelSymbolType symbol = QelSymbolType::Automatic;
+  int anchor = 0;
+};
+
+LeaderLook LookOfFirstLeader(const QelIDrwEltWithLeader_var& owner) {
+  const QelIDrwLeader_var leader = owner ? owner->GetLeader(1) : nullptr;
+  return leader ? LeaderLook{leader->GetSymbolType(), leader->GetAnchorPoint()} : LeaderLook{};
+}
+
+void RemoveLeadersAfter(const QelIDrwEltWithLeader_var& owner, int kept) {
+  for (int i = owner ? owner->GetNbLeader() : 0; i > kept; --i) owner->RemoveLeader(i);
+}
+
+void ReduceToFreeTip(const QelIDrwLeader_var& leader) {
+  if (!leader) return;
+  for (int i = leader->GetNbPoints(); i > 1; --i) leader->RemovePoint(i);
+  QelDftModelToolbox::DeleteSpec(leader->GetPointAssoc());
+  QelDftModelToolbox::DeleteSpec(leader->GetOrientAssoc());
+}
+
+void DeleteAssociativeLinks(const QelIDrwAnnotation_var& annotation) {
+  if (!annotation) return;
+  QelIDrwAssociativePosition_var position;
+  annotation->GetAssociativePosition(position);
+  QelDftModelToolbox::DeleteSpec(position);
+  QelIDrwAssociativeOrientation_var orientation;
+  annotation->GetAssociativeOrientation(orientation);
+  QelDftModelToolbox::DeleteSpec(orientation);
+}
+
+/// Leaves the look of an instance, and nothing of its content.
+void ResetInstance(const QelIDrwText_var& text) {
+  text->RemoveLink(nullptr);
+  if (const QelIAnnFrameContentManager_var contents = text) {
+    contents->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList);
+  }
+  text->SetString({}, 0, 1);
+  RemoveLeadersAfter(text, 0);
+  DeleteAssociativeLinks(text);
+}
+
+QelResult AddLeader(const QelIDftElementWithLeader_var& owner, LeaderLook look) {
+  constexpr double kOrigin[] = {0, 0};
+  return owner ? owner->AddLeader(look.anchor, kOrigin, nullptr, look.symbol) : kQelFail;
+}
+
+void CopyLineProperties(const QelIVisProperties_var& model, const QelIVisProperties_var& copy) {
+  if (!model || !copy) return;
+  QelVisPropertiesValues values;
+  model->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                          QelVisSubElement::Shapes);
+  copy->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                         QelVisSubElement::Shapes);
+}
+
+}  // namespace
+
+QelResult QelDftTextGenericFactory::CreateAnnotation(QelISpecObject** annotation, bool withLeader) {
+  if (!annotation || *annotation) return kQelFail;
+  QelISpecObject_var feature;
+  bool fromDefault = false;
+  if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
+  QelDftCreationGuard guard(feature);
+  const QelIDrwText_var text = feature;
+  if (!text) return kQelFail;
+
+  const LeaderLook look = fromDefault ? LookOfFirstLeader(text) : LeaderLook{};
+  ResetInstance(text);
+  text->SetTextParameter(QelDrwTextParameter::Version,
+                         QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+  if (!fromDefault) text->SetTextParameter(QelDrwTextParameter::BackField, 1);
+  if (withLeader) QEL_TRY(AddLeader(text, look));
+
+  InitializeAnnotation(feature, /*applyStyle=*/true);
+  return guard.KeepAs(annotation);
+}
+
+QelResult QelDftTextGenericFactory::CreateFromModel(const QelBaseUnknown_var& model,
+                                                    QelISpecObject** annotation,
+                                                    bool removeAllLeaders) {
+  if (!model || !annotation || *annotation) return kQelFail;
+  QelISpecObject_var copy = InstanciateForCopy(model, GetContextContainer());
+  if (!copy) return kQelFail;
+
+  CopyLineProperties(model, copy);
+  if (const QelIDrwEltWithLeader_var owner = copy) {
+    RemoveLeadersAfter(owner, removeAllLeaders ? 0 : 1);
+    ReduceToFreeTip(owner->GetLeader(1));
+  }
+  DeleteAssociativeLinks(copy);
+
+  InitializeAnnotation(copy, /*applyStyle=*/false);
+  *annotation = copy.Detach();
+  return kQelOk;
+}
+
+QelResult QelDftTextGenericFactory::InitializeAnnotation(const QelISpecObject_var& feature,
+                                                         bool applyStyle) {
+  Aggregate(feature);
+  ManageModelEvents(feature);
+  QelAnnModelToolbox::ConnectViewPositioning(feature);
+  if (applyStyle) ApplyStyle(feature);
+  return kQelOk;
+}
+
+QelResult QelDftTextGenericFactory::Aggregate(const QelISpecObject_var& feature) {
+  const QelIView_var view = GetContext();
+  const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
+  return dressUp ? dressUp->AddAnnotation(feature) : kQelFail;
+}
+
+QelResult QelDftTextGenericFactory::ApplyStyle(const QelISpecObject_var& feature) {
+  const QelISpecAttrAccess_var attributes = feature;
+  const QelAttrKey delta = QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta();
+  if (attributes && !attributes->HasValue(delta)) attributes->SetDouble(delta, kDefaultAnchorDelta);
+
+  const std::string_view styleType = GetStyleType();
+  if (styleType.empty()) return kQelFail;
+  QelDftStandardToolbox::ApplyStyle(feature, styleType);
+  return kQelOk;
+}
+
+QelDrwGenericFactory::Startup QelDftTextGenericFactory::GetInitSUH() const {
+  return {GetStartupName(), kQelDraftCatalog};
+}

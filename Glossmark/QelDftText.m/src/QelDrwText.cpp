@@ -1,0 +1,66 @@
+// The frame content is in QelDrwTextFrameContent.cpp.
+
+#include "QelDrwText.h"
+
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/knowledge/QelIInstance.h"
+#include "platform/knowledge/QelIType.h"
+
+namespace {
+
+constexpr int kAnchorCodesPerType = 10;
+
+}  // namespace
+
+int QelDrwText::Build() {
+  SolveApplicativeKeys(nullptr);
+  return QelDrwTextAdapter::Build();
+}
+
+void QelDrwText::DoGetAngleForOrientableImpact(int kind, double& angle) {
+  if (kind < static_cast<int>(QelDrwOrientationType::Offset)) {
+    QelDrwTextAdapter::DoGetAngleForOrientableImpact(kind, angle);
+  }
+}
+
+QelResult QelDrwText::GetAssociatedObjectTypeName(QelUnicodeString& name) {
+  const QelITypeDictionary_var dictionary = QelGlobalFunctions::GetTypeDictionary();
+  QelListValQelUnicodeString paths, attributes;
+  if (!QelAnswers<QelIInstance>(this) || !dictionary) return kQelFail;
+  if (QelFailed(GetLinkDefinitions(paths, attributes))) return kQelFail;
+
+  QelIType_var kept;
+  for (const QelUnicodeString& path : paths) {
+    const QelIType_var type = dictionary->FindType(path);
+    if (type && (!kept || type->IsASortOf(kept))) kept = type;
+  }
+  if (!kept) return kQelFail;
+  name = kept->Name();
+  return kQelOk;
+}
+
+QelResult QelDrwText::CheckAnchorPointToSet(int& code) {
+  const bool isPoint = code > 0 && code % kAnchorCodesPerType != 0;
+  return isPoint && code < static_cast<int>(QelDrwAnchorType::Symbol) ? kQelOk : kQelFail;
+}
+
+QelResult QelDrwText::CanChangeWrapping() {
+  const QelIDrwPrivateText_var text = this;
+  QEL_REQUIRE_HANDLE(text);
+  QelDrwTextOwnerType owner = QelDrwTextOwnerType::Unknown;
+  text->GetOwnerType(owner, nullptr);
+  return owner == QelDrwTextOwnerType::Table ? kQelFalse : kQelOk;
+}
+
+QEL_BIND_TIE(DfDrwText, QelIDrwAnnotation, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelIDrwAnnotationComponent, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelIDrwText, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelIDrwPrivateText, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelIDrwEltWithLeader, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelIAnnEltWith3DLeader, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelIMove2D, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelIDftEquivMatrixForExplode, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelISpecObject, QelDrwText);
+QEL_BIND_TIE(DfDrwText, LifeCycleObject, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelIAnnFrameContentManager, QelDrwText);

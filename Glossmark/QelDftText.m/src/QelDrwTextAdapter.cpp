@@ -1,0 +1,196 @@
+// The life of a text feature: its update, its build and its moves.
+
+#include "QelDrwTextAdapter.h"
+
+#include "QelDrwTextModify.h"
+#include "QelIAnnApplicativeTextModel.h"
+
+#include "platform/annotation/QelAnnotationKinds.h"
+#include "platform/annotation/QelIDrwSubString.h"
+#include "platform/annotation/QelIDrwTextModelObservable.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+#include "platform/drafting/QelIView.h"
+#include "platform/visu/QelIModelEvents.h"
+
+namespace {
+
+// The angles, in degrees, that a text and a leader keep to the element that orients them.
+constexpr double kAlongElement = 0;
+constexpr double kAcrossElement = 90;
+
+QelDrwTextOwnerType TypeOfFather(const QelISpecObject_var& father) {
+  using enum QelDrwTextOwnerType;
+  if (!father) return Unknown;
+  if (QelAnswers<QelI2DDitto>(father)) return Ditto;
+  if (QelAnswers<QelI2DDetail>(father)) return Detail;
+  if (QelAnswers<QelIDrwDressUp>(father)) return DressUp;
+  if (QelAnswers<QelIDftTable>(father)) return Table;
+  return QelAnswers<QelIDrwCallout>(father) ? Callout : Other;
+}
+
+/// Makes the distance that the leader keeps from its element that of the end of its first segment.
+void RenewOffset(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orientation) {
+  constexpr int kBend = 0;
+  constexpr int kAfterTip = 2;
+  const QelMathPoint2D end = leader.GetPoint(leader.GetNbPoints() < kAfterTip ? kBend : kAfterTip);
+  orientation.SetReference(end, kAcrossElement);
+  orientation.Compute();
+  QelList<QelMathPoint2D> feet;
+  QelList<QelMathDirection2D> directions;
+  if (orientation.GetCandidates(feet, directions) != kQelOk || directions.IsEmpty()) return;
+  orientation.SetOffset(directions[1].Dot(end - (feet.IsEmpty() ? QelMathPoint2D{} : feet[1])));
+}
+
+void UpdateOrientedLeaders(const QelIDrwEltWithLeader_var& owner) {
+  for (int i = 1; owner && i <= owner->GetNbLeader(); ++i) {
+    const QelIDrwLeader_var leader = owner->GetLeader(i);
+    const QelIDrwAssociativeOrientation_var orientation =
+        leader ? leader->GetOrientAssoc() : nullptr;
+    if (!orientation) continue;
+    if (orientation->GetOrientationType() == QelDrwOrientationType::Offset) {
+      RenewOffset(*leader, *orientation);
+    }
+    QelISpecObject_var(leader)->Update();
+  }
+}
+
+QelResult Obsolete(const char* message) {
+  QEL_REPORT(message);
+  return kQelNotImplemented;
+}
+
+}  // namespace
+
+QelResult QelDrwTextAdapter::ChangeComponentState(
+    ComponentState from, ComponentState to, const QelSysChangeComponentStateContext* context) {
+  ClearTextGroups();
+  return QelDrwAnnotationComponentExt::ChangeComponentState(from, to, context);
+}
+
+void QelDrwTextAdapter::Reset() {
+  QelDrwAnnotationComponentExt::Reset();
+  RefreshTextGroups();
+}
+
+int QelDrwTextAdapter::Update(const QelBaseUnknown_var& context) {
+  QelListValQelBaseUnknown_var linked;
+  if (QelSucceeded(GetLinkedObjects(linked)) && !linked.IsEmpty()) {
+    for (const QelBaseUnknown_var& object : linked) {
+      if (object && object->IsNull()) RemoveLink(object);
+    }
+    UpdateSemanticLinkFrom(nullptr);
+  }
+  QelDrwAnnotationComponentExt::Update(context);
+  return 0;
+}
+
+int QelDrwTextAdapter::Build() { return BuildAndRedraw(); }
+
+void QelDrwTextAdapter::Move(double dx, double dy) {
+  if (!AreLeadersMovable()) return;
+  QelMathPoint2D position;
+  GetPosition(position.x, position.y);
+  SetPosition(position.x + dx, position.y + dy);
+  GetPosition(position.x, position.y);
+
+  QelIDrwAssociativeOrientation_var orientation;
+  GetAssociativeOrientation(orientation);
+  if (orientation) {
+    ManageOrientableImpact(orientation->SetReference(position, kAlongElement));
+    QelDfsVisuEventsToolbox::DispatchModify(this);
+  } else {
+    QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, position));
+  }
+  RefreshGunRep();
+  UpdateOrientedLeaders(this);
+}
+
+QelResult QelDrwTextAdapter::EquivMove(const QelMathTransformation2D& transformation) {
+  // A text whose scale mode was never chosen grows with the ditto that it comes out of.
+  const QelIDrwTextProperties_var properties = this;
+  int scaleMode = 0;
+  if (properties && properties->GetScaleMode(scaleMode) == kQelNotUniform) {
+    properties->SetScaleMode(1);
+  }
+  return QelDrwAnnotationComponentExt::EquivMove(transformation);
+}
+
+QelResult QelDrwTextAdapter::UpdateAfterUndoRedo() {
+  ClearTextGroups();
+  if (const QelIDrwTextModelObservable_var observable = this) observable->NotifyContentReset();
+  RefreshGunRep();
+  return kQelFail;
+}
+
+QelResult QelDrwTextAdapter::RefreshGunRep() {
+  const QelIDrwSubString_var selection = this;
+  if (!selection) return kQelFail;
+  int start = 0, end = 0;
+  const QelResult read = selection->GetSubString(start, end, QelDrwSubStringMode::Positions);
+  if (QelFailed(read) || start < 1) return read;
+  selection->ResetSubString();
+  return selection->SetSubString(start, end, QelDrwSubStringMode::Positions);
+}
+
+QelResult QelDrwTextAdapter::GetOwnerType(QelDrwTextOwnerType& type, QelBaseUnknown_var* owner) {
+  if (fatherType_ == QelDrwTextOwnerType::Unknown) fatherType_ = TypeOfFather(GetFather());
+  type = fatherType_;
+  if (type == QelDrwTextOwnerType::Unknown) return kQelFail;
+  if (owner) *owner = GetFather();
+  return kQelOk;
+}
+
+QelResult QelDrwTextAdapter::SolveApplicativeKeys(const QelBaseUnknown_var& sheet) {
+  const QelIAnnApplicativeTextModel_var model = this;
+  if (!model) return kQelFalse;
+  // After a failure the keys that were solved stay in the runs, where the display finds them.
+  const QelResult solved = model->SolveKeys(&GetTextGroups(), sheet);
+  return QelFailed(solved) || solved == kQelFalse ? solved : WriteBack();
+}
+
+QelResult QelDrwTextAdapter::UpdateValuesAppKey(const QelBaseUnknown_var& sheet) {
+  const QelResult result = SolveApplicativeKeys(sheet);
+  if (result == kQelOk) QelDfsVisuEventsToolbox::DispatchModify(this);
+  return result;
+}
+
+QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty, QelUnicodeString&) {
+  return kQelNotImplemented;
+}
+
+QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty, double&) {
+  return kQelNotImplemented;
+}
+
+QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty, int&) {
+  return kQelNotImplemented;
+}
+
+QelResult QelDrwTextAdapter::GetClassTextParameter(QelDrwTextParameter, double&) {
+  return kQelNotImplemented;
+}
+
+QelResult QelDrwTextAdapter::GetClassTextParameter(QelDrwTextParameter, int&) {
+  return kQelNotImplemented;
+}
+
+QelResult QelDrwTextAdapter::GetAssociatedObjectTypeName(QelUnicodeString&) {
+  return Obsolete("Shouldn't use QelIDrwText::GetAssociatedObjectTypeName");
+}
+
+QelResult QelDrwTextAdapter::InsertObject(const QelBaseUnknown_var&) {
+  return Obsolete("Shouldn't use QelIDrwText::InsertObject");
+}
+
+QelResult QelDrwTextAdapter::GetListOfInsertedObject(QelListValQelBaseUnknown_var&) {
+  return Obsolete("Shouldn't use QelIDrwText::GetListOfInsertedObject");
+}
+
+QelResult QelDrwTextAdapter::RemoveInsertedObject(const QelBaseUnknown_var&) {
+  return Obsolete("Shouldn't use QelIDrwText::RemoveInsertedObject");
+}
+
+QelResult QelDrwTextAdapter::CleanAppText() {
+  return Obsolete("Shouldn't use QelIDrwPrivateText::CleanAppText");
+}
