@@ -13,6 +13,8 @@ struct QelSpecSequence {
   QelDocId document{};
   /// The names from the topmost father down to the feature.
   std::vector<QelUnicodeString> path;
+
+  friend bool operator==(const QelSpecSequence&, const QelSpecSequence&) = default;
 };
 
 struct QEL_API QelSpecLinkServices {

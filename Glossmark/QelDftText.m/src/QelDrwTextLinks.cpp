@@ -126,3 +126,14 @@ void QelDrwTextLinks::Reset(const QelListValQelUnicodeString& definitions) {
     access_->SetString(DefinitionsKey(), Toolbox::GetDefinitionPrefix(definition));
   }
 }
+
+void QelDrwTextLinks::MigrateOlderData() {
+  const QelAttrKey olderKey = QelKeySetDraftCatalog::GetKeyDrwTextVariable();
+  for (const QelISpecObject_var& feature : access_->GetSpecObjects(olderKey)) {
+    if (const int variable = AppendVariable(feature)) Stamp(variable);
+  }
+  access_->Unset(olderKey);
+  if (Definitions().IsEmpty() && VariableCount() > 0) {
+    access_->SetStrings(DefinitionsKey(), ImpliedDefinitions());
+  }
+}

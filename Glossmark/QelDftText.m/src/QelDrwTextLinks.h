@@ -65,6 +65,9 @@ class QelDrwTextLinks {
 
   /// Leaves no variable and no stamp, and these definitions without their indexes.
   void Reset(const QelListValQelUnicodeString& definitions = {});
+  /// Takes over the single list of linked features that older documents have, and stores the
+  /// definitions that they imply.
+  void MigrateOlderData();
 
  private:
   int AppendVariable(const QelBaseUnknown_var& object);

@@ -1,0 +1,5 @@
+#include "QelDrwModifyAttrLinkUpdate.h"
+
+QelRef<QelNotification> QelDrwModifyAttrLinkUpdate::Clone() const {
+  return QelMake<QelDrwModifyAttrLinkUpdate>(GetObjectW(), kKind);
+}

@@ -1,0 +1,16 @@
+#include "QelEDrwTextAnnIsolate.h"
+
+#include "QelDrwTextLinks.h"
+
+#include "platform/annotation/QelIDrwPrivateText.h"
+
+void QelEDrwTextAnnIsolate::IsolateOwnData() {
+  const QelIDrwPrivateText_var text = this;
+  const QelDrwTextLinks links(this);
+  if (!QEL_CHECK_HANDLE(text && links)) return;
+  for (int variable = links.VariableCount(); variable >= 1; --variable) {
+    if (links.IsExternal(variable)) text->Isolate(variable);
+  }
+}
+
+QEL_BIND_BOA("DrwText", QelIAnnIsolate, QelEDrwTextAnnIsolate);

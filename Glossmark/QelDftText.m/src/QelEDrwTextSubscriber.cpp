@@ -1,0 +1,65 @@
+#include "QelEDrwTextSubscriber.h"
+
+#include "QelDrwLinkSubscriptions.h"
+#include "QelDrwModifyAttrLinkUpdate.h"
+#include "QelDrwTextLinks.h"
+#include "QelIAnnApplicativeTextModel.h"
+
+#include "platform/annotation/QelIDrwPrivateText.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/visu/QelIModelEvents.h"
+
+namespace {
+
+using LinkOperation = QelResult (QelIDrwPrivateText::*)(QelISpecAttrAccess*, QelAttrKey, int);
+
+void ForEachLink(const QelDrwTextLinks& links, LinkOperation operation) {
+  if (!links || links.VariableCount() == 0) return;
+  const QelIDrwPrivateText_var text = links.Access();
+  for (int variable = 1; text && variable <= links.VariableCount(); ++variable) {
+    ((*text).*operation)(links.Access(), QelDrwTextLinks::VariablesKey(), variable);
+  }
+}
+
+}  // namespace
+
+QelResult QelEDrwTextSubscriber::DoConnection() {
+  const QelResult result = QelDrwActivitySubscription::DoConnection();
+  QelDrwTextLinks links(this);
+  QEL_REQUIRE_HANDLE(links);
+  links.MigrateOlderData();
+  ForEachLink(links, &QelIDrwPrivateText::AddSubscriptionTo);
+  if (const QelIAnnApplicativeTextModel_var keys = this) keys->ConnectToSheet();
+  return result;
+}
+
+QelResult QelEDrwTextSubscriber::RemoveConnection() {
+  const QelResult result = QelDrwActivitySubscription::RemoveConnection();
+  ForEachLink(QelDrwTextLinks(this), &QelIDrwPrivateText::RemoveSubscriptionTo);
+  return result;
+}
+
+int QelEDrwTextSubscriber::IsConnected() {
+  if (const int connected = QelDrwActivitySubscription::IsConnected()) return connected;
+  const QelIDrwPrivateText_var text = this;
+  return text ? text->IsConnected() : 0;
+}
+
+void QelEDrwTextSubscriber::OnEventCalled(QelBaseUnknown& publisher,
+                                          const QelNotification& notification) {
+  if (IsNull()) return;
+  QelDrwActivitySubscription::OnEventCalled(publisher, notification);
+  const QelDrwLinkEvents events = QelDrwLinkEvents::Of(publisher);
+  const QelCallbackEvent event = notification.IsA();
+  if (event == events.change) {
+    const QelIDrwPrivateText_var text = this;
+    if (!text) return;
+    text->UpdateSemanticLinkFrom(&publisher);
+    QelDfsVisuEventsToolbox::DispatchNotification(
+        this, QelDrwModifyAttrLinkUpdate(this, QelDrwModifyAttrLinkUpdate::kKind));
+  } else if (event == events.deletion) {
+    if (const QelIDrwText_var text = this) text->RemoveLink(&publisher);
+  }
+}
+
+QEL_BIND_TIE("DrwText", QelIDrwSubscriber, QelEDrwTextSubscriber);
