@@ -6,7 +6,8 @@
 
 /// The stored data of a 2D leader, without the side effects of `QelIDrwLeader`.
 class QelIDrwLeaderModel : public virtual QelBaseUnknown {
-  QEL_INTERFACE(QelIDrwLeaderModel, QelBaseUnknown);
+  QEL_INTERFACE_WITH_IID(QelIDrwLeaderModel, QelBaseUnknown,
+                         "0B7005D5-7D6D-407A-98B7-7D3A4B9768F3");
 
  public:
   /// Sets the tip, which is added to a leader without points.

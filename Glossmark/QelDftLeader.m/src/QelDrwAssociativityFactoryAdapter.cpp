@@ -1,0 +1,144 @@
+#include "QelDrwAssociativityFactoryAdapter.h"
+
+#include "QelDftCreationGuard.h"
+
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/feature/QelOsmSUHandler.h"
+
+using Codes = QelIDrwAssociativePosition::Codes;
+
+struct QelDrwAssociativityFactoryAdapter::PositionRequest {
+  QelMathPoint point;
+  bool is3D = false;
+  QelBaseUnknown* element = nullptr;
+  QelBaseUnknown* secondElement = nullptr;
+  bool rigid = false;
+  std::optional<Codes> codes{};
+};
+
+QelResult QelDrwAssociativityFactoryAdapter::CreatePositionFromPoint(
+    const double point[2], QelBaseUnknown* element, bool rigid, int behavior, int projection,
+    const QelIID& iid, void** out) {
+  QEL_REQUIRE_POINTER(point && element && out);
+  return CreatePosition({.point = {point[0], point[1]},
+                         .element = element,
+                         .rigid = rigid,
+                         .codes = Codes{behavior, projection}},
+                        iid, out);
+}
+
+QelResult QelDrwAssociativityFactoryAdapter::CreatePositionFrom3DPoint(
+    const double point[3], QelBaseUnknown* element, bool rigid, int behavior, int projection,
+    const QelIID& iid, void** out) {
+  QEL_REQUIRE_POINTER(point && element && out);
+  return CreatePosition({.point = {point[0], point[1], point[2]},
+                         .is3D = true,
+                         .element = element,
+                         .rigid = rigid,
+                         .codes = Codes{behavior, projection}},
+                        iid, out);
+}
+
+QelResult QelDrwAssociativityFactoryAdapter::CreatePositionOnElements(const double point[2],
+                                                                      QelBaseUnknown* element,
+                                                                      QelBaseUnknown* secondElement,
+                                                                      const QelIID& iid,
+                                                                      void** out) {
+  QEL_REQUIRE_POINTER(point && element && out);
+  return CreatePosition({.point = {point[0], point[1]},
+                         .element = element,
+                         .secondElement = secondElement,
+                         .rigid = true},
+                        iid, out);
+}
+
+QelResult QelDrwAssociativityFactoryAdapter::CreateOrientation(const double point[2],
+                                                               QelBaseUnknown* element,
+                                                               const QelIID& iid, void** out,
+                                                               int mode) {
+  QEL_REQUIRE_POINTER(point && element && out);
+  return CreateOrientationAt({point[0], point[1]}, /*is3D=*/false, element, mode, iid, out);
+}
+
+QelResult QelDrwAssociativityFactoryAdapter::Create3DOrientation(const double point[3],
+                                                                 QelBaseUnknown* element,
+                                                                 const QelIID& iid, void** out,
+                                                                 int mode) {
+  QEL_REQUIRE_POINTER(point && element && out);
+  return CreateOrientationAt({point[0], point[1], point[2]}, /*is3D=*/true, element, mode, iid,
+                             out);
+}
+
+QelResult QelDrwAssociativityFactoryAdapter::CreateLink(std::string_view lateType, bool is3D,
+                                                        QelISpecObject_var& link) {
+  const QelISpecObject_var owner = this;
+  const QelIContainer_var container = owner ? owner->GetFeatContainer() : nullptr;
+  if (!container) return kQelFail;
+  QEL_TRY(InstantiateLink(lateType, container, link));
+  if (const QelISpecAttrAccess_var attributes = link) {
+    attributes->SetBoolean(QelKeySetDraftCatalog::GetKeyDrwAssociativePositionType3D(), is3D);
+  }
+  return kQelOk;
+}
+
+QelResult QelDrwAssociativityFactoryAdapter::InstantiateLink(std::string_view lateType,
+                                                             const QelIContainer_var& container,
+                                                             QelISpecObject_var& link) {
+  QEL_REQUIRE_POINTER(container);
+  const bool isLink =
+      lateType == DfDrwAssociativePosition || lateType == DfDrwAssociativeOrientation;
+  if (!QEL_CHECK_MSG(isLink, "Feature type not yet supported") || link) return kQelInvalidArg;
+  const QelOsmSUHandler startup(lateType, kQelDraftCatalog);
+  QEL_REQUIRE(startup.IsValid());
+  link = startup.Instanciate(container);
+  QEL_REQUIRE_HANDLE(link);
+  return kQelOk;
+}
+
+QelISpecObject_var QelDrwAssociativityFactoryAdapter::CreateAttachedLink(std::string_view lateType,
+                                                                         bool is3D) {
+  QelISpecObject_var link;
+  if (QelFailed(CreateLink(lateType, is3D, link))) return nullptr;
+  QelDftCreationGuard guard(link);
+  return QelSucceeded(SetInContext(link.Get())) ? guard.Keep() : nullptr;
+}
+
+QelResult QelDrwAssociativityFactoryAdapter::CreatePosition(const PositionRequest& request,
+                                                            const QelIID& iid, void** out) {
+  const QelIDrwAssociativePosition_var position =
+      CreateAttachedLink(DfDrwAssociativePosition, request.is3D);
+  if (!position) return kQelFail;
+  QelDftCreationGuard guard(position);
+  if (request.codes) position->SetCodes(*request.codes);
+  position->Upgrade();
+  position->SetFree(true);
+  if (position->SetElements(request.element, request.secondElement) != kQelOk) return kQelFail;
+  const QelResult placed =
+      request.is3D ? position->Set3DPoint(request.point, request.rigid)
+                   : position->SetPoint({request.point.x, request.point.y}, request.rigid);
+  if (placed != kQelOk) return kQelFail;
+  QEL_TRY(position->QueryInterface(iid, out));
+  guard.Keep();
+  position->Complete();
+  position->SetFree(GetLinkFlag());
+  return kQelOk;
+}
+
+QelResult QelDrwAssociativityFactoryAdapter::CreateOrientationAt(const QelMathPoint& point,
+                                                                 bool is3D, QelBaseUnknown* element,
+                                                                 int mode, const QelIID& iid,
+                                                                 void** out) {
+  const QelIDrwAssociativeOrientation_var orientation =
+      CreateAttachedLink(DfDrwAssociativeOrientation, is3D);
+  if (!orientation) return kQelFail;
+  QelDftCreationGuard guard(orientation);
+  orientation->SetMode(mode);
+  orientation->Upgrade();
+  const QelResult placed = is3D ? orientation->Set3DElement(element, point)
+                                : orientation->SetElement(element, {point.x, point.y});
+  if (QelFailed(placed)) return kQelFail;
+  QEL_TRY(orientation->QueryInterface(iid, out));
+  guard.Keep();
+  return kQelOk;
+}
