@@ -14,7 +14,8 @@ class QelProtocolAlternateRepProvider : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelProtocolAlternateRepProvider, QelBaseUnknown);
 
  public:
-  virtual QelRef<Qel2DRep> BuildAlternateRep() = 0;
+  /// Consumers know it by this spelling.
+  virtual QelRef<Qel2DRep> BuildAternateRep() = 0;
 };
 using QelProtocolAlternateRepProvider_var = QelHandle<QelProtocolAlternateRepProvider>;
 

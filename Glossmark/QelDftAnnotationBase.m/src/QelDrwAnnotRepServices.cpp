@@ -1,0 +1,138 @@
+#include "QelDrwAnnotRepServices.h"
+
+#include <algorithm>
+
+#include "QelDrwComplexTextRep.h"
+#include "QelDrwCpxText2DBagRep.h"
+#include "QelDrwLeaderRep.h"
+
+#include "platform/annotation/QelIDrwSubString.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/visu/QelI2DGeoVisu.h"
+#include "platform/visu/QelIVisProperties.h"
+#include "platform/visu/QelVisManager.h"
+
+namespace {
+
+using Type = QelVisPropertyType;
+using Values = QelVisPropertiesValues;
+
+constexpr std::string_view kSplittableReps[] = {"QelDrwCpxText2DBagRep", "QelDftGDT2DBagRep",
+                                                "QelDrwWelding2DBagRep", "QelAnnIndicEdge2DBagRep"};
+
+QelIVisProperties_var PropertiesOf(const QelBaseUnknown_var& annotation) {
+  return QelAnswers<QelIDrwSubString>(annotation) ? annotation : nullptr;
+}
+
+QelResult ReadShapes(const QelBaseUnknown_var& annotation, Type type, Values& values) {
+  const QelIVisProperties_var properties = PropertiesOf(annotation);
+  if (!properties) return kQelNotImplemented;
+  return properties->GetPropertiesAtt(values, type, QelVisGeometry::Lines,
+                                      QelVisSubElement::Shapes);
+}
+
+QelResult ReadShapes(const QelBaseUnknown_var& annotation, Type type,
+                     std::optional<int> Values::*field, unsigned& value) {
+  Values values;
+  if (QelFailed(ReadShapes(annotation, type, values))) return kQelNotImplemented;
+  if (!(values.*field)) return kQelFail;
+  value = static_cast<unsigned>(*(values.*field));
+  return kQelOk;
+}
+
+QelResult WriteShapes(const QelBaseUnknown_var& annotation, Type type, const Values& values) {
+  const QelIVisProperties_var properties = PropertiesOf(annotation);
+  if (!properties) return kQelNotImplemented;
+  return properties->SetPropertiesAtt(values, type, QelVisGeometry::Lines,
+                                      QelVisSubElement::Shapes);
+}
+
+bool ReadLines(const QelRef<Qel2DRep>& rep, QelListValQelUnicodeString& lines) {
+  const auto* bag = QelCast<QelDrwCpxText2DBagRep>(rep.Get());
+  const QelDrwComplexTextRep* text = bag ? bag->GetComplexTextRep() : nullptr;
+  return text && QelSucceeded(text->GetLinesText(lines));
+}
+
+QelResult PrepareTarget(Qel2DBagRep* target, const std::optional<Qel3x3Matrix>& matrix) {
+  QEL_REQUIRE_POINTER(target);
+  QEL_REQUIRE(target->GetChildCount() == 0);
+  target->SetMatrix(matrix);
+  return kQelOk;
+}
+
+}  // namespace
+
+QelResult QelDrwAnnotRepServices::GetShapesColor(const QelBaseUnknown_var& annotation,
+                                                 unsigned& red, unsigned& green, unsigned& blue,
+                                                 unsigned& alpha) {
+  Values values;
+  const QelResult result = ReadShapes(annotation, Type::Color, values);
+  if (!values.color) return result;
+  red = static_cast<unsigned>(values.color->red);
+  green = static_cast<unsigned>(values.color->green);
+  blue = static_cast<unsigned>(values.color->blue);
+  alpha = QelColor::kMaxComponent;
+  return result;
+}
+
+QelResult QelDrwAnnotRepServices::GetShapesLineType(const QelBaseUnknown_var& annotation,
+                                                    unsigned& lineType) {
+  return ReadShapes(annotation, Type::LineType, &Values::lineType, lineType);
+}
+
+QelResult QelDrwAnnotRepServices::GetShapesThickness(const QelBaseUnknown_var& annotation,
+                                                     unsigned& thickness) {
+  return ReadShapes(annotation, Type::Width, &Values::width, thickness);
+}
+
+QelResult QelDrwAnnotRepServices::SetShapesColor(const QelBaseUnknown_var& annotation, unsigned red,
+                                                 unsigned green, unsigned blue, unsigned) {
+  const QelColor color{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), 0};
+  return WriteShapes(annotation, Type::Color, {.color = color});
+}
+
+QelResult QelDrwAnnotRepServices::SetShapesLineType(const QelBaseUnknown_var& annotation,
+                                                    unsigned lineType) {
+  return WriteShapes(annotation, Type::LineType, {.lineType = static_cast<int>(lineType)});
+}
+
+QelResult QelDrwAnnotRepServices::SetShapesThickness(const QelBaseUnknown_var& annotation,
+                                                     unsigned thickness) {
+  return WriteShapes(annotation, Type::Width, {.width = static_cast<int>(thickness)});
+}
+
+QelResult QelDrwAnnotRepServices::GetTextSubstringsAccordingToWrapping(
+    QelIDrwText* text, QelListValQelUnicodeString& lines) {
+  lines.RemoveAll();
+  if (!QEL_CHECK_POINTER(text)) return kQelInvalidArg;
+  const QelI2DGeoVisu_var visu = text;
+  QEL_REQUIRE_HANDLE(visu);
+
+  QelVisManager& manager = QelVisManager::GetVisManager();
+  Qel2DViewpoint viewpoint;
+  QEL_REQUIRE_MSG(QelSucceeded(manager.AttachTo(QelPathElement(text->GetImpl()), viewpoint)),
+                  "unable to attach viewpoint.");
+  const bool read = ReadLines(visu->GiveRep(), lines);
+  QEL_REQUIRE_MSG(QelSucceeded(manager.DetachFrom(viewpoint)), "Unable to detach the viewpoint.");
+  QEL_REQUIRE_MSG(read, "Something is wrong in rep structure");
+  return kQelOk;
+}
+
+QelResult QelDrwAnnotRepServices::SplitRep(Qel2DBagRep* source, Qel2DBagRep* leaders,
+                                           Qel2DBagRep* rest, MatrixMode mode) {
+  if (!QEL_CHECK(mode == MatrixMode::Reset || mode == MatrixMode::Copy)) return kQelInvalidArg;
+  QEL_REQUIRE_POINTER(source);
+  const auto isSource = [source](std::string_view name) { return source->IsAKindOf(name); };
+  if (std::ranges::none_of(kSplittableReps, isSource)) return kQelInvalidArg;
+  const std::optional<Qel3x3Matrix> matrix =
+      mode == MatrixMode::Copy ? source->GetMatrix() : std::nullopt;
+  QEL_TRY(PrepareTarget(leaders, matrix));
+  QEL_TRY(PrepareTarget(rest, matrix));
+  QEL_REQUIRE(source->GetChildCount() > 0);
+
+  for (int position = source->GetChildCount(); position >= 1; --position) {
+    const QelRef<Qel2DRep> child = source->RemoveChildAt(position);
+    (QelCast<QelDrwLeaderRep>(child.Get()) ? leaders : rest)->AddChild(child);
+  }
+  return kQelOk;
+}
