@@ -4,3 +4,6 @@
 
 /// A font entry of a rich text with a higher number is ignored.
 constexpr int kMaxFontNumber = 32767;
+
+/// The longest chain of leaders, each on the one before, that a leader may carry.
+constexpr int kMaxLeaderNesting = 100;

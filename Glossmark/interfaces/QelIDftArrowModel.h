@@ -19,3 +19,11 @@ class QelIDftArrowModel : public virtual QelBaseUnknown {
   virtual QelResult SetScaleOnExtremities(bool scaled) = 0;
 };
 using QelIDftArrowModel_var = QelHandle<QelIDftArrowModel>;
+
+/// The link of one end of an arrow; empty when it has none, and for anything but an arrow.
+inline QelIDrwAssociativePosition_var ExtremityPositionOf(const QelIDftArrowModel_var& arrow,
+                                                          DftArrowExtremity extremity) {
+  QelIDrwAssociativePosition_var position;
+  if (arrow) arrow->GetExtremityPosition(extremity, position);
+  return position;
+}

@@ -3,6 +3,7 @@
 #include "platform/annotation/QelDrwAnnotationComponent.h"
 #include "platform/annotation/QelIDrwAttachTarget.h"
 #include "platform/drafting/QelIDrwGeometry.h"
+#include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
 #include "platform/knowledge/QelUjoInstanceAdapter.h"
@@ -39,6 +40,7 @@ class DittoLeaders : public QelDrwAnnotationComponent {
     if (!leader) return;
     QelDrwAnnotationComponent::AddLeader(leader);
     leader->SetAttachElem(this);
+    if (const QelIDrwSubscriber_var subscriber = leader) subscriber->DoConnection();
     QelDfsVisuEventsToolbox::Connect(this, leader.Get());
     QelDfsVisuEventsToolbox::DispatchCreate(leader.Get(), this);
   }

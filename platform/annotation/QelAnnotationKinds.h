@@ -9,6 +9,10 @@ class QelIDftTable : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDftTable, QelBaseUnknown);
 };
 
+class QelIDftGDT : public virtual QelBaseUnknown {
+  QEL_INTERFACE(QelIDftGDT, QelBaseUnknown);
+};
+
 class QelIDrwGDT : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDrwGDT, QelBaseUnknown);
 };

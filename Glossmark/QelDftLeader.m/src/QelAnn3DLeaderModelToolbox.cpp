@@ -1,0 +1,39 @@
+#include "QelAnn3DLeaderModelToolbox.h"
+
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+
+namespace {
+
+using Keys = QelKeySetAnnCatalog;
+
+QelISpecObject_var ReadLink(const QelISpecAttrAccess_var& attributes, QelAttrKey key) {
+  return QEL_CHECK_HANDLE(attributes) ? attributes->GetSpecObject(key) : nullptr;
+}
+
+void WriteLink(const QelISpecAttrAccess_var& attributes, QelAttrKey key,
+               const QelBaseUnknown_var& link) {
+  if (QEL_CHECK_HANDLE(attributes)) attributes->SetSpecObject(key, link);
+}
+
+}  // namespace
+
+QelIDrwAssociativePosition_var QelAnn3DLeaderModelToolbox::GetAssociativePosition(
+    const QelIAnn3DLeader_var& leader) {
+  return ReadLink(leader, Keys::GetKeyAnn3DLeaderPointAssoc());
+}
+
+QelIDrwAssociativeOrientation_var QelAnn3DLeaderModelToolbox::GetAssociativeOrientation(
+    const QelIAnn3DLeader_var& leader) {
+  return ReadLink(leader, Keys::GetKeyAnn3DLeaderOrientAssoc());
+}
+
+void QelAnn3DLeaderModelToolbox::SetAssociativePosition(
+    const QelIAnn3DLeader_var& leader, const QelIDrwAssociativePosition_var& position) {
+  WriteLink(leader, Keys::GetKeyAnn3DLeaderPointAssoc(), position);
+}
+
+void QelAnn3DLeaderModelToolbox::SetAssociativeOrientation(
+    const QelIAnn3DLeader_var& leader, const QelIDrwAssociativeOrientation_var& orientation) {
+  WriteLink(leader, Keys::GetKeyAnn3DLeaderOrientAssoc(), orientation);
+}

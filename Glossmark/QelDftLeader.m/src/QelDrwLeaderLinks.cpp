@@ -1,0 +1,92 @@
+#include "QelDrwLeaderLinks.h"
+
+#include "QelIDftArrowModel.h"
+
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/drafting/QelDftModelToolbox.h"
+
+namespace {
+
+constexpr double kRightAngle = 90;
+
+QelResult GetFeet(QelIDrwAssociativeOrientation& orientation, QelList<QelMathPoint2D>& feet) {
+  QelList<QelMathDirection2D> directions;
+  return orientation.GetCandidates(feet, directions);
+}
+
+QelResult GetFeet(QelIDrwAssociativeOrientation& orientation, QelList<QelMathPoint>& feet) {
+  QelList<QelMathDirection> directions;
+  return orientation.Get3DCandidates(feet, directions);
+}
+
+}  // namespace
+
+std::array<QelIDrwAssociativeReference_var, 3> LinksOf(QelIDrwLeader& leader) {
+  return {leader.GetPointAssoc(), leader.GetOrientAssoc(),
+          ExtremityPositionOf(&leader, DftArrowExtremity::Tail)};
+}
+
+bool KeepIfSound(const QelIDrwAssociativeReference_var& link) {
+  if (!link) return false;
+  if (!link->IsBroken()) return true;
+  QelDftModelToolbox::DeleteSpec(link);
+  return false;
+}
+
+bool BuildPosition(const QelIDrwAssociativePosition_var& position) {
+  if (!KeepIfSound(position)) return false;
+  if (const QelISpecObject_var feature = position) feature->Build();
+  return KeepIfSound(position);
+}
+
+QelResult DropPerpendicular(QelIDrwAssociativeOrientation& orientation, QelMathPoint2D from) {
+  orientation.SetReference(from, kRightAngle);
+  return orientation.Compute();
+}
+
+QelResult DropPerpendicular(QelIDrwAssociativeOrientation& orientation, const QelMathPoint& from) {
+  orientation.Set3DReference(from, kRightAngle);
+  return orientation.Compute();
+}
+
+template <class Point>
+bool FollowOrientation(const QelIDrwAssociativeOrientation_var& orientation, const Point& reference,
+                       QelLeaderPointLists<Point> points) {
+  if (!KeepIfSound(orientation)) return false;
+  const QelResult computed = DropPerpendicular(*orientation, reference);
+  if (!KeepIfSound(orientation) || computed != kQelOk) return false;
+  QelList<Point> feet;
+  if (GetFeet(*orientation, feet) != kQelOk) feet.Append(points.Get(points.Count()));
+  if (!feet.IsEmpty()) points.Set(1, feet[1]);
+  return true;
+}
+
+template bool FollowOrientation(const QelIDrwAssociativeOrientation_var&, const QelMathPoint2D&,
+                                QelDrwLeaderPoints);
+template bool FollowOrientation(const QelIDrwAssociativeOrientation_var&, const QelMathPoint&,
+                                QelAnn3DLeaderPoints);
+
+std::optional<QelDrwLeaderFoot> QelDrwLeaderFoot::Of(QelIDrwAssociativeOrientation& orientation) {
+  QelList<QelMathPoint2D> points;
+  QelList<QelMathDirection2D> directions;
+  if (orientation.GetCandidates(points, directions) != kQelOk) return std::nullopt;
+  if (points.IsEmpty() || directions.IsEmpty()) return std::nullopt;
+  return QelDrwLeaderFoot{points[1], directions[1]};
+}
+
+QelResult HandOutElement(const QelIDrwAssociativeReference_var& link, QelBaseUnknown** element) {
+  *element = link ? link->GetElement().Detach() : nullptr;
+  return *element ? kQelOk : kQelFail;
+}
+
+bool LeadsOutside(const QelBaseUnknown_var& part) {
+  if (!part) return false;
+  const QelIAnnIsolate_var isolation = part;
+  return !QEL_CHECK_HANDLE(isolation) || isolation->HaveExternalConnector();
+}
+
+void IsolateLink(const QelIDrwAssociativeReference_var& link, QelIAnnIsolate::ModeToIsolate mode) {
+  if (!link) return;
+  if (mode == QelIAnnIsolate::ModeToIsolate::All) return link->Detach();
+  if (const QelIAnnIsolate_var isolation = link) isolation->Isolate(mode);
+}

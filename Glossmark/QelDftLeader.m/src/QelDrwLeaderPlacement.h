@@ -1,0 +1,8 @@
+#pragma once
+
+class QelIDrwAssociativeOrientation;
+class QelIDrwLeader;
+
+/// After a link that keeps an offset has placed the tip: brings the other end of the first segment
+/// onto the link's line. That is point 2 or, for a leader of one point, the annotation itself.
+void PlaceOnOrientation(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orientation);

@@ -1,0 +1,110 @@
+#include "QelDrwLeaderPoints.h"
+
+#include <array>
+
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/system/QelBuffer.h"
+
+namespace {
+
+template <class Point>
+struct Axis {
+  QelAttrKey list;
+  double Point::*coordinate;
+};
+
+template <class Point>
+auto AxesOf() {
+  if constexpr (std::is_same_v<Point, QelMathPoint2D>) {
+    using Keys = QelKeySetDraftCatalog;
+    return std::array{Axis<Point>{Keys::GetKeyDrwLeaderXList(), &Point::x},
+                      Axis<Point>{Keys::GetKeyDrwLeaderYList(), &Point::y}};
+  } else {
+    using Keys = QelKeySetAnnCatalog;
+    return std::array{Axis<Point>{Keys::GetKeyAnn3DLeaderXList(), &Point::x},
+                      Axis<Point>{Keys::GetKeyAnn3DLeaderYList(), &Point::y},
+                      Axis<Point>{Keys::GetKeyAnn3DLeaderZList(), &Point::z}};
+  }
+}
+
+}  // namespace
+
+template <class Point>
+int QelLeaderPointLists<Point>::Count() const {
+  return attributes_.GetListSize(AxesOf<Point>().front().list);
+}
+
+template <class Point>
+bool QelLeaderPointLists<Point>::HaveEqualSizes() const {
+  return std::ranges::all_of(AxesOf<Point>(), [this, count = Count()](const Axis<Point>& axis) {
+    return attributes_.GetListSize(axis.list) == count;
+  });
+}
+
+template <class Point>
+bool QelLeaderPointLists<Point>::IsWhole(int index) const {
+  return std::ranges::all_of(AxesOf<Point>(), [this, index](const Axis<Point>& axis) {
+    return attributes_.GetDoubles(axis.list).HasPosition(index);
+  });
+}
+
+template <class Point>
+Point QelLeaderPointLists<Point>::Get(int index) const {
+  Point point;
+  if (index < 1 || index > Count()) return point;
+  for (const auto& axis : AxesOf<Point>()) {
+    point.*axis.coordinate = attributes_.GetDouble(axis.list, index);
+  }
+  return point;
+}
+
+template <class Point>
+QelList<Point> QelLeaderPointLists<Point>::GetAll() const {
+  const int count = Count();
+  QelList<Point> points;
+  points.Items().reserve(static_cast<std::size_t>(count));
+  for (int index = 1; index <= count; ++index) points.Append(Get(index));
+  return points;
+}
+
+template <class Point>
+bool QelLeaderPointLists<Point>::Set(int index, const Point& point) {
+  if (!IsWhole(index)) return false;
+  for (const auto& axis : AxesOf<Point>()) {
+    attributes_.SetDouble(axis.list, point.*axis.coordinate, index);
+  }
+  return true;
+}
+
+template <class Point>
+bool QelLeaderPointLists<Point>::Insert(int after, const Point& point) {
+  const int count = Count();
+  if (after < 0 || after > count || (after < count && !HaveEqualSizes())) return false;
+  for (const auto& axis : AxesOf<Point>()) {
+    attributes_.SetDouble(axis.list, point.*axis.coordinate);
+    if (after < count) attributes_.MoveElement(axis.list, count + 1, after + 1);
+  }
+  return true;
+}
+
+template <class Point>
+bool QelLeaderPointLists<Point>::Remove(int index) {
+  if (!IsWhole(index)) return false;
+  for (const auto& axis : AxesOf<Point>()) attributes_.RemoveElement(axis.list, index);
+  return true;
+}
+
+template <class Point>
+void QelLeaderPointLists<Point>::RemoveAll() {
+  for (const auto& axis : AxesOf<Point>()) attributes_.Unset(axis.list);
+}
+
+template class QelLeaderPointLists<QelMathPoint2D>;
+template class QelLeaderPointLists<QelMathPoint>;
+
+double* CopyCoordinates(const QelList<QelMathPoint2D>& points) {
+  std::vector<double> coordinates;
+  for (const QelMathPoint2D& point : points)
+    coordinates.insert(coordinates.end(), {point.x, point.y});
+  return QelCopyToBuffer(coordinates);
+}

@@ -1,0 +1,25 @@
+#include "Glossmark.h"
+#include "QelDrwLeaderServices.h"
+
+#include "platform/feature/QelFeatureInterfaces.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+
+/// The name that a user has given to an arrow.
+class QelEDftArrowAlias : public QelEOsmAlias {
+  GLOSSMARK_CLASS(QelEDftArrowAlias, QelEOsmAlias);
+
+ public:
+  void SetAlias(const QelUnicodeString& alias) override {
+    AttributesOf(this).SetString(Key(), alias);
+  }
+
+  QelUnicodeString GetAlias() override {
+    const QelISpecAttrAccess& attributes = AttributesOf(this);
+    return attributes.HasValue(Key()) ? attributes.GetString(Key()) : QelEOsmAlias::GetAlias();
+  }
+
+ private:
+  static QelAttrKey Key() { return QelKeySetDraftCatalog::GetKeyDftArrowDrwAliasName(); }
+};
+
+QEL_BIND_BOA("DftArrow", QelIAlias, QelEDftArrowAlias);

@@ -1,0 +1,3 @@
+#include "QelEDrwLeaderDftElementWithLeader.h"
+
+QEL_BIND_TIE("DrwLeader", QelIDftElementWithLeader, QelEDrwLeaderDftElementWithLeader);

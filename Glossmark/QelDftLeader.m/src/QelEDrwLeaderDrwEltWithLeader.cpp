@@ -1,0 +1,81 @@
+#include "QelEDrwLeaderDrwEltWithLeader.h"
+
+#include "GlossmarkLimits.h"
+#include "QelDrwLeaderServices.h"
+
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/visu/QelIVisProperties.h"
+
+namespace {
+
+QelAttrKey LeadersKey() { return QelKeySetDraftCatalog::GetKeyDrwLeaderLeaderList(); }
+
+bool CanCarry(QelIDrwLeader_var carrier, const QelIDrwLeader_var& leader) {
+  for (int depth = 1; carrier; carrier = FatherOf(carrier.Get()), ++depth) {
+    if (carrier == leader || depth > kMaxLeaderNesting) return false;
+  }
+  return true;
+}
+
+QelISpecObject_var AnnotationAbove(QelBaseUnknown* leader) {
+  QelISpecObject_var feature = FatherOf(leader);
+  while (feature && !QelAnswers<QelIDrwAnnotation>(feature)) feature = feature->GetFather();
+  return feature;
+}
+
+void CopyLook(const QelIVisProperties_var& source, const QelIVisProperties_var& target) {
+  if (!source || !target) return;
+  for (const QelVisGeometry geometry : {QelVisGeometry::General, QelVisGeometry::Lines}) {
+    QelVisPropertiesValues values;
+    if (QelSucceeded(source->GetPropertiesAtt(values, QelVisPropertyType::All, geometry))) {
+      target->SetPropertiesAtt(values, QelVisPropertyType::All, geometry);
+    }
+  }
+}
+
+}  // namespace
+
+QelIDrwLeader_var QelEDrwLeaderDrwEltWithLeader::GetLeader(int index) {
+  return index >= 1 ? AttributesOf(this).GetSpecObject(LeadersKey(), index) : nullptr;
+}
+
+int QelEDrwLeaderDrwEltWithLeader::GetNbLeader() {
+  return AttributesOf(this).GetListSize(LeadersKey());
+}
+
+void QelEDrwLeaderDrwEltWithLeader::AddLeader(const QelIDrwLeader_var& leader) {
+  if (!leader || !CanCarry(this, leader)) return;
+  if (QelFailed(AttributesOf(this).SetSpecObject(LeadersKey(), leader))) return;
+  if (const QelISpecObject_var annotation = AnnotationAbove(this)) {
+    leader->SetAttachElem(annotation.Get());
+    CopyLook(annotation, leader);
+  }
+}
+
+void QelEDrwLeaderDrwEltWithLeader::RemoveLeader(int index) {
+  if (index == 0) {
+    AttributesOf(this).Unset(LeadersKey());
+  } else {
+    AttributesOf(this).RemoveElement(LeadersKey(), index);
+  }
+}
+
+void QelEDrwLeaderDrwEltWithLeader::RemoveLeader(const QelIDrwLeader_var& leader) {
+  if (const int index = AttributesOf(this).Locate(LeadersKey(), leader)) RemoveLeader(index);
+}
+
+void QelEDrwLeaderDrwEltWithLeader::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points,
+                                                          QelRawCollint& codes) {
+  const QelIDrwLeader_var leader = this;
+  if (!leader) return;
+  points = leader->GetPoints();
+  codes.Items().insert(codes.end(), points.Items().size(), kSelectableAnchor);
+}
+
+QelMathPoint2D QelEDrwLeaderDrwEltWithLeader::GetLeaderAnchorPoint(int index) {
+  const QelIDrwLeader_var leader = this;
+  return leader && index >= 1 ? leader->GetPoint(index) : QelMathPoint2D();
+}
+
+QEL_BIND_BOA("DrwLeader", QelIDrwEltWithLeader, QelEDrwLeaderDrwEltWithLeader);
