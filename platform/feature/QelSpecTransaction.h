@@ -9,7 +9,7 @@ class QelFeature;
 
 /// A record that an application adds to a transaction, for a change that the feature's own
 /// attributes do not show.
-class QEL_API QelSpecModification : public QelBaseUnknown {
+class QEL_API QelSpecModification : public virtual QelBaseUnknown {
   QEL_CLASS(QelSpecModification, QelBaseUnknown);
 
  public:

@@ -50,5 +50,5 @@ class GLOSSMARK_API QelAnnTextPropertiesAdapter : public QelAnnTextPropertiesAdv
   virtual QelResult UpdateTextDisplay(bool force);
 
  private:
-  QelResult AnnounceSymbol(QelResult written);
+  QelResult AnnounceSymbol();
 };

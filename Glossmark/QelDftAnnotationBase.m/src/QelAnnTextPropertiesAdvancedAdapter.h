@@ -2,6 +2,8 @@
 
 #include "QelAnnTextPropertiesBaseAdapter.h"
 
+class QelIDrwAnnFrame;
+
 /// The text properties of kinds with more styling, such as balloons: it adds the fill of the frame,
 /// the mirroring and the proportions of the font.
 class GLOSSMARK_API QelAnnTextPropertiesAdvancedAdapter : public QelAnnTextPropertiesBaseAdapter {
@@ -41,6 +43,8 @@ class GLOSSMARK_API QelAnnTextPropertiesAdvancedAdapter : public QelAnnTextPrope
  protected:
   /// The frame of an old annotation counts among its shapes.
   QelAnnPartProperties FrameLines() override;
+  /// `kQelFail` when the annotation has no frame.
+  QelResult GetGlobalFrame(QelHandle<QelIDrwAnnFrame>& frame);
 
  private:
   QelAnnPartProperties FrameFill();

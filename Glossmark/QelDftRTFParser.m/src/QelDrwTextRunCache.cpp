@@ -6,6 +6,10 @@ using Codec = QelDrwTextRTFParserServices;
 
 QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Load(const QelUnicodeString& stored) {
   LoadRuns(stored);
+  return Resume();
+}
+
+QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Resume() {
   Codec::GetHeaderGroup()->Refill(tables_, stamp_);
   return runs_;
 }
@@ -31,6 +35,11 @@ const QelUnicodeString& QelDrwTextRunCache::Encode() {
   header.MatchStoredForm();
   KeepTables(header);
   return mirrored_;
+}
+
+void QelDrwTextRunCache::KeepAddedEntries() {
+  Resume();
+  KeepTables(*Codec::GetHeaderGroup());
 }
 
 void QelDrwTextRunCache::KeepTables(QelDrwHeaderGroup& header) {

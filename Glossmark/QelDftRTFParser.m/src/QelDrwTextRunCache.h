@@ -18,6 +18,11 @@ class GLOSSMARK_API QelDrwTextRunCache {
   QelListPtrQelDrwTextGroup& LoadRuns(const QelUnicodeString& stored);
   /// Parses whatever is cached.
   QelListPtrQelDrwTextGroup& Reload(const QelUnicodeString& stored);
+  /// The runs as they were left, whatever is stored by now, with their tables. They must be loaded.
+  QelListPtrQelDrwTextGroup& Resume();
+  /// Takes over the fonts and colours that an edit has just added, when it is not encoded at once.
+  void KeepAddedEntries();
+
   /// The string to store for the runs, which must be loaded. It includes the fonts and colours
   /// added to the header group since `Load`, unless another text has filled the group in between.
   const QelUnicodeString& Encode();

@@ -172,6 +172,10 @@ QelResult GetSymbolTypeFromStandardEnum(const QelUnicodeString& name, QelSymbolT
   return kQelOk;
 }
 
+std::string_view GetStandardEnumOfSymbolType(QelSymbolType type) {
+  return WordOfCode(kSymbolNames, type).value_or("Automatic");
+}
+
 void GetWord(const QelIDrwText_var& text, int& start, int& end) {
   const QelIDrwPrivateText_var privateText = text;
   QelListPtrQelDrwTextGroup* runs = nullptr;

@@ -21,6 +21,8 @@ GLOSSMARK_API QelResult GetStandardStringFromKey(QelBaseUnknown* annotation, std
 /// The symbol that a standard or a style calls so; `Automatic` for any other name. Always succeeds.
 GLOSSMARK_API QelResult GetSymbolTypeFromStandardEnum(const QelUnicodeString& name,
                                                       QelSymbolType& type);
+/// The reverse: "Automatic" for a symbol without a name.
+GLOSSMARK_API std::string_view GetStandardEnumOfSymbolType(QelSymbolType type);
 
 /// Widens a range to whole words. `end` comes to lie on the blank or the line feed after the last
 /// of them, or just beyond the text.

@@ -1,0 +1,210 @@
+#include "QelAnnTextPropertiesAdapter.h"
+
+#include "QelDrwTextNotifUR.h"
+
+#include "platform/annotation/QelIAnn3DLeader.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwPrivateText.h"
+#include "platform/annotation/QelIDrwSubString.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/annotation/QelIDrwTextModelObservable.h"
+#include "platform/drafting/QelDrwFrameType.h"
+#include "platform/drafting/QelIDftAnnDataFromStd.h"
+#include "platform/fonts/QelSymbolList.h"
+#include "platform/visu/QelIModelEvents.h"
+
+namespace {
+
+using Adapter = QelAnnTextPropertiesAdapter;
+using Spacing = QelDrwLineSpacingDefinition;
+
+struct SpacingCode {
+  Spacing mode;
+  int stored;
+};
+/// The first row also stands for what is not listed.
+constexpr SpacingCode kSpacings[] = {
+    {Spacing::BottomToTop, 0}, {Spacing::BaseToCap, 1}, {Spacing::BaseToBase, 3}};
+
+template <class Value>
+const SpacingCode& SpacingWith(Value SpacingCode::*column, Value value) {
+  const auto* row = std::ranges::find(kSpacings, value, column);
+  return row != std::end(kSpacings) ? *row : kSpacings[0];
+}
+
+template <class Leader>
+void MoveToCommonAnchor(const Leader& leader) {
+  constexpr int kAnchorsOfEveryFrame = 2;
+  if (QEL_CHECK_HANDLE(leader) && leader->GetAnchorPoint() > kAnchorsOfEveryFrame)
+    leader->SetAnchorPoint(1);
+}
+
+bool IsCaret(QelIDrwSubString& subString) {
+  int start = 0, end = 0;
+  subString.GetSubString(start, end, QelDrwSubStringMode::Positions);
+  return start != 0 && end == 0;
+}
+
+}  // namespace
+
+QelResult Adapter::GetJustification(QelDrwJustification& justification) {
+  const QelIDrwSubString_var subString = this;
+  if (!subString) return kQelFail;
+  int value = 0, uniform = 1;
+  const QelResult result = subString->GetParameter(Property::Justification, value, uniform);
+  QEL_TRY(result);
+  justification = QelDrwJustification{value};
+  return uniform ? result : kQelNotUniform;
+}
+
+QelResult Adapter::SetJustification(QelDrwJustification justification) {
+  using enum QelDrwJustification;
+  if (justification == Justified) return kQelNotImplemented;
+  if (justification < Left || justification > Right) return kQelFail;
+  return Write(Property::Justification, static_cast<int>(justification));
+}
+
+QelResult Adapter::IsWrapped(QelDrwWrappingMode& mode) {
+  const QelIDrwText_var text = this;
+  return text ? text->GetWrappingMode(mode) : kQelFail;
+}
+
+QelResult Adapter::SetWrappingWidth(QelDrwWrappingMode mode, double width) {
+  const QelIDrwText_var text = this;
+  return text ? text->SetWrapping(mode, width) : kQelFail;
+}
+
+QelResult Adapter::GetWrappingWidth(double& width) {
+  const QelIDrwText_var text = this;
+  return text ? text->GetWrappingWidth(width) : kQelFail;
+}
+
+QelResult Adapter::GetSupportedSymbols(int& count, QelDrwSymbol** symbols) {
+  if (!symbols || *symbols) return kQelFail;
+  count = -1;
+  return kQelClassValue;
+}
+
+QelResult Adapter::GetSupportedSymbols(QelListValQelUnicodeString& names) {
+  const QelIDftElementWithStandard_var element = this;
+  if (!element) return kQelFail;
+  const QelIDftAnnDataFromStd_var standard = element->GetStandard();
+  QEL_REQUIRE_POINTER(standard);
+  const std::span<const QelUnicodeString> all = standard->GetSymbolNames();
+  names.Items().assign(all.begin(), all.end());
+  return kQelClassValue;
+}
+
+QelResult Adapter::GetSymbol(QelDrwSymbol& symbol) {
+  symbol = kQelNoSymbol;
+  const QelIDrwSubString_var subString = this;
+  if (!subString) return kQelFail;
+  QelUnicodeString text;
+  subString->GetString(text);
+  if (text.GetLengthInChar() != 1) return kQelOk;
+  const auto* found = std::ranges::find(SymbolList, text[0], &QelDrwCstTxt::character);
+  if (found != std::end(SymbolList)) symbol = static_cast<QelDrwSymbol>(found - SymbolList);
+  return kQelOk;
+}
+
+QelResult Adapter::GetSymbol(QelUnicodeString& name) {
+  const QelIDrwSubString_var subString = this;
+  QEL_REQUIRE_HANDLE(subString);
+  name.Clear();
+  return subString->GetSymbol(name);
+}
+
+QelResult Adapter::SetSymbol(QelDrwSymbol symbol) {
+  if (symbol < kQelNoSymbol || symbol >= SymbolListSize) return kQelInvalidArg;
+  const QelIDrwSubString_var subString = this;
+  QelResult inserted = kQelFail;
+  if (subString && symbol != kQelNoSymbol) {
+    inserted = subString->InsertSymbol(QelUnicodeString(SymbolList[symbol].character), {});
+  }
+  UpdateTextDisplay(/*force=*/true);
+  QEL_TRY(inserted);
+  return AnnounceSymbol();
+}
+
+QelResult Adapter::SetSymbol(const QelUnicodeString& name) {
+  QelResult written = kQelOk;
+  if (!name.IsEmpty() && name.View() != u"NoSymbol") {
+    const QelIDrwSubString_var subString = this;
+    QEL_REQUIRE_HANDLE(subString);
+    QEL_TRY(written = subString->SetSymbol(name));
+  }
+  UpdateTextDisplay(/*force=*/true);
+  QEL_TRY(AnnounceSymbol());
+  return written;
+}
+
+QelResult Adapter::AnnounceSymbol() {
+  const QelIDrwTextModelObservable_var observable = this;
+  QEL_REQUIRE_HANDLE(observable);
+  observable->NotifySymbolChanged();
+  return kQelOk;
+}
+
+QelResult Adapter::GetLineSpacingMode(Spacing& mode) {
+  int stored = 0;
+  const QelResult result = Read(Parameter::LineSpacingMode, stored);
+  if (QelSucceeded(result)) mode = SpacingWith(&SpacingCode::stored, stored).mode;
+  return result;
+}
+
+QelResult Adapter::SetLineSpacingMode(Spacing mode) {
+  return Write(Parameter::LineSpacingMode, SpacingWith(&SpacingCode::mode, mode).stored);
+}
+
+QelResult Adapter::GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) {
+  QEL_REQUIRE_HANDLE(QelAnswers<QelIDrwText>(this));
+  int stored = 0;
+  const QelResult result = Read(Parameter::UnitDisplay, stored);
+  mode = stored != 0 ? QelDrwUnitDisplayMode::Shown : QelDrwUnitDisplayMode::Hidden;
+  return result;
+}
+
+QelResult Adapter::SetUnitDisplayMode(QelDrwUnitDisplayMode mode) {
+  QEL_REQUIRE_HANDLE(QelAnswers<QelIDrwText>(this));
+  const int shown = mode != QelDrwUnitDisplayMode::Hidden;
+  int stored = 0;
+  if (QelFailed(Read(Parameter::UnitDisplay, stored))) return kQelFail;
+  if (ToBoolean(stored) == shown) return kQelOk;
+  const QelResult written = Write(Parameter::UnitDisplay, shown);
+  if (const QelIDrwPrivateText_var text = this) text->UpdateSemanticLinkFrom(nullptr);
+  return written;
+}
+
+bool Adapter::IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) {
+  return !forSubString || type <= QelDrwFrameType::Parallelogram;
+}
+
+QelResult Adapter::AfterFrameChange() {
+  if (const QelIDftElementWithLeader_var element = this) {
+    bool standardBehavior = true;
+    element->GetStandardBehavior(&standardBehavior);
+    if (!standardBehavior) element->SetAnchorDelta(QelIDftElementWithLeader::kAllAnchors, 0.0);
+  }
+  const QelIDrwEltWithLeader_var carrier = this;
+  QEL_REQUIRE_HANDLE(carrier);
+  for (int i = 1; i <= carrier->GetNbLeader(); ++i) MoveToCommonAnchor(carrier->GetLeader(i));
+  if (const QelIAnnEltWith3DLeader_var inSpace = this) {
+    for (int i = 1; i <= inSpace->GetNb3DLeader(); ++i) MoveToCommonAnchor(inSpace->Get3DLeader(i));
+  }
+  return kQelOk;
+}
+
+QelResult Adapter::UpdateTextDisplay(bool force) {
+  if (const QelISpecObject_var feature = this) feature->Update();
+  const QelIDrwTextModelObservable_var observable = this;
+  QEL_REQUIRE_HANDLE(observable);
+  const QelIDrwSubString_var subString = this;
+  if (subString && (force || !IsCaret(*subString))) {
+    if (const QelIDrwPrivateText_var text = this) text->RefreshGunRep();
+    QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextNotifUR());
+    observable->NotifySelectionChanged();
+  }
+  observable->NotifyTextChanged();
+  return kQelOk;
+}

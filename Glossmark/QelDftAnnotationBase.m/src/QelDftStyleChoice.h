@@ -1,0 +1,34 @@
+#pragma once
+
+// Style values that are one word out of a few. The first row of a table is its default: it stands
+// for a word, and for a code, that the table lacks.
+
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelIDftStyle.h"
+
+template <class Code, std::size_t N>
+Code ReadChoice(const QelIDftStyle& style, QelDottedKey key, const WordCode<Code> (&choices)[N]) {
+  return style.GetCode(key, choices).value_or(choices[0].code);
+}
+
+template <class Code, std::size_t N>
+void WriteChoice(QelIDftStyle& style, QelDottedKey key, const WordCode<Code> (&choices)[N],
+                 Code code) {
+  style.SetString(key, WordOfCode(choices, code).value_or(choices[0].word));
+}
+
+/// A text property, or `fallback` when its read fails.
+template <class Value>
+Value PropertyOr(QelIDrwTextProperties& properties, QelResult (QelIDrwTextProperties::*get)(Value&),
+                 Value fallback) {
+  Value value = fallback;
+  return QelSucceeded((properties.*get)(value)) ? value : fallback;
+}
+
+/// Writes the word for a text property; the default when its read fails.
+template <class Code, std::size_t N>
+void UpdateChoice(QelIDftStyle& style, QelDottedKey key, const WordCode<Code> (&choices)[N],
+                  QelIDrwTextProperties& properties,
+                  QelResult (QelIDrwTextProperties::*get)(Code&)) {
+  WriteChoice(style, key, choices, PropertyOr(properties, get, choices[0].code));
+}

@@ -1,0 +1,316 @@
+#include "QelDftTextRange.h"
+
+#include <limits>
+
+#include "GlossmarkLimits.h"
+#include "QelDrwParserGroup.h"
+
+#include "platform/annotation/QelIDftTextProperties.h"
+#include "platform/annotation/QelTextBasicServices.h"
+#include "platform/drafting/QelDftModelToolbox.h"
+
+namespace {
+
+/// Nothing checks the ends of a range, so they may be any numbers.
+int Saturated(std::int64_t position) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(position, Limits::min(), Limits::max()));
+}
+
+QelResult WriteElement(QelISpecAttrAccess& owner, QelAttrKey key, int index,
+                       const QelUnicodeString& value) {
+  if (index < 1) return kQelFail;
+  if (index <= owner.GetListSize(key) + 1) return owner.SetString(key, value, index);
+  if (index > kMaxPaddedTextListSize) return kQelFail;
+  QelListValQelUnicodeString elements = owner.GetStrings(key);
+  elements.Items().resize(static_cast<std::size_t>(index) - 1);
+  elements.Append(value);
+  return owner.SetStrings(key, std::move(elements));
+}
+
+struct SymbolCharacter {
+  QelUnicodeChar character;
+  const QelUnicodeString* name;
+};
+
+std::vector<SymbolCharacter> SymbolCharactersOf(const QelIDftAnnDataFromStd& standard) {
+  std::vector<SymbolCharacter> symbols;
+  QelUnicodeString font, glyphs;
+  for (const QelUnicodeString& name : standard.GetSymbolNames()) {
+    if (QelSucceeded(standard.GetSymbol(name, font, glyphs)) && glyphs.GetLengthInChar() == 1) {
+      symbols.push_back({glyphs[0], &name});
+    }
+  }
+  return symbols;
+}
+
+void AppendWithSymbols(QelListPtrQelDrwTextGroup& runs, const QelUnicodeString& text,
+                       QelIDftAnnDataFromStd& standard) {
+  const std::vector<SymbolCharacter> symbols = SymbolCharactersOf(standard);
+  QelUnicodeString plain;
+  for (const QelUnicodeChar character : text) {
+    const auto symbol = std::ranges::find(symbols, character, &SymbolCharacter::character);
+    if (symbol == symbols.end()) {
+      plain += character;
+      continue;
+    }
+    QelDrwParserGroup::SetString(&runs, 0, 0, std::exchange(plain, {}));
+    QelDrwParserGroup::SetSymbol(&runs, *symbol->name, &standard, 0, 0);
+  }
+  QelDrwParserGroup::SetString(&runs, 0, 0, plain);
+}
+
+QelUnicodeString DefaultSymbolFont(const QelBaseUnknown_var& annotation) {
+  const std::string_view standard = QelAnnViewContAccessTool::GetDrwStandardName(annotation);
+  return standard == DftStandardName_ISO || standard == DftStandardName_JIS ? u"SYM2" : u"SYM1";
+}
+
+}  // namespace
+
+QelDftTextRange::QelDftTextRange(QelISpecAttrAccess_var owner, QelAttrKey key, int index, int start,
+                                 int end)
+    : owner_(std::move(owner)), key_(key), index_(index), start_(start), end_(end) {
+  Init();
+}
+
+QelDftTextRange::QelDftTextRange(int start, int end, const QelDftTextRange* parent)
+    : QelDftTextRange(parent ? parent->owner_ : nullptr, parent ? parent->key_ : nullptr,
+                      parent ? parent->index_ : 0, start, end) {}
+
+void QelDftTextRange::Init() {
+  if (!owner_ || !key_) return;
+  QelUnicodeString text;
+  GetString(text);
+  if (text.IsEmpty() || start_ != 0 || end_ != 0) return;
+  start_ = 1;
+  end_ = text.GetLengthInChar();
+}
+
+QelResult QelDftTextRange::GetEncodedString(QelUnicodeString& encoded) {
+  QEL_REQUIRE_HANDLE(owner_ && key_);
+  if (key_->GetValueKind() != QelAttrKind::String) return kQelFail;
+  if (!key_->IsList()) {
+    encoded = owner_->GetString(key_);
+  } else if (index_ >= 1 && index_ <= owner_->GetListSize(key_)) {
+    encoded = owner_->GetString(key_, index_);
+  } else {
+    encoded.Clear();
+  }
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::SetEncodedString(const QelUnicodeString& encoded) {
+  return SetEncodedString(encoded, encodingMode::Edit);
+}
+
+QelResult QelDftTextRange::SetEncodedString(const QelUnicodeString& encoded, encodingMode) {
+  QEL_REQUIRE_HANDLE(owner_ && key_);
+  if (key_->GetValueKind() != QelAttrKind::String) return kQelFail;
+  const QelResult written = key_->IsList() ? WriteElement(*owner_, key_, index_, encoded)
+                                           : owner_->SetString(key_, encoded);
+  return QelFailed(written) ? kQelFail : kQelOk;
+}
+
+QelDftTextRange::Runs& QelDftTextRange::GetRuns() {
+  return runCache_.IsLoaded() ? runCache_.Resume() : InitListOfGroup(RunsMode::AsStored);
+}
+
+QelDftTextRange::Runs& QelDftTextRange::InitListOfGroup(RunsMode mode) {
+  QelUnicodeString stored;
+  GetEncodedString(stored);
+  Runs& runs = runCache_.Reload(stored);
+  if (mode == RunsMode::Emptied) {
+    const QelDrwRunFormat format = runs[1].Format();
+    runs.RemoveAll();
+    runs.Append(QelDrwTextGroup(format));
+  }
+  return runs;
+}
+
+QelResult QelDftTextRange::UpdateEncodedString(encodingMode mode) {
+  GetRuns();
+  // A copy, as a derived range may read its runs anew while it stores them.
+  return SetEncodedString(QelUnicodeString(runCache_.Encode()), mode);
+}
+
+QelResult QelDftTextRange::StoreUnlessInEdition(encodingMode mode) {
+  if (!inEdition_) return UpdateEncodedString(mode);
+  runCache_.KeepAddedEntries();
+  return kQelFalse;
+}
+
+QelResult QelDftTextRange::GetListOfGroup(Runs*& runs) {
+  QEL_REQUIRE_HANDLE(owner_ && key_);
+  runs = &GetRuns();
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::CleanListOfGroup() {
+  runCache_.Clear();
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::GetStart(int* start) {
+  QEL_REQUIRE_POINTER(start);
+  *start = start_;
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::GetLength(int* length) {
+  QEL_REQUIRE_POINTER(length);
+  *length = end_ == 0 ? 0 : Saturated(std::int64_t{end_} - start_ + 1);
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::GetSelection(int& start, int& end) const {
+  start = start_;
+  end = end_;
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::SetSelection(int start, int end) {
+  start_ = start;
+  end_ = end;
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::GetString(QelUnicodeString& text) {
+  const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(owner_);
+  QEL_REQUIRE_HANDLE(standard && key_);
+  QelDrwParserGroup::GetString(&GetRuns(), start_, end_, standard.Get(), text);
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::GetString(wchar_t** text) {
+  QEL_REQUIRE_POINTER(text);
+  QelUnicodeString string;
+  const QelResult result = GetString(string);
+  *text = string.IsEmpty() ? nullptr : string.ToWideBuffer();
+  return result;
+}
+
+QelResult QelDftTextRange::GetTextRange(QelIDftTextRange** range, int start, int end) {
+  QEL_REQUIRE_POINTER(range);
+  if (start < start_ || end > end_) return kQelFail;
+  *range = QelMake<QelDftTextRange>(start, end, this).Detach();
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::GetTextProperties(QelIDftTextProperties** properties) {
+  QEL_REQUIRE_POINTER(properties);
+  *properties = QelIDftTextProperties_var(this).Detach();
+  return *properties ? kQelOk : kQelNoInterface;
+}
+
+QelResult QelDftTextRange::OpenEdition() {
+  QEL_REQUIRE(!inEdition_);
+  inEdition_ = true;
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::CloseEdition() {
+  QEL_REQUIRE(inEdition_);
+  inEdition_ = false;
+  return UpdateEncodedString(encodingMode::WholeText);
+}
+
+QelResult QelDftTextRange::SetString(const QelUnicodeString& text) {
+  const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(owner_);
+  QEL_REQUIRE_HANDLE(standard);
+  AppendWithSymbols(InitListOfGroup(RunsMode::Emptied), text, *standard);
+  start_ = 1;
+  end_ = text.GetLengthInChar();
+  return StoreUnlessInEdition(encodingMode::WholeText);
+}
+
+QelResult QelDftTextRange::SetString(const wchar_t* text) {
+  return SetString(QelUnicodeString(text));
+}
+
+void QelDftTextRange::Grow(int count) {
+  if (start_ == 0) start_ = 1;
+  end_ = Saturated(std::int64_t{end_} + count);
+}
+
+QelResult QelDftTextRange::InsertAfter(const QelUnicodeString& text) {
+  QelDrwParserGroup::SetString(&GetRuns(), Saturated(std::int64_t{end_} + 1), 0, text);
+  Grow(text.GetLengthInChar());
+  return StoreUnlessInEdition(encodingMode::Edit);
+}
+
+QelResult QelDftTextRange::InsertAfter(const wchar_t* text) {
+  QEL_REQUIRE_POINTER(text);
+  return InsertAfter(QelUnicodeString(text));
+}
+
+QelResult QelDftTextRange::InsertSymbol(const QelUnicodeString& name, int position) {
+  if (!QEL_CHECK(!name.IsEmpty())) return kQelInvalidArg;
+  const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(owner_);
+  QEL_REQUIRE_HANDLE(standard);
+  const QelResult inserted =
+      QelDrwParserGroup::SetSymbol(&GetRuns(), name, standard.Get(), position, 0);
+  if (inserted != kQelOk && inserted != kQelClassValue) return inserted;
+  Grow(1);
+  return StoreUnlessInEdition(encodingMode::Edit);
+}
+
+QelResult QelDftTextRange::InsertSymbolAfter(const QelUnicodeString& name) {
+  return InsertSymbol(name, 0);
+}
+
+QelResult QelDftTextRange::InsertBefore(const wchar_t* text) {
+  QEL_REQUIRE_POINTER(text);
+  const QelUnicodeString inserted(text);
+  QelDrwParserGroup::SetString(&GetRuns(), start_, 0, inserted);
+  Grow(inserted.GetLengthInChar());
+  return UpdateEncodedString(encodingMode::Edit);
+}
+
+QelResult QelDftTextRange::InsertSymbol(const wchar_t* character, int start, int end,
+                                        const wchar_t* fontName) {
+  QEL_REQUIRE_POINTER(character);
+  const QelUnicodeString font =
+      fontName && *fontName ? QelUnicodeString(fontName) : DefaultSymbolFont(owner_);
+  QEL_TRY(QelDrwParserGroup::InsertSymb(&GetRuns(), QelUnicodeString(character), font, start, end));
+  return UpdateEncodedString(encodingMode::Edit);
+}
+
+QelResult QelDftTextRange::InsertTextGroup(const QelDrwTextGroup* run, int start, int end) {
+  if (run) {
+    // It may be one of this range's own runs, which the edit moves.
+    const QelDrwTextGroup copy = *run;
+    QelDrwParserGroup::InsertGroup(&GetRuns(), copy, start, end);
+    Grow(copy.GetString(QelDrwTextGroup::StringMode::Whole).GetLengthInChar());
+  }
+  return UpdateEncodedString(encodingMode::Edit);
+}
+
+QelResult QelDftTextRange::ApplyScale(QelDrwTextProperty property, double factor) {
+  QelDrwParserGroup::ApplyScaleOnGroup(&GetRuns(), property, factor);
+  return UpdateEncodedString(encodingMode::Edit);
+}
+
+template <class Value>
+QelResult QelDftTextRange::GetParam(QelDrwTextProperty property, Value& value) {
+  QEL_REQUIRE_HANDLE(owner_ && key_);
+  int uniform = 0;
+  QelDrwParserGroup::GetParameter(&GetRuns(), property, start_, end_, value, uniform);
+  return uniform ? kQelOk : kQelFalse;
+}
+
+template <class Value>
+QelResult QelDftTextRange::SetParam(QelDrwTextProperty property, const Value& value) {
+  QelDrwParserGroup::SetParameter(&GetRuns(), property, start_, end_, value);
+  return UpdateEncodedString(encodingMode::Edit);
+}
+
+template QelResult QelDftTextRange::GetParam(QelDrwTextProperty, int&);
+template QelResult QelDftTextRange::GetParam(QelDrwTextProperty, double&);
+template QelResult QelDftTextRange::GetParam(QelDrwTextProperty, QelUnicodeString&);
+template QelResult QelDftTextRange::SetParam(QelDrwTextProperty, const int&);
+template QelResult QelDftTextRange::SetParam(QelDrwTextProperty, const double&);
+template QelResult QelDftTextRange::SetParam(QelDrwTextProperty, const QelUnicodeString&);
+
+QEL_BIND_TIE("QelDftTextRange", QelIDftTextRange, QelDftTextRange);
+QEL_BIND_TIE("QelDftTextRange", QelIDrwPrivateText, QelDftTextRange);
+QEL_BIND_TIE("QelDftTextRange", QelIDftTextRangeEditor, QelDftTextRange);
