@@ -45,6 +45,10 @@ double LeaderGap(const QelIDftAnnDataFromStd& standard, QelDrwStandardCode code,
       .value_or(usual);
 }
 
+bool ShowsFrameContent(const QelIAnnFrameContentManager_var& text) {
+  return text && text->HasFrameContent() != QelIAnnFrameContentManager::Presence::None;
+}
+
 void MeasureLeaderPoints(const QelDrwCpxText2DBagRep& rep, bool framed, QelDrwStandardCode code,
                          Qel2DBoundingBox& box) {
   QelList<QelMathPoint2D> points;
@@ -181,6 +185,8 @@ QelResult QelDrwTextAdapter::SetWrapping(QelDrwWrappingMode mode, double width) 
 }
 
 QelResult QelDrwTextAdapter::WrapAtOwnWidth() {
+  // An empty text is laid out as a blank, which is no width to wrap at.
+  if (PeekTextGroups().TextLength() == 0 && !ShowsFrameContent(this)) return kQelFail;
   Qel2DBoundingBox box;
   QelMathTransformation2D placement;
   ComputeTextBox(box, BoxMode::Unwrapped, placement);
