@@ -36,9 +36,9 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
                                                   const QelMathTransformation* transformation) = 0;
   virtual QelResult CreateDimension(const QelDimensionDefinition* definition,
                                     QelIDrwDimDimension** dimension) = 0;
-  /// From one, two or three selections, none of them null.
+  /// From one, two or three objects, each a `QelAnnSelection`.
   virtual QelIDrwDimDimension_var CreateDrwDimension(
-      QelDimType type, QelAnnSelection* const* selections, int count, const double* points,
+      QelDimType type, QelBaseUnknown* const* selections, int count, const double* points,
       QelDimMeasuringMode measuring, QelDimRepresentationMode representation,
       const QelAnnDirection* direction, int sector, int options, bool associative) = 0;
   virtual QelIDrwDimDimension_var CreateDrwDimension(

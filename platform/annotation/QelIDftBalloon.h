@@ -4,6 +4,8 @@
 
 class QelIUjoParm;
 
+inline constexpr char DfDftBalloon[] = "DftBalloon";
+
 /// The public interface of a balloon: a short text, usually in a circle, on a leader.
 class QelIDftBalloon : public virtual QelIDftText {
   QEL_INTERFACE(QelIDftBalloon, QelIDftText);

@@ -3,6 +3,9 @@
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwSimpleText.h"
 
+/// The late type of earlier releases.
+inline constexpr char DfDrwBalloon[] = "DrwBalloon";
+
 /// A balloon, of the earlier or of the current type. It carries the simple-text operations, but
 /// binding it does not make an object answer `QelIDrwSimpleText`.
 class QelIDrwBalloon : public virtual QelIDrwAnnotationComponent, public virtual QelIDrwSimpleText {

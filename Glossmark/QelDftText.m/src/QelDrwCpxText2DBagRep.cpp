@@ -1,5 +1,6 @@
 #include "QelDrwCpxText2DBagRep.h"
 
+#include "QelDrwAnchorCode.h"
 #include "QelDrwComplexTextRep.h"
 #include "QelListPtrQelDrwTextGroup.h"
 
@@ -14,7 +15,6 @@ using Transformation = QelMathTransformation2D;
 
 constexpr int kAnchorCodeLimit = 64;
 constexpr int kVersionLimit = 16;
-constexpr int kAnchorCodesPerType = 10;
 constexpr int kAnchorRows = 3;
 // From version 1 to this one, a text anchored on its cap line is mirrored about its first line.
 constexpr int kLastVersionMirroredOnCap = 7;

@@ -2,16 +2,12 @@
 
 #include "QelDrwText.h"
 
+#include "QelDrwAnchorCode.h"
+
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/knowledge/QelIInstance.h"
 #include "platform/knowledge/QelIType.h"
-
-namespace {
-
-constexpr int kAnchorCodesPerType = 10;
-
-}  // namespace
 
 int QelDrwText::Build() {
   SolveApplicativeKeys(nullptr);
@@ -41,8 +37,7 @@ QelResult QelDrwText::GetAssociatedObjectTypeName(QelUnicodeString& name) {
 }
 
 QelResult QelDrwText::CheckAnchorPointToSet(int& code) {
-  const bool isPoint = code > 0 && code % kAnchorCodesPerType != 0;
-  return isPoint && code < static_cast<int>(QelDrwAnchorType::Symbol) ? kQelOk : kQelFail;
+  return IsTextAnchorCode(code) ? kQelOk : kQelFail;
 }
 
 QelResult QelDrwText::CanChangeWrapping() {

@@ -1,0 +1,223 @@
+#include "QelDrwMigrateExt.h"
+
+#include "QelDrwLeaderTree.h"
+
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+#include "platform/drafting/QelIDrwDefaultContainer.h"
+#include "platform/drafting/QelIDrwEltInView.h"
+#include "platform/drafting/QelIDrwSubscriber.h"
+#include "platform/feature/QelFeatureInterfaces.h"
+#include "platform/feature/QelSpecCopy.h"
+#include "platform/system/QelEnvironment.h"
+#include "platform/visu/QelIVisProperties.h"
+
+namespace {
+
+// The spacing that the earlier annotations were drawn with.
+constexpr double kEarlierCharacterSpacing = 0.2;
+
+void Connect(const QelIDrwSubscriber_var& link) {
+  if (link && !link->IsConnected()) link->DoConnection();
+}
+
+void MigrateGraphicProperties(const QelIVisProperties_var& from, const QelIVisProperties_var& to) {
+  const QelIDrwTextProperties_var text = from;
+  if (!from || !to || !QEL_CHECK_HANDLE(text)) return;
+  unsigned red = 0, green = 0, blue = 0, alpha = 0;
+  text->GetColor(red, green, blue, alpha);
+  QelVisPropertiesValues values{
+      .color = QelColor{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)},
+      .lineType = kQelSolidLine,
+      .width = kQelThinLine};
+
+  using enum QelVisPropertyType;
+  for (const auto type : {Show, Layer, Pick}) {
+    from->GetPropertiesAtt(values, type, QelVisGeometry::General);
+  }
+  if (QelFailed(to->SetPropertiesAtt(values, All, QelVisGeometry::Lines))) return;
+  for (const auto type : {Show, Layer, Pick}) {
+    if (QelFailed(to->SetPropertiesAtt(values, type, QelVisGeometry::General))) return;
+  }
+}
+
+void MigratePosition(QelIDrwAnnotation& from, QelIDrwAnnotation& to) {
+  double x = 0, y = 0;
+  from.GetPosition(x, y);
+  to.SetPosition(x, y);
+}
+
+void MigrateAssociativeLinks(QelIDrwAnnotation& from, QelIDrwAnnotation& to) {
+  const QelIContainer_var container = QelAnnViewContAccessTool::GetDrwCont(&to);
+  QelIDrwAssociativePosition_var position;
+  from.GetAssociativePosition(position);
+  position = InstanciateForCopy(position, container);
+  if (position) to.SetAssociativePosition(position);
+  Connect(position);
+
+  QelIDrwAssociativeOrientation_var orientation;
+  from.GetAssociativeOrientation(orientation);
+  orientation = InstanciateForCopy(orientation, container);
+  if (orientation) to.SetAssociativeOrientation(orientation);
+  Connect(orientation);
+
+  if (!position && !orientation) return;
+  QelISpecObject_var(&to)->Build();
+  MigratePosition(from, to);
+}
+
+/// Moves the links that it is shown from one annotation to another, until one refuses.
+class Redirection {
+ public:
+  Redirection(QelBaseUnknown* from, QelBaseUnknown* to) : from_(from), to_(to) {}
+
+  /// That of the last attachment.
+  QelResult GetResult() const { return result_; }
+
+  void ApplyToAnnotation(QelIDrwAnnotation& annotation) {
+    QelIDrwAssociativePosition_var position;
+    annotation.GetAssociativePosition(position);
+    QelIDrwAssociativeOrientation_var orientation;
+    annotation.GetAssociativeOrientation(orientation);
+    ApplyToLinks(position, orientation);
+    ApplyToLeadersOf(&annotation);
+  }
+
+  void ApplyToLeadersOf(const QelIDrwEltWithLeader_var& carrier) {
+    VisitLeaderTree(carrier, [this](QelIDrwEltWithLeader&, QelIDrwLeader& leader) {
+      ApplyToLinks(leader.GetPointAssoc(), leader.GetOrientAssoc());
+      return true;
+    });
+  }
+
+ private:
+  void ApplyToLinks(const QelIDrwAssociativeReference_var& position,
+                    const QelIDrwAssociativeReference_var& orientation) {
+    Apply(position, "AssocPos still connected after RemoveConnection()");
+    Apply(orientation, "AssocOrient still connected after RemoveConnection()");
+  }
+
+  void Apply(const QelIDrwAssociativeReference_var& link, const char* stillConnected) {
+    if (result_ == kQelFail || !link || link->GetElement() != from_) return;
+    const QelIDrwSubscriber_var subscriber = link;
+    if (!QEL_CHECK_HANDLE(subscriber)) return;
+    subscriber->RemoveConnection();
+    static_cast<void>(QEL_CHECK_MSG(!subscriber->IsConnected(), stillConnected));
+    result_ = link->Attach(to_);
+  }
+
+  QelBaseUnknown_var from_;
+  QelBaseUnknown_var to_;
+  QelResult result_ = kQelOk;
+};
+
+/// The annotation of that dress-up which a feature is a part of, if any.
+QelIDrwAnnotation_var HolderIn(const QelIDrwDressUp_var& dressUp, QelISpecObject_var part) {
+  while (part && part->GetFather() != dressUp) part = part->GetFather();
+  return part;
+}
+
+}  // namespace
+
+int QelDrwMigratePreCond() { return QelIsSwitchSet("Qel_DrwMigrate_LA") ? 1 : 0; }
+
+QelResult QelDrwMigrateExt::ConvertLeaderAnchorPoint(int oldAnchor, int& newAnchor) {
+  newAnchor = oldAnchor;
+  return kQelOk;
+}
+
+QelResult QelDrwMigrateExt::CheckDressUpElement() { return kQelOk; }
+
+QelResult QelDrwMigrateExt::MigrateTextProperties(QelBaseUnknown* oldProperties,
+                                                  QelIDrwTextProperties* newProperties) {
+  if (!oldProperties || !newProperties) return kQelInvalidArg;
+  newProperties->SetValue(oldProperties);
+  newProperties->SetCharacterSpacing(kEarlierCharacterSpacing);
+  return kQelOk;
+}
+
+QelResult QelDrwMigrateExt::HandleDressUp(QelISpecObject* oldElement, Place& where) {
+  where = Place::Unknown;
+  if (!oldElement) return kQelFail;
+  if (QelAnswers<QelIDrwDressUp>(oldElement->GetFather())) {
+    where = Place::View;
+    return QelFailed(CheckDressUpElement()) ? kQelFail : kQelOk;
+  }
+  const QelIDrwAccessContainer_var container = oldElement->GetFeatContainer();
+  if (!container || !container->GetDefaultContainer()) return kQelFail;
+  where = Place::Defaults;
+  return kQelOk;
+}
+
+QelResult QelDrwMigrateExt::MigrateAnnotationData(QelBaseUnknown* oldAnnotation,
+                                                  QelBaseUnknown* newAnnotation) {
+  if (!oldAnnotation || !newAnnotation) return kQelInvalidArg;
+  MigrateGraphicProperties(oldAnnotation, newAnnotation);
+  MigrateLeaders(oldAnnotation, newAnnotation);
+  MigrateTextProperties(QelIDrwTextProperties_var(oldAnnotation).Get(),
+                        QelIDrwTextProperties_var(newAnnotation).Get());
+
+  const QelIDrwAnnotation_var from = oldAnnotation, to = newAnnotation;
+  // The new annotation is placed before anything follows it, or its followers would turn with it.
+  if (from && to) {
+    MigratePosition(*from, *to);
+    to->SetOrientation(from->GetOrientation());
+  }
+  RedirectAssociativity(oldAnnotation, newAnnotation);
+  if (from && to) MigrateAssociativeLinks(*from, *to);
+
+  const QelIAlias_var oldAlias = oldAnnotation, newAlias = newAnnotation;
+  if (oldAlias && newAlias) newAlias->SetAlias(oldAlias->GetAlias());
+  const QelIOwner_var oldOwner = oldAnnotation, newOwner = newAnnotation;
+  if (oldOwner && newOwner) newOwner->SetOwner(oldOwner->GetOwner());
+  return kQelOk;
+}
+
+void QelDrwMigrateExt::MigrateLeaders(QelBaseUnknown* oldAnnotation,
+                                      QelBaseUnknown* newAnnotation) {
+  const QelIDrwEltWithLeader_var from = oldAnnotation, to = newAnnotation;
+  if (!from || !to) return;
+  const QelIContainer_var container = QelAnnViewContAccessTool::GetDrwCont(from);
+  for (int index = 1; index <= from->GetNbLeader(); ++index) {
+    const QelIDrwLeader_var leader = from->GetLeader(index);
+    const QelIDrwLeader_var copy = InstanciateForCopy(leader, container);
+    if (!copy) continue;
+    copy->SetAttachElem(nullptr);
+    to->AddLeader(copy);
+    Connect(copy->GetPointAssoc());
+    Connect(copy->GetOrientAssoc());
+    copy->SetSymbolType(leader->GetSymbolType());
+    int anchor = 0;
+    ConvertLeaderAnchorPoint(leader->GetAnchorPoint(), anchor);
+    copy->SetAnchorPoint(anchor);
+  }
+}
+
+QelResult QelDrwMigrateExt::RedirectAssociativity(QelBaseUnknown* oldAnnotation,
+                                                  QelBaseUnknown* newAnnotation) {
+  if (!oldAnnotation || !newAnnotation) return kQelInvalidArg;
+  const QelIDrwEltInView_var element = oldAnnotation;
+  const QelIView_var view = element ? element->GetView() : nullptr;
+  const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
+  if (!dressUp) return kQelFail;
+
+  // Going by what points at it spares each migration a pass over the whole view.
+  Redirection redirection(oldAnnotation, newAnnotation);
+  for (const QelISpecObject_var& link : QelISpecObject_var(element)->ListPointing()) {
+    if (!QelAnswers<QelIDrwAssociativeReference>(link)) continue;
+    if (const auto follower = HolderIn(dressUp, link)) redirection.ApplyToAnnotation(*follower);
+  }
+  return redirection.GetResult();
+}
+
+QelResult QelDrwMigrateExt::RedirectLeaderAssociativity(const QelIDrwLeader_var& leader,
+                                                        QelBaseUnknown* oldAnnotation,
+                                                        QelBaseUnknown* newAnnotation) {
+  if (!leader || !oldAnnotation || !newAnnotation) return kQelInvalidArg;
+  if (!QelAnswers<QelIDrwEltWithLeader>(leader)) return kQelFail;
+  Redirection redirection(oldAnnotation, newAnnotation);
+  redirection.ApplyToLeadersOf(leader);
+  return redirection.GetResult();
+}

@@ -1,0 +1,54 @@
+#include "QelDftBalloonFactory.h"
+
+#include "QelDftCreationGuard.h"
+
+#include "platform/annotation/QelIDftBalloon.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDftStandardToolbox.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+
+namespace {
+
+void ZeroAnchorDeltas(QelISpecAttrAccess& attributes) {
+  const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta();
+  for (int i = 1; i <= attributes.GetListSize(key); ++i) attributes.SetDouble(key, 0, i);
+}
+
+}  // namespace
+
+QelResult QelDftBalloonFactory::CreateBalloon(const double anchor[2], const double position[2],
+                                              const QelUnicodeString& string,
+                                              QelIDftBalloon** balloon) {
+  if (!anchor || !position || !balloon || *balloon) return kQelFail;
+  QelISpecObject_var feature;
+  QEL_TRY(CreateAnnotation(feature.Out(), /*withLeader=*/true));
+  QelDftCreationGuard guard(feature);
+  const QelIDrwText_var text = feature;
+  const QelIDftBalloon_var created = feature;
+  if (!text || !created) return kQelFail;
+
+  text->SetPosition(position[0], position[1]);
+  const QelIDrwEltWithLeader_var owner = feature;
+  if (const QelIDrwLeader_var leader = owner ? owner->GetLeader(1) : nullptr) {
+    leader->SetPoint(1, anchor[0], anchor[1]);
+  }
+  if (QelFailed(created->SetBalloonString(string.ToWide().c_str()))) return kQelFail;
+  feature->Update();
+  return guard.KeepAs(balloon);
+}
+
+QelResult QelDftBalloonFactory::ApplyStyle(const QelISpecObject_var& feature) {
+  if (const QelIDrwTextProperties_var properties = feature) properties->SetScaleMode(0);
+  if (const QelIDftElementWithLeader_var owner = feature) owner->SetStandardBehavior(false);
+  if (const QelISpecAttrAccess_var attributes = feature) ZeroAnchorDeltas(*attributes);
+  QelDftStandardToolbox::ApplyStyle(feature, GetStyleType());
+  return kQelOk;
+}
+
+std::string_view QelDftBalloonFactory::GetStyleType() const { return "Balloon"; }
+
+std::string_view QelDftBalloonFactory::GetStartupName() const { return DfDftBalloon; }

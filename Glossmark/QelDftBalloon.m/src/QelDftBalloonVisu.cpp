@@ -1,0 +1,51 @@
+#include "QelDrwCpxText2DBagRep.h"
+#include "QelDrwTextVisuExt.h"
+
+#include "platform/annotation/QelDftAnnotationToolBox.h"
+#include "platform/annotation/QelIDftBalloon.h"
+#include "platform/annotation/QelTextBasicServices.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+
+/// A balloon is drawn as a text whose leaders run straight to the centre of its box.
+class QelDftBalloonVisu : public QelDrwTextVisuExt {
+  GLOSSMARK_CLASS(QelDftBalloonVisu, QelDrwTextVisuExt);
+
+ protected:
+  QelResult GetLeaderSymbol(QelDrwStandardCode standard, QelIDrwLeader& leader,
+                            QelDrwLeaderRepData::End& head) override {
+    head = {leader.GetSymbolType()};
+    if (head.symbol < QelSymbolType::None) {
+      const auto name =
+          standard == QelDrwStandardCode::Ansi ? DftStandardName_ASME : DftStandardName_ISO;
+      const bool attached = leader.GetPointAssoc() || leader.GetOrientAssoc();
+      head.symbol = QelDftAnnotationToolBox::GetDefaultSymbolLeader(QelDrwAnnotationType::Balloon,
+                                                                    name, attached);
+    }
+    const bool doubled = head.symbol == QelSymbolType::DoubleArrow;
+    head.size = QelTextBasicServices::GetSymbolStandard(
+        this, doubled ? QelSymbolType::SimpleArrow : head.symbol);
+    return kQelOk;
+  }
+
+  QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override {
+    constexpr int kCornerCount = 4;
+    if (anchors.points.Size() != kCornerCount) return kQelFail;
+    const QelMathPoint2D corner = anchors.points[1], opposite = anchors.points[3];
+    path.points.push_back({(corner.x + opposite.x) / 2, (corner.y + opposite.y) / 2});
+    path.bend = static_cast<int>(path.points.size());
+    return kQelOk;
+  }
+
+  /// The corners of the box, with or without a frame.
+  QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
+                                          bool) override {
+    QelList<QelMathPoint2D> corners;
+    if (const auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag)) {
+      text->GetPointsForLeader(/*framed=*/true, static_cast<int>(standard), corners);
+    }
+    return corners;
+  }
+};
+
+QEL_BIND_TIE(DfDftBalloon, QelI2DGeoVisu, QelDftBalloonVisu);
+QEL_BIND_TIE(DfDftBalloon, QelIDftDittoVisu, QelDftBalloonVisu);

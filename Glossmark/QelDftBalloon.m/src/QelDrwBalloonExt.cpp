@@ -1,0 +1,110 @@
+#include "QelDrwAnchorCode.h"
+#include "QelDrwCpxText2DBagRep.h"
+#include "QelDrwInertSimpleText.h"
+#include "QelDrwTextAdapter.h"
+
+#include "platform/annotation/QelIDftBalloon.h"
+#include "platform/annotation/QelIDrwBalloon.h"
+#include "platform/knowledge/QelIUjoParm.h"
+#include "platform/visu/QelI2DGeoVisu.h"
+
+/// The main extension of the balloon: a text that neither wraps nor kerns, that links only to
+/// knowledge parameters, and whose leaders all aim at its centre.
+class QelDrwBalloonExt : public QelDrwTextAdapter,
+                         public QelDrwInertSimpleText,
+                         public virtual QelIDrwBalloon {
+  GLOSSMARK_CLASS(QelDrwBalloonExt, QelDrwTextAdapter);
+
+ public:
+  using QelDrwTextAdapter::SetString;
+  QelResult SetString(const QelUnicodeString& text) override;
+  QelResult SetLinkedParameter(QelBaseUnknown* parameter) override;
+  QelResult GetLinkedParameter(QelIUjoParm** parameter) override;
+
+  void GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawCollint& codes) override;
+  /// The deltas as they are stored, whatever the scale of the view.
+  QelResult GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
+                                      QelList<QelMathDirection2D>& vectors) override {
+    return QelDrwAnnotationComponent::GetAnchorDeltasAndVectors(deltas, vectors);
+  }
+
+ protected:
+  /// Measures the text and its frame as they are drawn, in every mode.
+  void ComputeTextBox(Qel2DBoundingBox& box, BoxMode mode,
+                      QelMathTransformation2D& placement) override;
+  void DoGetAngleForOrientableImpact(int kind, double& angle) override;
+
+  QelResult CheckTextProperty(QelDrwTextProperty property, int, int) override {
+    return property == QelDrwTextProperty::Kerning ? kQelFail : kQelOk;
+  }
+  QelResult CheckTextParameter(QelDrwTextParameter) override { return kQelOk; }
+  QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
+                            const QelUnicodeString& attribute) override {
+    return QelAnswers<QelIUjoParm>(object) && attribute.IsEmpty() ? kQelOk : kQelInvalidArg;
+  }
+  QelResult CheckString(const QelUnicodeString&, int, int) override { return kQelOk; }
+  QelResult CheckAnchorPointToSet(int& code) override {
+    return IsTextAnchorCode(code) ? kQelOk : kQelFail;
+  }
+  QelResult CheckStoredAnchorPoint(int& code) override { return CheckAnchorPointToSet(code); }
+  QelResult CanChangeWrapping() override { return kQelNotImplemented; }
+  bool SupportsLinks() override { return true; }
+};
+
+QelResult QelDrwBalloonExt::SetString(const QelUnicodeString& text) {
+  const QelIDftBalloon_var balloon = this;
+  return balloon ? balloon->SetString(text.ToWide().c_str()) : kQelNoInterface;
+}
+
+QelResult QelDrwBalloonExt::SetLinkedParameter(QelBaseUnknown* parameter) {
+  if (parameter) QEL_TRY(CheckLinkTarget(parameter, {}));
+  RemoveLink(nullptr);
+  const QelResult emptied = SetString({}, 0, 1);
+  return QelFailed(emptied) || !parameter ? emptied : AddLink(0, parameter, {});
+}
+
+QelResult QelDrwBalloonExt::GetLinkedParameter(QelIUjoParm** parameter) {
+  if (!parameter || *parameter) return kQelInvalidArg;
+  QelListValQelBaseUnknown_var linked;
+  const QelResult result = GetLinkedObjects(linked);
+  if (QelFailed(result) || linked.IsEmpty() || linked[1].IsNull()) return result;
+  *parameter = QelIUjoParm_var(linked[1]).Detach();
+  return *parameter ? kQelOk : kQelNoInterface;
+}
+
+void QelDrwBalloonExt::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points,
+                                             QelRawCollint& codes) {
+  Qel2DBoundingBox box;
+  QelMathTransformation2D placement;
+  ComputeTextBox(box, BoxMode::LeaderPoints, placement);
+  points = {placement.Apply(box.Center())};
+  codes = {kSelectableAnchor};
+}
+
+void QelDrwBalloonExt::ComputeTextBox(Qel2DBoundingBox& box, BoxMode,
+                                      QelMathTransformation2D& placement) {
+  box = {};
+  const QelI2DGeoVisu_var visu = this;
+  const QelRef<Qel2DRep> rep = visu ? visu->BuildRep() : nullptr;
+  if (const auto* bag = QelCast<QelDrwCpxText2DBagRep>(rep.Get())) {
+    placement = bag->GetTransformation();
+    bag->GetTextBox(box, /*withFrame=*/true);
+  }
+}
+
+void QelDrwBalloonExt::DoGetAngleForOrientableImpact(int kind, double& angle) {
+  constexpr int kFirstKindTakenAsItIs = 15;
+  if (kind < kFirstKindTakenAsItIs) QelDrwTextAdapter::DoGetAngleForOrientableImpact(kind, angle);
+}
+
+QEL_BIND_TIE(DfDftBalloon, QelIDrwAnnotation, QelDrwBalloonExt);
+QEL_BIND_TIE(DfDftBalloon, QelIDrwAnnotationComponent, QelDrwBalloonExt);
+QEL_BIND_TIE(DfDftBalloon, QelIDrwText, QelDrwBalloonExt);
+QEL_BIND_TIE(DfDftBalloon, QelIDrwPrivateText, QelDrwBalloonExt);
+QEL_BIND_TIE(DfDftBalloon, QelIDrwBalloon, QelDrwBalloonExt);
+QEL_BIND_TIE(DfDftBalloon, QelIDrwEltWithLeader, QelDrwBalloonExt);
+QEL_BIND_TIE(DfDftBalloon, QelIAnnEltWith3DLeader, QelDrwBalloonExt);
+QEL_BIND_TIE(DfDftBalloon, QelIMove2D, QelDrwBalloonExt);
+QEL_BIND_TIE(DfDftBalloon, QelIDftEquivMatrixForExplode, QelDrwBalloonExt);
+QEL_BIND_TIE(DfDftBalloon, QelISpecObject, QelDrwBalloonExt);
+QEL_BIND_TIE(DfDftBalloon, LifeCycleObject, QelDrwBalloonExt);

@@ -1,0 +1,38 @@
+#include "QelDftArrowFactory.h"
+#include "QelIAnnFactory.h"
+
+#include "platform/annotation/QelIDftAnnotationFactory.h"
+#include "platform/drafting/QelIView.h"
+
+namespace {
+
+/// The application's factory of a view, which leaves the work to the library's.
+class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
+  QEL_CLASS(ViewAnnotationFactory, QelBaseUnknown);
+
+ public:
+  QelResult CreateDftText(const double position[2], const wchar_t* string,
+                          QelIDftText** text) override {
+    return Library()->CreateDftTextFromString(position, text, string);
+  }
+
+  QelResult CreateDftArrow(const double head[2], const double tail[2],
+                           QelIDftArrow** arrow) override {
+    return Library()->CreateDftArrow(head, tail, arrow, QelDftArrowFactory::kSymbolOfStyle,
+                                     QelDftArrowFactory::kSymbolOfStyle, nullptr, nullptr);
+  }
+
+  QelResult CreateDftBalloon(const double anchor[2], const double position[2],
+                             const wchar_t* string, QelIDftBalloon** balloon) override {
+    return Library()->CreateDftBalloon(anchor, position, QelUnicodeString(string), balloon);
+  }
+
+ private:
+  QelIAnnFactory_var Library() { return this; }
+};
+
+constexpr std::string_view kViewTypes[] = {DfView, DfDrwDetail, DfViewNalt};
+
+}  // namespace
+
+QEL_BIND(kViewTypes, QelIDftAnnotationFactory, ViewAnnotationFactory);

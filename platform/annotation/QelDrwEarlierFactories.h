@@ -1,0 +1,117 @@
+#pragma once
+
+// The factories of dimensions and of the earlier annotations, each bound to a view. Only the
+// balloon's makes anything: the others fail, and leave their outputs and the view as they were.
+
+#include "platform/annotation/QelAnnotationKinds.h"
+#include "platform/annotation/QelDrwEarlierKinds.h"
+#include "platform/annotation/QelIDrwBalloon.h"
+#include "platform/drafting/QelDrwGenericFactory.h"
+#include "platform/drafting/QelIView.h"
+
+class QEL_API QelDrwBalloonFactory : public QelDrwGenericFactory {
+ public:
+  using QelDrwGenericFactory::QelDrwGenericFactory;
+
+  /// A "DrwBalloon" in a circle, with one leader, as a stored document may hold it. It has no
+  /// display: it is there to be migrated.
+  QelIDrwBalloon_var CreateBalloon(double tipX, double tipY, double x, double y,
+                                   const QelUnicodeString& string);
+
+ private:
+  QelResult ApplyStyle(const QelISpecObject_var& feature) override;
+  QelResult Aggregate(const QelISpecObject_var& feature) override;
+  Startup GetInitSUH() const override;
+};
+
+struct QelDrwDimFactory {
+  explicit QelDrwDimFactory(QelBaseUnknown*) {}
+
+  QelIDrwDimDimension_var CreateDimension(QelDimType, const QelIDimRepresentation_var&,
+                                          const QelBaseUnknown_var&, const QelBaseUnknown_var&,
+                                          QelIProduct*, int, const double*, int,
+                                          const QelMathTransformation*, QelISpecObject*) {
+    return nullptr;
+  }
+  QelResult CreateDimension(const QelDimensionDefinition*, QelIDrwDimDimension**) {
+    return kQelNotImplemented;
+  }
+  QelIDrwDimDimension_var CreateDrwDimension(QelDimType, const QelListPtrQelAnnSelection&,
+                                             const double*, QelDimMeasuringMode,
+                                             QelDimRepresentationMode, const QelAnnDirection*, int,
+                                             int, bool) {
+    return nullptr;
+  }
+};
+
+struct QelDrwDimSystemFactory {
+  explicit QelDrwDimSystemFactory(QelBaseUnknown*) {}
+
+  QelBaseUnknown_var CreateDimSystem(QelIDrwDimDimension*, const QelDimSystemDefinition&) {
+    return nullptr;
+  }
+};
+
+struct QelDrwCoordDimensionFactory {
+  explicit QelDrwCoordDimensionFactory(QelBaseUnknown*) {}
+
+  QelResult CreateDrwCoordDimension(const double*, QelBaseUnknown*, const double*,
+                                    QelIDrwCoordDimension_var&, bool) {
+    return kQelNotImplemented;
+  }
+};
+
+struct QelDrwSimpleTextFactory {
+  explicit QelDrwSimpleTextFactory(QelBaseUnknown*) {}
+
+  QelIDrwSimpleText_var CreateFeatText(double, double, int, double, int, const QelUnicodeString*,
+                                       const QelIView_var&) {
+    return nullptr;
+  }
+};
+
+struct QelDrwDatumFeatureFactory {
+  explicit QelDrwDatumFeatureFactory(QelBaseUnknown*) {}
+
+  QelIDrwDatumFeature_var CreateDatumFeature(double, double, double, double,
+                                             const QelUnicodeString&) {
+    return nullptr;
+  }
+};
+
+struct QelDrwDatumTargetFactory {
+  explicit QelDrwDatumTargetFactory(QelBaseUnknown*) {}
+
+  QelIDrwDatumTarget_var CreateDatumTarget(double, double, double, double, const QelUnicodeString&,
+                                           const QelUnicodeString&, int) {
+    return nullptr;
+  }
+};
+
+struct QelDrwGDTFactory {
+  explicit QelDrwGDTFactory(QelBaseUnknown*) {}
+
+  QelHandle<QelIDrwGDT> CreateGDT(double, double) { return nullptr; }
+  QelHandle<QelIDrwGDT> CreateGDT() { return nullptr; }
+};
+
+struct QelDrwRoughnessFactory {
+  explicit QelDrwRoughnessFactory(QelBaseUnknown*) {}
+
+  QelIDrwRough_var CreateDrwRoughness(double, double, double, const QelUnicodeString*, int, int,
+                                      int) {
+    return nullptr;
+  }
+  QelIDrwRough_var CreateDrwRoughness(double, double, const QelUnicodeString*) { return nullptr; }
+};
+
+struct QelDrwAnnBrokenFactory {
+  explicit QelDrwAnnBrokenFactory(QelBaseUnknown*) {}
+
+  QelResult CreateBrokenAnnotation(QelIAEntity*, QelIDrwAnnBroken_var&) {
+    return kQelNotImplemented;
+  }
+  QelResult CreateBrokenAnnotationFromDimension(QelIDrwDimDimension*, QelIDrwAnnBroken_var&) {
+    return kQelNotImplemented;
+  }
+};

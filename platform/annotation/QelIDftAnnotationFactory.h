@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/object/QelObject.h"
+
+class QelIDftArrow;
+class QelIDftBalloon;
+class QelIDftText;
+
+/// The public annotation factory of a view, which the application provides. Points are in the
+/// coordinates of the view; an output must arrive null and leaves with one reference.
+class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
+  QEL_INTERFACE(QelIDftAnnotationFactory, QelBaseUnknown);
+
+ public:
+  virtual QelResult CreateDftText(const double position[2], const wchar_t* string,
+                                  QelIDftText** text) = 0;
+  /// With the symbols of the standard's style.
+  virtual QelResult CreateDftArrow(const double head[2], const double tail[2],
+                                   QelIDftArrow** arrow) = 0;
+  /// A balloon at `position` whose leader ends at `anchor`.
+  virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],
+                                     const wchar_t* string, QelIDftBalloon** balloon) = 0;
+};
+using QelIDftAnnotationFactory_var = QelHandle<QelIDftAnnotationFactory>;
