@@ -1,0 +1,79 @@
+#include "QelDftDressUpObjectElementWithStyle.h"
+
+#include "platform/annotation/QelIDftArrow.h"
+#include "platform/visu/QelIVisProperties.h"
+#include "platform/visu/QelSymbolType.h"
+
+namespace {
+
+struct EndStyle {
+  DftArrowExtremity extremity;
+  std::string_view key;
+  /// What a style without that key gives, and its name.
+  QelSymbolType usual;
+  std::u16string_view usualName;
+};
+
+constexpr EndStyle kEnds[] = {
+    {DftArrowExtremity::Head, "HeadSymbol", QelSymbolType::Automatic, u"Automatic"},
+    {DftArrowExtremity::Tail, "TailSymbol", QelSymbolType::None, u"None"}};
+constexpr std::string_view kScaleKey = "ApplyScaleOnExtremities";
+constexpr std::string_view kGraphicGroup = "Graphic";
+
+}  // namespace
+
+/// Moves the symbols, the scale flag and the line properties of an arrow from and to a style.
+class QelDftArrowElementWithStyle : public QelDftDressUpObjectElementWithStyle {
+  GLOSSMARK_CLASS(QelDftArrowElementWithStyle, QelDftDressUpObjectElementWithStyle);
+
+ public:
+  QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode, DftApplyContext) override {
+    if (!style) return kQelFail;
+    ApplyArrowParameters(*style, "");
+    if (const QelIVisProperties_var properties = this)
+      SetGraphicProperties(*style, kGraphicGroup, *properties);
+    return kQelOk;
+  }
+
+  QelResult UpdateStyle(QelIDftStyle* style) override {
+    if (!style) return kQelFail;
+    StoreArrowParameters(*style, "");
+    UpdateGraphicStyle(*style, kGraphicGroup);
+    return kQelOk;
+  }
+
+ protected:
+  QelResult GetStyleType(QelUnicodeString& type) override {
+    type = u"Arrow";
+    return kQelOk;
+  }
+
+  virtual QelResult ApplyArrowParameters(const QelIDftStyle& style, std::string_view prefix) {
+    const QelIDftArrow_var arrow = this;
+    if (!arrow) return kQelFail;
+    for (const EndStyle& end : kEnds) {
+      const QelUnicodeString* name = style.GetString({prefix, end.key});
+      const bool isUsual = !name || name->View() == end.usualName;
+      arrow->SetSymbolType(isUsual ? end.usual : GetSymbolType(*name), end.extremity);
+    }
+    return arrow->SetScaleOnExtremities(style.Reads({prefix, kScaleKey}, u"Yes"));
+  }
+
+  virtual QelResult StoreArrowParameters(QelIDftStyle& style, std::string_view prefix) {
+    const QelIDftArrow_var arrow = this;
+    if (!arrow) return kQelFail;
+    for (const EndStyle& end : kEnds) {
+      QelSymbolType symbol = end.usual;
+      arrow->GetSymbolType(&symbol, end.extremity);
+      QelUnicodeString name;
+      GetSymbolName(symbol, name);
+      style.SetString({prefix, end.key}, std::move(name));
+    }
+    bool scaled = false;
+    arrow->GetScaleOnExtremities(scaled);
+    style.SetString({prefix, kScaleKey}, scaled ? u"Yes" : u"No");
+    return kQelOk;
+  }
+};
+
+QEL_BIND_BOA("DftArrow", QelIDftElementWithStyle, QelDftArrowElementWithStyle);

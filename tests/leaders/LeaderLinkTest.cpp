@@ -1,0 +1,231 @@
+#include "platform/annotation/QelClipboard.h"
+#include "platform/annotation/QelIMove2D.h"
+#include "platform/drafting/QelIDrwAssociativityFactory.h"
+#include "platform/drafting/QelIDrwElement.h"
+#include "platform/drafting/QelIDrwSubscriber.h"
+#include "platform/system/QelScopedValue.h"
+#include "tests/leaders/LeaderFixture.h"
+#include "tests/support/Recorder.h"
+
+using testing::ElementsAre;
+
+class LeaderLinkTest : public LeaderFixture {
+ protected:
+  static constexpr int kDirectionOnly = 0;
+  static constexpr int kWithOffset = 1;
+
+  /// A leader of the text, tied to the point of `edge` that is nearest to `tip`.
+  QelIDrwLeader_var Tied(QelMathPoint2D tip) const {
+    const QelIDftLeader_var leader = AddLeader(text, {tip});
+    EXPECT_EQ(leader->SetPointedElement(edge.Get()), kQelOk);
+    return leader;
+  }
+
+  static QelMathPoint2D PositionOf(const QelIDrwAnnotation_var& annotation) {
+    QelMathPoint2D position;
+    annotation->GetPosition(position.x, position.y);
+    return position;
+  }
+
+  QelIDrwText_var text = NewText("Note", {50, 30});
+  QelIDrwGeometry_var edge = AddSegment(view, {0, 0}, {40, 0});
+};
+
+TEST_F(LeaderLinkTest, TheTipFollowsItsElementUntilThatIsDeleted) {
+  const QelIDrwLeader_var leader = Tied({10, 3});
+  EXPECT_THAT(leader->GetPoint(1), IsAt(10, 0));
+  QelBaseUnknown_var pointed;
+  EXPECT_EQ(QelIDftLeader_var(leader)->GetPointedElement(pointed.Out()), kQelOk);
+  EXPECT_TRUE(pointed == edge);
+
+  Reshape(edge, {0, -8}, {80, -8});
+  document.Update();
+  EXPECT_THAT(leader->GetPoint(1), IsAt(20, -8));
+  EXPECT_TRUE(Recorder(text).IsInked({20, -8}));
+
+  QelDeleteFeature(edge);
+  document.Update();
+  EXPECT_EQ(CountOf(DfDrwAssociativePosition), 0);
+  EXPECT_THAT(leader->GetPoint(1), IsAt(20, -8));
+}
+
+TEST_F(LeaderLinkTest, ALockedViewFreezesItsLeaders) {
+  const QelIDrwLeader_var leader = Tied({10, 0});
+  QelIDrwLock_var(view)->SetLocked(true);
+  Reshape(edge, {0, -8}, {40, -8});
+  Build(leader);
+  EXPECT_THAT(leader->GetPoint(1), IsAt(10, 0));
+}
+
+TEST_F(LeaderLinkTest, AFailedCreationLeavesNoLink) {
+  const QelIDrwLeader_var leader = AddLeader(text, {{10, 3}});
+  EXPECT_EQ(leader->CreatePointAssoc(text.Get(), 0, 0), kQelFail);
+  EXPECT_EQ(leader->CreateOrientAssoc(text.Get(), kDirectionOnly), kQelFail);
+
+  const QelIDrwAssociativityFactory_var factory = leader;
+  void* link = nullptr;
+  EXPECT_EQ(factory->CreatePositionFromPoint(XY{{1, 0}}, edge.Get(), false, 0, 0,
+                                             QelIDrwLeader::kIID, &link),
+            kQelNoInterface);
+  EXPECT_EQ(factory->Create3DOrientation(nullptr, edge.Get(), QelBaseUnknown::kIID, &link, 0),
+            kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks(), 1);
+  EXPECT_EQ(CountOf(DfDrwAssociativePosition) + CountOf(DfDrwAssociativeOrientation), 0);
+  EXPECT_THAT(leader->GetPoint(1), IsAt(10, 3));
+}
+
+TEST_F(LeaderLinkTest, AnOrientationKeepsTheFirstSegmentPerpendicular) {
+  for (const int mode : {kDirectionOnly, kWithOffset}) {
+    Reshape(edge, {0, 0}, {40, 0});
+    const QelIDrwLeader_var leader = AddLeader(label, {{5, 0}, {20, 10}});
+    ASSERT_EQ(leader->CreateOrientAssoc(edge.Get(), mode), kQelOk);
+    Build(leader);
+    EXPECT_THAT(PointsOf(leader), ElementsAre(IsAt(20, 0), IsAt(20, 10)));
+    Reshape(edge, {0, 0}, {40, 40});
+    Build(leader);
+    EXPECT_THAT(PointsOf(leader), ElementsAre(IsAt(15, 15), IsAt(20, 10)));
+  }
+}
+
+TEST_F(LeaderLinkTest, ALeaderOfOnePointTakesItsAnnotationAlong) {
+  const QelIDrwLeader_var leader = AddLeader(label, {{50, 0}}, 1);
+  leader->CreateOrientAssoc(edge.Get(), kWithOffset);
+  Build(leader);
+  Reshape(edge, {0, -8}, {40, -8});
+  Build(leader);
+  EXPECT_THAT(leader->GetPoint(1), IsAt(50, -8));
+  EXPECT_THAT(PositionOf(label), IsAt(50, 22));
+
+  leader->SetPoint(0, 40, 22);
+  EXPECT_EQ(DeltaOf(label, 1), 0);
+}
+
+TEST_F(LeaderLinkTest, ALeaderOfOnePointOnALeaderMeasuresItsOffsetFromItsStart) {
+  const QelIDrwLeader_var carried = AddLeader(AddLeader(label, {{60, 5}, {20, 12}}), {{0, 0}}, 2);
+  carried->CreateOrientAssoc(edge.Get(), kWithOffset);
+  Build(carried);
+  EXPECT_THAT(PointsOf(carried), ElementsAre(IsAt(20, 0)));
+  EXPECT_NEAR(carried->GetOrientAssoc()->GetOffset(), 12, 1e-9);
+}
+
+TEST_F(LeaderLinkTest, ARecentToleranceFrameStaysInPlace) {
+  struct Case {
+    int version;
+    double edgeEndX;
+    double frameY;
+  };
+  for (const Case& c : {Case{17, 40, 22}, {18, 40, 30}, {18, -40, 30}}) {
+    const QelScopedValue version(labelFrameVersion, c.version);
+    const auto frame = NewLabel({50, 30}, "LabelFrame");
+    QelIDftElementWithLeader_var(frame)->SetAnchorDelta(1, 5);
+    const QelIDrwLeader_var leader = AddLeader(frame, {{45, 0}}, 1);
+    Reshape(edge, {0, 0}, {c.edgeEndX, 0});
+    leader->CreateOrientAssoc(edge.Get(), kWithOffset);
+    Build(leader);
+    Reshape(edge, {0, -8}, {c.edgeEndX, -8});
+    Build(leader);
+    EXPECT_THAT(PositionOf(frame), IsAt(50, c.frameY));
+    EXPECT_NEAR(DeltaOf(frame, 1), 5, 1e-9) << c.edgeEndX;
+  }
+}
+
+TEST_F(LeaderLinkTest, AMoveLeavesATiedTipInPlace) {
+  const QelIDrwLeader_var leader = AddLeader(label, {{10, 0}, {20, 10}});
+  const auto shift = QelMathTransformation2D::Translation({1, 2});
+  QelIMove2D_var(leader)->Move(shift);
+  EXPECT_EQ(PointsOf(leader), (Points{{11, 2}, {21, 12}}));
+  leader->CreatePointAssoc(edge.Get(), 0, 0);
+  QelIMove2D_var(leader)->Move(shift);
+  EXPECT_THAT(PointsOf(leader), ElementsAre(IsAt(11, 0), IsAt(22, 14)));
+}
+
+TEST_F(LeaderLinkTest, IsolationFreesEveryLeaderOfTheTree) {
+  const QelIDrwLeader_var leader = Tied({10, 0});
+  const QelIDrwLeader_var carried = AddLeader(leader, {{30, 0}}, 1);
+  carried->CreatePointAssoc(edge.Get(), 0, 0);
+  QelListValQelBaseUnknown_var elements, links;
+  QelIDrwElement_var(leader)->GetPointedElements(elements, links);
+  ASSERT_EQ(links.Size(), 2);
+  EXPECT_TRUE(links[1] == carried->GetPointAssoc());
+
+  EXPECT_EQ(QelIAnnIsolate_var(text)->Isolate(IsolationMode::All), kQelOk);
+  Reshape(edge, {0, -8}, {40, -8});
+  Build(text);
+  EXPECT_THAT(leader->GetPoint(1), IsAt(10, 0));
+  EXPECT_THAT(carried->GetPoint(1), IsAt(30, 0));
+  EXPECT_EQ(CountOf(DfDrwAssociativePosition), 0);
+}
+
+TEST_F(LeaderLinkTest, IsolationOfExternalLinksKeepsTheOthers) {
+  DraftingDocument other;
+  const QelIDrwLeader_var leader = Tied({10, 0});
+  const QelIDrwLeader_var carried = AddLeader(leader, {{30, 0}}, 1);
+  const QelIAnnIsolate_var isolation = leader;
+  EXPECT_FALSE(isolation->HaveExternalConnector());
+  carried->CreateOrientAssoc(AddSegment(other.AddView(), {0, 0}, {9, 0}).Get(), kDirectionOnly);
+  EXPECT_TRUE(isolation->HaveExternalConnector());
+
+  isolation->Isolate(IsolationMode::External);
+  EXPECT_FALSE(isolation->HaveExternalConnector());
+  EXPECT_FALSE(leader->GetPointAssoc()->IsBroken());
+}
+
+TEST_F(LeaderLinkTest, IsolationLeavesTheLineToATipBeyondItsEdgeInTheView) {
+  const QelIDrwLeader_var leader = AddLeader(text, {{60, 0}, {60, 10}});
+  leader->CreateOrientAssoc(edge.Get(), kDirectionOnly);
+  Build(text);
+  ASSERT_TRUE(Recorder(text).IsInked({50, 0}));
+
+  QelIAnnIsolate_var(text)->Isolate(IsolationMode::All);
+  EXPECT_FALSE(Recorder(text).IsInked({50, 0}));
+  EXPECT_TRUE(Recorder(view).IsInked({50, 0}));
+  EXPECT_EQ(view->ListGeometry().Size(), 2);
+}
+
+TEST_F(LeaderLinkTest, ALeaderIsCopiedOnlyWithItsOwner) {
+  const QelIDrwLeader_var leader = Tied({10, 0});
+  AddLeader(leader, {{30, 0}}, 1);
+  QelClipboard clipboard;
+  EXPECT_EQ(clipboard.Copy({leader}), kQelFail);
+  EXPECT_EQ(clipboard.GetRefusal(), "Cut/Copy operation is not authorized for a leader of a ditto");
+
+  ASSERT_EQ(clipboard.Copy({text}), kQelOk);
+  const QelIDrwEltWithLeader_var pasted = clipboard.Paste(view.Get())[1];
+  const QelIDrwLeader_var copy = pasted->GetLeader(1);
+  EXPECT_FALSE(copy->GetPointAssoc());
+  EXPECT_TRUE(QelIDrwEltWithLeader_var(copy)->GetLeader(1)->GetAttachElem() == pasted);
+}
+
+TEST_F(LeaderLinkTest, TheLeaderOfADittoIsRebuiltWithItAndGoesWithIt) {
+  const QelI2DDitto_var ditto = QelIDrwGeometryFactory_var(view)->CreateDitto(
+      document.AddDetail(), QelMathTransformation2D::Translation({10, 20}));
+  const QelIDrwLeader_var leader = NewFeature(DfDrwLeader);
+  leader->AddPoint(0, 10, 0);
+  leader->SetAnchorPoint(1);
+  QelIDrwEltWithLeader_var(ditto)->AddLeader(leader);
+  leader->CreatePointAssoc(edge.Get(), 0, 0);
+  EXPECT_TRUE(Recorder(leader).IsInked({10, 10}));
+
+  Reshape(edge, {20, 0}, {60, 0});
+  ditto->SetTransformation(QelMathTransformation2D::Translation({30, 20}));
+  EXPECT_TRUE(Recorder(view).IsInked({30, 10}));
+  QelDeleteFeature(ditto);
+  EXPECT_TRUE(leader.IsNull());
+}
+
+TEST_F(LeaderLinkTest, ALeaderWatchesOnlyTheElementOfItsLastConnection) {
+  const QelIDrwLeader_var leader = AddLeader(label, {{0, 0}});
+  const QelIDrwSubscriber_var subscriber = leader;
+  EXPECT_EQ(subscriber->DoConnection(), kQelOk);
+  EXPECT_FALSE(subscriber->IsConnected());
+
+  const QelIDrwGeometry_var second = AddPoint(view, {5, 5});
+  for (const QelIDrwGeometry_var& element : {edge, second}) {
+    leader->SetAttachElem(element.Get());
+    EXPECT_EQ(subscriber->DoConnection(), kQelOk);
+  }
+  QelDeleteFeature(edge);
+  EXPECT_FALSE(leader.IsNull());
+  QelDeleteFeature(second);
+  EXPECT_TRUE(leader.IsNull());
+}
