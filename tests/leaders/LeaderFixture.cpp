@@ -1,10 +1,12 @@
 #include "tests/leaders/LeaderFixture.h"
 
+#include "QelDftAnnotationIsolateAdapt.h"
 #include "QelIDftGDTModel.h"
 
 #include "platform/annotation/QelAnnLeadersAnchorAdapt.h"
 #include "platform/annotation/QelAnnotationKinds.h"
 #include "platform/annotation/QelDrwAnnotationComponent.h"
+#include "platform/drafting/QelDrwAnnotationType.h"
 
 int labelFrameVersion = 0;
 
@@ -44,6 +46,16 @@ class LabelLeaders : public QelDrwAnnotationComponent {
   }
 };
 
+class FrameIsolation : public QelDftAnnotationIsolateAdapt {
+  QEL_CLASS(FrameIsolation, QelDftAnnotationIsolateAdapt);
+
+ protected:
+  QelResult GetIsolateType(QelDrwAnnotationType& type) override {
+    type = QelDrwAnnotationType::GDT;
+    return kQelOk;
+  }
+};
+
 class FrameModel : public virtual QelIDftGDT, public virtual QelIDftGDTModel {
   QEL_CLASS(FrameModel, QelBaseUnknown);
 
@@ -56,6 +68,7 @@ class FrameModel : public virtual QelIDftGDT, public virtual QelIDftGDTModel {
 
 QEL_BIND("Label", QelIAnnLeadersAnchor, LabelAnchors);
 QEL_BIND("Label", QelIDrwEltWithLeader, LabelLeaders);
+QEL_BIND("LabelFrame", QelIAnnIsolate, FrameIsolation);
 QEL_BIND("LabelFrame", QelIDftGDT, FrameModel);
 QEL_BIND("LabelFrame", QelIDftGDTModel, FrameModel);
 

@@ -156,6 +156,16 @@ TEST_F(LeaderLinkTest, IsolationFreesEveryLeaderOfTheTree) {
   EXPECT_EQ(CountOf(DfDrwAssociativePosition), 0);
 }
 
+TEST_F(LeaderLinkTest, IsolationFixesTheAutomaticSymbolOfATiedLeader) {
+  const auto frame = NewLabel({50, 30}, "LabelFrame");
+  const QelIDrwLeader_var tied = AddLeader(frame, {{10, 0}});
+  const QelIDrwLeader_var loose = AddLeader(frame, {{90, 0}});
+  tied->CreatePointAssoc(edge.Get(), 0, 0);
+  QelIAnnIsolate_var(frame)->Isolate(IsolationMode::All);
+  EXPECT_EQ(tied->GetSymbolType(), QelSymbolType::SimpleArrow);
+  EXPECT_EQ(loose->GetSymbolType(), QelSymbolType::Automatic);
+}
+
 TEST_F(LeaderLinkTest, IsolationOfExternalLinksKeepsTheOthers) {
   DraftingDocument other;
   const QelIDrwLeader_var leader = Tied({10, 0});
