@@ -8,6 +8,18 @@ std::optional<QelTime> stoppedClock;
 
 QelTime::QelTime() : seconds_(stoppedClock ? stoppedClock->seconds_ : std::time(nullptr)) {}
 
+QelTime QelTime::Local(int year, int month, int day, int hour, int minute) {
+  constexpr int kFirstYear = 1900;
+  std::tm local{};
+  local.tm_year = year - kFirstYear;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_isdst = -1;
+  return QelTime(std::mktime(&local));
+}
+
 QelUnicodeString QelTime::ConvertToString(const char* format) const {
   constexpr std::size_t kLongestText = 256;
   const std::tm* local = std::localtime(&seconds_);

@@ -13,6 +13,9 @@ class QEL_API QelTime {
   QelTime();
   explicit QelTime(std::time_t seconds) : seconds_(seconds) {}
 
+  /// A date and a time of day in the local time zone. Months count from 1.
+  static QelTime Local(int year, int month, int day, int hour, int minute);
+
   std::time_t Gettime_t() const { return seconds_; }
   /// The local time in a `strftime` format; empty when it cannot be expressed.
   QelUnicodeString ConvertToString(const char* format) const;
