@@ -165,6 +165,19 @@ TEST_F(TextEditTest, ThePublicInterfaceReachesTheSameText) {
   EXPECT_EQ(text->GetWrappingWidth(&width), kQelFail);
 }
 
+TEST_F(TextEditTest, ADeletedTextRefusesEditsAndIsSafeToCall) {
+  const QelIDrwText_var text = NewTextWithLeader(u"gone", {10, 10}, {0, 0});
+  QelDeleteFeature(text);
+  EXPECT_EQ(text->SetString(u"new", 0, 1), kQelFail);
+  EXPECT_EQ(text->SetTextParameter(Parameter::BackField, 1), kQelFail);
+  QelMathPoint2D corner;
+  text->GetTextBox(corner, corner, corner, corner);
+  text->Move(1, 1);
+  text->Build();
+  QelISpecObject_var(text)->Update();
+  TakeFailedChecks();
+}
+
 TEST(TextWithoutStandard, CannotBeRead) {
   const DraftingDocument document{QelRef<QelDftStandard>()};
   const QelIDftText_var text =
