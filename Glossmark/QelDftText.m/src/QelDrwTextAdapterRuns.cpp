@@ -30,6 +30,33 @@ bool CutsField(const QelListPtrQelDrwTextGroup& runs, int start, int end) {
          (end != 0 && last.IsField() && last.EndPosition() != end);
 }
 
+/// Whether a write does nothing to a run but change its format.
+bool IsFormatOnly(Property property) {
+  using enum QelDrwTextProperty;
+  constexpr Property kOthers[] = {LineFeed,         Frame,         FieldIndex, Tab, Symbol,
+                                  ApplicativeValue, ApplicativeKey};
+  return std::ranges::find(kOthers, property) == std::end(kOthers);
+}
+
+/// Whether a write would leave the runs as they are.
+template <class Value>
+bool HoldsAlready(const QelListPtrQelDrwTextGroup& runs, Property property, int start, int end,
+                  const Value& value) {
+  if (!IsFormatOnly(property)) return false;
+  QelDrwRunRange::Order(start, end);
+  auto range = QelDrwRunRange::Locate(runs, start, end);
+  if (property == Property::Justification) range.GrowToWholeLines(runs);
+  for (int place = range.first; place <= range.last; ++place) {
+    QelDrwTextGroup probe(runs[place].Format());
+    probe.SetParam(property, value);
+    if constexpr (std::is_same_v<Value, int>) {
+      if (property == Property::Color) probe.SetEncodedColor(value);
+    }
+    if (probe.Format() != runs[place].Format()) return false;
+  }
+  return true;
+}
+
 std::u16string_view SymbolFontFor(const QelUnicodeString& character, std::string_view standard) {
   const bool isoOrJis = standard == DftStandardName_ISO || standard == DftStandardName_JIS;
   return isoOrJis && !QelDrwEngineeringSymbolToolbox::NeedsFirstSymbolFont(character)
@@ -158,6 +185,9 @@ QelResult QelDrwTextAdapter::WriteProperty(Property property, int start, int end
                                            const Value& value) {
   if (QelFailed(CheckRange(start, end, RangeUse::SetProperty))) return kQelFail;
   QEL_TRY(CheckPropertyWrite(property, start, end));
+  // Styles and editors write whole sets of properties, most of which change nothing.
+  if (!StoredString().IsEmpty() && HoldsAlready(GetTextGroups(), property, start, end, value))
+    return kQelOk;
   return EditRuns(
       [&](Runs& runs) { QelDrwParserGroup::SetParameter(&runs, property, start, end, value); });
 }

@@ -1,0 +1,236 @@
+#include "QelAnnTextPropertiesBaseAdapter.h"
+
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/drafting/QelIDrwAnnFrame.h"
+#include "platform/feature/QelSpecTransaction.h"
+#include "platform/fonts/QelFont.h"
+#include "platform/system/QelBuffer.h"
+#include "platform/system/QelEnvironment.h"
+#include "platform/visu/QelILineicGraphicProperties.h"
+#include "tests/editing/EditingFixture.h"
+#include "tests/support/Recorder.h"
+
+namespace {
+
+using Frame = QelDrwFrameType;
+
+class TextPropertiesTest : public EditingFixture {
+ protected:
+  std::string Picture() const { return Recorder(text).Describe(); }
+  int Stored(QelDrwTextParameter parameter) const {
+    int value = -1;
+    text->GetTextParameter(parameter, value);
+    return value;
+  }
+};
+
+TEST_F(TextPropertiesTest, CodesAreTranslatedBothWays) {
+  using enum QelDrwMirroringDefinition;
+  for (const auto& [mirroring, stored] :
+       {std::pair{None, 0}, {UpsideDown, 1}, {Both, 3}, {LeftToRight, 2}, {AutoFlip, 0}}) {
+    properties->SetMirroring(mirroring);
+    EXPECT_EQ(Stored(QelDrwTextParameter::Mirroring), stored);
+    EXPECT_EQ(Read(properties, &Properties::GetMirroring), mirroring);
+  }
+  using enum QelDrwLineSpacingDefinition;
+  for (const auto& [mode, stored] : {std::pair{BaseToCap, 1}, {BaseToBase, 3}, {BottomToTop, 0}}) {
+    properties->SetLineSpacingMode(mode);
+    EXPECT_EQ(Stored(QelDrwTextParameter::LineSpacingMode), stored);
+    EXPECT_EQ(Read(properties, &Properties::GetLineSpacingMode), mode);
+  }
+  properties->SetSubscript(9);
+  int script = 0, uniform = 0;
+  subString->GetParameter(Property::Subscript, script, uniform);
+  EXPECT_EQ(script, 2);
+  EXPECT_EQ(Read(properties, &Properties::GetSubscript), 1);
+}
+
+TEST_F(TextPropertiesTest, RefusalsChangeNothing) {
+  const std::string before = Picture();
+  EXPECT_EQ(properties->SetFontSize(DftMinFontSize * 0.99), kQelInvalidArg);
+  EXPECT_EQ(properties->SetFontSize(std::nan("")), kQelInvalidArg);
+  EXPECT_EQ(properties->SetJustification(QelDrwJustification::Justified), kQelNotImplemented);
+  EXPECT_EQ(properties->SetJustification(QelDrwJustification{0}), kQelFail);
+  EXPECT_EQ(properties->SetBlanking(3), kQelFail);
+  EXPECT_EQ(properties->SetFrameType(Frame{40}), kQelInvalidArg);
+  EXPECT_EQ(properties->SetFrameFill(1), kQelFail);
+  EXPECT_EQ(properties->SetFrameMargin(1, 1), kQelFail);
+  EXPECT_EQ(properties->SetFrameName("Blob"), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks(), 1);
+  EXPECT_EQ(properties->SetFrameType(Frame::None), kQelOk);
+  EXPECT_FALSE(text->GetGlobalFrame());
+  properties->Refresh(0);
+  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(properties->SetFontSize(DftMinFontSize), kQelOk);
+}
+
+TEST_F(TextPropertiesTest, ATrueTypeFontHasNoRatio) {
+  EXPECT_EQ(properties->SetFontRatio(0.5), kQelOk);
+  properties->SetFontName("Draft (TrueType)");
+  EXPECT_EQ(properties->SetFontRatio(2), kQelClassValue);
+  EXPECT_EQ(Read(properties, &Properties::GetFontRatio), 1);
+  EXPECT_EQ(StoredRuns()[1].Real(Property::CharacterScale), 0.5);
+}
+
+TEST_F(TextPropertiesTest, JustificationIsMixedOverLinesThatDiffer) {
+  text->SetString("\nef", 0, 0);
+  Select(7, 7);
+  properties->SetJustification(QelDrwJustification::Right);
+  Select(7, 0);
+  QelDrwJustification justification{};
+  EXPECT_EQ(properties->GetJustification(justification), kQelOk);
+  EXPECT_EQ(justification, QelDrwJustification::Right);
+  subString->ResetSubString();
+  EXPECT_EQ(properties->GetJustification(justification), kQelNotUniform);
+}
+
+TEST_F(TextPropertiesTest, AFrameGoesAroundTheSelectionWhenThereIsOne) {
+  int count = 0;
+  QelBuffer<Frame> types;
+  EXPECT_EQ(properties->GetSupportedFrameTypes(count, types.Out()), kQelClassValue);
+  EXPECT_EQ(count, -1);
+  Select(2, 3);
+  properties->GetSupportedFrameTypes(count, types.Out());
+  ASSERT_EQ(count, 19);
+  EXPECT_EQ(types[10], Frame::RightOblong);
+
+  EXPECT_EQ(properties->SetFrameType(Frame{22}), kQelInvalidArg);
+  EXPECT_EQ(properties->SetFrameName("Variable_Oblong"), kQelOk);
+  EXPECT_EQ(Read(properties, &Properties::GetFrameType), Frame::Oblong);
+  EXPECT_EQ(Read(properties, &Properties::GetFrameName), "Variable_Oblong");
+  EXPECT_EQ(properties->SetFrameColor(1, 2, 3, 255), kQelFail);
+  EXPECT_EQ(properties->SetShapesColor(1, 2, 3, 255), kQelNotImplemented);
+  subString->ResetSubString();
+  EXPECT_EQ(Read(properties, &Properties::GetFrameName), "NoFrame");
+}
+
+TEST_F(TextPropertiesTest, UndoAndRedoRestoreTheFrameAndThePicture) {
+  const std::string bare = Picture();
+  QelSpecTransaction framing(document.Document());
+  properties->SetFrameType(Frame::Rectangle);
+  properties->SetFrameType(Frame::Rectangle);
+  EXPECT_EQ(framing.RecordCount(), 0);
+  properties->Refresh(0);
+  const std::string boxed = Picture();
+
+  QelSpecTransaction rounding(document.Document());
+  properties->SetFrameName("Variable_Circle");
+  EXPECT_EQ(rounding.RecordCount(), 2);
+  properties->SetFrameFill(1);
+  properties->SetFrameFillColor(0, 255, 0, 255);
+  properties->SetFrameMargin(2, 2);
+  EXPECT_EQ(rounding.RecordCount(), 8);
+  properties->Refresh(0);
+  const std::string circled = Picture();
+  EXPECT_NE(boxed, bare);
+  EXPECT_NE(circled, boxed);
+
+  const auto listener = QelMake<Listener>();
+  observable->AddListener(listener.Get());
+  rounding.Undo();
+  EXPECT_EQ(listener->Take(), "st");
+  EXPECT_EQ(Read(properties, &Properties::GetFrameType), Frame::Rectangle);
+  EXPECT_EQ(Picture(), boxed);
+  framing.Undo();
+  EXPECT_EQ(Picture(), bare);
+  framing.Redo();
+  EXPECT_EQ(Picture(), boxed);
+  rounding.Redo();
+  EXPECT_EQ(Picture(), circled);
+}
+
+TEST_F(TextPropertiesTest, UndoRestoresTheRunsAndThePicture) {
+  const std::string before = Picture();
+  QelSpecTransaction editing(document.Document());
+  Select(2, 3);
+  properties->SetFontSize(10);
+  subString->SetString("XYZ");
+  subString->ResetSubString();
+  properties->Refresh(0);
+  EXPECT_NE(Picture(), before);
+  editing.Undo();
+  EXPECT_EQ(StringOf(text), "abcd");
+  EXPECT_EQ(Picture(), before);
+}
+
+TEST_F(TextPropertiesTest, ANewFrameMovesLeadersToAnchorsThatItHas) {
+  const QelIDrwText_var note = NewTextWithLeader("note", {0, 0}, {30, 30});
+  const QelIDftElementWithLeader_var element = note;
+  const QelIDrwLeader_var leader = QelIDrwEltWithLeader_var(note)->GetLeader(1);
+  element->SetStandardBehavior(false);
+  leader->SetAnchorPoint(5);
+  QelIDrwTextProperties_var(note)->SetFrameType(Frame::Triangle);
+  EXPECT_EQ(leader->GetAnchorPoint(), 1);
+  double delta = -1;
+  element->GetAnchorDelta(1, &delta);
+  EXPECT_EQ(delta, 0);
+}
+
+TEST_F(TextPropertiesTest, TheEarlierLinePropertiesLeaveATextWithASubStringAlone) {
+  const QelILineicGraphicProperties_var lines = text;
+  Select(2, 0);
+  lines->SetThickness(4);
+  EXPECT_EQ(lines->GetThickness(), 1);
+  subString->ResetSubString();
+  lines->SetThickness(4);
+  EXPECT_EQ(lines->GetThickness(), 4);
+}
+
+TEST_F(TextPropertiesTest, ATextWithoutAColourHasTheOneThatFrameAndLeadersShare) {
+  const QelIDrwText_var bare = NewAnnotation("DrwText");
+  QelIDrwTextProperties_var(bare)->SetFrameType(Frame::Rectangle);
+  const double tip[] = {30, 30};
+  QelIDftElementWithLeader_var(bare)->AddLeader(1, tip, nullptr, QelSymbolType::Automatic);
+  const QelILineicGraphicProperties_var lines = bare, frame = bare->GetGlobalFrame(),
+                                        leader = QelIDrwEltWithLeader_var(bare)->GetLeader(1);
+  frame->SetColor(9, 0, 0);
+  frame->SetLineType(2);
+  int red = -1, green = -1, blue = -1;
+  EXPECT_EQ(lines->GetColor(red, green, blue), 0);
+  EXPECT_EQ(red, 0);
+  leader->SetColor(9, 0, 0);
+  EXPECT_EQ(lines->GetColor(red, green, blue), 1);
+  EXPECT_EQ(red, 9);
+  EXPECT_EQ(lines->GetLineType(), 2);
+}
+
+/// A kind with no more than the base has.
+class PlainProperties : public QelAnnTextPropertiesBaseAdapter {
+  QEL_CLASS(PlainProperties, QelAnnTextPropertiesBaseAdapter);
+
+  QelResult AfterColorChange(unsigned, unsigned, unsigned, unsigned) override { return kQelOk; }
+  bool IsFrameTypeAllowed(Frame, bool) override { return true; }
+  QelResult AfterFrameChange() override { return kQelOk; }
+};
+
+class VersionTest : public EditingFixture {
+ protected:
+  void ExpectColorsKeptApart(int version, bool apart) {
+    SetStoredVersion(text, version);
+    EXPECT_EQ(properties->SetFrameColor(1, 0, 0, 255), kQelOk);
+    EXPECT_EQ(Read(properties, &Properties::GetFrameColor), 0x010000u);
+    QelVisPropertiesValues shapes;
+    QelIVisProperties_var(text)->GetPropertiesAtt(shapes, QelVisPropertyType::Color,
+                                                  QelVisGeometry::Lines, QelVisSubElement::Shapes);
+    EXPECT_EQ(shapes.color->red, apart ? 0 : 1);
+    EXPECT_EQ(properties->SetShapesThickness(2), apart ? kQelOk : kQelNotImplemented);
+
+    const QelRegistration plainKind =
+        QelRegistration::Make<Properties, PlainProperties>("PlainKind");
+    QelIDrwTextProperties_var plain;
+    *plain.Out() = static_cast<Properties*>(plainKind.CreateFor(text.Get()));
+    EXPECT_EQ(plain->SetFrameLineType(2), apart ? kQelOk : kQelNotImplemented);
+    EXPECT_EQ(plain->SetColor(0, 0, 7, 255), kQelOk);
+    EXPECT_EQ(Read(properties, &Properties::GetFrameColor), apart ? 0x010000u : 0x000007u);
+  }
+};
+
+TEST_F(VersionTest, ColoursAreKeptApartFromVersion27) { ExpectColorsKeptApart(27, true); }
+
+// The switch is read when the library is loaded: tests/CMakeLists.txt runs this once more with it.
+TEST_F(VersionTest, EarlierTextsKeepThemApartOnlyWithTheSwitch) {
+  ExpectColorsKeptApart(26, QelIsSwitchSet("Qel_DTLDL_LA"));
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "QelDftTextRange.h"
+
+#include "platform/annotation/QelIDftText.h"
+#include "platform/annotation/QelIDftTextProperties.h"
+#include "platform/annotation/QelIDrwSimpleText.h"
+#include "platform/drafting/QelIDrwAnnFrame.h"
+#include "platform/system/QelBuffer.h"
+#include "tests/editing/EditingFixture.h"
+
+namespace {
+
+using Range = QelRef<QelDftTextRange>;
+using Extent = std::pair<int, int>;
+
+class TextRangeTest : public EditingFixture {
+ protected:
+  Range OverText(int start = 0, int end = 0) const {
+    return QelMake<QelDftTextRange>(text, QelKeySetDraftCatalog::GetKeyDrwTextRTFString(), 0, start,
+                                    end);
+  }
+  Range OverElement(int index) const { return QelMake<QelDftTextRange>(text, list, index, 0, 0); }
+
+  static std::string Plain(const Range& range) {
+    return QelIDrwSubText_var(range)->GetString().ToUtf8();
+  }
+  static Extent ExtentOf(const Range& range) {
+    Extent extent;
+    range->GetStart(&extent.first);
+    range->GetLength(&extent.second);
+    return extent;
+  }
+  static QelIDftTextProperties_var PropertiesOf(const Range& range) {
+    QelIDftTextProperties_var found;
+    range->GetTextProperties(found.Out());
+    return found;
+  }
+
+  QelISpecAttrAccess_var attributes = text;
+  QelAttrKey list = QelISpecObject_var(text)->AddAttribute("Texts", kQelStringListAttr);
+};
+
+TEST_F(TextRangeTest, InsertionsGrowTheRangeAndSurviveABuild) {
+  QelIDftTextRange_var range;
+  ASSERT_EQ(QelIDftText_var(text)->GetTextRange(range.Out(), 2, 3), kQelOk);
+  EXPECT_EQ(range->InsertBefore(L"["), kQelOk);
+  EXPECT_EQ(range->InsertAfter(L"]"), kQelOk);
+  EXPECT_EQ(QelIDrwSubText_var(range)->GetString(), "[bc]");
+  text->Build();
+  EXPECT_EQ(StringOf(text), "a[bc]d");
+}
+
+TEST_F(TextRangeTest, SetStringReplacesEverythingInTheFirstFormatAndFindsSymbols) {
+  PropertiesOf(OverText(1, 1))->SetBold(7);
+  const Range range = OverText(3, 4);
+  EXPECT_EQ(range->SetString(L"2x\u23005"), kQelOk);
+  EXPECT_EQ(ExtentOf(range), Extent(1, 4));
+  EXPECT_EQ(StringOf(text), "2x\u23005");
+  const auto runs = StoredRuns();
+  ASSERT_EQ(runs.Size(), 3);
+  EXPECT_TRUE(runs[2].IsSymbol());
+  EXPECT_EQ(runs[3].Integer(Property::Bold), 1);
+
+  QelIDrwSubText_var(range)->SetString("");
+  EXPECT_EQ(ExtentOf(range), Extent(1, 0));
+  QelBuffer<wchar_t> buffer;
+  EXPECT_EQ(range->GetString(buffer.Out()), kQelOk);
+  EXPECT_FALSE(buffer);
+}
+
+TEST_F(TextRangeTest, WritesOneElementOfAListAndFillsItUp) {
+  EXPECT_EQ(OverElement(1)->SetString(L"one"), kQelOk);
+  EXPECT_EQ(OverElement(4)->SetString(L"four"), kQelOk);
+  EXPECT_EQ(OverElement(2)->SetString(L"two"), kQelOk);
+  EXPECT_EQ(OverElement(0)->SetString(L"none"), kQelFail);
+  EXPECT_EQ(OverElement(std::numeric_limits<int>::max())->SetString(L"none"), kQelFail);
+  EXPECT_EQ(attributes->GetListSize(list), 4);
+  for (int index = 0; const char* expected : {"", "one", "two", "", "four", ""}) {
+    EXPECT_EQ(Plain(OverElement(index++)), expected);
+  }
+  EXPECT_EQ(ExtentOf(OverElement(3)), Extent(0, 0));
+  EXPECT_EQ(ExtentOf(OverElement(4)), Extent(1, 4));
+}
+
+TEST_F(TextRangeTest, AnEditionStoresNothingUntilItCloses) {
+  const QelIDftTextRangeEditor_var editor = OverText();
+  EXPECT_EQ(editor->OpenEdition(), kQelOk);
+  EXPECT_EQ(editor->OpenEdition(), kQelUnexpected);
+  EXPECT_EQ(editor->SetString("x"), kQelFalse);
+  EXPECT_EQ(editor->InsertSymbolAfter("<POSITION>"), kQelFalse);
+  EXPECT_EQ(StringOf(text), "abcd");
+  ReadRuns("");
+  EXPECT_EQ(editor->InsertAfter("y"), kQelFalse);
+  EXPECT_EQ(editor->CloseEdition(), kQelOk);
+  EXPECT_EQ(StringOf(text), "x\u2316y");
+  EXPECT_EQ(editor->CloseEdition(), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("BOOL IS FALSE"), 2);
+}
+
+TEST_F(TextRangeTest, RangesEditedInTurnKeepTheirOwnFontsAndColours) {
+  const struct {
+    Range range;
+    const wchar_t* font;
+    int color;
+  } texts[] = {{OverElement(1), L"Draft (TrueType)", 0x112233FF},
+               {OverElement(2), L"SYM1.font", 0x445566FF}};
+  for (const auto& t : texts) t.range->SetString(L"a");
+  for (const auto& t : texts) PropertiesOf(t.range)->SetFontName(t.font);
+  for (const auto& t : texts) PropertiesOf(t.range)->SetTextColor(t.color);
+  for (const auto& t : texts) t.range->InsertAfter(L"b");
+  for (const bool fromStored : {false, true}) {
+    for (const auto& t : texts) {
+      if (fromStored) t.range->UpdateAfterUndoRedo();
+      QelBuffer<wchar_t> font;
+      int color = 0;
+      EXPECT_EQ(PropertiesOf(t.range)->GetFontName(font.Out()), kQelOk);
+      EXPECT_EQ(PropertiesOf(t.range)->GetTextColor(&color), kQelOk);
+      EXPECT_STREQ(font.Get(), t.font);
+      EXPECT_EQ(color, t.color);
+    }
+  }
+}
+
+TEST_F(TextRangeTest, MixedPropertiesReadAsNeutralValues) {
+  const Range whole = OverText();
+  QelIDftTextRange_var part;
+  EXPECT_EQ(whole->GetTextRange(part.Out(), 2, 5), kQelFail);
+  ASSERT_EQ(whole->GetTextRange(part.Out(), 1, 2), kQelOk);
+  const QelIDftTextProperties_var ofPart = part, ofWhole = whole;
+  ofPart->SetBold(1);
+  ofPart->SetFontSize(7);
+  QelBoolean bold = 1;
+  EXPECT_EQ(ofWhole->GetBold(&bold), kQelOk) << "the parent keeps its own runs";
+
+  whole->CleanListOfGroup();
+  whole->ApplyScale(Property::Size, 2);
+  double size = 0;
+  EXPECT_EQ(ofWhole->GetBold(&bold), kQelFalse);
+  EXPECT_EQ(bold, 0);
+  EXPECT_EQ(ofWhole->GetFontSize(&size), kQelFalse);
+  EXPECT_EQ(size, 3.5);
+  EXPECT_EQ(StoredRuns()[1].Real(Property::Size), 14);
+}
+
+TEST_F(TextRangeTest, ASymbolCharacterTakesTheStandardsFontAndLeavesTheEnd) {
+  const Range range = OverText();
+  EXPECT_EQ(range->InsertSymbol(L"\u2316", 2, 0, nullptr), kQelOk);
+  EXPECT_THAT(Outline(StoredRuns()), testing::MatchesRegex("a.*<POSITION>__SYM2.*bcd"));
+  EXPECT_EQ(ExtentOf(range), Extent(1, 4));
+}
+
+TEST_F(TextRangeTest, RefusalsChangeNothing) {
+  const Range range = OverText();
+  const QelUnicodeString before = StoredStringOf(text);
+  EXPECT_EQ(range->InsertSymbol(L"q", 1, 2, nullptr), kQelFail);
+  EXPECT_TRUE(QelFailed(range->InsertSymbol("<UNKNOWN>", 0)));
+  EXPECT_EQ(PropertiesOf(range)->SetFontSize(0), kQelInvalidArg);
+  EXPECT_EQ(PropertiesOf(range)->SetAnchorPoint(1), kQelNotImplemented);
+  TakeFailedChecks();
+  EXPECT_EQ(range->InsertSymbol("", 0), kQelInvalidArg);
+  EXPECT_EQ(range->GetTextRange(nullptr, 1, 2), kQelUnexpected);
+  EXPECT_EQ(QelMake<QelDftTextRange>(1, 2, nullptr)->SetEncodedString("x"), kQelUnexpected);
+  EXPECT_FALSE(QelIDrwSubText_var(range)->GetFrame());
+  EXPECT_EQ(TakeFailedChecks(), 4);
+  EXPECT_EQ(Plain(range), "abcd");
+  EXPECT_EQ(StoredStringOf(text), before);
+
+  QelDeleteFeature(text);
+  EXPECT_EQ(range->InsertAfter(L"x"), kQelFail);
+}
+
+}  // namespace
