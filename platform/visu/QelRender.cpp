@@ -33,6 +33,13 @@ std::vector<Polyline> Flatten(std::span<const QelPenStep> steps) {
   return strokes;
 }
 
+bool AreRowsEqual(const QelPixelImage& image, int first, int second) {
+  for (int x = 0; x < image.GetWidth(); ++x) {
+    if (image.GetPixel(x, first) != image.GetPixel(x, second)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Qel2DBoundingBox QelArc::GetBox() const {
@@ -100,12 +107,14 @@ void QelRender::PaintText(const Qel2DGeometricTextGP& text, const QelMathTransfo
 
 void QelRender::PaintImage(const QelPixelImage& image, const QelMathTransformation2D& toSheet,
                            QelGraphicAttributeSet attributes) {
-  for (int y = 0; y < image.GetHeight(); ++y) {
+  // Equal rows are painted as one, so that no seam shows between them.
+  for (int y = 0, top = 0; y < image.GetHeight(); y = top) {
+    while (top < image.GetHeight() && AreRowsEqual(image, y, top)) ++top;
     for (int left = 0, right = 0; left < image.GetWidth(); left = right) {
       const QelColor color = image.GetPixel(left, y);
       while (right < image.GetWidth() && image.GetPixel(right, y) == color) ++right;
       if (color.alpha == 0) continue;
-      auto corners = Qel2DBoundingBox(left, right, y, y + 1).Corners();
+      auto corners = Qel2DBoundingBox(left, right, y, top).Corners();
       for (QelMathPoint2D& corner : corners) corner = toSheet.Apply(corner);
       attributes.SetColorRGBA(color);
       PaintPolygon(corners, QelFillMode::Solid, attributes);
