@@ -33,6 +33,8 @@ void SampleDrawing::AddHeading(QelMathPoint2D start, double right, const QelUnic
 void SampleDrawing::AddCaption(QelMathPoint2D top, const QelUnicodeString& caption) {
   const QelIDrwText_var text = AddText(view_, top, caption);
   text->SetTextProperty(QelDrwTextProperty::Size, 0, 0, kCaptionSize);
+  text->SetTextProperty(QelDrwTextProperty::Justification, 0, 0,
+                        static_cast<int>(QelDrwJustification::Center));
   text->SetAnchorPoint(kAnchorTopCenter);
 }
 
