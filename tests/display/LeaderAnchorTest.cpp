@@ -148,6 +148,12 @@ TEST_F(LeaderAnchors, ALeaderBendsADeltaInTheViewAwayFromTheNearestPoint) {
   EXPECT_TRUE(drawn.HasSegment({-9, 0}, {-5, 0}));
 }
 
+TEST_F(LeaderAnchors, WithTwoStoredDeltasALeaderMeetsASideOfTheFrame) {
+  const QelIDrwText_var text = NewFramedText(Frame::FixedCircle, {3, 4});
+  AddLeader(text, {20, 30});
+  EXPECT_TRUE(Recorder(text).HasSegment({14, 0}, {10, 0}));
+}
+
 TEST_F(LeaderAnchors, OnlySomeFramesHideALeaderAndOnlyFromVersion26) {
   const struct {
     int version;

@@ -11,6 +11,13 @@
 namespace {
 
 constexpr double kAnsiLeaderGap = 2;
+constexpr int kSideCount = 2;
+
+/// The same frame, offering just its left and its right point. A text has no other anchors while
+/// it stores two deltas, even without the standard behaviour.
+QelDrwFrameType AtSidesOnly(QelDrwFrameType type) {
+  return type > QelDrwFrameType::None ? QelDrwFrameType{-static_cast<int>(type)} : type;
+}
 
 /// The box of the two ends of a line, or of the four corners of a frame.
 std::optional<Qel2DBoundingBox> BoxOf(const QelList<QelMathPoint2D>& points) {
@@ -40,9 +47,10 @@ QelResult QelDrwTextVisuExt::AddAnchorPoints(const Anchors& anchors, LeaderPath&
       directionCount > anchors.deltas.Size()) {
     return kQelFail;
   }
+  const QelDrwFrameType frame = directionCount == kSideCount ? AtSidesOnly(_FrameType) : _FrameType;
   const QelList<QelMathPoint2D> available(
       QelDrwEltWithLeaderToolbox::GetAvailableLeaderAnchorPoints(*box, anchors.standard,
-                                                                 anchors.gap, _FrameType));
+                                                                 anchors.gap, frame));
   if (available.IsEmpty() || available.Size() > directionCount) return kQelFail;
   if (!available.HasPosition(path.anchor))
     path.anchor = NearestPoint(available, path.points.back());
