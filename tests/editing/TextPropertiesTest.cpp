@@ -1,5 +1,7 @@
 #include "QelAnnTextPropertiesBaseAdapter.h"
 
+#include "platform/annotation/QelIDftAnnotationFactory.h"
+#include "platform/annotation/QelIDftBalloon.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/drafting/QelIDrwAnnFrame.h"
@@ -138,6 +140,23 @@ TEST_F(TextPropertiesTest, UndoAndRedoRestoreTheFrameAndThePicture) {
   EXPECT_EQ(Picture(), boxed);
   rounding.Redo();
   EXPECT_EQ(Picture(), circled);
+}
+
+TEST_F(TextPropertiesTest, UndoRestoresTheFrameOfABalloon) {
+  const double tip[] = {0, 0}, position[] = {20, 20};
+  QelIDftBalloon_var balloon;
+  QelIDftAnnotationFactory_var(view)->CreateDftBalloon(tip, position, L"1", balloon.Out());
+  const QelIDrwTextProperties_var look = balloon;
+  const std::string circled = Recorder(balloon).Describe();
+  QelSpecTransaction unframing(document.Document());
+  look->SetFrameType(Frame::None);
+  look->Refresh(0);
+  const std::string bare = Recorder(balloon).Describe();
+  EXPECT_NE(bare, circled);
+  unframing.Undo();
+  EXPECT_EQ(Recorder(balloon).Describe(), circled);
+  unframing.Redo();
+  EXPECT_EQ(Recorder(balloon).Describe(), bare);
 }
 
 TEST_F(TextPropertiesTest, UndoRestoresTheRunsAndThePicture) {

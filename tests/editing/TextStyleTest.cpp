@@ -108,6 +108,19 @@ TEST_F(TextStyleTest, MissingAndUnusableValuesBecomeDefaults) {
   EXPECT_EQ(QelIDftElementWithStyle_var(note)->UpdateStyle(nullptr), kQelFail);
 }
 
+TEST_F(TextStyleTest, AnAnchorPointThatTheTextLacksLeavesTheChoiceToTheLeader) {
+  const QelIDrwText_var note = NewTextWithLeader("note", {0, 0}, {-30, 0});
+  const QelIDrwLeader_var leader = QelIDrwEltWithLeader_var(note)->GetLeader(1);
+  for (const auto& [asked, isKept] : {std::pair{2, true}, {99, false}}) {
+    style->SetInteger("Leader.AnchorPoint", asked);
+    ApplyTo(note);
+    int anchor = 0;
+    bool stored = !isKept;
+    leader->ComputeAnchorPoint(anchor, stored);
+    EXPECT_EQ(stored, isKept);
+  }
+}
+
 TEST_F(TextStyleTest, AnEarlyStandardKnowsBlankingOnlyAsYesOrNo) {
   DraftingDocument early(QelMake<QelDftStandard>(DftStandardName_ISO, 99));
   const QelIDrwText_var note = QelDrwTextAnnFactory(early.AddView()).CreateTextAt(0, 0, "note");

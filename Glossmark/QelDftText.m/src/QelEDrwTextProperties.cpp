@@ -62,7 +62,7 @@ class QelEDrwTextProperties : public QelAnnTextPropertiesAdapter {
   }
 
  private:
-  /// The variant form is the one that follows the text's own factors.
+  /// Writes the variant form, which the stored string does not tell from the plain one.
   QelResult WriteScript(Property script, QelBoolean on) {
     constexpr int kVariantScript = 2;
     return Write(script, on ? kVariantScript : 0);
