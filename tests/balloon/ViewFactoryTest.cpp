@@ -1,0 +1,73 @@
+#include "platform/annotation/QelAnnotationKinds.h"
+#include "platform/annotation/QelIDftAnnotationFactory.h"
+#include "platform/annotation/QelIDftArrow.h"
+#include "tests/balloon/BalloonFixture.h"
+
+namespace {
+
+using ViewFactoryTest = BalloonFixture;
+
+TEST_F(ViewFactoryTest, CreateArrowTakesTheTailFirstAndGivesItNoSymbol) {
+  const auto atTail = AddPoint(view, {10, 20}), atHead = AddPoint(view, {40, 60});
+  QelIDftArrow_var arrow;
+  ASSERT_EQ(factory->CreateArrow(QelSymbolType::Cross, kTip, kCenter, arrow.Out(), atTail.Get(),
+                                 atHead.Get()),
+            kQelOk);
+  double head[2] = {};
+  arrow->GetPoint(1, head);
+  EXPECT_THAT(head, testing::ElementsAre(40, 60));
+  QelSymbolType symbol{};
+  arrow->GetSymbolType(&symbol, DftArrowExtremity::Head);
+  EXPECT_EQ(symbol, QelSymbolType::Cross);
+  arrow->GetSymbolType(&symbol, DftArrowExtremity::Tail);
+  EXPECT_EQ(symbol, QelSymbolType::None);
+  QelBaseUnknown_var element;
+  arrow->GetPointedElement(element.Out(), DftArrowExtremity::Head);
+  EXPECT_EQ(element, atHead);
+}
+
+TEST_F(ViewFactoryTest, ATextFromAStringChecksItsArgumentsBeforeItIsMade) {
+  QelIDftText_var text, none;
+  ASSERT_EQ(QelIDftAnnotationFactory_var(view)->CreateDftText(kCenter, L"Note", text.Out()),
+            kQelOk);
+  EXPECT_THAT(Recorder(text).Strings(), testing::ElementsAre("Note"));
+  EXPECT_THAT(PositionOf(text), IsAt(40, 60));
+
+  const int features = FeatureCount();
+  QelIDftText* occupied = text.Get();
+  EXPECT_EQ(factory->CreateDftTextFromString(kCenter, &occupied, L"a"), kQelFail);
+  EXPECT_EQ(factory->CreateDftTextFromString(kCenter, nullptr, L"a"), kQelFail);
+  EXPECT_EQ(factory->CreateDftTextFromString(nullptr, none.Out(), L"a"), kQelFail);
+  EXPECT_EQ(FeatureCount(), features);
+
+  EXPECT_EQ(factory->CreateDftTextFromString(kCenter, text.Out(), nullptr), kQelOk);
+  EXPECT_EQ(StringOf(text), "");
+}
+
+TEST_F(ViewFactoryTest, ADimensionReadsNoMoreSelectionsThanItsCount) {
+  const auto selection = QelMake<QelAnnSelection>();
+  const std::vector<QelBaseUnknown*> full{selection.Get(), selection.Get()};
+  const std::vector<QelBaseUnknown*> mixed{selection.Get(), view.Get()};
+  const auto failedChecks = [this](QelBaseUnknown* const* entries, int count) {
+    EXPECT_FALSE(
+        factory->CreateDrwDimension({}, entries, count, nullptr, {}, {}, nullptr, 0, 0, 0));
+    return TakeFailedChecks();
+  };
+  EXPECT_EQ(failedChecks(full.data(), 2), 0);
+  EXPECT_EQ(failedChecks(mixed.data(), 1), 0);
+  EXPECT_EQ(failedChecks(mixed.data(), 2), 1);
+  EXPECT_EQ(failedChecks(full.data(), 0), 2);
+  EXPECT_EQ(failedChecks(full.data(), 4), 2);
+  EXPECT_EQ(failedChecks(nullptr, 1), 2);
+}
+
+TEST_F(ViewFactoryTest, TheKindsThatThePlatformLacksFailCleanly) {
+  const int features = FeatureCount();
+  QelIDrwDimSystem_var system;
+  EXPECT_EQ(factory->CreateDimSystem(nullptr, {}, system.Out()), kQelFail);
+  EXPECT_EQ(factory->CreateDimSystem(nullptr, {}, nullptr), kQelFail);
+  EXPECT_FALSE(factory->CreateGDT(1, 2));
+  EXPECT_EQ(FeatureCount(), features);
+}
+
+}  // namespace
