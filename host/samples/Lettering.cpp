@@ -1,10 +1,10 @@
 // The sheet of everything that the platform draws by itself: glyphs, frames and leader ends.
 
 #include "host/samples/Sample.h"
+#include "host/samples/SymbolNames.h"
 #include "platform/drafting/QelDrwAnnFrameRep.h"
 #include "platform/fonts/QelDrwFontList.h"
 #include "platform/fonts/QelSymbolList.h"
-#include "platform/system/QelWordCode.h"
 #include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/Qel2DGeometricTextGP.h"
 
@@ -18,31 +18,6 @@ constexpr float kStrokeSpacing = 1.0f / 7;
 constexpr QelTextStyle kCaption{.height = 2, .spacing = kStrokeSpacing};
 constexpr QelTextStyle kNormal{.height = 3.5, .spacing = kStrokeSpacing};
 constexpr QelTextStyle kLarge{.height = 7, .spacing = kStrokeSpacing};
-
-constexpr WordCode<QelSymbolType> kArrowheads[] = {
-    {"SimpleArrow", QelSymbolType::SimpleArrow},
-    {"SymetricArrow", QelSymbolType::SymetricArrow},
-    {"ClosedArrow", QelSymbolType::ClosedArrow},
-    {"FilledArrow", QelSymbolType::FilledArrow},
-    {"DoubleArrow", QelSymbolType::DoubleArrow},
-    {"DoubleFilledArrow", QelSymbolType::DoubleFilledArrow},
-    {"WaveArrow", QelSymbolType::WaveArrow},
-};
-
-constexpr WordCode<QelSymbolType> kPointSymbols[] = {
-    {"Cross", QelSymbolType::Cross},
-    {"Plus", QelSymbolType::Plus},
-    {"Slash", QelSymbolType::Slash},
-    {"SymetricCircle", QelSymbolType::SymetricCircle},
-    {"Circle", QelSymbolType::Circle},
-    {"FilledCircle", QelSymbolType::FilledCircle},
-    {"CrossCircle", QelSymbolType::CrossCircle},
-    {"Square", QelSymbolType::Square},
-    {"WhiteFilledSquare", QelSymbolType::WhiteFilledSquare},
-    {"BlackFilledSquare", QelSymbolType::BlackFilledSquare},
-    {"Triangle", QelSymbolType::Triangle},
-    {"FilledTriangle", QelSymbolType::FilledTriangle},
-};
 
 /// Hands out the centres of cells that fill the sheet's width, row by row.
 struct Grid {
