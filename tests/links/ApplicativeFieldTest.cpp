@@ -1,5 +1,6 @@
 #include "platform/annotation/QelIAnnApplicativeText.h"
 #include "platform/annotation/QelIDrwSubString.h"
+#include "platform/drafting/QelIDftDittoVisu.h"
 #include "platform/system/QelTime.h"
 #include "platform/visu/QelIDrwPrintable.h"
 #include "tests/links/LinkFixture.h"
@@ -80,6 +81,16 @@ TEST_F(ApplicativeFieldTest, ATimeIsDisplayedAsInsertedAndPrintedAsItIs) {
   QelListValQelUnicodeString values;
   fields->ListValues(values);
   EXPECT_THAT(values, ElementsAre("16:40"));
+}
+
+TEST_F(ApplicativeFieldTest, ADittoShowsATimeAsInsertedOrSolved) {
+  ASSERT_EQ(Select(2, 5).InsertValue(kTimeOfDay, "09:15"), kQelOk);
+  QelTime::SetClock(QelTime::Local(2030, 3, 7, 16, 40));
+  const QelIDftDittoVisu_var visu = text;
+  EXPECT_THAT(Recorder(visu->BuildDittoRep(nullptr, {}, 0)).Strings(),
+              ElementsAre("<", "09:15", ">"));
+  EXPECT_THAT(Recorder(visu->BuildSolvedDittoRep(nullptr, {}, 0)).Strings(),
+              ElementsAre("<", "16:40", ">"));
 }
 
 TEST_F(ApplicativeFieldTest, PlainTextFollowsNothing) {

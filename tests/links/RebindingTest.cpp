@@ -92,6 +92,32 @@ TEST_F(RebindingTest, ACopyBindsItsLinksToTheirNamesakes) {
   }
 }
 
+TEST_F(RebindingTest, ATextCopiedForOtherFeaturesShowsTheirValues) {
+  const QelIDrwText_var source = NewLinkedText({pad.length, pad.width});
+  const Block twin(document, "Pad.1", 7, 8);
+  const QelListValQelISpecObject_var targets{nullptr, twin.feature};
+  const QelIDrwText_var copy = QelDrwTextAnnFactory(view).CreateTextCopy(source, nullptr, &targets);
+  pad.length->Valuate(41);
+  twin.width->Valuate(9);
+  EXPECT_EQ(StringOf(copy), "7mm 9mm ");
+  EXPECT_EQ(StringOf(source), "41mm 25mm ");
+}
+
+TEST_F(RebindingTest, TheAssociatedTypeIsTheMostDerivedThatALinkNames) {
+  const QelITypeDictionary_var types = QelGlobalFunctions::GetTypeDictionary();
+  types->DefineType("DraftedPad", "Drafted pad", types->FindType("Pad"));
+  const Block drafted(document, "Pad.3", 5, 6, "DraftedPad");
+  const QelIDrwText_var text = NewLinkedText({pad.length});
+  QelUnicodeString name = "kept";
+  EXPECT_EQ(text->GetAssociatedObjectTypeName(name), kQelFail);
+  EXPECT_EQ(name, u"kept");
+
+  for (const auto& feature : {pad.feature, drafted.feature, second.feature})
+    Append(text, feature, "Width");
+  EXPECT_EQ(text->GetAssociatedObjectTypeName(name), kQelOk);
+  EXPECT_EQ(name, u"DraftedPad");
+}
+
 TEST_F(RebindingTest, ACopyTakesTheSettingsWhenAsked) {
   const QelIDrwText_var source = NewText("Note"), copy = NewText("");
   const QelIDrwAnnFrame_var frame = QelTextFactory::CreateFrame(document.Container());

@@ -87,6 +87,24 @@ TEST_F(TextEditTest, TextsEditedInTurnKeepTheirOwnFontsAndColours) {
   EXPECT_EQ(StringOf(red), "\u2300red");
 }
 
+TEST_F(TextEditTest, AnInsertedRunKeepsTheColourThatItsCallerAdded) {
+  const QelIDrwText_var text = NewText(u"ab");
+  text->SetTextProperty(Property::Color, 0, 0, kRed);
+  NewText(u"parsed last");
+  const QelIDrwPrivateText_var model = text;
+  QelListPtrQelDrwTextGroup* runs = nullptr;
+  model->GetListOfGroup(runs);
+  QelDrwTextGroup run((*runs)[1].Format());
+  run.SetString(u"X");
+  run.SetEncodedColor(kBlue);
+
+  EXPECT_EQ(model->InsertTextGroup(&run, 2, 0), kQelOk);
+  const QelIDrwText_var stored = Reread(text);
+  EXPECT_EQ(StringOf(stored), "aXb");
+  EXPECT_EQ(PropertyOf<int>(stored, Property::Color, 2, 2), kBlue);
+  EXPECT_EQ(PropertyOf<int>(stored, Property::Color, 3, 3), kRed);
+}
+
 TEST_F(TextEditTest, AStringWrittenByAnotherPathSurvivesTheNextBuild) {
   const QelIDrwText_var text = NewText(u"old");
   QelSpecTransaction transaction(document.Document());

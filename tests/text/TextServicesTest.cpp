@@ -64,6 +64,19 @@ TEST(TruncateStgTest, ListsTheSplitsFromTheLongestHeadDown) {
   }
 }
 
+TEST_F(TextServicesTest, AKeyThatTheStandardLacksLeavesTheOutput) {
+  const QelIDrwText_var text = NewText(u"A");
+  document.Standard().SetParameter("Test.Gap", 1.5);
+  double gap = 0;
+  EXPECT_EQ(GetStandardValueFromKey(text.Get(), "Test.Gap", &gap), kQelOk);
+  EXPECT_EQ(GetStandardValueFromKey(text.Get(), "Test.Missing", &gap), kQelFail);
+  EXPECT_EQ(GetStandardValueFromKey(nullptr, "Test.Gap", &gap), kQelFail);
+  EXPECT_EQ(gap, 1.5);
+  QelUnicodeString word = u"kept";
+  EXPECT_EQ(GetStandardStringFromKey(text.Get(), "", word), kQelFail);
+  EXPECT_EQ(word, u"kept");
+}
+
 TEST_F(TextServicesTest, TheTwoStatusMarksAreIndependent) {
   const QelIDrwText_var text = NewText(u"A");
   QelAnnBuildStatusToolbox::SetBuildErrorStatus(text.Get(), true);

@@ -1,6 +1,7 @@
 #include "QelDrwPackedColor.h"
 
 #include "platform/system/QelBitField.h"
+#include "platform/visu/QelColor.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ QelResult EncodeRGB(unsigned red, unsigned green, unsigned blue, unsigned& encod
 
 void EncodeRGB(int red, int green, int blue, int /*alpha*/, int& encoded) {
   encoded = static_cast<int>(Pack(red, green, blue));
+}
+
+int PackedColorOf(const QelColor& color) {
+  int packed = 0;
+  EncodeRGB(color.red, color.green, color.blue, color.alpha, packed);
+  return packed;
 }
 
 QelResult DecodeRGB(unsigned encoded, unsigned& red, unsigned& green, unsigned& blue) {

@@ -1,8 +1,7 @@
 #include "QelDftTextGenericFactory.h"
 
 #include "QelDftCreationGuard.h"
-#include "QelIAnnFrameContent.h"
-#include "QelIAnnFrameContentManager.h"
+#include "QelDrwTextCommon.h"
 
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
@@ -55,11 +54,7 @@ void DeleteAssociativeLinks(const QelIDrwAnnotation_var& annotation) {
 
 /// Leaves the look of an instance, and nothing of its content.
 void ResetInstance(const QelIDrwText_var& text) {
-  text->RemoveLink(nullptr);
-  if (const QelIAnnFrameContentManager_var contents = text) {
-    contents->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList);
-  }
-  text->SetString({}, 0, 1);
+  RemoveTextContent(*text);
   RemoveLeadersAfter(text, 0);
   DeleteAssociativeLinks(text);
 }

@@ -1,6 +1,5 @@
 #include "QelDrwAnnotationDefaultAdapter.h"
-#include "QelIAnnFrameContent.h"
-#include "QelIAnnFrameContentManager.h"
+#include "QelDrwTextCommon.h"
 
 #include "platform/annotation/QelIDrwText.h"
 
@@ -10,13 +9,7 @@ class QelDrwDefaultForCpxText : public QelDrwAnnotationDefaultAdapter {
 
  protected:
   void ResetLeaderAssociativity(QelISpecObject* copy) override {
-    if (const QelIDrwText_var text = copy) {
-      text->RemoveLink(nullptr);
-      if (const QelIAnnFrameContentManager_var contents = text) {
-        contents->StoreFrameContent({}, QelIAnnFrameContentManager::Storage::ObjectList);
-      }
-      text->SetString({}, 0, 1);
-    }
+    if (const QelIDrwText_var text = copy) RemoveTextContent(*text);
     QelDrwAnnotationDefaultAdapter::ResetLeaderAssociativity(copy);
   }
 };

@@ -3,6 +3,7 @@
 #include "QelDrwText.h"
 
 #include "QelDrwAnchorCode.h"
+#include "QelDrwTextCommon.h"
 
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
@@ -43,9 +44,7 @@ QelResult QelDrwText::CheckAnchorPointToSet(int& code) {
 QelResult QelDrwText::CanChangeWrapping() {
   const QelIDrwPrivateText_var text = this;
   QEL_REQUIRE_HANDLE(text);
-  QelDrwTextOwnerType owner = QelDrwTextOwnerType::Unknown;
-  text->GetOwnerType(owner, nullptr);
-  return owner == QelDrwTextOwnerType::Table ? kQelFalse : kQelOk;
+  return IsInTable(*text) ? kQelFalse : kQelOk;
 }
 
 QEL_BIND_TIE(DfDrwText, QelIDrwAnnotation, QelDrwText);

@@ -3,6 +3,7 @@
 #include "QelDftTextToolbox1.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwTextAdapter.h"
+#include "QelDrwTextCommon.h"
 #include "QelDrwTextRTFParserServices.h"
 #include "QelDrwTextServices.h"
 #include "QelDrwTextVisuExt.h"
@@ -12,17 +13,11 @@
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/drafting/QelDrwEltWithLeaderToolbox.h"
-#include "platform/drafting/QelIDrwAnnFrame.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
 namespace {
 
 QelAttrKey WrappingWidthKey() { return QelKeySetDraftCatalog::GetKeyDrwTextWrappingWidth(); }
-
-QelDrwFrameType FrameTypeOf(QelIDrwAnnotationComponent& annotation) {
-  const QelIDrwAnnFrame_var frame = annotation.GetGlobalFrame();
-  return frame ? frame->GetFrameType() : QelDrwFrameType::None;
-}
 
 /// Negated when leaders are to start left or right of the text whatever its frame.
 QelDrwFrameType FrameTypeForLeaders(QelIDrwAnnotationComponent& annotation) {
@@ -31,18 +26,7 @@ QelDrwFrameType FrameTypeForLeaders(QelIDrwAnnotationComponent& annotation) {
   if (const QelIDftElementWithLeader_var owner = &annotation) {
     owner->GetStandardBehavior(&standardBehavior);
   }
-  const bool negated = standardBehavior && type > QelDrwFrameType::None;
-  return negated ? QelDrwFrameType{-static_cast<int>(type)} : type;
-}
-
-/// Between a text and its leaders: below the text in ISO and JIS, and otherwise beside it.
-double LeaderGap(const QelIDftAnnDataFromStd& standard, QelDrwStandardCode code, bool framed) {
-  constexpr double kAnsiGap = 2;
-  const double usual = code == QelDrwStandardCode::Ansi ? kAnsiGap : 0;
-  if (framed) return usual;
-  const bool below = code == QelDrwStandardCode::Iso || code == QelDrwStandardCode::Jis;
-  return standard.GetNumber(below ? "Annotation.Text.LeaderVertSpace" : "Annotation.Text.LeaderGap")
-      .value_or(usual);
+  return standardBehavior ? AtSidesOnly(type) : type;
 }
 
 bool ShowsFrameContent(const QelIAnnFrameContentManager_var& text) {
@@ -134,7 +118,7 @@ void QelDrwTextAdapter::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points,
 
   const QelDrwStandardCode code = QelStandardCodeOf(standard->GetName(), QelDrwStandardCode::Other);
   const QelDrwFrameType frame = FrameTypeForLeaders(*this);
-  const double gap = LeaderGap(*standard, code, frame != QelDrwFrameType::None);
+  const double gap = TextLeaderGap(this, code, frame);
   for (const QelMathPoint2D point :
        QelDrwEltWithLeaderToolbox::GetAvailableLeaderAnchorPoints(box, code, gap, frame)) {
     points.Append(placement.Apply(point));

@@ -1,6 +1,7 @@
 // The small settings of a text. Most integers are packed into two attributes.
 
 #include "QelDrwTextAdapter.h"
+#include "QelDrwTextCommon.h"
 #include "QelDrwTextServices.h"
 
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
@@ -51,8 +52,6 @@ constexpr int kFixedScaleWasSet = 2;
 constexpr int kBoxToBox = 2;
 constexpr int kBaseToCap = 1;
 
-enum Blanking : int { kNoBlanking = 0, kBlanking = 1, kBlankingOfGeometry = 2 };
-
 constexpr int kDefaultAnchorPoint = 1;
 
 int ReadMirroring(const QelISpecAttrAccess& text) {
@@ -71,16 +70,18 @@ QelResult ReadFixedScale(const QelISpecAttrAccess& text, int& value) {
 QelResult ReadBlanking(const QelISpecAttrAccess& text, int& value) {
   const bool off = kBlankingOff.Read(text);
   const bool overGeometry = kBlankingOverGeometry.Read(text);
-  value = off == overGeometry ? kBlanking : off ? kNoBlanking : kBlankingOfGeometry;
+  using enum QelDrwBlankingCode;
+  value = static_cast<int>(off == overGeometry ? Background : off ? None : OverGeometry);
   if (!off || !overGeometry) return kQelOk;
   QEL_REPORT("Invalid blanking value");
   return kQelUnexpected;
 }
 
-QelResult WriteBlanking(QelISpecAttrAccess& text, int value) {
-  if (!QEL_CHECK(value >= kNoBlanking && value <= kBlankingOfGeometry)) return kQelInvalidArg;
-  QEL_TRY(kBlankingOff.Write(text, value == kNoBlanking));
-  return kBlankingOverGeometry.Write(text, value == kBlankingOfGeometry);
+QelResult WriteBlanking(QelISpecAttrAccess& text, QelDrwBlankingCode code) {
+  using enum QelDrwBlankingCode;
+  if (!QEL_CHECK(code >= None && code <= OverGeometry)) return kQelInvalidArg;
+  QEL_TRY(kBlankingOff.Write(text, code == None));
+  return kBlankingOverGeometry.Write(text, code == OverGeometry);
 }
 
 QelResult WriteVersion(QelISpecAttrAccess& text, int version) {
@@ -218,7 +219,7 @@ QelResult QelDrwTextAdapter::SetTextParameter(Parameter parameter, int value) {
     case Parameter::BackField:
       return kBackField.Write(text, value);
     case Parameter::Blanking:
-      return WriteBlanking(text, value);
+      return WriteBlanking(text, QelDrwBlankingCode{value});
     case Parameter::TextBoxDisplay:
       return IsValid(DisplayOfCode(value)) ? kTextBoxDisplay.Write(text, value) : kQelInvalidArg;
     case Parameter::Version:

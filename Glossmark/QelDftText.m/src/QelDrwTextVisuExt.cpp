@@ -120,6 +120,12 @@ QelResult QelDrwTextVisuExt::BuildFrameContentRep(QelIAnnFrameContentManager* ma
 }
 
 QelRepChange QelDrwTextVisuExt::ModifyRep(const QelNotification& notification) {
+  // The colours of the characters lie in the runs, and only a new layout shows them.
+  const auto* change = QelCast<QelModifyVisProperties>(&notification);
+  if (change && QelIncludes(change->GetPropertyType(), Type::Color)) {
+    return QelRepChange::NotHandled;
+  }
+
   auto* bag = QelCast<QelDrwCpxText2DBagRep>(GetRep());
   // An empty bag has no placement to change, and must not come to show leaders alone.
   if (!bag || bag->GetChildCount() == 0) return QelDrwAnnotWithLeadVisuExt::ModifyRep(notification);
@@ -130,10 +136,6 @@ QelRepChange QelDrwTextVisuExt::ModifyRep(const QelNotification& notification) {
     bag->SetEditMode();
   } else if (QelCast<QelDrwTextResetEditMode>(&notification)) {
     bag->ResetEditMode();
-  } else if (const auto* change = QelCast<QelModifyVisProperties>(&notification);
-             change && QelIncludes(change->GetPropertyType(), Type::Color)) {
-    // The colours of the characters lie in the runs, and only a new layout shows them.
-    return QelRepChange::NotHandled;
   } else {
     return QelDrwAnnotWithLeadVisuExt::ModifyRep(notification);
   }

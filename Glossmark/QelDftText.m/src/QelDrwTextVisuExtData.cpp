@@ -1,6 +1,7 @@
 // From the attributes of a text, its standard and its view to the parameters of its layout.
 
 #include "QelDrwComplexTextVisuData.h"
+#include "QelDrwTextCommon.h"
 #include "QelDrwTextVisuExt.h"
 #include "QelListPtrQelDrwTextGroup.h"
 
@@ -85,13 +86,11 @@ Kind KindOnceFramed(const Data& data) {
 }
 
 QelDrwBlankingDisplay BlankingOf(QelIDrwText& text) {
-  constexpr int kBackground = 1;
-  constexpr int kOverGeometry = 2;
-  int blanking = 0;
-  Read(text, Parameter::Blanking, blanking);
-  if (blanking == kBackground) return QelDrwBlankingDisplay::Background;
-  return blanking == kOverGeometry ? QelDrwBlankingDisplay::OverGeometry
-                                   : QelDrwBlankingDisplay::PickOnly;
+  auto code = QelDrwBlankingCode::None;
+  Read(text, Parameter::Blanking, code);
+  if (code == QelDrwBlankingCode::Background) return QelDrwBlankingDisplay::Background;
+  return code == QelDrwBlankingCode::OverGeometry ? QelDrwBlankingDisplay::OverGeometry
+                                                  : QelDrwBlankingDisplay::PickOnly;
 }
 
 void ReadWrapping(QelIDrwText& text, Data& data) {
@@ -105,8 +104,9 @@ void ReadWrapping(QelIDrwText& text, Data& data) {
 
 int ExtendToFrame(const QelIDftAnnDataFromStd& standard, const Data& data) {
   const int blanking = static_cast<int>(data.blankingDisplay);
-  if (const auto setting = standard.GetString(kExtendToFrame))
+  if (const auto setting = standard.GetString(kExtendToFrame)) {
     return *setting == "Yes" ? blanking : 0;
+  }
   const bool isSymbol =
       data.annotationKind >= Kind::Balloon && data.annotationKind <= Kind::DatumTarget;
   return isSymbol ? -blanking : 0;
@@ -184,12 +184,6 @@ QelDrwFrameStandard FrameStandardOf(QelBaseUnknown* feature, std::string_view na
   if (name != DftStandardName_ANSI) return QelDrwFrameStandard::Iso;
   return QelTextBasicServices::GetDatumFeatureStandard(feature) ? QelDrwFrameStandard::AsmeDatum
                                                                 : QelDrwFrameStandard::Ansi;
-}
-
-bool IsInTable(QelIDrwPrivateText& text) {
-  auto owner = QelDrwTextOwnerType::Unknown;
-  text.GetOwnerType(owner, nullptr);
-  return owner == QelDrwTextOwnerType::Table;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwLeaderRep.h"
-#include "QelDrwTextServices.h"
+#include "QelDrwTextCommon.h"
 #include "QelDrwTextVisuExt.h"
 
 #include "platform/drafting/QelDrwEltWithLeaderToolbox.h"
@@ -10,14 +10,7 @@
 
 namespace {
 
-constexpr double kAnsiLeaderGap = 2;
 constexpr int kSideCount = 2;
-
-/// The same frame, offering just its left and its right point. A text has no other anchors while
-/// it stores two deltas, even without the standard behaviour.
-QelDrwFrameType AtSidesOnly(QelDrwFrameType type) {
-  return type > QelDrwFrameType::None ? QelDrwFrameType{-static_cast<int>(type)} : type;
-}
 
 /// The box of the two ends of a line, or of the four corners of a frame.
 std::optional<Qel2DBoundingBox> BoxOf(const QelList<QelMathPoint2D>& points) {
@@ -47,13 +40,15 @@ QelResult QelDrwTextVisuExt::AddAnchorPoints(const Anchors& anchors, LeaderPath&
       directionCount > anchors.deltas.Size()) {
     return kQelFail;
   }
+  // A text that stores two deltas has only two anchors, even without the standard behaviour.
   const QelDrwFrameType frame = directionCount == kSideCount ? AtSidesOnly(_FrameType) : _FrameType;
   const QelList<QelMathPoint2D> available(
       QelDrwEltWithLeaderToolbox::GetAvailableLeaderAnchorPoints(*box, anchors.standard,
                                                                  anchors.gap, frame));
   if (available.IsEmpty() || available.Size() > directionCount) return kQelFail;
-  if (!available.HasPosition(path.anchor))
+  if (!available.HasPosition(path.anchor)) {
     path.anchor = NearestPoint(available, path.points.back());
+  }
 
   const int anchor = path.anchor;
   const double delta = anchors.deltas[anchor] * GetAnchorDeltaScale(anchor);
@@ -68,12 +63,7 @@ QelResult QelDrwTextVisuExt::AddAnchorPoints(const Anchors& anchors, LeaderPath&
 }
 
 double QelDrwTextVisuExt::GetLeaderGap(QelDrwStandardCode standard) {
-  double gap = standard == QelDrwStandardCode::Ansi ? kAnsiLeaderGap : 0;
-  if (_FrameType != QelDrwFrameType::None) return gap;
-  const bool below = standard == QelDrwStandardCode::Iso || standard == QelDrwStandardCode::Jis;
-  GetStandardValueFromKey(
-      this, below ? "Annotation.Text.LeaderVertSpace" : "Annotation.Text.LeaderGap", &gap);
-  return gap;
+  return TextLeaderGap(this, standard, _FrameType);
 }
 
 QelList<QelMathPoint2D> QelDrwTextVisuExt::GetAnchorPoints(Qel2DBagRep& bag,

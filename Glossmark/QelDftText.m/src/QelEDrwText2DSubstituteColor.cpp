@@ -17,12 +17,6 @@ QelColor ColorOf(unsigned red, unsigned green, unsigned blue) {
   return {static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), 0};
 }
 
-int Packed(const QelColor& color) {
-  int packed = 0;
-  EncodeRGB(color.red, color.green, color.blue, color.alpha, packed);
-  return packed;
-}
-
 bool HasFilledFrame(const QelIAnnElementWithFrame_var& element) {
   int fill = 0;
   if (element) element->GetFrameFill(fill);
@@ -77,7 +71,7 @@ class QelEDrwText2DSubstituteColor : public QelAnnSubstituteColorAdapter {
       QelListPtrQelDrwTextGroup* runs = nullptr;
       text->GetListOfGroup(runs);
       QEL_REQUIRE_POINTER(runs);
-      result = RecolorRuns(*text, *runs, Packed(from), Packed(to));
+      result = RecolorRuns(*text, *runs, PackedColorOf(from), PackedColorOf(to));
     }
     QEL_TRY(RecolorShapes(*properties, from, to));
     QelDfsVisuEventsToolbox::DispatchModifyVisProperties(this, QelVisGeometry::Lines,

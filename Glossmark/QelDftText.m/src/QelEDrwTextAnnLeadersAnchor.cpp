@@ -2,6 +2,7 @@
 #include <span>
 
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
+#include "QelDrwTextCommon.h"
 
 #include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwText.h"
@@ -143,9 +144,7 @@ QelResult QelEDrwTextAnnLeadersAnchor::GetDirections(int storedDeltas, Direction
   if (standardBehavior || storedDeltas == std::ssize(kSides)) return kQelOk;
   const QelIDrwText_var text = this;
   QEL_REQUIRE_HANDLE(text);
-  if (const QelIDrwAnnFrame_var frame = text->GetGlobalFrame()) {
-    directions = DirectionsAround(frame->GetFrameType());
-  }
+  directions = DirectionsAround(FrameTypeOf(*text));
   return kQelOk;
 }
 

@@ -2,13 +2,13 @@
 
 #include "GlossmarkSwitches.h"
 #include "QelDrwPackedColor.h"
+#include "QelDrwTextCommon.h"
 
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
-#include "platform/drafting/QelIDrwAnnFrame.h"
 
 namespace {
 
@@ -47,17 +47,10 @@ std::optional<QelColor> ReadCharacterColor(QelIDrwText& text) {
   return color;
 }
 
-QelResult WriteCharacterColor(QelIDrwText& text, const QelColor& color) {
-  int packed = 0;
-  EncodeRGB(color.red, color.green, color.blue, QelColor::kMaxComponent, packed);
-  return text.SetTextProperty(QelDrwTextProperty::Color, 0, 0, packed);
-}
-
 bool HasShapes(QelIDrwText& text) {
   const QelIDrwEltWithLeader_var owner = &text;
   if (owner && owner->GetNbLeader() > 0) return true;
-  const QelIDrwAnnFrame_var frame = text.GetGlobalFrame();
-  return frame && frame->GetFrameType() != QelDrwFrameType::None;
+  return FrameTypeOf(text) != QelDrwFrameType::None;
 }
 
 /// Makes the stored colour that of all that the text shows; false when there is no such colour.
@@ -100,7 +93,9 @@ QelResult QelEDrwTextVisProperties::SetPropertiesAtt(const QelVisPropertiesValue
     return kQelOk;
   }
   if (sub == Sub::Whole && recolors) {
-    if (const QelIDrwText_var text = this) WriteCharacterColor(*text, *values.color);
+    if (const QelIDrwText_var text = this) {
+      text->SetTextProperty(QelDrwTextProperty::Color, 0, 0, PackedColorOf(*values.color));
+    }
   }
 
   const QelIDrwPrivateText_var privateText = this;
