@@ -2,14 +2,15 @@
 
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
 FUZZ_SECONDS ?= 600
-SOURCES = $(shell find Glossmark platform host tests $(wildcard bench fuzz) -name '*.h' -o -name '*.cpp')
+ENDURANCE_SECONDS ?= 600
+SOURCES = $(shell find Glossmark platform host tests bench fuzz -name '*.h' -o -name '*.cpp')
 
 install = tools/install-packages $(1)
 # Configures and builds the preset $(1), which needs the further packages $(2).
 build = $(call install,g++ cmake ninja-build $(2)) && cmake --preset $(1) --log-level=WARNING \
         && cmake --build --preset $(1) -j $(JOBS)
 
-.PHONY: demo test fuzz golden windows format lint clean
+.PHONY: demo test bench endurance fuzz golden windows format lint clean
 
 # Draws the sample sheets.
 demo:
@@ -20,6 +21,16 @@ demo:
 test:
 	@$(call build,test,libgtest-dev libgmock-dev)
 	@ctest --preset test -j $(JOBS)
+
+# Measures speed and memory in a release build.
+bench:
+	@$(call build,bench,libbenchmark-dev)
+	@build/bench/bin/glossmark-bench --benchmark_out=build/bench.json
+
+# The random run through the public interfaces, for longer than the tests give it.
+endurance:
+	@$(call build,test,libgtest-dev libgmock-dev)
+	@GLOSSMARK_ENDURANCE_SECONDS=$(ENDURANCE_SECONDS) build/test/bin/test_endurance
 
 # Feeds random strings to the rich-text reader, writer and layout. Put what it finds, once mended,
 # into fuzz/corpus, which the tests replay.
@@ -34,7 +45,7 @@ golden:
 	@$(call build,release)
 	@build/release/bin/glossmark-demo tests/golden
 
-# Cross-builds the DLLs and checks under Wine that they draw the golden files.
+# Cross-builds the DLLs and checks under Wine that they load and draw the golden files.
 windows:
 	@$(call build,windows,g++-mingw-w64-x86-64-posix wine wine64)
 	@tools/check-windows

@@ -23,6 +23,8 @@ add_compile_options(-Wall -Wextra $<$<BOOL:${GLOSSMARK_WERROR}>:-Werror>)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT WIN32)
   # A library with "unique" symbols can never be unloaded.
   add_compile_options(-fno-gnu-unique -fno-semantic-interposition)
+  # As for a DLL, a missing function is an error when the library is linked, not when it is called.
+  add_link_options(LINKER:--no-undefined)
 endif()
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # The library is wanted for its bindings, also by a program that calls none of its functions.

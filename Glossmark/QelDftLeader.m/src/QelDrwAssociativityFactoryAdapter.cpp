@@ -2,11 +2,23 @@
 
 #include "QelDftCreationGuard.h"
 
+#include "platform/drafting/QelIDrwLinkTarget.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelOsmSUHandler.h"
 
+namespace {
+
 using Codes = QelIDrwAssociativePosition::Codes;
+
+// Asked beforehand, because the new link replaces the old one before it meets its element.
+bool CanFollow(QelISpecObject_var owner, QelBaseUnknown* element) {
+  if (QelIDrwLinkTarget_var(element).IsNull()) return false;
+  while (owner && !owner->IsEqual(element)) owner = owner->GetFather();
+  return !owner;
+}
+
+}  // namespace
 
 struct QelDrwAssociativityFactoryAdapter::PositionRequest {
   QelMathPoint point;
@@ -106,6 +118,7 @@ QelISpecObject_var QelDrwAssociativityFactoryAdapter::CreateAttachedLink(std::st
 
 QelResult QelDrwAssociativityFactoryAdapter::CreatePosition(const PositionRequest& request,
                                                             const QelIID& iid, void** out) {
+  if (!CanFollow(this, request.element)) return kQelFail;
   const QelIDrwAssociativePosition_var position =
       CreateAttachedLink(DfDrwAssociativePosition, request.is3D);
   if (!position) return kQelFail;
@@ -129,6 +142,7 @@ QelResult QelDrwAssociativityFactoryAdapter::CreateOrientationAt(const QelMathPo
                                                                  bool is3D, QelBaseUnknown* element,
                                                                  int mode, const QelIID& iid,
                                                                  void** out) {
+  if (!CanFollow(this, element)) return kQelFail;
   const QelIDrwAssociativeOrientation_var orientation =
       CreateAttachedLink(DfDrwAssociativeOrientation, is3D);
   if (!orientation) return kQelFail;

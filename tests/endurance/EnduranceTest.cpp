@@ -1,0 +1,398 @@
+// Random calls through the public interfaces, with bad arguments mixed in. Nothing may crash, hang
+// or leak; a refused call must leave the stored data alone; a moved rep must equal a fresh one.
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "QelIAnnFactory.h"
+
+#include "host/DraftingDocument.h"
+#include "platform/annotation/QelClipboard.h"
+#include "platform/annotation/QelIDftArrow.h"
+#include "platform/annotation/QelIDftBalloon.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDrwDefault.h"
+#include "platform/annotation/QelIDrwSubString.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelIAnnIsolate.h"
+#include "platform/drafting/QelIDftStyle.h"
+#include "platform/feature/QelSpecTransaction.h"
+#include "platform/system/QelLog.h"
+#include "platform/visu/QelI2DGeoVisu.h"
+#include "tests/endurance/Dice.h"
+#include "tests/endurance/StoredData.h"
+#include "tests/support/Recorder.h"
+#include "tests/support/Test.h"
+
+namespace {
+
+constexpr int kLastSymbol = 33;
+constexpr int kLastFrame = 22;
+constexpr int kLastPosition = 8;
+
+std::vector<QelMathPoint2D> PointsOf(const Recorder& drawn) {
+  std::vector<QelMathPoint2D> points;
+  for (const auto* contours : {&drawn.strokes, &drawn.fills, &drawn.masks}) {
+    for (const Recorder::Contour& contour : *contours) {
+      points.insert(points.end(), contour.points.begin(), contour.points.end());
+    }
+  }
+  for (const Recorder::Arc& arc : drawn.arcs) points.push_back(arc.At(arc.start));
+  for (const Recorder::Text& text : drawn.texts)
+    points.insert(points.end(), {text.start, text.end});
+  return points;
+}
+
+// Reps are placed in single precision, so only those of ordinary size can be compared.
+bool IsOrdinary(const std::vector<QelMathPoint2D>& points) {
+  return std::ranges::all_of(points,
+                             [](QelMathPoint2D point) { return point.DistanceTo({}) < 1e4; });
+}
+
+/// One document's life.
+class Episode {
+ public:
+  explicit Episode(unsigned seed) : dice_(seed) {}
+
+  void Run(int steps) {
+    using Action = void (Episode::*)();
+    constexpr Action kActions[] = {&Episode::Create,
+                                   &Episode::EditString,
+                                   &Episode::EditRange,
+                                   &Episode::EditSelection,
+                                   &Episode::SetProperty,
+                                   &Episode::SetTableEntry,
+                                   &Episode::SetSetting,
+                                   &Episode::Link,
+                                   &Episode::AddLeader,
+                                   &Episode::EditLeader,
+                                   &Episode::EditArrow,
+                                   &Episode::Attach,
+                                   &Episode::Restyle,
+                                   &Episode::Place,
+                                   &Episode::Move,
+                                   &Episode::Copy,
+                                   &Episode::UndoFrameChange,
+                                   &Episode::ChangeSurroundings,
+                                   &Episode::Delete,
+                                   &Episode::Draw};
+    for (int step = 0; step < steps && !testing::Test::HasFailure(); ++step) {
+      SCOPED_TRACE(testing::Message() << "step " << step);
+      target_ = dice_.Pick(elements_);
+      (this->*(target_ ? dice_.Pick(kActions) : &Episode::Create))();
+    }
+  }
+
+ private:
+  // Makes one of the calls on the target, if it answers `I`.
+  template <class I, class... Calls>
+  void TryOneOf(Calls... calls) {
+    const QelHandle<I> target = target_;
+    if (!target) return;
+    const std::function<QelResult(I&)> choices[] = {calls...};
+    const int choice = dice_.Below(sizeof...(calls));
+    const std::string before = DescribeStoredData(target_);
+    if (QelFailed(choices[choice](*target))) {
+      EXPECT_EQ(DescribeStoredData(target_), before) << typeid(I).name() << ", call " << choice;
+    }
+  }
+
+  // An end that cannot be tied to an element still goes to its place, but keeps the link it had.
+  template <class I, class Call>
+  void Tie(Call call) {
+    const QelHandle<I> line = target_;
+    if (!line || dice_.OneIn(2)) return;
+    const QelISpecObject_var feature = target_;
+    const QelListValQelISpecObject_var before = feature->ListComponents();
+    if (QelFailed(call(*line))) {
+      EXPECT_TRUE(feature->ListComponents() == before) << "a refused element cost the link";
+    }
+  }
+
+  void Keep(const QelBaseUnknown_var& element) {
+    if (element) elements_.push_back(element);
+  }
+  int Position() { return dice_.Index(kLastPosition); }
+  QelSymbolType Symbol() { return dice_.Code<QelSymbolType>(kLastSymbol); }
+  QelBaseUnknown* Element() {
+    if (dice_.OneIn(10)) return nullptr;
+    return dice_.OneIn(3) ? dice_.Pick(elements_).Get() : dice_.Pick(geometry_).Get();
+  }
+  const wchar_t* Wide() {
+    wide_ = dice_.String().ToWide();
+    return dice_.OneIn(20) ? nullptr : wide_.c_str();
+  }
+
+  void Create() {
+    const QelIAnnFactory_var factory = dice_.Pick(views_);
+    QelIDftText_var text;
+    QelIDftBalloon_var balloon;
+    QelIDftArrow_var arrow;
+    switch (dice_.Below(3)) {
+      case 0:
+        factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
+        return Keep(text);
+      case 1:
+        factory->CreateDftBalloon(dice_.Point(), dice_.Point(), dice_.String(), balloon.Out());
+        return Keep(balloon);
+      default:
+        factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
+                                Element(), Element());
+        return Keep(arrow);
+    }
+  }
+
+  void EditString() {
+    using I = QelIDrwText;
+    TryOneOf<I>([&](I& text) { return text.SetString(dice_.String(), Position(), Position()); },
+                [&](I& text) { return text.InsertSymbol("⌀", Position(), Position(), {}); },
+                [&](I& text) { return text.SetEncodedString(dice_.String()); },
+                [&](I& text) {
+                  QelUnicodeString string;
+                  return text.GetString(string, Position(), Position());
+                });
+  }
+
+  void EditRange() {
+    const QelIDftText_var text = target_;
+    QelIDftTextRange_var range;
+    if (!text || QelFailed(text->GetTextRange(range.Out(), Position(), Position()))) return;
+    using I = QelIDftText;
+    TryOneOf<I>([&](I&) { return range->InsertAfter(Wide()); },
+                [&](I&) { return range->InsertBefore(Wide()); },
+                [&](I&) { return range->SetString(Wide()); },
+                [&](I&) { return range->InsertSymbol("<DIAMETER>", Position()); },
+                [&](I& whole) { return whole.SetString(Wide()); });
+  }
+
+  void EditSelection() {
+    using I = QelIDrwSubString;
+    TryOneOf<I>(
+        [&](I& sub) {
+          return sub.SetSubString(Position(), Position(), dice_.Code<QelDrwSubStringMode>(1));
+        },
+        [&](I& sub) { return sub.ResetSubString(); },
+        [&](I& sub) { return sub.SetString(dice_.String()); },
+        [&](I& sub) { return sub.SetSymbol(dice_.OneIn(4) ? "<NONE>" : "<SQUARE>"); });
+  }
+
+  void SetProperty() {
+    using I = QelIDrwTextProperties;
+    TryOneOf<I>(
+        [&](I& look) { return look.SetBold(dice_.OneIn(2)); },
+        [&](I& look) { return look.SetUnderline(dice_.OneIn(2)); },
+        [&](I& look) { return look.SetSuperscript(dice_.OneIn(2)); },
+        [&](I& look) { return look.SetFontSize(dice_.Real(10)); },
+        [&](I& look) { return look.SetFontRatio(dice_.Real(2)); },
+        [&](I& look) { return look.SetCharacterSpacing(dice_.Real(1)); },
+        [&](I& look) { return look.SetJustification(dice_.Code<QelDrwJustification>(4)); },
+        [&](I& look) { return look.SetFrameType(dice_.Code<QelDrwFrameType>(kLastFrame)); });
+  }
+
+  // A font or a colour joins the text's table even when the selection then refuses it.
+  void SetTableEntry() {
+    const QelIDrwTextProperties_var look = target_;
+    if (!look) return;
+    dice_.OneIn(2) ? look->SetFontName(dice_.String())
+                   : look->SetColor(dice_.Index(255), dice_.Index(255), 0, 255);
+  }
+
+  void SetSetting() {
+    using I = QelIDrwTextProperties;
+    TryOneOf<I>(
+        [&](I& look) { return look.SetAnchorPoint(dice_.Index(30)); },
+        [&](I& look) {
+          return look.SetWrappingWidth(dice_.Code<QelDrwWrappingMode>(2), dice_.Real(40));
+        },
+        [&](I& look) { return look.SetMirroring(dice_.Code<QelDrwMirroringDefinition>(5)); },
+        [&](I& look) { return look.SetBlanking(dice_.Index(2)); },
+        [&](I& look) { return look.SetScaleMode(dice_.Index(1)); },
+        [&](I& look) { return look.SetLineSpacing(dice_.Real(5)); },
+        [&](I& look) { return look.SetFontSlant(dice_.Real(90)); },
+        [&](I& look) { return look.SetFrameMargin(dice_.Real(3), dice_.Real(3)); },
+        [&](I& look) { return look.SetFrameFill(dice_.Index(1)); },
+        [&](I& look) { return look.SetTextBoxDisplay(dice_.Code<QelDftTextBoxDisplay>(4)); });
+  }
+
+  void Link() {
+    const QelIUjoParm_var parameter = dice_.OneIn(10) ? nullptr : dice_.Pick(parameters_);
+    using I = QelIDrwText;
+    TryOneOf<I>([&](I& text) { return text.AddLink(Position(), parameter, {}); },
+                [&](I& text) { return text.AddLink(0, Element(), dice_.String()); },
+                [&](I& text) { return text.RemoveLink(parameter); },
+                [&](I& text) {
+                  const QelIDftBalloon_var balloon = &text;
+                  return balloon ? balloon->SetLinkedParameter(parameter.Get()) : kQelFail;
+                });
+  }
+
+  void AddLeader() {
+    QelIDftLeader_var leader;
+    using I = QelIDftElementWithLeader;
+    TryOneOf<I>(
+        [&](I& owner) {
+          return owner.AddLeader(dice_.Index(3), dice_.Point(), leader.Out(), Symbol());
+        },
+        [&](I& owner) { return owner.GetLeader(dice_.Index(2), leader.Out()); },
+        [&](I& owner) { return owner.RemoveLeader(dice_.Index(4)); },
+        [&](I& owner) { return owner.SetAnchorDelta(dice_.Index(3), dice_.Real(10)); },
+        [&](I& owner) { return owner.SetStandardBehavior(dice_.OneIn(2)); });
+    Keep(leader);
+  }
+
+  // What leaders and arrows have in common.
+  template <class I>
+  void EditLine() {
+    TryOneOf<I>([&](I& line) { return line.AddPoint(dice_.Index(3), dice_.Point()); },
+                [&](I& line) { return line.SetPoint(dice_.Index(3), dice_.Point()); },
+                [&](I& line) { return line.RemovePoint(dice_.Index(4)); },
+                [&](I& line) { return line.AddGap(dice_.Point(), dice_.Point()); },
+                [&](I& line) { return line.RemoveGap(dice_.Index(2)); });
+  }
+
+  void EditLeader() {
+    EditLine<QelIDftLeader>();
+    using I = QelIDftLeader;
+    TryOneOf<I>(
+        [&](I& leader) { return leader.SetSymbolType(Symbol()); },
+        [&](I& leader) { return leader.SetAnchorPoint(Position()); },
+        [&](I& leader) { return leader.SetAnchorSymbol(dice_.Code<QelLeaderAnchorSymbol>(11)); });
+    Tie<I>([&](I& leader) { return leader.SetPointedElement(Element()); });
+  }
+
+  void EditArrow() {
+    EditLine<QelIDftArrow>();
+    const auto end = dice_.Code<DftArrowExtremity>(1);
+    using I = QelIDftArrow;
+    TryOneOf<I>([&](I& arrow) { return arrow.SetSymbolType(Symbol(), end); });
+    Tie<I>([&](I& arrow) { return arrow.SetPointedElement(Element(), dice_.Point(), end); });
+  }
+
+  void Attach() {
+    using I = QelIDrwAnnotation;
+    TryOneOf<I>([&](I& annotation) { return annotation.SetAssociativePosition(Element()); },
+                [&](I& annotation) { return annotation.SetAssociativeOrientation(Element()); });
+    const QelIAnnIsolate_var isolate = target_;
+    if (isolate && dice_.OneIn(4)) isolate->Isolate(dice_.Code<QelIAnnIsolate::ModeToIsolate>(1));
+  }
+
+  void Restyle() {
+    QelIDftStyle_var style;
+    if (const QelIDftElementWithStyle_var model = dice_.Pick(elements_))
+      model->CreateStyle(style.Out());
+    if (const QelIDftElementWithStyle_var element = target_) {
+      element->ApplyStyle(style.Get(), DftApplyMode::Overwrite, DftApplyContext::Modification);
+    }
+    const QelIDrwDefault_var model = target_;
+    if (model && dice_.OneIn(10)) model->StoreAsDefault("DrwDressUp");
+  }
+
+  void Place() {
+    using I = QelIDftAnnotation;
+    TryOneOf<I>([&](I& annotation) { return annotation.SetPosition(dice_.Point()); },
+                [&](I& annotation) { return annotation.Move(dice_.Point()); },
+                [&](I& annotation) { return annotation.SetOrientation(dice_.Real(360)); },
+                [&](I& annotation) {
+                  return annotation.SetOrientationReference(dice_.Code<DftOrientationReference>(3));
+                });
+  }
+
+  void Move() {
+    const QelIDrwAnnotationComponent_var annotation = target_;
+    if (!annotation) return;
+    annotation->Build();
+    const bool wasOrdinary = IsOrdinary(PointsOf(Recorder(annotation)));
+    annotation->Move(dice_.Real(20), dice_.Real(20));
+    const auto shifted = PointsOf(Recorder(annotation));
+    QelI2DGeoVisu_var(annotation)->SetRepNotUpToDate();
+    const auto fresh = PointsOf(Recorder(annotation));
+    if (!wasOrdinary || !IsOrdinary(shifted) || !IsOrdinary(fresh)) return;
+    EXPECT_TRUE(
+        std::ranges::equal(shifted, fresh, [](auto a, auto b) { return a.DistanceTo(b) < 0.05; }))
+        << "a moved rep differs from a fresh one:" << DescribeStoredData(target_);
+  }
+
+  void Copy() {
+    if (dice_.OneIn(3)) {
+      return Keep(QelIAnnFactory_var(dice_.Pick(views_))
+                      ->CreateTextFromModel(target_, dice_.Point(), nullptr));
+    }
+    const QelListValQelBaseUnknown_var selected{target_, dice_.Pick(elements_)};
+    dice_.OneIn(4) ? clipboard_.Cut(selected) : clipboard_.Copy(selected);
+    for (const QelBaseUnknown_var& copy : clipboard_.Paste(dice_.Pick(views_).Get())) Keep(copy);
+  }
+
+  void UndoFrameChange() {
+    const QelIDrwTextProperties_var look = target_;
+    if (!look) return;
+    QelSpecTransaction transaction(document_.Document());
+    look->SetFrameType(dice_.Code<QelDrwFrameType>(kLastFrame));
+    transaction.Undo();
+    if (dice_.OneIn(2)) transaction.Redo();
+  }
+
+  void ChangeSurroundings() {
+    dice_.Pick(parameters_)->Valuate(dice_.Real(1000));
+    dice_.Pick(geometry_)->SetShape(QelDrwShape::Segment({dice_.Real(100), dice_.Real(100)},
+                                                         {dice_.Real(100), dice_.Real(100)}));
+    if (dice_.OneIn(2)) document_.Update();
+  }
+
+  // What is deleted stays in its list, and goes on being called.
+  void Delete() {
+    if (dice_.OneIn(2)) return QelDeleteFeature(target_);
+    if (dice_.OneIn(10)) QelDeleteFeature(dice_.Pick(parameters_));
+    if (dice_.OneIn(10)) QelDeleteFeature(dice_.Pick(geometry_));
+    if (dice_.OneIn(100)) QelDeleteFeature(dice_.Pick(views_));
+  }
+
+  void Draw() {
+    if (const QelISpecObject_var feature = target_) feature->Update();
+    const Recorder element(target_), sheet(document_.Sheet());
+  }
+
+  Dice dice_;
+  DraftingDocument document_{dice_.Pick(std::array{DftStandardName_ISO, DftStandardName_ANSI,
+                                                   DftStandardName_ASME, DftStandardName_JIS})};
+  DraftingDocument otherDocument_;
+  std::vector<QelIView_var> views_{document_.AddView(), document_.AddView({{50, 20}, 2, 0.5}),
+                                   document_.AddDetail(), document_.AddViewInSpace()};
+  std::vector<QelIDrwGeometry_var> geometry_{
+      AddPoint(views_[0], {5, 5}), AddSegment(views_[0], {0, 0}, {50, 10}),
+      AddCircle(views_[0], {40, 40}, 10), AddSegment(views_[1], {10, 0}, {10, 30})};
+  std::vector<QelIUjoParm_var> parameters_{document_.Parameters()->CreateLength("Length", 12.5),
+                                           document_.Parameters()->CreateAngle("Angle", 30),
+                                           document_.Parameters()->CreateString("Part", "Shaft"),
+                                           otherDocument_.Parameters()->CreateReal("Mass", 2)};
+  QelClipboard clipboard_;
+  std::vector<QelBaseUnknown_var> elements_;
+  QelBaseUnknown_var target_;
+  std::wstring wide_;
+};
+
+unsigned NumberFromEnvironment(const char* name, unsigned fallback) {
+  const char* value = std::getenv(name);
+  return value ? static_cast<unsigned>(std::atoi(value)) : fallback;
+}
+
+// GLOSSMARK_ENDURANCE_SECONDS makes the run longer, and GLOSSMARK_ENDURANCE_SEED picks its start.
+TEST(Endurance, RandomCallsLeaveEverythingSound) {
+  constexpr unsigned kShortRunEpisodes = 12;
+  constexpr int kSteps = 250;
+  const std::chrono::seconds duration(NumberFromEnvironment("GLOSSMARK_ENDURANCE_SECONDS", 0));
+  const auto end = std::chrono::steady_clock::now() + duration;
+  const unsigned first = NumberFromEnvironment("GLOSSMARK_ENDURANCE_SEED", 1);
+  // Bad arguments fail checks, and rightly so.
+  const QelLogRedirection silence([](std::string_view) {});
+
+  for (unsigned seed = first; !HasFailure(); ++seed) {
+    if (seed - first >= kShortRunEpisodes && std::chrono::steady_clock::now() >= end) break;
+    std::cout << "seed " << seed << std::endl;
+    Episode(seed).Run(kSteps);
+  }
+}
+
+}  // namespace
