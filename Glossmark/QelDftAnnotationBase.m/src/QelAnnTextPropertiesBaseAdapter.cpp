@@ -154,9 +154,7 @@ QelResult Adapter::SetColor(unsigned red, unsigned green, unsigned blue, unsigne
 
 QelResult Adapter::WriteRunColor(unsigned red, unsigned green, unsigned blue, unsigned /*alpha*/) {
   if (!QelAnswers<QelIDrwSubString>(this)) return kQelFail;
-  const QelColor color = QelAnnPartProperties::ColorOf(red, green, blue);
-  int packed = 0;
-  EncodeRGB(color.red, color.green, color.blue, color.alpha, packed);
+  const int packed = PackedColorOf(QelAnnPartProperties::ColorOf(red, green, blue));
   const QelResult result = Write(Property::Color, packed);
   DecodeRGB(static_cast<unsigned>(packed), red, green, blue);
   AfterColorChange(red, green, blue, QelColor::kMaxComponent);

@@ -35,9 +35,7 @@ class QelEDrwBalloonVisProperties : public QelEDrwTextVisProperties {
  private:
   void ColorRuns(QelColor color) {
     const QelIDrwText_var text = this;
-    int packed = 0;
-    EncodeRGB(color.red, color.green, color.blue, QelColor::kMaxComponent, packed);
-    if (text) text->SetTextProperty(QelDrwTextProperty::Color, 0, 0, packed);
+    if (text) text->SetTextProperty(QelDrwTextProperty::Color, 0, 0, PackedColorOf(color));
   }
 };
 

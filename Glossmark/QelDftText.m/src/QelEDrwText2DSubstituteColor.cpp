@@ -1,4 +1,5 @@
 #include "Glossmark.h"
+#include "QelAnnPartProperties.h"
 #include "QelDrwPackedColor.h"
 #include "QelDrwParserGroup.h"
 #include "QelDrwTextRTFParserServices.h"
@@ -12,10 +13,6 @@
 #include "platform/visu/QelIVisProperties.h"
 
 namespace {
-
-QelColor ColorOf(unsigned red, unsigned green, unsigned blue) {
-  return {static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), 0};
-}
 
 bool HasFilledFrame(const QelIAnnElementWithFrame_var& element) {
   int fill = 0;
@@ -63,8 +60,8 @@ class QelEDrwText2DSubstituteColor : public QelAnnSubstituteColorAdapter {
     const QelIVisProperties_var properties = this;
     const QelIDrwPrivateText_var text = this;
     QEL_REQUIRE_HANDLE(QelAnswers<QelIDrwText>(this) && properties && text);
-    const QelColor from = ColorOf(oldRed, oldGreen, oldBlue);
-    const QelColor to = ColorOf(newRed, newGreen, newBlue);
+    const QelColor from = QelAnnPartProperties::ColorOf(oldRed, oldGreen, oldBlue).WithAlpha(0);
+    const QelColor to = QelAnnPartProperties::ColorOf(newRed, newGreen, newBlue).WithAlpha(0);
 
     QelResult result = kQelOk;
     if (!HasFilledFrame(this)) {

@@ -1,6 +1,7 @@
 #include "QelEDrwTextVisProperties.h"
 
 #include "GlossmarkSwitches.h"
+#include "QelAnnPartProperties.h"
 #include "QelDrwPackedColor.h"
 #include "QelDrwTextCommon.h"
 
@@ -27,7 +28,7 @@ QelResult ReadSelectionColor(QelIDrwTextProperties& text, QelVisPropertiesValues
   unsigned blue = 0;
   unsigned alpha = QelColor::kMaxComponent;
   const QelResult result = text.GetTextColor(red, green, blue, alpha);
-  values.color = {static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), 0};
+  values.color = QelAnnPartProperties::ColorOf(red, green, blue).WithAlpha(0);
   return result;
 }
 
