@@ -27,3 +27,8 @@ class QelIDrwAccessContainer : public virtual QelBaseUnknown {
   virtual QelIDrwDefaultContainer_var GetDefaultContainer() = 0;
 };
 using QelIDrwAccessContainer_var = QelHandle<QelIDrwAccessContainer>;
+
+/// The default objects of a container's document; empty for no container.
+inline QelIDrwDefaultContainer_var QelDefaultsOf(const QelIDrwAccessContainer_var& container) {
+  return container ? container->GetDefaultContainer() : nullptr;
+}

@@ -7,6 +7,7 @@
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelDrwFrameType.h"
 #include "platform/system/QelBuffer.h"
+#include "platform/system/QelEnvironment.h"
 #include "platform/visu/QelI2DGeoVisu.h"
 #include "platform/visu/QelIVisProperties.h"
 #include "tests/balloon/BalloonFixture.h"
@@ -116,6 +117,37 @@ TEST_F(BalloonTest, AFreeLeaderEndsInADotAndAnAttachedOneInAnArrow) {
   EXPECT_EQ(Recorder(balloon).arcs.size(), 1u);
 }
 
+TEST_F(BalloonTest, TheAmericanStandardFillsTheArrowOfAnAttachedLeader) {
+  for (const std::string_view standard : {DftStandardName_ANSI, DftStandardName_JIS}) {
+    SCOPED_TRACE(standard);
+    DraftingDocument other(standard);
+    const QelIView_var context = other.AddView();
+    factory = context;
+    const QelISpecObject_var balloon = NewBalloon();
+    LeaderOf(balloon)->CreatePointAssoc(AddSegment(context, {0, 20}, {30, 20}).Get(), 0, 0);
+    balloon->Build();
+    const Recorder automatic(balloon);
+    ExpectBalloon(automatic, {40, 60}, {10, 20});
+
+    const bool filled = standard == DftStandardName_ANSI;
+    LeaderOf(balloon)->SetSymbolType(filled ? QelSymbolType::FilledArrow
+                                            : QelSymbolType::SimpleArrow);
+    balloon->Build();
+    EXPECT_EQ(automatic.Describe(), Recorder(balloon).Describe());
+  }
+}
+
+TEST_F(BalloonTest, InADittoItKeepsItsSizeAndItsLeader) {
+  const double radius = FrameOf(Recorder(NewBalloon())).Radius();
+  const QelIView_var detail = document.AddDetail(), host = document.AddView();
+  factory = detail;
+  NewBalloon();
+  QelIDrwGeometryFactory_var(host)->CreateDitto(detail, QelMathTransformation2D::Scaling(3));
+  const Recorder drawn(host);
+  EXPECT_NEAR(FrameOf(drawn).Radius(), radius, 1e-4);
+  ExpectBalloon(drawn, {120, 180}, {30, 60});
+}
+
 TEST_F(BalloonTest, FollowsALinkedParameterAndShowsItToTheKnowledgeEngine) {
   const QelIDftBalloon_var balloon = NewBalloon();
   const QelIUjoParm_var item = document.Parameters()->CreateString("Item", "A7");
@@ -143,6 +175,25 @@ TEST_F(BalloonTest, FollowsALinkedParameterAndShowsItToTheKnowledgeEngine) {
   item->Valuate("C9");
   document.Update();
   EXPECT_EQ(instance->GetValue("BalloonPartName")->AsString(), "");
+}
+
+TEST_F(BalloonTest, ANewStringOrParameterReplacesTheLinkedOne) {
+  const QelIDftBalloon_var balloon = NewBalloon();
+  const QelIUjoParm_var first = document.Parameters()->CreateString("First", "A7");
+  const QelIUjoParm_var second = document.Parameters()->CreateString("Second", "B8");
+  QelIUjoParm_var linked;
+  balloon->SetLinkedParameter(first.Get());
+  balloon->SetLinkedParameter(second.Get());
+  balloon->GetLinkedParameter(linked.Out());
+  EXPECT_EQ(linked, second);
+  EXPECT_EQ(StringOf(balloon), "B8");
+
+  EXPECT_EQ(balloon->SetBalloonString(L"3"), kQelOk);
+  second->Valuate("C9");
+  document.Update();
+  balloon->GetLinkedParameter(linked.Out());
+  EXPECT_FALSE(linked);
+  EXPECT_EQ(StringOf(balloon), "3");
 }
 
 TEST_F(BalloonTest, AnEmptyTextIsANullBalloonStringButAnEmptyString) {
@@ -202,7 +253,7 @@ TEST_F(BalloonTest, TextAndFrameShareTheirColourOnlyBeforeVersion27) {
   for (const int version : {26, 27}) {
     SCOPED_TRACE(version);
     const QelScopedValue old(QelDrwAnnotVersioningToolbox::Current().annotation, version);
-    const QelColor other = version == 26 ? kRed : kQelBlack;
+    const QelColor other = version == 26 && !QelIsSwitchSet("Qel_DTLDL_LA") ? kRed : kQelBlack;
 
     const QelISpecObject_var byText = NewBalloon();
     QelIDrwTextProperties_var(byText)->SetTextColor(255, 0, 0, 255);
@@ -265,6 +316,48 @@ TEST_F(BalloonTest, ItsRepSplitsIntoTheLeadersAndTheRest) {
   EXPECT_TRUE(Recorder(leaders).texts.empty());
   EXPECT_FALSE(Recorder(rest).IsInked({25, 40}));
   EXPECT_THAT(FrameOf(Recorder(rest)).center, IsAt(40, 60));
+
+  // The emptied rep survives a move, and the next build replaces it.
+  QelIDrwAnnotation_var(balloon)->Move(30, -10);
+  QelISpecObject_var(balloon)->Build();
+  ExpectBalloon(Recorder(balloon), {70, 50}, {10, 20});
+}
+
+TEST_F(BalloonTest, ARefusedSplitMovesNothing) {
+  using Services = QelDrwAnnotRepServices;
+  constexpr auto kCopy = Services::MatrixMode::Copy;
+  const auto empty = QelMake<Qel2DBagRep>(), filled = QelMake<Qel2DBagRep>();
+  filled->AddChild(QelMake<Qel2DBagRep>());
+  const auto rep = RepOf(NewBalloon());
+  EXPECT_EQ(Services::SplitRep(filled.Get(), empty.Get(), empty.Get(), kCopy), kQelInvalidArg);
+  EXPECT_EQ(Services::SplitRep(rep.Get(), empty.Get(), empty.Get(), Services::MatrixMode{2}),
+            kQelInvalidArg);
+  EXPECT_EQ(Services::SplitRep(rep.Get(), empty.Get(), filled.Get(), kCopy), kQelUnexpected);
+  EXPECT_EQ(Services::SplitRep(rep.Get(), nullptr, empty.Get(), kCopy), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks(), 3);
+  ExpectBalloon(Recorder(rep), {40, 60}, {10, 20});
+}
+
+TEST_F(BalloonTest, TheLookOfItsShapesGoesToTheLeader) {
+  using Services = QelDrwAnnotRepServices;
+  const QelISpecObject_var balloon = NewBalloon();
+  EXPECT_EQ(Services::SetShapesColor(balloon, 255, 0, 0, 7), kQelOk);
+  EXPECT_EQ(Services::SetShapesThickness(balloon, 3), kQelOk);
+  EXPECT_EQ(Services::SetShapesLineType(balloon, 2), kQelOk);
+  unsigned red = 0, green = 1, blue = 1, alpha = 0, thickness = 0, lineType = 0;
+  EXPECT_EQ(Services::GetShapesColor(balloon, red, green, blue, alpha), kQelOk);
+  EXPECT_EQ(Services::GetShapesThickness(balloon, thickness), kQelOk);
+  EXPECT_EQ(Services::GetShapesLineType(balloon, lineType), kQelOk);
+  EXPECT_THAT((std::array{red, green, blue, alpha, thickness, lineType}),
+              ElementsAre(255, 0, 0, 255, 3, 2));
+  balloon->Build();
+  const Recorder drawn(balloon);
+  ASSERT_FALSE(drawn.strokes.empty());
+  EXPECT_EQ(drawn.strokes.back().attributes.GetColorRGBA(), kRed);
+  EXPECT_EQ(drawn.FindText("12").attributes.GetColorRGBA(), kQelBlack);
+
+  EXPECT_EQ(Services::SetShapesThickness(LeaderOf(balloon), 3), kQelNotImplemented);
+  EXPECT_EQ(Services::GetShapesColor(nullptr, red, green, blue, alpha), kQelNotImplemented);
 }
 
 }  // namespace

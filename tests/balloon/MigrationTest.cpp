@@ -1,11 +1,37 @@
+#include "QelDrwSimpleMigrAdapter.h"
+
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwMigrate.h"
 #include "platform/drafting/QelIDrwDefaultContainer.h"
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/feature/QelSpecCopy.h"
+#include "platform/visu/QelIVisProperties.h"
 #include "tests/balloon/BalloonFixture.h"
 
+/// The migration of a kind that takes every answer from the base. Left of the origin it claims
+/// success without having made anything.
+class EarlierFlagMigration : public QelDrwSimpleMigrAdapter {
+  QEL_CLASS(EarlierFlagMigration, QelDrwSimpleMigrAdapter);
+
+ protected:
+  QelUnicodeString GetNewLateType() override { return DfDftBalloon; }
+
+  QelResult CreateNewAnnotation(const QelIAnnFactory_var& factory, double x, double y,
+                                QelISpecObject_var& newAnnotation) override {
+    const double position[] = {x, y};
+    QelIDftBalloon_var balloon;
+    if (x >= 0) factory->CreateDftBalloon(position, position, "F", balloon.Out());
+    newAnnotation = balloon;
+    return kQelOk;
+  }
+};
+
+QEL_BIND("EarlierFlag", QelIDrwMigrate, EarlierFlagMigration);
+
 namespace {
+
+[[maybe_unused]] const QelLateType& kEarlierFlag =
+    QelLateType::Define("EarlierFlag", DfDrwBalloon, "Tests");
 
 class MigrationTest : public BalloonFixture {
  protected:
@@ -61,6 +87,7 @@ TEST_F(MigrationTest, KeepsTheLinkedParameterAndTheElementThatItFollows) {
   earlier->SetLinkedParameter(item.Get());
   earlier->SetAssociativePosition(point.Get());
   earlier->SetSimpleAnchor(13);
+  QelIDrwTextProperties_var(earlier)->SetFontSize(7);
 
   const QelIDrwText_var balloon = MigrateView();
   int anchor = 0;
@@ -69,7 +96,7 @@ TEST_F(MigrationTest, KeepsTheLinkedParameterAndTheElementThatItFollows) {
   item->Valuate("B8");
   point->SetShape(QelDrwShape::Point({5, 0}));
   document.Update();
-  EXPECT_THAT(Recorder(balloon).Strings(), testing::Contains("B8"));
+  EXPECT_NEAR(Recorder(balloon).FindText("B8").Height(), 7, 1e-4);
   EXPECT_THAT(PositionOf(balloon), IsAt(45, 60));
 }
 
@@ -90,10 +117,33 @@ TEST_F(MigrationTest, EveryLinkToTheEarlierBalloonMovesOverAndStaysInPlace) {
   EXPECT_EQ(LeaderOf(note)->GetPointAssoc()->GetElement(), balloon);
   EXPECT_EQ(nested->GetPointAssoc()->GetElement(), balloon);
   EXPECT_THAT(PositionOf(note), IsAt(50, 70));
+  EXPECT_THAT(LeaderOf(note)->GetPoint(1), IsAt(42, 60));
 
   balloon->Move(5, -5);
   document.Update();
   EXPECT_THAT(PositionOf(note), IsAt(55, 65));
+}
+
+TEST_F(MigrationTest, EarlierBalloonsThatFollowEachOtherDoSoInEitherOrder) {
+  const QelIDrwBalloon_var leading = factory->CreateBalloon(0, 0, 50, 60, "1");
+  const QelIDrwBalloon_var last = factory->CreateBalloon(0, 0, 60, 60, "2");
+  earlier->SetAssociativePosition(leading.Get());
+  last->SetAssociativePosition(leading.Get());
+  ASSERT_EQ(QelMigrateAnnotations(*view), 3);
+
+  const auto balloons = view->GetDressUp()->ListAnnotations();
+  QelIDrwAnnotation_var(balloons[2])->Move(0, 5);
+  document.Update();
+  EXPECT_THAT(PositionOf(balloons[1]), IsAt(40, 65));
+  EXPECT_THAT(PositionOf(balloons[3]), IsAt(60, 65));
+}
+
+TEST_F(MigrationTest, KeepsTheLayer) {
+  constexpr auto kLayer = QelVisPropertyType::Layer;
+  QelIVisProperties_var(earlier)->SetPropertiesAtt({.layer = 4}, kLayer, QelVisGeometry::General);
+  QelVisPropertiesValues values;
+  QelIVisProperties_var(MigrateView())->GetPropertiesAtt(values, kLayer, QelVisGeometry::General);
+  EXPECT_EQ(values.layer, 4);
 }
 
 TEST_F(MigrationTest, AFailureLeavesEverythingWithTheEarlierBalloon) {
@@ -109,6 +159,25 @@ TEST_F(MigrationTest, AFailureLeavesEverythingWithTheEarlierBalloon) {
   EXPECT_EQ(result, nullptr);
   EXPECT_EQ(FeatureCount(), features);
   EXPECT_EQ(FollowedBy(note), earlier);
+}
+
+TEST_F(MigrationTest, OtherKindsAreStampedAsOldAndMustMakeAnAnnotation) {
+  QelDeleteFeature(earlier);
+  const QelIDrwAnnotation_var flag = NewAnnotation("EarlierFlag");
+  flag->SetPosition(-1, 0);
+  void* result = nullptr;
+  EXPECT_EQ(QelIDrwMigrate_var(flag)->Migrate(QelISpecObject::kIID, &result), kQelUnexpected);
+  EXPECT_EQ(result, nullptr);
+  EXPECT_EQ(TakeFailedChecks("NULL handler"), 1);
+
+  flag->SetPosition(1, 0);
+  const QelIDrwText_var migrated = MigrateView();
+  EXPECT_EQ(VersionOf(migrated), 5);
+  EXPECT_EQ(QelIDrwEltWithLeader_var(migrated)->GetNbLeader(), 0);
+}
+
+TEST(Migration, IsAskedForOnlyUnderItsSwitch) {
+  EXPECT_EQ(QelDrwMigratePreCond(), std::getenv("Qel_DrwMigrate_LA") ? 1 : 0);
 }
 
 TEST_F(MigrationTest, AnEarlierDefaultIsMigratedWhenItIsFirstLookedUp) {

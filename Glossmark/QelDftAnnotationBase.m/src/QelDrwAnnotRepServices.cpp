@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "QelAnnPartProperties.h"
 #include "QelDrwComplexTextRep.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwLeaderRep.h"
@@ -9,42 +10,17 @@
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/visu/QelI2DGeoVisu.h"
-#include "platform/visu/QelIVisProperties.h"
 #include "platform/visu/QelVisManager.h"
 
 namespace {
 
-using Type = QelVisPropertyType;
-using Values = QelVisPropertiesValues;
-
 constexpr std::string_view kSplittableReps[] = {"QelDrwCpxText2DBagRep", "QelDftGDT2DBagRep",
                                                 "QelDrwWelding2DBagRep", "QelAnnIndicEdge2DBagRep"};
 
-QelIVisProperties_var PropertiesOf(const QelBaseUnknown_var& annotation) {
-  return QelAnswers<QelIDrwSubString>(annotation) ? annotation : nullptr;
-}
-
-QelResult ReadShapes(const QelBaseUnknown_var& annotation, Type type, Values& values) {
-  const QelIVisProperties_var properties = PropertiesOf(annotation);
-  if (!properties) return kQelNotImplemented;
-  return properties->GetPropertiesAtt(values, type, QelVisGeometry::Lines,
-                                      QelVisSubElement::Shapes);
-}
-
-QelResult ReadShapes(const QelBaseUnknown_var& annotation, Type type,
-                     std::optional<int> Values::*field, unsigned& value) {
-  Values values;
-  if (QelFailed(ReadShapes(annotation, type, values))) return kQelNotImplemented;
-  if (!(values.*field)) return kQelFail;
-  value = static_cast<unsigned>(*(values.*field));
-  return kQelOk;
-}
-
-QelResult WriteShapes(const QelBaseUnknown_var& annotation, Type type, const Values& values) {
-  const QelIVisProperties_var properties = PropertiesOf(annotation);
-  if (!properties) return kQelNotImplemented;
-  return properties->SetPropertiesAtt(values, type, QelVisGeometry::Lines,
-                                      QelVisSubElement::Shapes);
+QelAnnPartProperties ShapesOf(const QelBaseUnknown_var& annotation) {
+  const QelAnnPartProperties shapes(annotation, QelVisGeometry::Lines, QelVisSubElement::Shapes,
+                                    kQelNotImplemented);
+  return shapes.OnlyIf(QelAnswers<QelIDrwSubString>(annotation));
 }
 
 bool ReadLines(const QelRef<Qel2DRep>& rep, QelListValQelUnicodeString& lines) {
@@ -65,40 +41,34 @@ QelResult PrepareTarget(Qel2DBagRep* target, const std::optional<Qel3x3Matrix>& 
 QelResult QelDrwAnnotRepServices::GetShapesColor(const QelBaseUnknown_var& annotation,
                                                  unsigned& red, unsigned& green, unsigned& blue,
                                                  unsigned& alpha) {
-  Values values;
-  const QelResult result = ReadShapes(annotation, Type::Color, values);
-  if (!values.color) return result;
-  red = static_cast<unsigned>(values.color->red);
-  green = static_cast<unsigned>(values.color->green);
-  blue = static_cast<unsigned>(values.color->blue);
-  alpha = QelColor::kMaxComponent;
-  return result;
+  return ShapesOf(annotation).GetColor(red, green, blue, alpha);
 }
 
 QelResult QelDrwAnnotRepServices::GetShapesLineType(const QelBaseUnknown_var& annotation,
                                                     unsigned& lineType) {
-  return ReadShapes(annotation, Type::LineType, &Values::lineType, lineType);
+  return ShapesOf(annotation).GetLineType(lineType);
 }
 
 QelResult QelDrwAnnotRepServices::GetShapesThickness(const QelBaseUnknown_var& annotation,
                                                      unsigned& thickness) {
-  return ReadShapes(annotation, Type::Width, &Values::width, thickness);
+  return ShapesOf(annotation).GetThickness(thickness);
 }
 
 QelResult QelDrwAnnotRepServices::SetShapesColor(const QelBaseUnknown_var& annotation, unsigned red,
                                                  unsigned green, unsigned blue, unsigned) {
-  const QelColor color{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), 0};
-  return WriteShapes(annotation, Type::Color, {.color = color});
+  QelColor color = QelAnnPartProperties::ColorOf(red, green, blue);
+  color.alpha = 0;
+  return ShapesOf(annotation).Set(QelVisPropertyType::Color, {.color = color});
 }
 
 QelResult QelDrwAnnotRepServices::SetShapesLineType(const QelBaseUnknown_var& annotation,
                                                     unsigned lineType) {
-  return WriteShapes(annotation, Type::LineType, {.lineType = static_cast<int>(lineType)});
+  return ShapesOf(annotation).SetLineType(lineType);
 }
 
 QelResult QelDrwAnnotRepServices::SetShapesThickness(const QelBaseUnknown_var& annotation,
                                                      unsigned thickness) {
-  return WriteShapes(annotation, Type::Width, {.width = static_cast<int>(thickness)});
+  return ShapesOf(annotation).SetThickness(thickness);
 }
 
 QelResult QelDrwAnnotRepServices::GetTextSubstringsAccordingToWrapping(

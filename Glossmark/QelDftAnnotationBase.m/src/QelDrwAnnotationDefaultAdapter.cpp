@@ -11,15 +11,12 @@
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelSpecCopy.h"
+#include "platform/visu/QelGraphicAttributeSet.h"
 
 namespace {
 
 using Keys = QelKeySetDraftCatalog;
 using Properties = QelIDrwTextProperties;
-
-QelIDrwDefaultContainer_var DefaultsOf(const QelIDrwAccessContainer_var& container) {
-  return container ? container->GetDefaultContainer() : nullptr;
-}
 
 QelISpecObject_var FindInEitherContext(QelIDrwDefaultContainer& defaults,
                                        const QelUnicodeString& lateType) {
@@ -44,7 +41,8 @@ QelResult MigrateDefault(const QelIDrwMigrate_var& earlier, QelBaseUnknown** fou
 /// Text colour, and colour, thickness and line type of the frame and of the shapes.
 void CopyLook(const QelIDrwTextProperties_var& source, const QelIDrwTextProperties_var& target) {
   if (!source || !target) return;
-  unsigned red = 0, green = 0, blue = 0, alpha = 255, thickness = 1, lineType = 1;
+  unsigned red = 0, green = 0, blue = 0, alpha = QelColor::kMaxComponent;
+  unsigned thickness = kQelThinLine, lineType = kQelSolidLine;
   const auto copy = [&](auto get, auto set, auto&... values) {
     if (QelSucceeded(((*source).*get)(values...))) ((*target).*set)(values...);
   };
@@ -80,7 +78,7 @@ void RemoveAssociativeLinks(QelISpecObject& feature) {
 
 void QelDrwAnnotationDefaultAdapter::StoreAsDefault(const char* context) {
   const QelISpecObject_var feature = this;
-  const auto defaults = DefaultsOf(feature ? feature->GetFeatContainer() : nullptr);
+  const auto defaults = QelDefaultsOf(feature ? feature->GetFeatContainer() : nullptr);
   const QelISpecObject_var copy = InstanciateForCopy(feature, defaults);
   if (!copy) return;
   QelDftCreationGuard guard(copy);
@@ -115,7 +113,7 @@ QelISpecObject_var QelDrwAnnotationDefaultAdapter::CreateFromDefault(
     const QelUnicodeString&, const QelIContainer_var& container) {
   if (!QEL_CHECK_HANDLE(container)) return nullptr;
   QelBaseUnknown_var model;
-  if (QelFailed(GetDefault(DefaultsOf(container).Get(), model.Out()))) return nullptr;
+  if (QelFailed(GetDefault(QelDefaultsOf(container).Get(), model.Out()))) return nullptr;
   QelISpecObject_var copy = InstanciateForCopy(model, container);
   if (!copy) return nullptr;
   ResetLeaderAssociativity(copy.Get());

@@ -1,5 +1,6 @@
 #include "QelDrwMigrateExt.h"
 
+#include "QelAnnPartProperties.h"
 #include "QelDrwLeaderTree.h"
 
 #include "platform/annotation/QelIDrwAnnotation.h"
@@ -28,10 +29,9 @@ void MigrateGraphicProperties(const QelIVisProperties_var& from, const QelIVisPr
   if (!from || !to || !QEL_CHECK_HANDLE(text)) return;
   unsigned red = 0, green = 0, blue = 0, alpha = 0;
   text->GetColor(red, green, blue, alpha);
-  QelVisPropertiesValues values{
-      .color = QelColor{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)},
-      .lineType = kQelSolidLine,
-      .width = kQelThinLine};
+  QelVisPropertiesValues values{.color = QelAnnPartProperties::ColorOf(red, green, blue),
+                                .lineType = kQelSolidLine,
+                                .width = kQelThinLine};
 
   using enum QelVisPropertyType;
   for (const auto type : {Show, Layer, Pick}) {
@@ -145,8 +145,7 @@ QelResult QelDrwMigrateExt::HandleDressUp(QelISpecObject* oldElement, Place& whe
     where = Place::View;
     return QelFailed(CheckDressUpElement()) ? kQelFail : kQelOk;
   }
-  const QelIDrwAccessContainer_var container = oldElement->GetFeatContainer();
-  if (!container || !container->GetDefaultContainer()) return kQelFail;
+  if (!QelDefaultsOf(oldElement->GetFeatContainer())) return kQelFail;
   where = Place::Defaults;
   return kQelOk;
 }

@@ -88,9 +88,7 @@ QelResult QelDrwSimpleMigrAdapter::MigrateDressUpElement(const QelISpecObject_va
 QelResult QelDrwSimpleMigrAdapter::MigrateDefaultElement(const QelISpecObject_var& oldElement,
                                                          QelISpecObject_var& newAnnotation) {
   if (!oldElement) return kQelInvalidArg;
-  const QelIDrwAccessContainer_var container = oldElement->GetFeatContainer();
-  const QelIDrwDefaultContainer_var defaults =
-      container ? container->GetDefaultContainer() : nullptr;
+  const QelIDrwDefaultContainer_var defaults = QelDefaultsOf(oldElement->GetFeatContainer());
   if (!defaults) return kQelFail;
 
   const QelOsmSUHandler startup(GetNewLateType().ToUtf8(), kQelDraftCatalog);

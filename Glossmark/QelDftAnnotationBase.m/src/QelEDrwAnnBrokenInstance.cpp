@@ -2,15 +2,17 @@
 
 #include "platform/knowledge/QelAnnInstanceAdapter.h"
 
+constexpr char kBrokenType[] = "DrwAnnBroken";
+
 /// Makes a broken annotation a knowledge instance without attributes of its own.
 class QelEDrwAnnBrokenInstance : public QelAnnInstanceAdapter {
   GLOSSMARK_CLASS(QelEDrwAnnBrokenInstance, QelAnnInstanceAdapter);
 
  public:
-  QelUnicodeString GetKnowledgeTypeName() override { return u"DrwAnnBroken"; }
+  QelUnicodeString GetKnowledgeTypeName() override { return kBrokenType; }
   QelIValue_var GetVolatileValue(const QelUnicodeString&) override { return nullptr; }
 };
 
-QEL_BIND_TIE("DrwAnnBroken", QelIInstanceAttributes, QelEDrwAnnBrokenInstance);
-QEL_BIND_TIE("DrwAnnBroken", QelIInstance, QelEDrwAnnBrokenInstance);
-QEL_BIND_TIE("DrwAnnBroken", QelIParmPublisher, QelEDrwAnnBrokenInstance);
+QEL_BIND_TIE(kBrokenType, QelIInstanceAttributes, QelEDrwAnnBrokenInstance);
+QEL_BIND_TIE(kBrokenType, QelIInstance, QelEDrwAnnBrokenInstance);
+QEL_BIND_TIE(kBrokenType, QelIParmPublisher, QelEDrwAnnBrokenInstance);

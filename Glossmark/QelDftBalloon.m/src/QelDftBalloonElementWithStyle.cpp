@@ -26,15 +26,6 @@ class QelDftBalloonElementWithStyle : public QelDftTextElementWithStyleBase {
                                            {"Blanking", "Text"}};
     return FindStylePath(kPaths, name, path);
   }
-
-  QelResult ApplyExtraStyle(const QelIDftStyle&, std::string_view, QelIDrwTextProperties&,
-                            DftApplyMode, DftApplyContext) override {
-    return kQelOk;
-  }
-  QelResult UpdateExtraStyle(QelIDftStyle&, std::string_view, QelIDrwTextProperties&) override {
-    return kQelOk;
-  }
-  bool StylesLeaders() override { return true; }
 };
 
 QEL_BIND_BOA(DfDftBalloon, QelIDftElementWithStyle, QelDftBalloonElementWithStyle);

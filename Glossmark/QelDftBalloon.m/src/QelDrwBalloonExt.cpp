@@ -1,4 +1,3 @@
-#include "QelDrwAnchorCode.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwInertSimpleText.h"
 #include "QelDrwTextAdapter.h"
@@ -37,18 +36,11 @@ class QelDrwBalloonExt : public QelDrwTextAdapter,
   QelResult CheckTextProperty(QelDrwTextProperty property, int, int) override {
     return property == QelDrwTextProperty::Kerning ? kQelFail : kQelOk;
   }
-  QelResult CheckTextParameter(QelDrwTextParameter) override { return kQelOk; }
   QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
                             const QelUnicodeString& attribute) override {
     return QelAnswers<QelIUjoParm>(object) && attribute.IsEmpty() ? kQelOk : kQelInvalidArg;
   }
-  QelResult CheckString(const QelUnicodeString&, int, int) override { return kQelOk; }
-  QelResult CheckAnchorPointToSet(int& code) override {
-    return IsTextAnchorCode(code) ? kQelOk : kQelFail;
-  }
-  QelResult CheckStoredAnchorPoint(int& code) override { return CheckAnchorPointToSet(code); }
   QelResult CanChangeWrapping() override { return kQelNotImplemented; }
-  bool SupportsLinks() override { return true; }
 };
 
 QelResult QelDrwBalloonExt::SetString(const QelUnicodeString& text) {
@@ -64,7 +56,7 @@ QelResult QelDrwBalloonExt::SetLinkedParameter(QelBaseUnknown* parameter) {
 }
 
 QelResult QelDrwBalloonExt::GetLinkedParameter(QelIUjoParm** parameter) {
-  if (!parameter || *parameter) return kQelInvalidArg;
+  if (!parameter) return kQelInvalidArg;
   QelListValQelBaseUnknown_var linked;
   const QelResult result = GetLinkedObjects(linked);
   if (QelFailed(result) || linked.IsEmpty() || linked[1].IsNull()) return result;

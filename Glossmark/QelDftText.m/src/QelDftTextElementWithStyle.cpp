@@ -79,8 +79,6 @@ class QelDftTextElementWithStyle : public QelDftTextElementWithStyleBase {
     }
     return kQelOk;
   }
-
-  bool StylesLeaders() override { return true; }
 };
 
 QEL_BIND_BOA("DrwText", QelIDftElementWithStyle, QelDftTextElementWithStyle);

@@ -2,7 +2,6 @@
 
 #include "QelDrwText.h"
 
-#include "QelDrwAnchorCode.h"
 #include "QelDrwTextCommon.h"
 
 #include "platform/drafting/QelIDrwAssociativePosition.h"
@@ -35,10 +34,6 @@ QelResult QelDrwText::GetAssociatedObjectTypeName(QelUnicodeString& name) {
   if (!kept) return kQelFail;
   name = kept->Name();
   return kQelOk;
-}
-
-QelResult QelDrwText::CheckAnchorPointToSet(int& code) {
-  return IsTextAnchorCode(code) ? kQelOk : kQelFail;
 }
 
 QelResult QelDrwText::CanChangeWrapping() {

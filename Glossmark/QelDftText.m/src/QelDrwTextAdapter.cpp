@@ -2,6 +2,7 @@
 
 #include "QelDrwTextAdapter.h"
 
+#include "QelDrwAnchorCode.h"
 #include "QelDrwTextModify.h"
 #include "QelIAnnApplicativeTextModel.h"
 
@@ -154,6 +155,28 @@ QelResult QelDrwTextAdapter::UpdateValuesAppKey(const QelBaseUnknown_var& sheet)
   if (result == kQelOk) QelDfsVisuEventsToolbox::DispatchModify(this);
   return result;
 }
+
+QelResult QelDrwTextAdapter::CheckTextProperty(QelDrwTextProperty, int, int) { return kQelOk; }
+
+QelResult QelDrwTextAdapter::CheckTextParameter(QelDrwTextParameter) { return kQelOk; }
+
+QelResult QelDrwTextAdapter::CheckLinkTarget(const QelBaseUnknown_var&, const QelUnicodeString&) {
+  return kQelOk;
+}
+
+QelResult QelDrwTextAdapter::CheckString(const QelUnicodeString&, int, int) { return kQelOk; }
+
+QelResult QelDrwTextAdapter::CheckAnchorPointToSet(int& code) {
+  return IsTextAnchorCode(code) ? kQelOk : kQelFail;
+}
+
+QelResult QelDrwTextAdapter::CheckStoredAnchorPoint(int& code) {
+  return CheckAnchorPointToSet(code);
+}
+
+QelResult QelDrwTextAdapter::CanChangeWrapping() { return kQelOk; }
+
+bool QelDrwTextAdapter::SupportsLinks() { return true; }
 
 QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty, QelUnicodeString&) {
   return kQelNotImplemented;

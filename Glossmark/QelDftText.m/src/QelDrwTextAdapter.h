@@ -16,7 +16,8 @@ class QelIValue;
 class QelIDftAnnDataFromStd;
 
 /// The base of the main extension of every annotation that is built on a rich text. The text lies
-/// in attributes of the feature; a kind derives from this class and fills the hooks.
+/// in attributes of the feature; a kind derives from this class and overrides the hooks in which
+/// it differs from a plain text.
 ///
 /// The source is spread by topic over the files QelDrwTextAdapter*.cpp.
 class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
@@ -160,31 +161,31 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   virtual void ComputeTextBox(Qel2DBoundingBox& box, BoxMode mode,
                               QelMathTransformation2D& placement);
 
-  // The hooks of a kind. A negative answer refuses.
+  // The hooks of a kind. A negative answer refuses; by default they accept.
 
   /// `kQelOk` for a property of the runs, `kQelClassValue` for one that `GetClassProperty` gives
   /// and nobody can write. After any other success it can be written but not read.
-  virtual QelResult CheckTextProperty(QelDrwTextProperty property, int start, int end) = 0;
+  virtual QelResult CheckTextProperty(QelDrwTextProperty property, int start, int end);
   /// `kQelClassValue` for a parameter that `GetClassTextParameter` gives and nobody can write.
-  virtual QelResult CheckTextParameter(QelDrwTextParameter parameter) = 0;
+  virtual QelResult CheckTextParameter(QelDrwTextParameter parameter);
   /// Anything but `kQelOk` refuses.
   virtual QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
-                                    const QelUnicodeString& attribute) = 0;
+                                    const QelUnicodeString& attribute);
   /// These five answer `kQelNotImplemented` unless a kind fills them.
   virtual QelResult GetClassProperty(QelDrwTextProperty property, QelUnicodeString& value);
   virtual QelResult GetClassProperty(QelDrwTextProperty property, double& value);
   virtual QelResult GetClassProperty(QelDrwTextProperty property, int& value);
   virtual QelResult GetClassTextParameter(QelDrwTextParameter parameter, double& value);
   virtual QelResult GetClassTextParameter(QelDrwTextParameter parameter, int& value);
-  virtual QelResult CheckString(const QelUnicodeString& text, int start, int end) = 0;
-  /// Both may change the code.
-  virtual QelResult CheckAnchorPointToSet(int& code) = 0;
-  virtual QelResult CheckStoredAnchorPoint(int& code) = 0;
+  virtual QelResult CheckString(const QelUnicodeString& text, int start, int end);
+  /// Both may change the code. By default they refuse a code that is no point of a text's boxes.
+  virtual QelResult CheckAnchorPointToSet(int& code);
+  virtual QelResult CheckStoredAnchorPoint(int& code);
   /// By default it refuses a range that would cut a field.
   virtual QelResult CheckRange(int start, int end, RangeUse use);
   /// After a success other than `kQelOk` the wrapping can be read but not changed.
-  virtual QelResult CanChangeWrapping() = 0;
-  virtual bool SupportsLinks() = 0;
+  virtual QelResult CanChangeWrapping();
+  virtual bool SupportsLinks();
 
   // The runs, which always mirror the stored string. A reference lasts as long as the adapter.
 
