@@ -96,7 +96,7 @@ class EarlierBalloon : public QelDrwAnnotationComponent, public virtual QelIDrwB
     return kQelOk;
   }
   QelResult GetLinkedParameter(QelIUjoParm** parameter) override {
-    if (!parameter || *parameter) return kQelInvalidArg;
+    if (!parameter) return kQelInvalidArg;
     *parameter = QelIUjoParm_var(Attributes().GetSpecObject(kLinkedParameter)).Detach();
     return *parameter ? kQelOk : kQelFalse;
   }

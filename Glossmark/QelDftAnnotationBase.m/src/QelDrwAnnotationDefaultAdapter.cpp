@@ -1,13 +1,13 @@
 #include "QelDrwAnnotationDefaultAdapter.h"
 
 #include "QelDftCreationGuard.h"
+#include "QelDrwAssociativeLinks.h"
+#include "QelDrwLeaderTree.h"
 
-#include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwMigrate.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDftModelToolbox.h"
-#include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelSpecCopy.h"
@@ -60,18 +60,15 @@ void KeepOneFreeLeader(const QelIDrwEltWithLeader_var& owner) {
   if (!first) return;
   if (first->GetPointAssoc()) first->SetPointAssoc(nullptr);
   if (first->GetOrientAssoc()) first->SetOrientAssoc(nullptr);
-  for (int index = owner->GetNbLeader(); index > 1; --index) owner->RemoveLeader(index);
+  RemoveLeadersAfter(owner, 1);
 }
 
 void RemoveAssociativeLinks(QelISpecObject& feature) {
   const QelIDrwAnnotation_var annotation = &feature;
   if (!annotation) return;
-  QelIDrwAssociativePosition_var position;
-  annotation->GetAssociativePosition(position);
-  if (position) feature.Remove(position);
-  QelIDrwAssociativeOrientation_var orientation;
-  annotation->GetAssociativeOrientation(orientation);
-  if (orientation) feature.Remove(orientation);
+  const QelDrwAssociativeLinks links(*annotation);
+  if (links.position) feature.Remove(links.position);
+  if (links.orientation) feature.Remove(links.orientation);
 }
 
 }  // namespace

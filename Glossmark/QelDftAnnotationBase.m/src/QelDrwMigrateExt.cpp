@@ -1,12 +1,11 @@
 #include "QelDrwMigrateExt.h"
 
 #include "QelAnnPartProperties.h"
+#include "QelDrwAssociativeLinks.h"
 #include "QelDrwLeaderTree.h"
 
-#include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDftModelToolbox.h"
-#include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/drafting/QelIDrwDefaultContainer.h"
 #include "platform/drafting/QelIDrwEltInView.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
@@ -51,15 +50,13 @@ void MigratePosition(QelIDrwAnnotation& from, QelIDrwAnnotation& to) {
 
 void MigrateAssociativeLinks(QelIDrwAnnotation& from, QelIDrwAnnotation& to) {
   const QelIContainer_var container = QelAnnViewContAccessTool::GetDrwCont(&to);
-  QelIDrwAssociativePosition_var position;
-  from.GetAssociativePosition(position);
-  position = InstanciateForCopy(position, container);
+  const QelDrwAssociativeLinks links(from);
+  const QelIDrwAssociativePosition_var position = InstanciateForCopy(links.position, container);
   if (position) to.SetAssociativePosition(position);
   Connect(position);
 
-  QelIDrwAssociativeOrientation_var orientation;
-  from.GetAssociativeOrientation(orientation);
-  orientation = InstanciateForCopy(orientation, container);
+  const QelIDrwAssociativeOrientation_var orientation =
+      InstanciateForCopy(links.orientation, container);
   if (orientation) to.SetAssociativeOrientation(orientation);
   Connect(orientation);
 
@@ -77,11 +74,8 @@ class Redirection {
   QelResult GetResult() const { return result_; }
 
   void ApplyToAnnotation(QelIDrwAnnotation& annotation) {
-    QelIDrwAssociativePosition_var position;
-    annotation.GetAssociativePosition(position);
-    QelIDrwAssociativeOrientation_var orientation;
-    annotation.GetAssociativeOrientation(orientation);
-    ApplyToLinks(position, orientation);
+    const QelDrwAssociativeLinks links(annotation);
+    ApplyToLinks(links.position, links.orientation);
     ApplyToLeadersOf(&annotation);
   }
 

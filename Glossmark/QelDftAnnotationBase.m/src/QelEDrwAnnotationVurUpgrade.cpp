@@ -1,10 +1,8 @@
 #include "QelEDrwAnnotationVurUpgrade.h"
 
+#include "QelDrwAssociativeLinks.h"
 #include "QelDrwLeaderTree.h"
 #include "QelIDrwLeaderModel.h"
-
-#include "platform/annotation/QelIDrwAnnotation.h"
-#include "platform/drafting/QelIDrwAssociativePosition.h"
 
 QelResult QelEDrwAnnotationVurUpgrade::Upgrade() {
   const QelIDrwEltWithLeader_var leaders = this;
@@ -32,11 +30,8 @@ QelResult QelEDrwAnnotationVurUpgrade::UpgradeLeaders(const QelIDrwEltWithLeader
 QelResult QelEDrwAnnotationVurUpgrade::UpgradeAssociativity() {
   const QelIDrwAnnotationComponent_var annotation = this;
   QEL_REQUIRE_HANDLE(annotation);
-  QelIDrwAssociativePosition_var position;
-  annotation->GetAssociativePosition(position);
-  if (position) position->Upgrade();
-  QelIDrwAssociativeOrientation_var orientation;
-  annotation->GetAssociativeOrientation(orientation);
-  if (orientation) orientation->Upgrade();
+  const QelDrwAssociativeLinks links(*annotation);
+  if (links.position) links.position->Upgrade();
+  if (links.orientation) links.orientation->Upgrade();
   return kQelOk;
 }

@@ -27,3 +27,8 @@ void VisitLeaderTree(const QelIDrwEltWithLeader_var& root, Visit visit) {
     if (visit(*next.carrier, *next.leader)) push(next.leader);
   }
 }
+
+/// Removes all but the first `kept` leaders, the last one first.
+inline void RemoveLeadersAfter(const QelIDrwEltWithLeader_var& owner, int kept) {
+  for (int i = owner ? owner->GetNbLeader() : 0; i > kept; --i) owner->RemoveLeader(i);
+}

@@ -1,6 +1,8 @@
 #include "QelDftTextGenericFactory.h"
 
 #include "QelDftCreationGuard.h"
+#include "QelDrwAssociativeLinks.h"
+#include "QelDrwLeaderTree.h"
 #include "QelDrwTextCommon.h"
 
 #include "platform/annotation/QelIDftElementWithLeader.h"
@@ -9,7 +11,6 @@
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
-#include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelSpecCopy.h"
@@ -31,10 +32,6 @@ LeaderLook LookOfFirstLeader(const QelIDrwEltWithLeader_var& owner) {
   return leader ? LeaderLook{leader->GetSymbolType(), leader->GetAnchorPoint()} : LeaderLook{};
 }
 
-void RemoveLeadersAfter(const QelIDrwEltWithLeader_var& owner, int kept) {
-  for (int i = owner ? owner->GetNbLeader() : 0; i > kept; --i) owner->RemoveLeader(i);
-}
-
 void ReduceToFreeTip(const QelIDrwLeader_var& leader) {
   if (!leader) return;
   for (int i = leader->GetNbPoints(); i > 1; --i) leader->RemovePoint(i);
@@ -44,12 +41,9 @@ void ReduceToFreeTip(const QelIDrwLeader_var& leader) {
 
 void DeleteAssociativeLinks(const QelIDrwAnnotation_var& annotation) {
   if (!annotation) return;
-  QelIDrwAssociativePosition_var position;
-  annotation->GetAssociativePosition(position);
-  QelDftModelToolbox::DeleteSpec(position);
-  QelIDrwAssociativeOrientation_var orientation;
-  annotation->GetAssociativeOrientation(orientation);
-  QelDftModelToolbox::DeleteSpec(orientation);
+  const QelDrwAssociativeLinks links(*annotation);
+  QelDftModelToolbox::DeleteSpec(links.position);
+  QelDftModelToolbox::DeleteSpec(links.orientation);
 }
 
 /// Leaves the look of an instance, and nothing of its content.

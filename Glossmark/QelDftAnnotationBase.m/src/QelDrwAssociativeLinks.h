@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+
+/// The two links by which an annotation itself follows elements; each may be empty.
+struct QelDrwAssociativeLinks {
+  explicit QelDrwAssociativeLinks(QelIDrwAnnotation& annotation) {
+    annotation.GetAssociativePosition(position);
+    annotation.GetAssociativeOrientation(orientation);
+  }
+
+  QelIDrwAssociativePosition_var position;
+  QelIDrwAssociativeOrientation_var orientation;
+};
