@@ -80,6 +80,26 @@ TEST_F(ExternalLinkTest, ALinkReboundIntoTheOwnDocumentIsFollowed) {
   EXPECT_EQ(StringOf(text), "1mm 40mm 26mm ");
 }
 
+TEST_F(ExternalLinkTest, ALinkReboundOntoALinkedParameterIsALinkOfItsOwn) {
+  const QelDocId own = document.Document().GetId();
+  Append(text, pad.width);
+  for (const QelIExternalLinkValuate_var link : links) ASSERT_EQ(link->Rebind(&own), kQelOk);
+  document.Update();
+  ASSERT_EQ(StringOf(text), "40mm 40mm 25mm 25mm ");
+
+  const QelIDrwText_var copy = NewText("");
+  const QelListValQelBaseUnknown_var candidates{Block(document, "Pad.1", 7, 8).feature};
+  EXPECT_EQ(copy->CopyLinks(text.Get(), &candidates, false), kQelOk);
+  EXPECT_EQ(StringOf(copy), "7mm 7mm 8mm 8mm ");
+
+  ASSERT_EQ(text->SetString("", 1, 5), kQelOk);
+  EXPECT_EQ(QelIDrwPrivateText_var(text)->CleanVariables(), kQelOk);
+  pad.length->Valuate(41);
+  EXPECT_EQ(StringOf(text), "41mm 25mm 25mm ");
+  QelDeleteFeature(pad.width);
+  EXPECT_THAT(LinksOf(text), ElementsAre(pad.length));
+}
+
 TEST_F(ExternalLinkTest, ALinkThatIsGoneBreaksNoOther) {
   text->RemoveLink(remote.length);
   EXPECT_EQ(QelIBreak_var(links[1])->Break(), kQelFail);

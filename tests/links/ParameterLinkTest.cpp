@@ -110,6 +110,37 @@ TEST_F(ParameterLinkTest, DeletingAnyOneFieldLeavesTheOthersLive) {
   }
 }
 
+TEST_F(ParameterLinkTest, TextsThatQuoteThemselvesDoNotGrow) {
+  for (const int count : {1, 2, 3}) {
+    SCOPED_TRACE(count);
+    std::vector<QelIDrwText_var> ring;
+    for (int n = 0; n < count; ++n) ring.push_back(NewText("T"));
+    for (int n = 0; n < count; ++n) Append(ring[n], ring[(n + 1) % count], "TextString");
+    const QelIDrwText_var reader = NewText("");
+    Append(reader, ring[0], "TextString");
+    const Block block(document, "Pad.2", 7, 8);
+    Append(ring[0], block.length);
+
+    block.length->Valuate(9);
+    for (int round = 0; round < 3; ++round) document.Update();
+    EXPECT_EQ(StringOf(ring[0]), "TT 9mm ");
+    EXPECT_EQ(StringOf(reader), "TT 9mm  ") << "it is outside the ring";
+  }
+}
+
+TEST_F(ParameterLinkTest, AQuoteLivesAgainOnceItsRingIsOpened) {
+  const QelIDrwText_var first = NewText("A");
+  const QelIDrwText_var second = NewText("B");
+  Append(first, second, "TextString");
+  Append(second, first, "TextString");
+  Append(second, first, "X");
+  ASSERT_EQ(StringOf(second), "BAB  0 ");
+
+  ASSERT_EQ(second->SetString("", 2, 5), kQelOk);
+  document.Update();
+  EXPECT_EQ(StringOf(first), "AB0  ");
+}
+
 TEST_F(ParameterLinkTest, RemovingEveryLinkKeepsTheText) {
   const QelIDrwText_var text = NewLinkedText({pad.length, pad.width});
   EXPECT_EQ(text->RemoveLink(pad.feature), kQelFalse);

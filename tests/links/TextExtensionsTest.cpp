@@ -1,11 +1,14 @@
 #include "QelIAnnFrameContent.h"
 #include "QelIAnnFrameContentManager.h"
 
+#include "platform/annotation/QelEDrwAnnotationEditor.h"
+#include "platform/annotation/QelExtIAnnElementWithFrame.h"
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/system/QelScopedValue.h"
 #include "tests/links/LinkFixture.h"
+#include "tests/support/Recorder.h"
 
 namespace {
 
@@ -86,6 +89,29 @@ TEST_F(TextExtensionsTest, RulesSeeItsAttributes) {
   EXPECT_EQ(valueOf("TextDisplayAtt"), "DftShowGlobalBox");
   text->SetTextBoxDisplay(QelDftTextBoxDisplay::Hidden);
   EXPECT_EQ(valueOf("TextDisplayAtt"), "DftNoshowValue");
+}
+
+TEST_F(TextExtensionsTest, AFieldOfTheOwnActivityLeavesTheActivityFollowed) {
+  EXPECT_FALSE(QelIInstance_var(text)->GetValue("Activity"));
+  const QelIUjoParm_var activity = document.Parameters()->CreateBoolean("Activity", true);
+  QelISpecAttrAccess_var(text)->SetSpecObject(Keys::GetKeyDrwAnnotationComponentInactivationFlag(),
+                                              activity);
+  QelIDrwSubscriber_var(text)->DoConnection();
+  Append(text, text, "Activity");
+  EXPECT_THAT(LinksOf(text), ElementsAre(activity));
+  EXPECT_EQ(text->RemoveLink(activity), kQelOk);
+  EXPECT_FALSE(Recorder(text).texts.empty());
+  activity->Valuate(0.0);
+  EXPECT_TRUE(Recorder(text).texts.empty());
+}
+
+TEST_F(TextExtensionsTest, ItsFrameMayBeFilledAndGivenMargins) {
+  const QelIDrwAnnotationEditor_var editor = text;
+  EXPECT_TRUE(editor->IsFrameFillAuthorized() && editor->IsFrameMarginAuthorized());
+  const QelIAnnElementWithFrame_var framed = text;
+  EXPECT_NE(framed->SetFrameFill(1), kQelNotImplemented);
+  EXPECT_NE(framed->SetFrameMargin(2, 1), kQelNotImplemented);
+  EXPECT_TRUE(QelAnswers<QelICatalogEnable>(text));
 }
 
 TEST_F(TextExtensionsTest, ItListensToTheKnowledgeEngine) {

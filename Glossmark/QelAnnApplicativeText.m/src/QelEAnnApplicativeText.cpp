@@ -65,8 +65,8 @@ QelResult QelEAnnApplicativeText::ListValueIndexes(QelRawCollint& indexes) {
   Runs* runs = nullptr;
   QEL_TRY(GetRuns(runs));
   for (const QelDrwTextGroup& run : *runs) {
-    if (const int index = run.Integer(Property::ApplicativeValue); index >= 0)
-      indexes.Append(index);
+    const int index = run.Integer(Property::ApplicativeValue);
+    if (index >= 0) indexes.Append(index);
   }
   return kQelOk;
 }

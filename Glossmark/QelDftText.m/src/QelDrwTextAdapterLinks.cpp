@@ -1,10 +1,13 @@
 // The links of a text: adding, finding, refreshing and removing them.
 
+#include <unordered_set>
+
 #include "QelDftTextToolbox1.h"
 #include "QelDrwParserGroup.h"
 #include "QelDrwTextAdapter.h"
 #include "QelDrwTextLinks.h"
 #include "QelDrwTextTimeStampServices.h"
+#include "QelEDrwTextInstance.h"
 #include "QelUjoScaleFormat.h"
 
 #include "platform/annotation/QelIDrwTextModelObservable.h"
@@ -32,6 +35,38 @@ void RenumberFields(Parser::Runs& runs, const QelRawCollint& removed) {
     const auto below = static_cast<int>(std::ranges::lower_bound(removed, entry) - removed.begin());
     if (below > 0) run.SetParam(kFieldIndex, entry - below);
   }
+}
+
+bool NamesString(const QelUnicodeString& attribute) {
+  return attribute.View() == QelEDrwTextInstance::kStringAttribute;
+}
+
+// Appends the objects whose string stands in a field of `text`.
+void AppendQuoted(const QelIDrwPrivateText_var& text, std::vector<QelBaseUnknown_var>& quoted) {
+  const QelDrwTextLinks links(text.Get());
+  Parser::Runs* runs = nullptr;
+  if (!links || links.VariableCount() == 0 || QelFailed(text->GetListOfGroup(runs))) return;
+  for (const QelDrwTextGroup& run : *runs) {
+    const int entry = run.Integer(kFieldIndex);
+    if (!links.Definitions().HasPosition(entry)) continue;
+    const QelUnicodeString& definition = links.Definitions()[entry];
+    if (!NamesString(Toolbox::GetDefinitionAttribute(definition))) continue;
+    const QelBaseUnknown_var object = links.Variable(Toolbox::GetDefinitionIndex(definition));
+    if (!object.IsNull()) quoted.push_back(object);
+  }
+}
+
+// Whether the string of `source` is that of `text` or quotes it, however indirectly.
+bool Quotes(const QelBaseUnknown_var& source, const QelBaseUnknown& text) {
+  std::vector<QelBaseUnknown_var> pending{source};
+  std::unordered_set<const QelBaseUnknown*> seen;
+  while (!pending.empty()) {
+    const QelBaseUnknown_var object = pending.back();
+    pending.pop_back();
+    if (text.IsEqual(object.Get())) return true;
+    if (seen.insert(object->GetImpl()).second) AppendQuoted(object, pending);
+  }
+  return false;
 }
 
 bool IsUnformattedViewScale(QelIUjoParm& parameter) {
@@ -218,6 +253,8 @@ QelResult QelDrwTextAdapter::RefreshLinkValues(QelDrwTextLinks& links,
     if (object.IsNull()) continue;
     for (const int entry : links.EntriesOf(variable)) {
       const auto attribute = Toolbox::GetDefinitionAttribute(links.Definitions()[entry]);
+      // A field that is part of its own value would grow at every refresh: it keeps what it shows.
+      if (NamesString(attribute) && Quotes(object, *this)) continue;
       QelUnicodeString text;
       if (QelFailed(GetLinkValueText(object, attribute, text))) continue;
       values.push_back({entry, std::move(text)});
@@ -239,8 +276,12 @@ QelResult QelDrwTextAdapter::RemoveLink(const QelBaseUnknown_var& object) {
   if (!SupportsLinks()) return kQelNotImplemented;
   const QelDrwTextLinks links(this);
   if (!links) return kQelFail;
-  const int variable = links.Locate(object);
-  return object && variable == 0 ? kQelFalse : Isolate(variable);
+  if (!object) return Isolate(QelDrwTextLinks::kEveryVariable);
+  QelResult result = kQelFalse;
+  for (int variable = links.VariableCount(); variable >= 1; --variable) {
+    if (links.Variable(variable) == object) result = Isolate(variable);
+  }
+  return result;
 }
 
 QelResult QelDrwTextAdapter::Isolate(int variableIndex) {
@@ -283,8 +324,10 @@ QelResult QelDrwTextAdapter::RemoveDefinitions(QelDrwTextLinks& links,
 void QelDrwTextAdapter::RemoveVariablesOwnedBy(QelDrwTextLinks& links,
                                                const QelRawCollint& entries) {
   for (const int variable : links.VariablesOwnedBy(entries)) {
+    const QelBaseUnknown_var object = links.Variable(variable);
     Unsubscribe(links, variable);
     links.RemoveVariable(variable);
+    if (const int twin = links.Locate(object)) Subscribe(links, twin);
   }
 }
 

@@ -129,7 +129,7 @@ QelResult QelDrwTextAdapter::ReplaceLinkedObject(const QelBaseUnknown_var& insta
     const int variable =
         links.AddVariable(QelUjo_IsVolatile(value) ? instance : QelBaseUnknown_var(value));
     if (variable == 0) {
-      Isolate(0);
+      Isolate(QelDrwTextLinks::kEveryVariable);
       return kQelFail;
     }
     Subscribe(links, variable);
@@ -196,8 +196,9 @@ QelResult QelDrwTextAdapter::CopyLinks(QelIDrwText* source,
   std::vector<SourceLink> copied;
   QelListValQelBaseUnknown_var objects;
   QelResult result = QelFailed(source->GetLinkedObjects(objects)) ? kQelFail : kQelOk;
-  for (const QelBaseUnknown_var& object : objects) {
-    const int variable = theirs.Locate(object);
+  for (int variable = 1; variable <= theirs.VariableCount(); ++variable) {
+    const QelBaseUnknown_var object = theirs.Variable(variable);
+    if (objects.Locate(object) == 0) continue;
     copied.push_back({object, theirs.FieldIndexesOf(variable), theirs.StoredStamp(variable)});
   }
   ResetLinks(links, theirs.ImpliedDefinitions());
@@ -232,7 +233,7 @@ QelResult QelDrwTextAdapter::BindToNamesakes(QelDrwTextLinks& links,
     const std::optional<int> stamp = match ? link.stamp : Stamps::kNoTimeStamp;
     const int variable = QEL_CHECK(stamp) ? links.AddVariable(match, *stamp) : 0;
     if (variable == 0) {
-      Isolate(0);
+      Isolate(QelDrwTextLinks::kEveryVariable);
       return kQelFail;
     }
     Subscribe(links, variable);

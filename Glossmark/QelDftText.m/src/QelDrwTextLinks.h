@@ -11,13 +11,16 @@
 ///
 ///   field --index--> entry of the definitions --index--> variable (the linked object), its stamp
 ///
-/// Several fields may share an entry and several entries a variable; an entry may name none. All
-/// positions count from 1. This is a view of the feature's attributes; it knows nothing of the runs
-/// or of subscriptions.
+/// Several fields may share an entry and several entries a variable; an entry may name none. Two
+/// variables hold one object only after a link was pointed into another document. All positions
+/// count from 1. This is a view of the feature's attributes; it knows nothing of the runs or of
+/// subscriptions.
 class QelDrwTextLinks {
  public:
   /// The definition of a plain parameter, without its index.
   static constexpr char16_t kParameterPrefix[] = u";;";
+  /// What `Isolate` takes in place of a variable to cut all links.
+  static constexpr int kEveryVariable = 0;
 
   static QelAttrKey VariablesKey() { return QelKeySetDraftCatalog::GetKeyDrwTextVariableList(); }
   static QelAttrKey DefinitionsKey() {

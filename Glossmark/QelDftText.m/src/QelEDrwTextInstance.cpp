@@ -36,14 +36,15 @@ QelIValue_var QelEDrwTextInstance::GetVolatileValue(const QelUnicodeString& name
   const QelIDrwText_var text = this;
   if (!text) return nullptr;
   const std::u16string_view wanted = name.View();
-  if (wanted == u"TextString") return StringOf(*text, name);
+  if (wanted == kStringAttribute) return StringOf(*text, name);
   if (wanted == u"HavingAttrLink") return HasLinks(*text, name);
   if (wanted == u"TextDisplayAtt") return DisplayOf(*text, name);
   if (wanted == u"Activity") {
     return QelUjo_GetAttributeValue(this, Keys::GetKeyDrwAnnotationComponentInactivationFlag());
   }
-  if (wanted == u"X")
+  if (wanted == u"X") {
     return QelUjo_GetAttributeValue(this, Keys::GetKeyDrwAnnotationAnnPositionX());
+  }
   return nullptr;
 }
 

@@ -10,6 +10,8 @@ class GLOSSMARK_API QelEDrwTextInstance : public QelAnnInstanceAdapter {
   GLOSSMARK_CLASS(QelEDrwTextInstance, QelAnnInstanceAdapter);
 
  public:
+  static constexpr std::u16string_view kStringAttribute = u"TextString";
+
   QelUnicodeString GetKnowledgeTypeName() override { return u"DrwText"; }
   QelIValue_var GetVolatileValue(const QelUnicodeString& name) override;
 };

@@ -1,4 +1,4 @@
-#include "Glossmark.h"
+#include "QelDrwTextLinks.h"
 
 #include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/visu/QelIDrwPrintable.h"
@@ -11,10 +11,9 @@ class QelEDrwTextNaltPDFExportData : public virtual QelINaltPDFExportData {
 
  public:
   QelResult PrepareForExport() override {
-    constexpr int kEveryLink = 0;
     const QelIDrwPrivateText_var text = this;
     QEL_REQUIRE_HANDLE(text);
-    text->Isolate(kEveryLink);
+    text->Isolate(QelDrwTextLinks::kEveryVariable);
     return kQelOk;
   }
 };

@@ -10,8 +10,9 @@ constexpr std::string_view kImageTypes[] = {DfAnnRasterImageStream, DfAnnVectorI
 
 QelRef<Qel2DRep> BuildContentRep(QelIAnnImageStreamEditor& editor, QelRef<Qel2DRep> image) {
   bool resizable = false;
-  if (!QEL_CHECK_POINTER(image) || !QEL_CHECK(QelSucceeded(editor.IsResizable(resizable))))
+  if (!QEL_CHECK_POINTER(image) || !QEL_CHECK(QelSucceeded(editor.IsResizable(resizable)))) {
     return {};
+  }
   const Qel2DBoundingBox box = image->GetBoundingElement();
   const auto bag = resizable ? QelMake<QelAnnFrameContent2DBagRep>()
                              : QelMake<QelAnnFrameContent2DBagRep>(box.Width(), box.Height());

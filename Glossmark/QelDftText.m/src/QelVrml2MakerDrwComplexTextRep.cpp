@@ -43,8 +43,9 @@ class QelVrml2MakerDrwComplexTextRep : public virtual QelProtocolVrml2Maker {
       options->SetInheritanceMode(true);
     }
     options->SetEditMode(true);
-    for (const QelDrwComplexTextLine& line : text->GetVisibleLines())
+    for (const QelDrwComplexTextLine& line : text->GetVisibleLines()) {
       WriteLine(*options, *text, line);
+    }
     if (imposesColor) options->SetInheritanceMode(false);
     options->CloseGroupNode();
     return QelVrml2Outcome::Written;
