@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/annotation/QelIAnn3DLeader.h"
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwTextModelObservable.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
@@ -34,6 +35,13 @@ class EditingFixture : public TextFixture {
 
   void Select(int start, int end) const {
     subString->SetSubString(start, end, QelDrwSubStringMode::Positions);
+  }
+
+  QelIAnn3DLeader_var Add3DLeader(const QelIAnnEltWith3DLeader_var& annotation) const {
+    const QelIAnn3DLeader_var leader = NewFeature("Ann3DLeader");
+    leader->AddPoint(0, -30, 0, 5);
+    annotation->Add3DLeader(leader);
+    return leader;
   }
 
   /// The runs as they are stored.

@@ -1,4 +1,4 @@
-#include "QelAnnTextPropertiesBaseAdapter.h"
+#include "QelAnnTextPropertiesAdapter.h"
 
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftBalloon.h"
@@ -179,8 +179,11 @@ TEST_F(TextPropertiesTest, ANewFrameMovesLeadersToAnchorsThatItHas) {
   const QelIDrwLeader_var leader = QelIDrwEltWithLeader_var(note)->GetLeader(1);
   element->SetStandardBehavior(false);
   leader->SetAnchorPoint(5);
+  const QelIAnn3DLeader_var inSpace = Add3DLeader(note);
+  inSpace->SetAnchorPoint(4);
   QelIDrwTextProperties_var(note)->SetFrameType(Frame::Triangle);
   EXPECT_EQ(leader->GetAnchorPoint(), 1);
+  EXPECT_EQ(inSpace->GetAnchorPoint(), 1);
   double delta = -1;
   element->GetAnchorDelta(1, &delta);
   EXPECT_EQ(delta, 0);
@@ -223,6 +226,45 @@ class PlainProperties : public QelAnnTextPropertiesBaseAdapter {
   QelResult AfterFrameChange() override { return kQelOk; }
 };
 
+/// The text properties of a kind, put on any feature.
+QelIDrwTextProperties_var PropertiesFrom(const QelRegistration& kind, QelBaseUnknown* feature) {
+  QelIDrwTextProperties_var properties;
+  *properties.Out() = static_cast<QelIDrwTextProperties*>(kind.CreateFor(feature));
+  return properties;
+}
+
+class AlwaysRound : public PlainProperties {
+  QEL_CLASS(AlwaysRound, PlainProperties);
+
+  QelResult GetSupportedFrameTypes(int& count, Frame** types) override {
+    constexpr Frame kOnly[] = {Frame::Circle};
+    return GiveFrameTypes(kOnly, count, types);
+  }
+};
+
+TEST_F(TextPropertiesTest, AKindWithOneFrameTypeAlwaysHasIt) {
+  const QelRegistration kind = QelRegistration::Make<Properties, AlwaysRound>("RoundKind");
+  Frame type = Frame::None;
+  EXPECT_EQ(PropertiesFrom(kind, text.Get())->GetFrameType(type), kQelClassValue);
+  EXPECT_EQ(type, Frame::Circle);
+}
+
+TEST_F(TextPropertiesTest, AFeatureWithoutATextReportsFailures) {
+  const QelRegistration kind =
+      QelRegistration::Make<Properties, QelAnnTextPropertiesAdapter>("NoText");
+  const QelBaseUnknown_var segment = AddSegment(view, {0, 0}, {1, 0});
+  const QelIDrwTextProperties_var look = PropertiesFrom(kind, segment.Get());
+  QelDrwSymbol symbol = 3;
+  EXPECT_EQ(look->GetSymbol(symbol), kQelFail);
+  EXPECT_EQ(symbol, kQelNoSymbol);
+  EXPECT_EQ(look->SetBold(1), kQelFail);
+  EXPECT_EQ(look->SetColor(1, 2, 3, 255), kQelFail);
+  EXPECT_EQ(look->SetFrameType(Frame::Circle), kQelUnexpected);
+  EXPECT_EQ(look->SetFrameFill(1), kQelUnexpected);
+  EXPECT_EQ(look->Refresh(0), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("NULL handler"), 3);
+}
+
 class VersionTest : public EditingFixture {
  protected:
   void ExpectColorsKeptApart(int version, bool apart) {
@@ -237,8 +279,7 @@ class VersionTest : public EditingFixture {
 
     const QelRegistration plainKind =
         QelRegistration::Make<Properties, PlainProperties>("PlainKind");
-    QelIDrwTextProperties_var plain;
-    *plain.Out() = static_cast<Properties*>(plainKind.CreateFor(text.Get()));
+    const QelIDrwTextProperties_var plain = PropertiesFrom(plainKind, text.Get());
     EXPECT_EQ(plain->SetFrameLineType(2), apart ? kQelOk : kQelNotImplemented);
     EXPECT_EQ(plain->SetColor(0, 0, 7, 255), kQelOk);
     EXPECT_EQ(Read(properties, &Properties::GetFrameColor), apart ? 0x010000u : 0x000007u);

@@ -67,6 +67,14 @@ TEST_F(TextRangeTest, SetStringReplacesEverythingInTheFirstFormatAndFindsSymbols
   EXPECT_FALSE(buffer);
 }
 
+TEST_F(TextRangeTest, SymbolsAndLineFeedsInARowCountOnePositionEach) {
+  const Range range = OverText();
+  EXPECT_EQ(range->SetString(L"\u2300\u2316\n\u2300"), kQelOk);
+  EXPECT_EQ(range->InsertAfter(L"x"), kQelOk);
+  EXPECT_EQ(Plain(range), "\u2300\u2316\n\u2300x");
+  EXPECT_EQ(StringOf(text), "\u2300\u2316\n\u2300x");
+}
+
 TEST_F(TextRangeTest, WritesOneElementOfAListAndFillsItUp) {
   EXPECT_EQ(OverElement(1)->SetString(L"one"), kQelOk);
   EXPECT_EQ(OverElement(4)->SetString(L"four"), kQelOk);

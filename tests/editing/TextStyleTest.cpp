@@ -121,6 +121,16 @@ TEST_F(TextStyleTest, AnAnchorPointThatTheTextLacksLeavesTheChoiceToTheLeader) {
   }
 }
 
+TEST_F(TextStyleTest, LeadersInSpaceAreStyledLikeTheFlatOnes) {
+  const QelIDrwText_var note = NewTextWithLeader("note", {0, 0}, {30, 30});
+  const QelIAnn3DLeader_var inSpace = Add3DLeader(note);
+  style->SetString("Leader.Symbol", "Slash");
+  style->SetInteger("Leader.AnchorPoint", 2);
+  ApplyTo(note);
+  EXPECT_EQ(inSpace->GetSymbolType(), QelSymbolType::Slash);
+  EXPECT_EQ(inSpace->GetAnchorPoint(), 2);
+}
+
 TEST_F(TextStyleTest, AnEarlyStandardKnowsBlankingOnlyAsYesOrNo) {
   DraftingDocument early(QelMake<QelDftStandard>(DftStandardName_ISO, 99));
   const QelIDrwText_var note = QelDrwTextAnnFactory(early.AddView()).CreateTextAt(0, 0, "note");

@@ -30,8 +30,8 @@ bool IsFillFlag(int fill) { return fill == 0 || fill == 1; }
 
 }  // namespace
 
-QelResult Adapter::SetTextColor(unsigned red, unsigned green, unsigned blue, unsigned alpha) {
-  return WriteRunColor(red, green, blue, alpha);
+QelResult Adapter::SetTextColor(unsigned red, unsigned green, unsigned blue, unsigned /*alpha*/) {
+  return WriteRunColor(red, green, blue);
 }
 
 QelAnnPartProperties Adapter::FrameLines() {

@@ -3,6 +3,7 @@
 #include "GlossmarkSwitches.h"
 #include "QelDrwAnnFrameModification.h"
 #include "QelDrwPackedColor.h"
+#include "QelDrwTextCommon.h"
 #include "QelDrwTextNotifUR.h"
 
 #include "platform/annotation/QelIDrwPrivateText.h"
@@ -20,7 +21,6 @@ using Adapter = QelAnnTextPropertiesBaseAdapter;
 using Frame = QelDrwFrameType;
 
 constexpr int kRefreshWithUpdate = 0;
-constexpr int kLastBlanking = 2;
 
 /// In the order in which editors offer them.
 constexpr Frame kSubStringFrames[] = {
@@ -140,8 +140,8 @@ QelResult Adapter::GetColor(unsigned& red, unsigned& green, unsigned& blue, unsi
   return GetTextColor(red, green, blue, alpha);
 }
 
-QelResult Adapter::SetTextColor(unsigned red, unsigned green, unsigned blue, unsigned alpha) {
-  if (!IsOldAnnotation()) return WriteRunColor(red, green, blue, alpha);
+QelResult Adapter::SetTextColor(unsigned red, unsigned green, unsigned blue, unsigned /*alpha*/) {
+  if (!IsOldAnnotation()) return WriteRunColor(red, green, blue);
   const QelAnnPartProperties whole(this, QelVisGeometry::Lines, QelVisSubElement::Whole, kQelFail);
   return whole.Set(QelVisPropertyType::Color,
                    {.color = QelAnnPartProperties::ColorOf(red, green, blue),
@@ -152,7 +152,7 @@ QelResult Adapter::SetColor(unsigned red, unsigned green, unsigned blue, unsigne
   return SetTextColor(red, green, blue, alpha);
 }
 
-QelResult Adapter::WriteRunColor(unsigned red, unsigned green, unsigned blue, unsigned /*alpha*/) {
+QelResult Adapter::WriteRunColor(unsigned red, unsigned green, unsigned blue) {
   if (!QelAnswers<QelIDrwSubString>(this)) return kQelFail;
   const int packed = PackedColorOf(QelAnnPartProperties::ColorOf(red, green, blue));
   const QelResult result = Write(Property::Color, packed);
@@ -228,8 +228,9 @@ QelResult Adapter::GetBlanking(int& blanking) {
 }
 
 QelResult Adapter::SetBlanking(int blanking) {
-  return blanking >= 0 && blanking <= kLastBlanking ? Write(Parameter::Blanking, blanking)
-                                                    : kQelFail;
+  const QelDrwBlankingCode code{blanking};
+  if (code < QelDrwBlankingCode::None || code > QelDrwBlankingCode::OverGeometry) return kQelFail;
+  return Write(Parameter::Blanking, blanking);
 }
 
 // Frames.

@@ -120,8 +120,8 @@ class GLOSSMARK_API QelAnnTextPropertiesBaseAdapter : public QelDrwExtITextPrope
   QelResult Write(Property property, double value);
   QelResult Write(Property property, int value);
   QelResult WriteFlag(Property property, QelBoolean on) { return Write(property, ToBoolean(on)); }
-  /// Colours the runs and calls `AfterColorChange`.
-  QelResult WriteRunColor(unsigned red, unsigned green, unsigned blue, unsigned alpha);
+  /// Colours the runs, always opaquely, and calls `AfterColorChange`.
+  QelResult WriteRunColor(unsigned red, unsigned green, unsigned blue);
 
   /// Settings of the text.
   QelResult Read(Parameter parameter, double& value);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "QelDftStyleChoice.h"
+#include "QelDrwTextCommon.h"
 #include "QelDrwTextServices.h"
 
 #include "platform/annotation/QelAnnStyleToolbox.h"
@@ -18,6 +19,7 @@ namespace {
 
 using Styler = QelDftDressUpObjectElementWithStyle;
 using Properties = QelIDrwTextProperties;
+using Blanking = QelDrwBlankingCode;
 
 constexpr WordCode<int> kAnchorPoints[] = {
     {"Top left", 1},   {"Middle left", 2},   {"Bottom left", 3},
@@ -30,13 +32,12 @@ constexpr WordCode<QelDrwAnchorType> kAnchorLines[] = {
     {"Global", QelDrwAnchorType::WithFrame},
     {"Symbol", QelDrwAnchorType::Symbol}};
 
-constexpr int kNoBlanking = 0;
-constexpr int kAreaBlanking = 1;
-constexpr int kAreaAndGeometryBlanking = 2;
-constexpr WordCode<int> kBlankings[] = {{"No", kNoBlanking},
-                                        {"AreaFill", kAreaBlanking},
-                                        {"AreaFillandGeometry", kAreaAndGeometryBlanking}};
-constexpr WordCode<int> kEarlyBlankings[] = {{"No", kNoBlanking}, {"Yes", kAreaBlanking}};
+constexpr Blanking kDefaultBlanking = Blanking::Background;
+constexpr WordCode<Blanking> kBlankings[] = {{"No", Blanking::None},
+                                             {"AreaFill", Blanking::Background},
+                                             {"AreaFillandGeometry", Blanking::OverGeometry}};
+constexpr WordCode<Blanking> kEarlyBlankings[] = {{"No", Blanking::None},
+                                                  {"Yes", Blanking::Background}};
 constexpr int kFirstLevelWithBlankingModes = 100;
 
 constexpr WordCode<DftOrientationReference> kOrientationReferences[] = {
@@ -127,13 +128,14 @@ QelResult Styler::GetDefaultAnchorCode(int& code) {
 
 QelResult Styler::ApplyBlankingStyle(const QelIDftStyle& style, std::string_view prefix,
                                      Properties& properties, DftApplyMode, DftApplyContext) {
-  return properties.SetBlanking(
-      style.GetCode({prefix, "Blanking"}, kBlankings).value_or(kAreaBlanking));
+  const auto blanking = style.GetCode({prefix, "Blanking"}, kBlankings).value_or(kDefaultBlanking);
+  return properties.SetBlanking(static_cast<int>(blanking));
 }
 
 QelResult Styler::UpdateBlankingStyle(QelIDftStyle& style, std::string_view prefix,
                                       Properties& properties) {
-  const int blanking = PropertyOr(properties, &Properties::GetBlanking, kAreaBlanking);
+  const Blanking blanking{
+      PropertyOr(properties, &Properties::GetBlanking, static_cast<int>(kDefaultBlanking))};
   const QelIDftElementWithStandard_var element = this;
   QEL_REQUIRE_HANDLE(element);
   const QelIDftAnnDataFromStd_var standard = element->GetStandard();

@@ -60,6 +60,7 @@ void AppendWithSymbols(QelListPtrQelDrwTextGroup& runs, const QelUnicodeString& 
   QelDrwParserGroup::SetString(&runs, 0, 0, plain);
 }
 
+/// Documents hold these names as they are, without the ".font" of the font list.
 QelUnicodeString DefaultSymbolFont(const QelBaseUnknown_var& annotation) {
   const std::string_view standard = QelAnnViewContAccessTool::GetDrwStandardName(annotation);
   return standard == DftStandardName_ISO || standard == DftStandardName_JIS ? u"SYM2" : u"SYM1";

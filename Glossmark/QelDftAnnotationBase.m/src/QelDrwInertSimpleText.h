@@ -2,25 +2,34 @@
 
 #include "platform/annotation/QelIDrwSimpleText.h"
 
-/// The simple-text operations of a current kind that still answers the interface of its earlier
-/// type. Its text is a rich one, so they have nothing to give or to change.
+/// The simple-text operations of a current kind, left over from its earlier type. Its text is a
+/// rich one, so they have nothing to give or to change.
 class QelDrwInertSimpleText : public virtual QelIDrwSimpleText {
  public:
-  void InsertCharacters(const QelUnicodeString&, const int*) override {}
-  void RemoveCharacters(int, int) override {}
-  int GetSimpleAnchor() override { return 0; }
-  void SetSimpleAnchor(int) override {}
-  int GetSimpleJustification() override { return 0; }
-  void SetSimpleJustification(int) override {}
-  void SetSubTextStyle(int, int, const QelHandle<QelIDrwTextStyle>&) override {}
-  void SetSubTextFrame(int, int, const QelHandle<QelIDrwAnnFrame>&) override {}
-  void RemoveSubTextFrame(int, int) override {}
-  int GetSimpleLineSpacingMode() override { return 0; }
-  void SetSimpleLineSpacingMode(int) override {}
-  double GetSimpleLineSpacing() override { return 0; }
-  void SetSimpleLineSpacing(double) override {}
-  QelISpecAttribute_var GetSubTextList() override { return nullptr; }
-  QelIDrwSubText_var GetSubText(int) override { return nullptr; }
-  int GetSimpleMirroring() override { return 0; }
-  void SetSimpleMirroring(int) override {}
+  void InsertCharacters(const QelUnicodeString&, const int*) override { OnIgnoredCall(); }
+  void RemoveCharacters(int, int) override { OnIgnoredCall(); }
+  int GetSimpleAnchor() override { return Nothing<int>(); }
+  void SetSimpleAnchor(int) override { OnIgnoredCall(); }
+  int GetSimpleJustification() override { return Nothing<int>(); }
+  void SetSimpleJustification(int) override { OnIgnoredCall(); }
+  void SetSubTextStyle(int, int, const QelHandle<QelIDrwTextStyle>&) override { OnIgnoredCall(); }
+  void SetSubTextFrame(int, int, const QelHandle<QelIDrwAnnFrame>&) override { OnIgnoredCall(); }
+  void RemoveSubTextFrame(int, int) override { OnIgnoredCall(); }
+  int GetSimpleLineSpacingMode() override { return Nothing<int>(); }
+  void SetSimpleLineSpacingMode(int) override { OnIgnoredCall(); }
+  double GetSimpleLineSpacing() override { return Nothing<double>(); }
+  void SetSimpleLineSpacing(double) override { OnIgnoredCall(); }
+  QelISpecAttribute_var GetSubTextList() override { return Nothing<QelISpecAttribute_var>(); }
+  QelIDrwSubText_var GetSubText(int) override { return Nothing<QelIDrwSubText_var>(); }
+  int GetSimpleMirroring() override { return Nothing<int>(); }
+  void SetSimpleMirroring(int) override { OnIgnoredCall(); }
+
+ private:
+  virtual void OnIgnoredCall() {}
+
+  template <class Result>
+  Result Nothing() {
+    OnIgnoredCall();
+    return Result();
+  }
 };

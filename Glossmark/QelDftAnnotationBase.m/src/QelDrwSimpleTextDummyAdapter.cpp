@@ -1,5 +1,5 @@
 #include "QelDrwSimpleTextDummyAdapter.h"
 
-void QelDrwSimpleTextDummyAdapter::ReportNotProvided() {
+void QelDrwSimpleTextDummyAdapter::OnIgnoredCall() {
   QEL_REPORT("QelIDrwSimpleText implementation not provided");
 }
