@@ -1,8 +1,10 @@
 #include "QelDftArrowFactory.h"
 
 #include "platform/annotation/QelClipboard.h"
+#include "platform/annotation/QelIDrwArrow.h"
 #include "platform/annotation/QelIMove2D.h"
 #include "platform/drafting/QelIDrwAssociativityFactory.h"
+#include "platform/drafting/QelIDrwElement.h"
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/visu/QelIVisProperties.h"
 #include "tests/leaders/LeaderFixture.h"
@@ -10,6 +12,25 @@
 
 using testing::ElementsAre;
 using enum DftArrowExtremity;
+
+namespace {
+
+/// An arrow of the earlier type, tied by its tail alone.
+class EarlierArrow : public virtual QelIDrwArrow {
+  QEL_CLASS(EarlierArrow, QelBaseUnknown);
+
+ public:
+  QelIDrwAssociativePosition_var GetHeadAssoc() override { return nullptr; }
+  QelIDrwAssociativePosition_var GetTailAssoc() override { return tail; }
+
+  QelIDrwAssociativePosition_var tail;
+};
+
+[[maybe_unused]] const QelLateType& kEarlierArrow =
+    QelLateType::Define("TiedDrwArrow", "DrwArrow", "Test.feat");
+QEL_BIND("TiedDrwArrow", QelIDrwArrow, EarlierArrow);
+
+}  // namespace
 
 class ArrowTest : public LeaderFixture {
  protected:
@@ -172,4 +193,22 @@ TEST_F(ArrowTest, IsCutAndPastedWithItsNameButWithoutItsLinks) {
   EXPECT_EQ(QelIAlias_var(pasted)->GetAlias(), "Flow");
   QelBaseUnknown_var pointed;
   EXPECT_EQ(pasted->GetPointedElement(pointed.Out(), Tail), kQelFail);
+}
+
+TEST_F(ArrowTest, OneOfTheEarlierTypeIsPastedAndListsItsLinks) {
+  const QelISpecObject_var hollow = NewFeature("DrwArrow");
+  QelIDrwElement_var(hollow)->AdjustForPaste(view);
+  EXPECT_FALSE(hollow->GetFather());
+
+  const QelISpecObject_var arrow = NewFeature("TiedDrwArrow");
+  const QelIDrwElement_var element = arrow;
+  element->AdjustForPaste(view);
+  EXPECT_TRUE(arrow->GetFather() == view->GetDressUp());
+
+  const QelIDrwAssociativePosition_var link = QelIDrwLeader_var(NewTiedArrow())->GetPointAssoc();
+  dynamic_cast<EarlierArrow&>(*QelIDrwArrow_var(arrow)).tail = link;
+  QelListValQelBaseUnknown_var elements, links;
+  EXPECT_EQ(element->GetPointedElements(elements, links), kQelOk);
+  ASSERT_EQ(links.Size(), 1);
+  EXPECT_TRUE(links[1] == link);
 }

@@ -1,3 +1,5 @@
+#include "QelDrwLeaderLinks.h"
+
 #include "platform/annotation/QelClipboard.h"
 #include "platform/annotation/QelIMove2D.h"
 #include "platform/drafting/QelIDrwAssociativityFactory.h"
@@ -100,6 +102,25 @@ TEST_F(LeaderLinkTest, ALeaderOfOnePointTakesItsAnnotationAlong) {
   EXPECT_EQ(DeltaOf(label, 1), 0);
 }
 
+TEST_F(LeaderLinkTest, ANoteCarriedByItsLeaderRestsWhileItsElementDoes) {
+  for (const double degrees : {0, 30, 90}) {
+    SCOPED_TRACE(degrees);
+    Reshape(edge, {0, 0}, {40, 0});
+    const QelIDrwAnnotationComponent_var note = NewText("Note", {30, 30});
+    note->SetOrientation(degrees);
+    const QelIDrwLeader_var leader = AddLeader(note, {{10, 0}});
+    ASSERT_GT(DeltaOf(note, 1), 0);
+    leader->CreateOrientAssoc(edge.Get(), kWithOffset);
+    for (int round = 0; round < 3; ++round) Build(note);
+    EXPECT_THAT(PositionOf(note), IsAt(30, 30));
+
+    Reshape(edge, {0, -8}, {40, -8});
+    Build(note);
+    EXPECT_THAT(PositionOf(note), IsAt(30, 22));
+    EXPECT_THAT(leader->GetPoint(1), IsAt(leader->GetPoint(0).x, -8));
+  }
+}
+
 TEST_F(LeaderLinkTest, ALeaderOfOnePointOnALeaderMeasuresItsOffsetFromItsStart) {
   const QelIDrwLeader_var carried = AddLeader(AddLeader(label, {{60, 5}, {20, 12}}), {{0, 0}}, 2);
   carried->CreateOrientAssoc(edge.Get(), kWithOffset);
@@ -127,6 +148,18 @@ TEST_F(LeaderLinkTest, ARecentToleranceFrameStaysInPlace) {
     EXPECT_THAT(PositionOf(frame), IsAt(50, c.frameY));
     EXPECT_NEAR(DeltaOf(frame, 1), 5, 1e-9) << c.edgeEndX;
   }
+}
+
+TEST_F(LeaderLinkTest, APositionOnTwoElementsPlacesTheTip) {
+  const QelIDrwLeader_var leader = AddLeader(text, {{0, 5}});
+  const QelIDrwGeometry_var upright = AddSegment(view, {10, -5}, {10, 5});
+  QelDrwNewLink<QelIDrwAssociativePosition> position;
+  ASSERT_EQ(QelIDrwAssociativityFactory_var(leader)->CreatePositionOnElements(
+                XY{{10, 0}}, edge.Get(), upright.Get(), position.kIID, position.Out()),
+            kQelOk);
+  Build(leader);
+  EXPECT_THAT(leader->GetPoint(1), IsAt(10, 0));
+  EXPECT_FALSE(leader->GetPointAssoc()->IsFree());
 }
 
 TEST_F(LeaderLinkTest, AMoveLeavesATiedTipInPlace) {

@@ -256,7 +256,13 @@ TEST_F(LeaderTest, LeadersNestNeitherInACircleNorWithoutEnd) {
   second->AddLeader(leader);
   second->AddLeader(second);
   EXPECT_EQ(second->GetNbLeader(), 1);
-  Build(leader);
+
+  const QelIDrwEltWithLeader_var other = AddLeader(label, {{2, 2}});
+  other->AddLeader(leader);
+  EXPECT_EQ(other->GetNbLeader(), 0);
+  other->AddLeader(second);
+  EXPECT_EQ(other->GetNbLeader(), 1);
+  Build(other);
   QelDeleteFeature(label);
   EXPECT_EQ(CountOf(DfDrwLeader), 0);
 }

@@ -6,6 +6,7 @@
 #include "QelDrwBlankBackground.h"
 #include "QelDrwFrameCrossings.h"
 #include "QelDrwLeaderDisplay.h"
+#include "QelDrwLeaderPoints.h"
 #include "QelDrwLeaderRep.h"
 #include "QelDrwLeaderTree.h"
 #include "QelIDrwLeaderModel.h"
@@ -78,16 +79,6 @@ QelMathDirection2D DirectionAtAnchor(const QelList<QelMathDirection2D>& directio
                                      std::span<const QelMathPoint2D> points) {
   if (directions.HasPosition(anchor)) return directions[anchor];
   return points.size() > 1 ? points[points.size() - 2] - points.back() : QelMathDirection2D();
-}
-
-// From 1; the later of two that are equally near. 0 when there is no point.
-int NearestPoint(const QelList<QelMathPoint2D>& points, QelMathPoint2D target) {
-  int nearest = std::min(points.Size(), 1);
-  for (int position = 2; position <= points.Size(); ++position) {
-    if (points[position].DistanceTo(target) <= points[nearest].DistanceTo(target))
-      nearest = position;
-  }
-  return nearest;
 }
 
 std::optional<QelDrwLeaderRepData::AdditionalLine> GetAdditionalLine(
@@ -234,7 +225,7 @@ QelResult QelDrwAnnotWithLeadVisuExt::AddAnchorPoints(const Anchors& anchors, Le
     return kQelFail;
   }
   path.anchor = path.anchor > 0 ? std::min(path.anchor, anchors.points.Size())
-                                : NearestPoint(anchors.points, path.points.back());
+                                : LastNearest(anchors.points, path.points.back());
 
   const QelMathPoint2D anchor = anchors.points[path.anchor];
   const QelMathVector2D toBend = anchors.directions.HasPosition(path.anchor)

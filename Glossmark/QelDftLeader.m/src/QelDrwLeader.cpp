@@ -16,7 +16,7 @@ bool IsLocked(const QelIAnnEltInContext_var& element) {
 
 void FollowLinks(QelIDrwLeader& leader, QelDrwLeaderPoints points) {
   if (const auto orientation = leader.GetOrientAssoc()) {
-    const QelMathPoint2D reference = leader.GetPoint(points.Count() == 1 ? 0 : 2);
+    const QelMathPoint2D reference = leader.GetPoint(points.IndexAfterTip());
     if (FollowOrientation(orientation, reference, points) &&
         orientation->GetOrientationType() == QelDrwOrientationType::Offset) {
       PlaceOnOrientation(leader, *orientation);

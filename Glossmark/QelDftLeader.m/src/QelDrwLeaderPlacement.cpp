@@ -42,6 +42,15 @@ void Shift(const QelIDrwAnnotation_var& annotation, QelMathVector2D shift) {
   annotation->SetPosition(position.x + shift.x, position.y + shift.y);
 }
 
+void StretchToLine(const QelIDftElementWithLeader_var& frame, int anchor,
+                   const QelDrwLeaderFoot& foot) {
+  if (!frame) return;
+  double start[2] = {};
+  frame->GetAnchorPoint(anchor, start);
+  const QelMathDirection2D inward = InwardDirection(frame, anchor);
+  frame->SetAnchorDelta(anchor, DeltaToLine({start[0], start[1]}, inward, foot));
+}
+
 void PlaceAnnotation(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orientation,
                      const QelISpecObject_var& annotation) {
   int anchor = 0;
@@ -49,27 +58,19 @@ void PlaceAnnotation(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orien
   leader.ComputeAnchorPoint(anchor, stored);
   const auto foot = QelDrwLeaderFoot::Of(orientation);
   if (anchor < 1 || !foot) return;
-
-  const bool isFrame = QelAnswers<QelIDftGDT>(annotation);
-  const QelIDftElementWithLeader_var element = annotation;
-  double delta = 0;
-  double coordinates[2] = {};
-  if (element && isFrame) element->GetAnchorDelta(anchor, &delta);
-  if (element) element->GetAnchorPoint(anchor, coordinates);
-  const QelMathPoint2D start{coordinates[0], coordinates[1]};
-  const QelMathDirection2D inward = InwardDirection(annotation, anchor);
-
-  if (isFrame && StaysInPlace(annotation)) {
-    if (element) element->SetAnchorDelta(anchor, DeltaToLine(start, inward, *foot));
+  if (QelAnswers<QelIDftGDT>(annotation) && StaysInPlace(annotation)) {
+    StretchToLine(annotation, anchor, *foot);
   } else {
-    Shift(annotation, foot->AtOffset(orientation.GetOffset()) + inward * delta - start);
+    // The link measures from the bend. Were the anchor point put on its line instead, the
+    // annotation would wander off by its anchor delta at every build.
+    Shift(annotation, foot->AtOffset(orientation.GetOffset()) - leader.GetPoint(0));
   }
 }
 
 void PlaceSecondPoint(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orientation) {
   QelDrwLeaderPoints points(AttributesOf(&leader));
   const auto foot = QelDrwLeaderFoot::Of(orientation);
-  const QelMathPoint2D reference = leader.GetPoint(points.Count() == 1 ? 0 : 2);
+  const QelMathPoint2D reference = leader.GetPoint(points.IndexAfterTip());
   DropPerpendicular(orientation, reference);
   if (!foot) return;
   const double offset = foot->OffsetOf(reference);

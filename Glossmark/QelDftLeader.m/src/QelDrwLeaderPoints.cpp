@@ -108,3 +108,12 @@ double* CopyCoordinates(const QelList<QelMathPoint2D>& points) {
     coordinates.insert(coordinates.end(), {point.x, point.y});
   return QelCopyToBuffer(coordinates);
 }
+
+int LastNearest(const QelList<QelMathPoint2D>& points, QelMathPoint2D target) {
+  const auto distance = [&](int position) { return (points[position] - target).SquareNorm(); };
+  int nearest = std::min(points.Size(), 1);
+  for (int position = 2; position <= points.Size(); ++position) {
+    if (distance(position) <= distance(nearest)) nearest = position;
+  }
+  return nearest;
+}

@@ -15,6 +15,8 @@ class QelLeaderPointLists {
 
   int Count() const;
   bool HaveEqualSizes() const;
+  /// Where the first segment ends: point 2 or, without one, the bend, which leaders number 0.
+  int IndexAfterTip() const { return Count() >= 2 ? 2 : 0; }
   /// The origin for an index that does not exist.
   Point Get(int index) const;
   QelList<Point> GetAll() const;
@@ -37,3 +39,6 @@ using QelAnn3DLeaderPoints = QelLeaderPointLists<QelMathPoint>;
 
 /// x and y of each point, for a caller to `free`.
 double* CopyCoordinates(const QelList<QelMathPoint2D>& points);
+
+/// The position of the last of the points that are nearest to `target`; 0 when there is none.
+int LastNearest(const QelList<QelMathPoint2D>& points, QelMathPoint2D target);

@@ -1,6 +1,7 @@
 #include "QelDrwLeaderServices.h"
 
 #include "QelAnn3DLeaderToolbox.h"
+#include "QelDrwLeaderPoints.h"
 
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
@@ -42,11 +43,7 @@ std::optional<QelDrwLeaderStart> QelDrwLeaderStart::Nearest(QelIDrwEltWithLeader
   QelRawCollint codes;
   carrier.GetLeaderAnchorPoints(points, codes);
   if (points.IsEmpty()) return std::nullopt;
-  const auto distance = [&](int anchor) { return (points[anchor] - target).SquareNorm(); };
-  int nearest = 1;
-  for (int anchor = 2; anchor <= points.Size(); ++anchor) {
-    if (distance(anchor) <= distance(nearest)) nearest = anchor;
-  }
+  const int nearest = LastNearest(points, target);
   return QelDrwLeaderStart{nearest, points[nearest]};
 }
 

@@ -6,7 +6,7 @@
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 
 /// Calls `visit(carrier, leader)` for the leaders of `root`, each followed by the leaders on it
-/// when `visit` answers true. It uses no recursion, since a document may nest them to any depth.
+/// when `visit` answers true.
 template <class Visit>
 void VisitLeaderTree(const QelIDrwEltWithLeader_var& root, Visit visit) {
   struct Pending {

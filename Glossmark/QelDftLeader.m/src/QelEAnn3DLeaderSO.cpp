@@ -14,7 +14,7 @@ class QelEAnn3DLeaderSO : public QelSpecObjectExt {
     if (!QEL_CHECK_HANDLE(leader) || !QEL_CHECK(leader->GetNbPoints() >= 1)) return 0;
     QelAnn3DLeaderPoints points(Attributes());
     if (const auto orientation = QelAnn3DLeaderModelToolbox::GetAssociativeOrientation(leader)) {
-      FollowOrientation(orientation, leader->GetPoint(points.Count() == 1 ? 0 : 2), points);
+      FollowOrientation(orientation, leader->GetPoint(points.IndexAfterTip()), points);
     }
     const auto position = QelAnn3DLeaderModelToolbox::GetAssociativePosition(leader);
     if (BuildPosition(position)) points.Set(1, position->Get3DPoint());

@@ -297,7 +297,7 @@ void QelEDrwLeader::SetBend(QelMathPoint2D wanted) {
 
 void QelEDrwLeader::RefreshOrientations() {
   if (const auto orientation = GetOrientAssoc()) {
-    RefreshOffset(*orientation, GetPoint(Points().Count() >= 2 ? 2 : 0));
+    RefreshOffset(*orientation, GetPoint(Points().IndexAfterTip()));
   }
   for (const QelIDrwLeader_var& leader : LeadersOn(this)) {
     if (const auto orientation = leader->GetOrientAssoc()) {

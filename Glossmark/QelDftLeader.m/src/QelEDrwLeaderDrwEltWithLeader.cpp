@@ -1,5 +1,7 @@
 #include "QelEDrwLeaderDrwEltWithLeader.h"
 
+#include <algorithm>
+
 #include "GlossmarkLimits.h"
 #include "QelDrwLeaderServices.h"
 
@@ -11,8 +13,17 @@ namespace {
 
 QelAttrKey LeadersKey() { return QelKeySetDraftCatalog::GetKeyDrwLeaderLeaderList(); }
 
+// The leaders in the longest chain that starts with this one.
+int HeightOf(const QelIDrwLeader_var& leader) {
+  int carried = 0;
+  for (const QelIDrwLeader_var& child : LeadersOn(leader)) {
+    carried = std::max(carried, HeightOf(child));
+  }
+  return 1 + carried;
+}
+
 bool CanCarry(QelIDrwLeader_var carrier, const QelIDrwLeader_var& leader) {
-  for (int depth = 1; carrier; carrier = FatherOf(carrier.Get()), ++depth) {
+  for (int depth = HeightOf(leader); carrier; carrier = FatherOf(carrier.Get()), ++depth) {
     if (carrier == leader || depth > kMaxLeaderNesting) return false;
   }
   return true;
