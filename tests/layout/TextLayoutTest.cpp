@@ -1,7 +1,9 @@
 #include "QelDrwComplexTextRep.h"
 #include "QelDrwCpxText2DBagRep.h"
+#include "QelDrwLeaderRep.h"
 
 #include "platform/drafting/QelDftStandard.h"
+#include "platform/drafting/QelDrwAnnFrameRep.h"
 #include "platform/fonts/QelFont.h"
 #include "platform/system/QelLogin.h"
 #include "platform/system/QelScopedValue.h"
@@ -25,6 +27,10 @@ constexpr double kNear = 1e-3;
 double Width(const QelUnicodeString& text) {
   return QelFont::sGetDefaultFont().Measure(text.View(), {.height = kCap, .spacing = kGap / kCap});
 }
+
+class QelDrwTable2DBagRep : public Qel2DBagRep {
+  GLOSSMARK_CLASS(QelDrwTable2DBagRep, Qel2DBagRep);
+};
 
 class TextLayout : public testing::Test {
  protected:
@@ -179,6 +185,80 @@ TEST_F(TextLayout, ARectangleHasMarginsOnlyAsASubTextFrameFromVersionFour) {
   EXPECT_THAT(LayOut(body)->GetBox(), IsBox(0, width, -4, 12));
 }
 
+TEST_F(TextLayout, EachRunFrameHasItsMarginsAndItsHeight) {
+  const double h = 1.75 * kCap, text = Width("abc"), flag = h * h / 2 / (h + 4);
+  const double round = 0.309017 * h, roundHeight = text + 2 * round, slope = 0.5714286 * h;
+  const struct {
+    std::string word;
+    double left, right, height;
+  } cases[] = {{"zqbsqu", h / 4, h / 4, text + h / 2},
+               {"zqbcir", round, round, roundHeight},
+               {"zqbfxs", round, round, roundHeight},
+               {"zqbdia", h / 2, h / 2, text + h},
+               {"zqbtri", slope, slope, kPitch + (kPitch + text + 2 * slope) / 4},
+               {"zqbrfl", 0, flag, kPitch},
+               {"zqblfl", flag, 0, kPitch},
+               {"zqbrob", 0, h / 2, kPitch},
+               {"zqblob", h / 2, 0, kPitch},
+               {"zqbpar", h / 2, h / 2, kPitch}};
+  for (const auto& [word, left, right, height] : cases) {
+    const auto rep = LayOut("\\" + word + "\\brdrst abc");
+    EXPECT_NEAR(Recorder(rep).FindText("abc").start.x, left, kNear) << word;
+    EXPECT_NEAR(rep->GetBox().Width(), left + text + right, kNear) << word;
+    EXPECT_NEAR(rep->GetBox().Height(), height, kNear) << word;
+  }
+}
+
+TEST_F(TextLayout, OlderVersionsKeepTheirMarginsInsideAFrame) {
+  const double margin = 1.75 * kCap / 2;
+  // The margins before the second run of a frame, and after it.
+  const std::tuple<int, double, double> cases[] = {
+      {5, 0, margin}, {6, margin, margin}, {22, margin, margin}, {23, 0, 0}, {25, 0, margin}};
+  for (const auto& [version, before, after] : cases) {
+    data.version = version;
+    const auto rep = LayOut(R"({\zqbpar a}{\zqbpar\brdrst\b b})");
+    const Recorder drawn(rep);
+    const Recorder::Text& b = drawn.FindText("b");
+    EXPECT_NEAR(b.start.x - drawn.FindText("a").end.x, kGap + before, kNear) << version;
+    EXPECT_NEAR(rep->GetBox().XMax() - b.end.x, after, kNear) << version;
+  }
+}
+
+TEST_F(TextLayout, OlderVersionsKeepTheirBaseToCapSpacing) {
+  data.lineSpacingMode = QelDrwLineSpacingMode::BaseToCap;
+  data.version = 3;
+  EXPECT_THAT(LayOut("a")->GetBox(), IsBox(0, Width("a"), 0, kCap));
+  data.version = 5;
+  EXPECT_THAT(LayOut("a")->GetBox(), IsBox(0, Width("a"), kBottom, kTop));
+  EXPECT_THAT(LayOut(R"(a\par a)")->GetBox(), IsBox(0, Width("a"), -kCap, kCap));
+
+  for (const auto& [version, drop] : {std::pair(9, kCap + 1), {10, kCap}}) {
+    data.version = version;
+    EXPECT_THAT(Recorder(LayOut(R"({\ul a\par}b)")).FindText("b").start, IsAt(0, -drop));
+  }
+}
+
+TEST_F(TextLayout, TheVersionChoosesTheCreationModeAndWhetherTheMarginIsInTheBounds) {
+  data.markedForLinking = true;
+  data.blankingMargin = 1;
+  const std::tuple<int, int, double> cases[] = {
+      {5, 0, 0}, {7, 18300, 0}, {8, 20000, 1}, {15, 21000, 1}, {16, 21000, 0}};
+  for (const auto& [version, mode, margin] : cases) {
+    data.version = version;
+    const auto rep = LayOut("a");
+    EXPECT_EQ(Recorder(rep).FindText("a").style.creationMode, mode) << version;
+    EXPECT_NEAR(rep->GetBoundingElement().YMax(), kTop + margin, kNear) << version;
+  }
+}
+
+TEST_F(TextLayout, ADatumTargetIsCentredAndMeasuredFromCapToBaseline) {
+  data.annotationKind = QelDrwTextKind::DatumTarget;
+  const auto rep = LayOut(R"(\qr a\par bb)");
+  const double width = 2 * Width("b") + 0.2 * kCap;
+  EXPECT_THAT(rep->GetBox(), IsBox(0, width, -kPitch, kCap));
+  EXPECT_THAT(Recorder(rep).FindText("a").start, IsAt((width - Width("a")) / 2, 0));
+}
+
 TEST_F(TextLayout, AWrappedFrameIsDrawnOnEachOfItsLines) {
   WrapAt(Width("oo oo"));
   const Recorder drawn(LayOut(R"({\brdrs oo oo oo}{\brdrs\brdrst\b o})"));
@@ -267,6 +347,17 @@ TEST_F(TextLayout, TheTextIsMirroredInItsBoxThenTurnedAndScaled) {
   EXPECT_NEAR(text.Height(), kCap, kNear);
 }
 
+TEST_F(TextLayout, OnlyEarlyVersionsAreMirroredAboutTheFirstLine) {
+  data.anchorPoint = 11;
+  data.mirror = QelDrwMirrorCode::UpsideDown;
+  const double aboutTheBox = kTop + kBottom - kPitch - kCap;
+  for (const auto& [version, y] :
+       {std::pair(0, aboutTheBox), {1, 0}, {7, 0}, {8, aboutTheBox}, {17, aboutTheBox}}) {
+    data.version = version;
+    EXPECT_THAT(Recorder(Place(R"(a\par b)")).FindText("a").start, IsAt(0, y)) << version;
+  }
+}
+
 TEST_F(TextLayout, PlacementOutOfRangeDrawsNothing) {
   for (float* value : {&data.scale, &data.positionX, &data.wrappingWidth}) {
     for (const float bad : {1e30F, NAN}) {
@@ -298,7 +389,20 @@ TEST_F(TextLayout, LeadersAttachBesideTheLines) {
   }
 }
 
-TEST_F(TextLayout, AHighlightedTextShowsItsOutline) {
+TEST_F(TextLayout, LeadersAreRemovedFromTheLastAndNothingElseIs) {
+  data.frameData.type = QelDrwFrameType::Rectangle;
+  const auto bag = Place("a");
+  for (int i = 0; i < 3; ++i) bag->AddLeader(QelMake<QelDrwLeaderRep>(QelDrwLeaderRepData{}));
+  const QelRef<Qel2DRep> first(bag->GetChild(3));
+  bag->RemoveLeaders(2);
+  EXPECT_EQ(bag->GetChildCount(), 3);
+  EXPECT_EQ(bag->GetChild(3), first.Get());
+  bag->RemoveLeaders(9);
+  EXPECT_EQ(bag->GetChildCount(), 2);
+  EXPECT_NE(bag->GetFrameRep(), nullptr);
+}
+
+TEST_F(TextLayout, AHighlightedTextShowsItsOutlineUnlessItStandsInATable) {
   const auto bag = Place("a");
   bag->SetHighlight(QelRep::Highlight::Highlighted);
   QelRepPath path(bag.Get());
@@ -308,6 +412,12 @@ TEST_F(TextLayout, AHighlightedTextShowsItsOutline) {
   ASSERT_THAT(drawn.strokes, SizeIs(1));
   EXPECT_THAT(drawn.strokes[0].Box(), IsBox(0, Width("a"), -kPitch, 0));
   EXPECT_EQ(drawn.strokes[0].attributes.GetLineType(), kQelChainLine);
+
+  const auto table = QelMake<QelDrwTable2DBagRep>();
+  table->AddChild(bag);
+  Recorder inTable;
+  bag->DrawPath(inTable, path);
+  EXPECT_TRUE(inTable.IsEmpty());
 }
 
 }  // namespace

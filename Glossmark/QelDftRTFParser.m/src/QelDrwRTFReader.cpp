@@ -237,8 +237,9 @@ void QelDrwRTFReader::AddCharacters(std::u16string_view characters) {
 }
 
 void QelDrwRTFReader::AddFont() {
-  if (int index = run_.Format().font; index <= kMaxFontNumber)
+  if (int index = run_.Format().font; index <= kMaxFontNumber) {
     header_.AddFontToHeader(index, name_);
+  }
   name_.Clear();
 }
 

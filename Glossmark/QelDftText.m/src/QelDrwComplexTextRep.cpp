@@ -53,8 +53,9 @@ std::unique_ptr<Primitive> Placed(const Primitive& primitive, const Qel3x3Matrix
   const bool halfTurn = HasAxes(matrix, -1);
   auto copy = halfTurn ? HalfTurned(primitive) : primitive.Clone();
   const bool placeable = halfTurn || HasAxes(matrix, 1) || !primitive.As<Qel2DGeometricTextGP>();
-  if (QEL_CHECK_MSG(placeable, "Unexpected tranfo matrix"))
+  if (QEL_CHECK_MSG(placeable, "Unexpected tranfo matrix")) {
     copy->Translate(matrix.GetTranslation());
+  }
   return copy;
 }
 
@@ -105,8 +106,9 @@ QelResult QelDrwComplexTextRep::GetLinesText(QelListValQelUnicodeString& list) c
   for (const QelDrwComplexTextLine& line : GetVisibleLines()) {
     QelUnicodeString characters;
     for (int index = line.firstPrimitive; index < line.EndPrimitive(); ++index) {
-      if (const auto* text = GetGP(index)->As<Qel2DGeometricTextGP>())
+      if (const auto* text = GetGP(index)->As<Qel2DGeometricTextGP>()) {
         characters += text->GetText();
+      }
     }
     list.Append(std::move(characters));
   }
@@ -180,7 +182,8 @@ void QelDrwComplexTextRep::DrawShading(QelRender& render) const {
   }
   for (const QelDrwComplexTextLine& line : GetVisibleLines()) {
     const QelRender::SubRender placed(render, line.matrix.ToTransformation());
-    for (int index = line.firstPrimitive; index < line.EndPrimitive(); ++index)
+    for (int index = line.firstPrimitive; index < line.EndPrimitive(); ++index) {
       DrawGP(render, index);
+    }
   }
 }

@@ -34,7 +34,6 @@ struct Anchor {
   explicit Anchor(int code)
       : point(code % kAnchorCodesPerType), type(QelDrwAnchorType{code - point}) {}
 
-  bool IsValid() const { return point != 0 && type <= QelDrwAnchorType::WithFrame; }
   // 0 on the left or at the top, 1 on the right or at the bottom.
   double Across() const { return (point - 1) / kAnchorRows * 0.5; }
   double Down() const { return (point - 1) % kAnchorRows * 0.5; }
@@ -46,8 +45,9 @@ struct Anchor {
 std::vector<double> AttachHeights(const QelDrwComplexTextRep* text, const Qel2DBoundingBox& box,
                                   int mode) {
   using Bag = QelDrwCpxText2DBagRep;
-  if (!text || text->GetNbLines() == 1)
+  if (!text || text->GetNbLines() == 1) {
     return {mode == Bag::kAttachMiddle ? box.Center().y : box.YMin()};
+  }
 
   const auto firstLine = text->GetLineExtent(1);
   if (mode == Bag::kAttachMiddle) return {(firstLine.bottom + firstLine.top) / 2};
@@ -151,10 +151,10 @@ void QelDrwCpxText2DBagRep::EvaluateMatrix() {
 Transformation QelDrwCpxText2DBagRep::Mirroring(const Qel2DBoundingBox& box) const {
   if (mirror_ == QelDrwMirrorCode::None) return {};
   QelMathVector2D center = box.Center().AsVector();
-  const Anchor anchor(anchorPoint_);
   const QelDrwComplexTextRep* text = GetComplexTextRep();
-  if (text && version_ >= 1 && version_ <= kLastVersionMirroredOnCap && anchor.IsValid() &&
-      anchor.type == QelDrwAnchorType::CapAndBaseline) {
+  if (text && version_ >= 1 && version_ <= kLastVersionMirroredOnCap &&
+      IsTextAnchorCode(anchorPoint_) &&
+      Anchor(anchorPoint_).type == QelDrwAnchorType::CapAndBaseline) {
     center.y = text->GetLineMetrics(anchorPoint_).top / 2;
   }
   const double x = Has(mirror_, QelDrwMirrorCode::LeftToRight) ? -1 : 1;
@@ -165,12 +165,13 @@ Transformation QelDrwCpxText2DBagRep::Mirroring(const Qel2DBoundingBox& box) con
 
 QelMathVector2D QelDrwCpxText2DBagRep::TranslationToAnchor(const Qel2DBoundingBox& box) const {
   if (frameContentBehavior_) {
-    if (const auto own = frameContentBehavior_->GetTranslationToAnchorPoint(anchorPoint_))
+    if (const auto own = frameContentBehavior_->GetTranslationToAnchorPoint(anchorPoint_)) {
       return *own;
+    }
   }
-  const Anchor anchor(anchorPoint_);
-  if (!anchor.IsValid()) return {};
+  if (!IsTextAnchorCode(anchorPoint_)) return {};
 
+  const Anchor anchor(anchorPoint_);
   double top = box.YMax();
   double bottom = box.YMin();
   const QelDrwComplexTextRep* text = GetComplexTextRep();

@@ -20,9 +20,9 @@ std::size_t LastWordEnd(std::u16string_view text, std::size_t limit) {
 }
 
 bool SplitsSurrogatePair(std::u16string_view text, std::size_t count) {
-  const auto isIn = [](char16_t unit, char16_t block) { return (unit & 0xFC00) == block; };
-  return count > 0 && count < text.size() && isIn(text[count - 1], 0xD800) &&
-         isIn(text[count], 0xDC00);
+  constexpr char16_t kBlockMask = 0xFC00, kHighSurrogates = 0xD800, kLowSurrogates = 0xDC00;
+  return count > 0 && count < text.size() && (text[count - 1] & kBlockMask) == kHighSurrogates &&
+         (text[count] & kBlockMask) == kLowSurrogates;
 }
 
 // Of a word that is cut, at least one character goes to the next line.

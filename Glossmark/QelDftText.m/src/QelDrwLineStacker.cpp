@@ -44,13 +44,11 @@ void QelDrwLineStacker::MeasureText(const Qel2DGeometricTextGP& text, Extent& ex
   const double offset = text.GetPosition().y;
   const bool raised = offset > kScriptTolerance;
   const bool lowered = offset < -kScriptTolerance;
+  const double ratio = raised ? data_.supSize : lowered ? data_.subSize : 1;
   if (mode_ == Mode::BoxToBox) {
     extent.top = extent.cap = offset + up.top;
     extent.bottom = offset + up.bottom;
-  } else if (const double ratio = raised    ? data_.supSize
-                                  : lowered ? data_.subSize
-                                            : 1;
-             ratio != 0) {
+  } else if (ratio != 0) {
     // A script counts as if it stood on the baseline in the size of its run.
     Raise(extent.top, up.top / ratio);
     Raise(extent.cap, up.cap / ratio);

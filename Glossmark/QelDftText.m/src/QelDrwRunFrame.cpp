@@ -132,10 +132,12 @@ class Painter {
     AddLine({from, top_}, {to, top_});
     if (!roundLeft) AddLine({from, bottom_}, {from, top_});
     if (!roundRight) AddLine({to, bottom_}, {to, top_});
-    if (roundRight)
+    if (roundRight) {
       Add<Qel2DArcCircleGP>(QelMathPoint2D{to, center_.y}, radius, -QelPIBY2, QelPIBY2);
-    if (roundLeft)
+    }
+    if (roundLeft) {
       Add<Qel2DArcCircleGP>(QelMathPoint2D{from, center_.y}, radius, QelPIBY2, -QelPIBY2);
+    }
   }
 
   // Its proportions are those of the text, drawn a little towards those of a circle.
