@@ -31,8 +31,6 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
   QelIAnnFactory_var Library() { return this; }
 };
 
-constexpr std::string_view kViewTypes[] = {DfView, DfDrwDetail, DfViewNalt};
-
 }  // namespace
 
-QEL_BIND(kViewTypes, QelIDftAnnotationFactory, ViewAnnotationFactory);
+QEL_BIND(kQelViewTypes, QelIDftAnnotationFactory, ViewAnnotationFactory);

@@ -110,18 +110,19 @@ void DrawFrameCrossing(const QelIView_var& view, Point at, QelDrwFrameType frame
 void DrawBlanking(const QelIView_var& view, Point at) {
   constexpr int kAlsoOnGeometry = 2;
   constexpr double kSide = 12;
+  constexpr double kHatchPitch = 1.5;
   const Point corner = at + Vector{-18, 0};
   AddPolygon(
       view,
       {corner, corner + Vector{kSide, 0}, corner + Vector{kSide, kSide}, corner + Vector{0, kSide}},
       kOutline);
-  for (double reach = 1; reach < 2 * kSide; ++reach) {
+  for (double reach = 1; reach < 2 * kSide; reach += kHatchPitch) {
     const double along = std::min(reach, kSide), across = reach - along;
     AddSegment(view, corner + Vector{along, across}, corner + Vector{across, along});
   }
   const QelIDrwText_var text = AddText(view, at + Vector{2, 28}, "Mask");
   QelIDrwTextProperties_var(text)->SetBlanking(kAlsoOnGeometry);
-  AddLeader(text, corner + Vector{4, 3}, DoubleFilledArrow);
+  AddLeader(text, corner + Vector{5, 5}, CrossCircle);
 }
 
 void DrawLeadersOnLeader(const QelIView_var& view, Point at) {
@@ -175,6 +176,8 @@ QelRef<Qel2DRep> DrawNoteUnder(std::string_view standard, Point at) {
 SampleSheet DrawLeaders() {
   SampleDrawing drawing;
   drawing.Standard().SetParameter("Annotation.BlankBackground.AroundLeader.Activated", "Yes");
+  drawing.Standard().SetParameter("Annotation.BlankBackground.AroundLeader.Margin", 1.0);
+  drawing.Standard().SetParameter("Annotation.BlankBackground.AroundLeader.MarginAroundRef", 0.0);
   drawing.AddBorder();
   DrawHeadSymbols(drawing, 278);
   DrawAnchorSymbols(drawing, 216);

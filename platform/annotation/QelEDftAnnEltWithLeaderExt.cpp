@@ -225,10 +225,4 @@ QelResult QelEDftAnnEltWithLeaderExt::GetSubSet(const wchar_t*, const QelIID&, v
   return kQelNotImplemented;
 }
 
-QelResult QelEDftAnnEltWithLeaderExt::GetNbAnchorPoints(int* count) {
-  if (!count) return kQelInvalidArg;
-  const QelIAnnLeadersAnchor_var anchors = this;
-  return anchors ? anchors->GetNbLeaderAnchors(*count) : kQelNotImplemented;
-}
-
 QEL_BIND("DrwAnnotation", QelIDftElementWithLeader, QelEDftAnnEltWithLeaderExt);

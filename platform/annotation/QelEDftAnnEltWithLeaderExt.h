@@ -28,7 +28,4 @@ class QEL_API QelEDftAnnEltWithLeaderExt : public virtual QelIDftElementWithLead
   QelResult GetAnchorSymbol(DftAnchorSymbol* symbol) override;
   QelResult GetLineProperties(const QelIID& iid, void** properties) override;
   QelResult GetSubSet(const wchar_t* name, const QelIID& iid, void** part) override;
-
-  /// The number of anchors, found without laying the element out.
-  virtual QelResult GetNbAnchorPoints(int* count);
 };

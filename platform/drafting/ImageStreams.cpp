@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kImageTypes[] = {DfAnnRasterImageStream, DfAnnVectorImageStream};
 constexpr auto kImageAttributes = QelDftVisuToolbox::AttributesOf(QelDftVisuObjectType::Image);
 
 const QelAttrKey kResizable = QelISpecAttrKey::Intern("Resizable", kQelBooleanAttr);
@@ -80,7 +79,7 @@ class VectorImageVisu : public QelExtIVisu {
 
 }  // namespace
 
-QEL_BIND(kImageTypes, QelIAnnImageStreamEditor, ImageEditor);
+QEL_BIND(kQelImageTypes, QelIAnnImageStreamEditor, ImageEditor);
 QEL_BIND(DfAnnRasterImageStream, QelI2DGeoVisu, RasterImageVisu);
 QEL_BIND(DfAnnVectorImageStream, QelI2DGeoVisu, VectorImageVisu);
 

@@ -4,6 +4,8 @@
 
 inline constexpr char DfAnnRasterImageStream[] = "AnnRasterImageStream";
 inline constexpr char DfAnnVectorImageStream[] = "AnnVectorImageStream";
+inline constexpr std::string_view kQelImageTypes[] = {DfAnnRasterImageStream,
+                                                      DfAnnVectorImageStream};
 
 /// An image, of pixels or of lines, that a view or the frame of a text shows.
 class QelIAnnImageStreamEditor : public virtual QelBaseUnknown {

@@ -12,6 +12,7 @@ inline constexpr char DfView[] = "View";
 inline constexpr char DfDrwDetail[] = "DrwDetail";
 /// A view that stands in space.
 inline constexpr char DfViewNalt[] = "ViewNalt";
+inline constexpr std::string_view kQelViewTypes[] = {DfView, DfDrwDetail, DfViewNalt};
 
 /// The annotations of a view, whose father it is. Adding or deleting one takes constant time.
 class QelIDrwDressUp : public virtual QelBaseUnknown {

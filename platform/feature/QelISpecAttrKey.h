@@ -64,7 +64,6 @@ class QEL_API QelISpecAttrKey final {
   const std::string& GetName() const { return name_; }
   const QelAttrType& GetType() const { return type_; }
   QelAttrKind GetKind() const { return type_.kind; }
-  QelAttrKind GetElementKind() const { return type_.elementKind; }
   bool IsList() const { return type_.kind == QelAttrKind::List; }
   /// The kind of the value, or of each element.
   QelAttrKind GetValueKind() const { return IsList() ? type_.elementKind : type_.kind; }

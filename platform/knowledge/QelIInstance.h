@@ -72,8 +72,6 @@ class QelIParmPublisher : public virtual QelBaseUnknown {
 
   /// Aggregates a parameter, which becomes an attribute of the instance, or another feature.
   virtual QelResult Append(const QelBaseUnknown_var& child) = 0;
-  /// Deletes it.
-  virtual void RemoveChild(const QelBaseUnknown_var& child) = 0;
   /// Each appends the children of a late type, such as `QelIUjoParm::ClassName()`; the second also
   /// those of the publishers below.
   virtual void GetDirectChildren(std::string_view lateType,

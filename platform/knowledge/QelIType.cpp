@@ -14,7 +14,6 @@ class QelUjoType : public virtual QelIType {
 
   QelUnicodeString Name() const override { return name_; }
   QelUnicodeString UserName() const override { return userName_; }
-  QelIType_var SuperType() const override { return superType_; }
   bool IsASortOf(const QelIType_var& other) const override {
     return IsEqual(other.Get()) || (superType_ && superType_->IsASortOf(other));
   }

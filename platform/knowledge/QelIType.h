@@ -13,7 +13,6 @@ class QelIType : public virtual QelBaseUnknown {
   virtual QelUnicodeString Name() const = 0;
   /// The name that users see.
   virtual QelUnicodeString UserName() const = 0;
-  virtual QelIType_var SuperType() const = 0;
   /// True also for the type itself.
   virtual bool IsASortOf(const QelIType_var& other) const = 0;
 };

@@ -130,10 +130,6 @@ QelResult QelUjoInstanceAdapter::Append(const QelBaseUnknown_var& child) {
   return QelUjo_Append(this, child);
 }
 
-void QelUjoInstanceAdapter::RemoveChild(const QelBaseUnknown_var& child) {
-  QelISpecObject_var(this)->Remove(child);
-}
-
 void QelUjoInstanceAdapter::GetDirectChildren(std::string_view lateType,
                                               QelListValQelISpecObject_var& children) {
   VisitChildren([&](const QelISpecObject_var& child) {

@@ -27,7 +27,6 @@ class QEL_API QelUjoInstanceAdapter : public virtual QelIInstance,
   void AdviseSpecificEvent(const QelUnicodeString& name) override;
 
   QelResult Append(const QelBaseUnknown_var& child) override;
-  void RemoveChild(const QelBaseUnknown_var& child) override;
   void GetDirectChildren(std::string_view lateType,
                          QelListValQelISpecObject_var& children) override;
   void GetAllChildren(std::string_view lateType, QelListValQelISpecObject_var& children) override;

@@ -76,7 +76,6 @@ class QelMathPlane {
   const QelMathVector& GetSecondDirection() const { return second_; }
   QelMathVector GetNormal() const { return first_.Cross(second_); }
 
-  void SetOrigin(const QelMathPoint& origin) { origin_ = origin; }
   /// The second axis is made perpendicular to the first. Fails, changing nothing, when they are
   /// parallel.
   QelResult SetVectors(const QelMathVector& first, const QelMathVector& second) {

@@ -21,12 +21,8 @@ class QEL_API Qel2DBagRep : public Qel2DRep {
   QelResult AddChild(QelRef<Qel2DRep> child) {
     return children_.InsertAt(GetChildCount() + 1, std::move(child));
   }
-  QelResult AddChildInFirst(QelRef<Qel2DRep> child) {
-    return children_.InsertAt(1, std::move(child));
-  }
   /// Detaches a child, which lives on only if the result or someone else keeps it.
   QelRef<Qel2DRep> RemoveChildAt(int position) { return children_.RemoveAt(position); }
-  void RemoveAllChildren() { children_.Clear(); }
 
   const std::optional<Qel3x3Matrix>& GetMatrix() const { return matrix_; }
   void SetMatrix(const std::optional<Qel3x3Matrix>& matrix) { matrix_ = matrix; }

@@ -19,7 +19,6 @@ class QelPath {
   int GetSize() const { return static_cast<int>(steps_.size()); }
 
   // These give null where the path has no step.
-  Step* GetCurrent() const { return At(cursor_); }
   Step* PeekNext() const { return At(cursor_ + 1); }
   Step* GetLeaf() const { return At(steps_.size() - 1); }
   /// Moves the cursor one step down and gives that step.

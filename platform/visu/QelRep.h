@@ -27,7 +27,6 @@ class QEL_API QelRep : public QelBaseUnknown {
   bool ImposesColor() const { return imposesColor_; }
   void SetImposesColor(bool imposes) { imposesColor_ = imposes; }
 
-  Highlight GetHighlight() const { return highlight_; }
   void SetHighlight(Highlight highlight) { highlight_ = highlight; }
   /// Also when it is pre-highlighted.
   bool IsHighlighted() const { return highlight_ != Highlight::None; }

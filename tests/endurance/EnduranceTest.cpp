@@ -306,13 +306,16 @@ class Episode {
     annotation->Build();
     const bool wasOrdinary = IsOrdinary(PointsOf(Recorder(annotation)));
     annotation->Move(dice_.Real(20), dice_.Real(20));
-    const auto shifted = PointsOf(Recorder(annotation));
+    const Recorder moved(annotation);
     QelI2DGeoVisu_var(annotation)->SetRepNotUpToDate();
-    const auto fresh = PointsOf(Recorder(annotation));
+    const Recorder rebuilt(annotation);
+    const auto shifted = PointsOf(moved), fresh = PointsOf(rebuilt);
     if (!wasOrdinary || !IsOrdinary(shifted) || !IsOrdinary(fresh)) return;
     EXPECT_TRUE(
         std::ranges::equal(shifted, fresh, [](auto a, auto b) { return a.DistanceTo(b) < 0.05; }))
-        << "a moved rep differs from a fresh one:" << DescribeStoredData(target_);
+        << "a moved rep differs from a fresh one:\n"
+        << moved.Describe() << "against\n"
+        << rebuilt.Describe() << DescribeStoredData(target_);
   }
 
   void Copy() {

@@ -10,6 +10,7 @@
 #include "platform/annotation/QelIDftArrow.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDrwFrameType.h"
 #include "platform/drafting/QelIDrwDimModel.h"
@@ -107,6 +108,18 @@ TEST_F(LeaderDisplay, ALeaderOnALeaderStartsOnItsCarrierInTheAnnotationsColor) {
   const Recorder drawn(text);
   EXPECT_TRUE(drawn.HasSegment({25, 0}, {10, 20}));
   EXPECT_EQ(drawn.strokes.back().attributes.GetColorRGBA(), kRed);
+}
+
+TEST_F(LeaderDisplay, TheFormatAtACaretDoesNotResizeAnAnchorSymbol) {
+  const QelIDrwText_var text = NewText("Note", {40, 40});
+  AddLeader(text, {0, 0})->SetAnchorSymbol(QelLeaderAnchorSymbol::Circle);
+  const auto radius = [&text] {
+    return Recorder(QelI2DGeoVisu_var(text)->BuildRep()).arcs.at(0).Radius();
+  };
+  const double before = radius();
+  QelIDrwSubString_var(text)->SetSubString(2, 0, QelDrwSubStringMode::Positions);
+  QelIDrwTextProperties_var(text)->SetFontSize(20);
+  EXPECT_EQ(radius(), before);
 }
 
 TEST_F(LeaderDisplay, ALeaderByItselfIsShownOnlyWithAStoredAnchor) {

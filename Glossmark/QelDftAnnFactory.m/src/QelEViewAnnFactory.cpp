@@ -212,5 +212,4 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   }
 };
 
-constexpr std::string_view kViewTypes[] = {DfView, DfDrwDetail, DfViewNalt};
-QEL_BIND_BOA(kViewTypes, QelIAnnFactory, QelEViewAnnFactory);
+QEL_BIND_BOA(kQelViewTypes, QelIAnnFactory, QelEViewAnnFactory);

@@ -13,6 +13,8 @@
 
 #include "platform/annotation/QelDftAnnotationToolBox.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDrwSubString.h"
+#include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/feature/QelISpecObject.h"
@@ -55,10 +57,22 @@ bool HasStandardBehavior(const QelIDftElementWithLeader_var& element) {
   return standard;
 }
 
+// At a caret the text properties give the size of what would be typed next, which all texts share.
+QelResult ReadTextSize(QelIDrwTextProperties& properties, double& size) {
+  const QelIDrwSubString_var selection = &properties;
+  const QelIDrwText_var text = &properties;
+  int start = 0, end = 0, uniform = 0;
+  const bool atCaret =
+      text && selection &&
+      selection->GetSubString(start, end, QelDrwSubStringMode::Positions) == kQelFalse;
+  return atCaret ? text->GetTextProperty(QelDrwTextProperty::Size, 0, 0, size, uniform)
+                 : properties.GetFontSize(size);
+}
+
 float AnchorSymbolSize(QelIDrwTextProperties& properties, int leaderVersion) {
   constexpr double kDefault = QelDrwLeaderRepData::Anchor::kDefaultSize;
   double size = kDefault;
-  const bool unread = QelFailed(properties.GetFontSize(size));
+  const bool unread = QelFailed(ReadTextSize(properties, size));
   const bool fixed = leaderVersion < kFirstLeaderVersionWithFixedSize
                          ? unread
                          : leaderVersion <= kLastLeaderVersionWithFixedSize;

@@ -89,14 +89,5 @@ void QelDrwBalloonExt::DoGetAngleForOrientableImpact(int kind, double& angle) {
   if (kind < kFirstKindTakenAsItIs) QelDrwTextAdapter::DoGetAngleForOrientableImpact(kind, angle);
 }
 
-QEL_BIND_TIE(DfDftBalloon, QelIDrwAnnotation, QelDrwBalloonExt);
-QEL_BIND_TIE(DfDftBalloon, QelIDrwAnnotationComponent, QelDrwBalloonExt);
-QEL_BIND_TIE(DfDftBalloon, QelIDrwText, QelDrwBalloonExt);
-QEL_BIND_TIE(DfDftBalloon, QelIDrwPrivateText, QelDrwBalloonExt);
+GLOSSMARK_BIND_TEXT_KIND(DfDftBalloon, QelDrwBalloonExt);
 QEL_BIND_TIE(DfDftBalloon, QelIDrwBalloon, QelDrwBalloonExt);
-QEL_BIND_TIE(DfDftBalloon, QelIDrwEltWithLeader, QelDrwBalloonExt);
-QEL_BIND_TIE(DfDftBalloon, QelIAnnEltWith3DLeader, QelDrwBalloonExt);
-QEL_BIND_TIE(DfDftBalloon, QelIMove2D, QelDrwBalloonExt);
-QEL_BIND_TIE(DfDftBalloon, QelIDftEquivMatrixForExplode, QelDrwBalloonExt);
-QEL_BIND_TIE(DfDftBalloon, QelISpecObject, QelDrwBalloonExt);
-QEL_BIND_TIE(DfDftBalloon, LifeCycleObject, QelDrwBalloonExt);

@@ -42,14 +42,5 @@ QelResult QelDrwText::CanChangeWrapping() {
   return IsInTable(*text) ? kQelFalse : kQelOk;
 }
 
-QEL_BIND_TIE(DfDrwText, QelIDrwAnnotation, QelDrwText);
-QEL_BIND_TIE(DfDrwText, QelIDrwAnnotationComponent, QelDrwText);
-QEL_BIND_TIE(DfDrwText, QelIDrwText, QelDrwText);
-QEL_BIND_TIE(DfDrwText, QelIDrwPrivateText, QelDrwText);
-QEL_BIND_TIE(DfDrwText, QelIDrwEltWithLeader, QelDrwText);
-QEL_BIND_TIE(DfDrwText, QelIAnnEltWith3DLeader, QelDrwText);
-QEL_BIND_TIE(DfDrwText, QelIMove2D, QelDrwText);
-QEL_BIND_TIE(DfDrwText, QelIDftEquivMatrixForExplode, QelDrwText);
-QEL_BIND_TIE(DfDrwText, QelISpecObject, QelDrwText);
-QEL_BIND_TIE(DfDrwText, LifeCycleObject, QelDrwText);
+GLOSSMARK_BIND_TEXT_KIND(DfDrwText, QelDrwText);
 QEL_BIND_TIE(DfDrwText, QelIAnnFrameContentManager, QelDrwText);

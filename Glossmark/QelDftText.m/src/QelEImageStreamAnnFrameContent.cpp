@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::string_view kImageTypes[] = {DfAnnRasterImageStream, DfAnnVectorImageStream};
-
 QelRef<Qel2DRep> BuildContentRep(QelIAnnImageStreamEditor& editor, QelRef<Qel2DRep> image) {
   bool resizable = false;
   if (!QEL_CHECK_POINTER(image) || !QEL_CHECK(QelSucceeded(editor.IsResizable(resizable)))) {
@@ -41,4 +39,4 @@ class QelEImageStreamAnnFrameContent : public virtual QelIAnnFrameContent {
 
 }  // namespace
 
-QEL_BIND_BOA(kImageTypes, QelIAnnFrameContent, QelEImageStreamAnnFrameContent);
+QEL_BIND_BOA(kQelImageTypes, QelIAnnFrameContent, QelEImageStreamAnnFrameContent);
