@@ -31,7 +31,7 @@ TEST(Golden, EverySampleSheetIsDrawnAsItWasAccepted) {
     const std::string drawn = sample->ToSvg();
     EXPECT_TRUE(drawn == golden) << sample->GetFileName() << " has changed.\n"
                                  << FirstDifference(golden, drawn)
-                                 << "\nTo accept the change: glossmark-demo tests/golden";
+                                 << "\nTo accept the change: make golden";
   }
 }
 

@@ -51,10 +51,10 @@ TEST(SvgWriter, GivesLinesTheirColourWidthAndType) {
 
 TEST(SvgWriter, KeepsAnyStringAsAWellFormedLabel) {
   const auto rep = QelMake<Qel2DCustomRep>();
-  rep->Add<Qel2DGeometricTextGP>({}, Point{}, u"<a&\"\x01\xD800\xFFFF\U0001F600",
+  rep->Add<Qel2DGeometricTextGP>({}, Point{}, u"<a&\"\x01\xD800\xFFFE\xDC00\U0001F600",
                                  QelTextStyle{.height = 3.5});
   const std::string svg = WriteSvg(rep.Get(), kPaperA4);
-  EXPECT_THAT(svg, HasSubstr("aria-label=\"&#60;a&#38;&#34;\uFFFD\uFFFD\uFFFD\U0001F600\""));
+  EXPECT_THAT(svg, HasSubstr("aria-label=\"&#60;a&#38;&#34;\uFFFD\uFFFD\uFFFD\uFFFD\U0001F600\""));
   EXPECT_THAT(svg, HasSubstr(">\U0001F600</text>"));
   EXPECT_THAT(svg, Not(HasSubstr("\x01")));
 }
