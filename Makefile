@@ -1,7 +1,7 @@
 # The front door. Each target installs the Debian packages it lacks and hands over to CMake.
 
 JOBS ?= $(shell getconf _NPROCESSORS_ONLN)
-FUZZ_SECONDS ?= 600
+FUZZ_LIMIT ?= -max_total_time=600
 ENDURANCE_SECONDS ?= 600
 SOURCES = $(shell find Glossmark platform host tests bench fuzz -name '*.h' -o -name '*.cpp')
 
@@ -38,7 +38,7 @@ fuzz:
 	@$(call build,fuzz,clang libclang-rt-dev)
 	@mkdir -p build/fuzz/corpus
 	@build/fuzz/bin/fuzz_rich_text build/fuzz/corpus fuzz/corpus -artifact_prefix=build/fuzz/ \
-	    -max_total_time=$(FUZZ_SECONDS) -max_len=2000 -timeout=10
+	    $(FUZZ_LIMIT) -max_len=2000 -timeout=10
 
 # Accepts the sample sheets as the new golden files. Look at them first.
 golden:

@@ -2,9 +2,9 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <string>
+#include <utility>
+#include <vector>
 
 #include "QelIAnnFactory.h"
 
@@ -36,50 +36,58 @@ std::vector<QelIDftBalloon_var> FillWithBalloons(const QelIView_var& view, int c
   return balloons;
 }
 
-// Opening and closing the document is no part of the measure.
-template <class Work>
-void Measure(benchmark::State& state, Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  state.SetIterationTime(
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-}
-
-// The warm-up lets the large case reuse memory as the small one does.
-void InSmallAndLargeView(benchmark::internal::Benchmark* cases) {
-  cases->Arg(1'000)->Arg(100'000)->MinWarmUpTime(0.1)->UseManualTime()->Unit(
-      benchmark::kMillisecond);
+// Calls `prepare(view)` and then `measured(view)` in a new document, and times only the latter.
+template <class Prepare, class Measured>
+void MeasureInNewViews(benchmark::State& state, Prepare prepare, Measured measured) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      DraftingDocument document;
+      const QelIView_var view = document.AddView();
+      prepare(view);
+      state.ResumeTiming();
+      measured(view);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range());
 }
 
 double BytesInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
+double BytesPerBalloon(int count) {
+  DraftingDocument document;
+  const QelIView_var view = document.AddView();
+  const double before = BytesInUse();
+  FillWithBalloons(view, count);
+  return (BytesInUse() - before) / count;
+}
+
 void BalloonCreateAndDraw(benchmark::State& state) {
   const auto count = static_cast<int>(state.range());
-  for (auto _ : state) {
-    DraftingDocument document;
-    const QelIView_var view = document.AddView();
-    const double before = BytesInUse();
-    Measure(state, [&] { FillWithBalloons(view, count); });
-    state.counters["bytes_per_balloon"] = (BytesInUse() - before) / count;
-  }
-  state.SetItemsProcessed(state.iterations() * count);
+  // Coming first, this also lets the large case reuse memory, as the small one does.
+  state.counters["bytes_per_balloon"] = BytesPerBalloon(count);
+  MeasureInNewViews(
+      state, [](const QelIView_var&) {},
+      [count](const QelIView_var& view) { FillWithBalloons(view, count); });
 }
-BENCHMARK(BalloonCreateAndDraw)->Apply(InSmallAndLargeView);
+BENCHMARK(BalloonCreateAndDraw)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BalloonDelete(benchmark::State& state) {
-  const auto count = static_cast<int>(state.range());
   std::mt19937 random;
-  for (auto _ : state) {
-    DraftingDocument document;
-    std::vector<QelIDftBalloon_var> balloons = FillWithBalloons(document.AddView(), count);
-    std::ranges::shuffle(balloons, random);
-    Measure(state, [&] {
-      for (QelIDftBalloon_var& balloon : balloons) QelDeleteFeature(std::exchange(balloon, {}));
-    });
-  }
-  state.SetItemsProcessed(state.iterations() * count);
+  std::vector<QelIDftBalloon_var> balloons;
+  MeasureInNewViews(
+      state,
+      [&](const QelIView_var& view) {
+        balloons = FillWithBalloons(view, static_cast<int>(state.range()));
+        std::ranges::shuffle(balloons, random);
+      },
+      [&](const QelIView_var&) {
+        for (QelIDftBalloon_var& balloon : balloons) QelDeleteFeature(std::exchange(balloon, {}));
+      });
 }
-BENCHMARK(BalloonDelete)->Apply(InSmallAndLargeView);
+BENCHMARK(BalloonDelete)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void BalloonMove(benchmark::State& state) {
   DraftingDocument document;

@@ -88,9 +88,10 @@ std::optional<double> CrossingWithEdge(const QelMathLine2D& segment, const QelMa
 // A crossing at a corner is found on both of its edges.
 void RemoveDuplicates(std::vector<double>& crossings) {
   std::ranges::sort(crossings);
-  const auto repeated = std::ranges::unique(
-      crossings, [](double a, double b) { return b - a < GetDrwTolerance(QelDrwTolerance::Tiny); });
-  crossings.erase(repeated.begin(), repeated.end());
+  const auto same = [](double a, double b) {
+    return b - a < GetDrwTolerance(QelDrwTolerance::Tiny);
+  };
+  crossings.erase(std::unique(crossings.begin(), crossings.end(), same), crossings.end());
 }
 
 Course CourseOf(const Viewpoint& a, const Viewpoint& b, std::vector<double>& crossings) {
