@@ -87,7 +87,7 @@ class EarlierBalloon : public QelDrwAnnotationComponent, public virtual QelIDrwB
  public:
   QelResult SetString(const QelUnicodeString& text) override {
     SubText()->SetString(text);
-    return IsNull() ? kQelFail : kQelOk;
+    return QelOkIf(!IsNull());
   }
   QelResult SetLinkedParameter(QelBaseUnknown* parameter) override {
     if (parameter && !QelAnswers<QelIUjoParm>(parameter)) return kQelInvalidArg;

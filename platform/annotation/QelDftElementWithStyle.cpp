@@ -14,7 +14,7 @@ QelResult QelDftElementWithStyle::GetStyle(QelIDftStyle** style) {
   const QelString type = count > 0 ? QelUnicodeString(types[0]).ToUtf8() : QelString();
   for (int i = 0; i < count; ++i) std::free(types[i]);
   *style = QelDftStandardToolbox::GetStyle(this, type).Detach();
-  return *style ? kQelOk : kQelFail;
+  return QelOkIf(*style);
 }
 
 QelResult QelDftElementWithStyle::CreateStyle(QelIDftStyle** style) {

@@ -17,7 +17,7 @@ QelResult QelDrwActivitySubscription::DoConnection() {
                           [this](QelBaseUnknown& publisher, const QelNotification& notification) {
                             QelDrwActivitySubscription::OnEventCalled(publisher, notification);
                           });
-  return callback_ != 0 ? kQelOk : kQelFail;
+  return QelOkIf(callback_ != 0);
 }
 
 QelResult QelDrwActivitySubscription::RemoveConnection() {

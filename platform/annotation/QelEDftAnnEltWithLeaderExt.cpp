@@ -33,7 +33,7 @@ QelISpecObject_var MakeLeader(const QelIContainer_var& container, int anchor, Qe
 
 QelResult HandOut(const QelIDftLeader_var& leader, QelIDftLeader** out) {
   *out = QelIDftLeader_var(leader).Detach();
-  return *out ? kQelOk : kQelFail;
+  return QelOkIf(*out);
 }
 
 // The mode is always that of a length in the view, so that the delta reads back as it was given.
@@ -108,7 +108,7 @@ QelResult QelEDftAnnEltWithLeaderExt::GetAnchorPoints(int* count, double** x, do
   *x = QelCopyToBuffer(xs);
   *y = QelCopyToBuffer(ys);
   *codes = QelCopyToBuffer(pointCodes.Items());
-  return *x && *y && *codes ? kQelOk : kQelFail;
+  return QelOkIf(*x && *y && *codes);
 }
 
 QelResult QelEDftAnnEltWithLeaderExt::GetAnchorPoint(int anchor, double point[2]) {

@@ -10,7 +10,7 @@ QelResult FindFrame(const QelIDrwAnnotationComponent_var& annotation, bool allow
                     QelIDrwAnnFrame_var& frame) {
   if (!allowed) return kQelNotImplemented;
   if (annotation) frame = annotation->GetGlobalFrame();
-  return frame ? kQelOk : kQelFail;
+  return QelOkIf(frame);
 }
 
 }  // namespace

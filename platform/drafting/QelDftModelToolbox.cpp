@@ -10,7 +10,7 @@ QelResult SubscribeOnce(QelBaseUnknown* subscriber, QelBaseUnknown* publisher,
                         QelCallbackEvent event, QelCallbackFunction function) {
   if (!subscriber || !publisher) return kQelFail;
   RemoveCallbacksOn(subscriber, publisher, event);
-  return AddCallback(subscriber, publisher, event, std::move(function)) != 0 ? kQelOk : kQelFail;
+  return QelOkIf(AddCallback(subscriber, publisher, event, std::move(function)) != 0);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ QelResult QelDrwGenericFactory::GetInstance(QelISpecObject_var& feature, bool& f
   feature = CopyOfDefault(container, startup.lateType);
   fromDefault = static_cast<bool>(feature);
   if (!feature) feature = QelOsmSUHandler(startup.lateType, startup.catalog).Instanciate(container);
-  return feature ? kQelOk : kQelFail;
+  return QelOkIf(feature);
 }
 
 QelResult QelDrwGenericFactory::SetInContext(const QelISpecObject_var& feature) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 /// The outcome of an operation: negative on failure. Callers test the sign, since there are several
@@ -26,9 +27,24 @@ constexpr QelResult kQelInvalidArg = static_cast<QelResult>(0x80070057);
 
 constexpr bool QelFailed(QelResult result) { return result < 0; }
 constexpr bool QelSucceeded(QelResult result) { return result >= 0; }
+/// `kQelOk` if `condition` holds, and `kQelFail` if not: for an answer that names no finer failure.
+/// A pointer or a handle holds when it is set. A result code is no condition: test it with
+/// `QelSucceeded`.
+template <typename Condition>
+requires(!std::same_as<Condition, QelResult>) constexpr QelResult
+    QelOkIf(const Condition& condition) {
+  return condition ? kQelOk : kQelFail;
+}
 
 /// Evaluates an expression that gives a result code, and returns that code if it is a failure.
 #define QEL_TRY(...)                                                             \
   do {                                                                           \
     if (const QelResult qelTried = (__VA_ARGS__); qelTried < 0) return qelTried; \
+  } while (false)
+
+/// Evaluates an expression that gives a result code, and returns `kQelFail` if it is a failure,
+/// whichever failure it was.
+#define QEL_TRY_OR_FAIL(...)                       \
+  do {                                             \
+    if (QelFailed((__VA_ARGS__))) return kQelFail; \
   } while (false)

@@ -51,7 +51,7 @@ QelResult QelExtIVisProperties::GetKindGeometry(QelVisPropertyType type, QelVisG
 
 QelResult QelExtIVisProperties::IsGeometrySupported(QelVisGeometry geometry) {
   using enum QelVisGeometry;
-  return geometry == General || geometry == Fill || geometry == Lines ? kQelOk : kQelFail;
+  return QelOkIf(geometry == General || geometry == Fill || geometry == Lines);
 }
 
 QelResult QelDftVisPropertiesToolbox::SetLayer(QelBaseUnknown* object, int layer) {

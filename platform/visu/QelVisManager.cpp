@@ -22,7 +22,7 @@ QelResult QelVisManager::AttachTo(const QelPathElement& path, Qel2DViewpoint& vi
 }
 
 QelResult QelVisManager::DetachFrom(Qel2DViewpoint& viewpoint) {
-  return std::exchange(viewpoint.roots_, {}).empty() ? kQelFail : kQelOk;
+  return QelOkIf(!std::exchange(viewpoint.roots_, {}).empty());
 }
 
 QelRef<Qel2DRep> QelVisManager::BuildRep(QelBaseUnknown* object) {

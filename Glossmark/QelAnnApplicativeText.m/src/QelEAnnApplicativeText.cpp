@@ -99,7 +99,7 @@ QelResult QelEAnnApplicativeText::InsertKey(const QelUnicodeString& key) {
   AddKey(key, position);
   QelAnnModelToolbox::ConnectToSheet(text);
   QelUnicodeString value;
-  if (QelFailed(Toolbox::SolveKey(text, key, value, nullptr))) return kQelFail;
+  QEL_TRY_OR_FAIL(Toolbox::SolveKey(text, key, value, nullptr));
   return InsertField(selection, Property::ApplicativeKey, position, value);
 }
 
@@ -163,7 +163,7 @@ QelResult QelEAnnApplicativeText::GetSelection(Selection& selection) {
   QEL_REQUIRE_HANDLE(current);
   const QelResult read =
       current->GetSubString(selection.start, selection.end, QelDrwSubStringMode::Positions);
-  return QelFailed(read) ? kQelFail : kQelOk;
+  return QelOkIf(QelSucceeded(read));
 }
 
 QelResult QelEAnnApplicativeText::AddKey(const QelUnicodeString& key, int& position) {
@@ -184,7 +184,7 @@ QelResult QelEAnnApplicativeText::InsertField(const Selection& selection, Proper
   field.SetString(text);
   field.SetParam(mark, index);
   const QelIDrwPrivateText_var target = this;
-  if (QelFailed(target->InsertTextGroup(&field, selection.start, selection.end))) return kQelFail;
+  QEL_TRY_OR_FAIL(target->InsertTextGroup(&field, selection.start, selection.end));
   const QelIDrwTextModelObservable_var observable = this;
   QEL_REQUIRE_HANDLE(observable);
   observable->NotifyFieldInserted();

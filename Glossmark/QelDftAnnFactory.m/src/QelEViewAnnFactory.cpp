@@ -182,7 +182,7 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
                             QelIDrwDimSystem** system) override {
     if (!system || *system) return kQelFail;
     const auto created = QelDrwDimSystemFactory(this).CreateDimSystem(dimension, definition);
-    return QelFailed(QueryInto(created, system)) ? kQelFail : kQelOk;
+    return QelOkIf(QelSucceeded(QueryInto(created, system)));
   }
 
   QelResult CreateDftTextFromString(const double position[2], QelIDftText** text,

@@ -101,7 +101,7 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::SetDeltaValueMode(int index, Mode mo
   QelList<Mode> modes = StoredModes(*properties);
   if (index == kCountedAnchors) {
     int count = 0;
-    if (QelFailed(GetNbLeaderAnchors(count))) return kQelFail;
+    QEL_TRY_OR_FAIL(GetNbLeaderAnchors(count));
     modes.RemoveAll();
     Grow(modes, count, mode);
   } else if (index == kStoredAnchors) {

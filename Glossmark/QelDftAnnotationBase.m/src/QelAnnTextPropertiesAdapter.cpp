@@ -169,7 +169,7 @@ QelResult Adapter::SetUnitDisplayMode(QelDrwUnitDisplayMode mode) {
   QEL_REQUIRE_HANDLE(QelAnswers<QelIDrwText>(this));
   const int shown = mode != QelDrwUnitDisplayMode::Hidden;
   int stored = 0;
-  if (QelFailed(Read(Parameter::UnitDisplay, stored))) return kQelFail;
+  QEL_TRY_OR_FAIL(Read(Parameter::UnitDisplay, stored));
   if (ToBoolean(stored) == shown) return kQelOk;
   const QelResult written = Write(Parameter::UnitDisplay, shown);
   if (const QelIDrwPrivateText_var text = this) text->UpdateSemanticLinkFrom(nullptr);

@@ -63,7 +63,7 @@ QelResult Adapter::GetGlobalFrame(QelIDrwAnnFrame_var& frame) {
   const QelIDrwAnnotationComponent_var component = this;
   QEL_REQUIRE_HANDLE(component);
   frame = component->GetGlobalFrame();
-  return frame ? kQelOk : kQelFail;
+  return QelOkIf(frame);
 }
 
 QelResult Adapter::GetFrameFillColor(unsigned& red, unsigned& green, unsigned& blue,

@@ -279,7 +279,7 @@ QelResult Adapter::GetFrameName(QelUnicodeString& name) {
   const QelIDrwText_var text = this;
   const QelIDrwAnnFrame_var frame = text ? text->GetGlobalFrame() : nullptr;
   name = frame ? frame->GetFrameName() : *QelFrameNameOf(Frame::None);
-  return text ? kQelOk : kQelFail;
+  return QelOkIf(text);
 }
 
 QelResult Adapter::SetFrameName(const QelUnicodeString& name) {

@@ -109,7 +109,7 @@ QelResult QelDftTextRange::SetEncodedString(const QelUnicodeString& encoded, enc
   if (key_->GetValueKind() != QelAttrKind::String) return kQelFail;
   const QelResult written = key_->IsList() ? WriteElement(*owner_, key_, index_, encoded)
                                            : owner_->SetString(key_, encoded);
-  return QelFailed(written) ? kQelFail : kQelOk;
+  return QelOkIf(QelSucceeded(written));
 }
 
 QelDftTextRange::Runs& QelDftTextRange::GetRuns() {

@@ -151,7 +151,7 @@ QelResult QelDrwAssociativityFactoryAdapter::CreateOrientationAt(const QelMathPo
   orientation->Upgrade();
   const QelResult placed = is3D ? orientation->Set3DElement(element, point)
                                 : orientation->SetElement(element, {point.x, point.y});
-  if (QelFailed(placed)) return kQelFail;
+  QEL_TRY_OR_FAIL(placed);
   QEL_TRY(orientation->QueryInterface(iid, out));
   guard.Keep();
   return kQelOk;

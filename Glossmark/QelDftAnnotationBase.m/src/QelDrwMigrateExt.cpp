@@ -137,7 +137,7 @@ QelResult QelDrwMigrateExt::HandleDressUp(QelISpecObject* oldElement, Place& whe
   if (!oldElement) return kQelFail;
   if (QelAnswers<QelIDrwDressUp>(oldElement->GetFather())) {
     where = Place::View;
-    return QelFailed(CheckDressUpElement()) ? kQelFail : kQelOk;
+    return QelOkIf(QelSucceeded(CheckDressUpElement()));
   }
   if (!QelDefaultsOf(oldElement->GetFeatContainer())) return kQelFail;
   where = Place::Defaults;

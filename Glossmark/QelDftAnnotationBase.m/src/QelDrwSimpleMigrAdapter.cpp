@@ -44,7 +44,7 @@ QelResult QelDrwSimpleMigrAdapter::Migrate(const QelIID& iid, void** result) {
   const QelISpecObject_var earlier = this;
   QEL_REQUIRE_HANDLE(earlier);
   Place where = Place::Unknown;
-  if (QelFailed(HandleDressUp(earlier.Get(), where))) return kQelFail;
+  QEL_TRY_OR_FAIL(HandleDressUp(earlier.Get(), where));
 
   QelISpecObject_var current;
   QelResult outcome = where == Place::View ? MigrateDressUpElement(earlier, current)

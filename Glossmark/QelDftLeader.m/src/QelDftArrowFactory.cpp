@@ -36,7 +36,7 @@ QelResult QelDftArrowFactory::CreateArrow(const double head[2], const double tai
   GetInstance(feature, fromDefault);
   if (!feature) return kQelFail;
   if (!fromDefault) SetDefaultLineProperties(feature);
-  if (QelFailed(QelDftCreationGuard(feature).KeepAs(arrow))) return kQelFail;
+  QEL_TRY_OR_FAIL(QelDftCreationGuard(feature).KeepAs(arrow));
 
   QelIDftArrow& made = **arrow;
   if (const QelIDrwLeaderModel_var model = feature) model->StampLeaderVersion();

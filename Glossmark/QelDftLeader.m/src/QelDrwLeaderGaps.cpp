@@ -76,7 +76,7 @@ QelResult QelDrwLeaderGaps::Get(double** values, int* count) const {
   *count = Count();
   if (*count == 0) return kQelOk;
   *values = QelCopyToBuffer(Bounds());
-  return *values ? kQelOk : kQelFail;
+  return QelOkIf(*values);
 }
 
 std::span<const double> QelDrwLeaderGaps::Bounds() const {

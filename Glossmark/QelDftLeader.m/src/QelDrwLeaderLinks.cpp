@@ -76,7 +76,7 @@ std::optional<QelDrwLeaderFoot> QelDrwLeaderFoot::Of(QelIDrwAssociativeOrientati
 
 QelResult HandOutElement(const QelIDrwAssociativeReference_var& link, QelBaseUnknown** element) {
   *element = link ? link->GetElement().Detach() : nullptr;
-  return *element ? kQelOk : kQelFail;
+  return QelOkIf(*element);
 }
 
 bool LeadsOutside(const QelBaseUnknown_var& part) {

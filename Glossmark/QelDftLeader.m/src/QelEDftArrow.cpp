@@ -65,14 +65,14 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult SetPoint(int index, const double point[2]) override {
-    return point && Points().Set(index, {point[0], point[1]}) ? kQelOk : kQelFail;
+    return QelOkIf(point && Points().Set(index, {point[0], point[1]}));
   }
 
   QelResult GetPoints(double** coordinates, int* count) override {
     if (!coordinates || *coordinates || !count) return kQelFail;
     *count = Points().Count();
     *coordinates = CopyCoordinates(Points().GetAll());
-    return *coordinates ? kQelOk : kQelFail;
+    return QelOkIf(*coordinates);
   }
 
   QelResult GetPoint(int index, double point[2]) override {

@@ -70,7 +70,7 @@ class QelEDftLeader : public virtual QelIDftLeader {
     if (!coordinates || *coordinates) return kQelFail;
     const QelList<QelMathPoint2D> points = Leader()->GetPoints();
     if (!points.IsEmpty()) *coordinates = CopyCoordinates(points);
-    return *coordinates ? kQelOk : kQelFail;
+    return QelOkIf(*coordinates);
   }
 
   QelResult GetPoint(int index, double point[2]) override {
@@ -79,7 +79,7 @@ class QelEDftLeader : public virtual QelIDftLeader {
     const QelMathPoint2D found = exists ? Leader()->GetPoint(index) : QelMathPoint2D();
     point[0] = found.x;
     point[1] = found.y;
-    return exists ? kQelOk : kQelFail;
+    return QelOkIf(exists);
   }
 
   QelResult SetPointedElement(QelBaseUnknown* element) override {

@@ -47,7 +47,7 @@ class QelEDrwLeaderModel : public virtual QelIDrwLeaderModel {
 
   QelResult SetPoint(int index, double x, double y) override {
     QelDrwLeaderPoints points(AttributesOf(this));
-    return index > 1 && points.HaveEqualSizes() && points.Set(index, {x, y}) ? kQelOk : kQelFail;
+    return QelOkIf(index > 1 && points.HaveEqualSizes() && points.Set(index, {x, y}));
   }
 
   QelResult StampLeaderVersion() override {

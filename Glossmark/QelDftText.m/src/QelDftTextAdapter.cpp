@@ -17,7 +17,7 @@ QelResult QelDftTextAdapter::GetString(wchar_t** string) {
   QelUnicodeString whole;
   QEL_TRY(text->GetString(whole, 0, 0));
   *string = whole.ToWideBuffer();
-  return *string ? kQelOk : kQelFail;
+  return QelOkIf(*string);
 }
 
 QelResult QelDftTextAdapter::SetWrappingMode(QelDrwWrappingMode mode) {

@@ -24,7 +24,7 @@ QelResult QelDrwText::GetAssociatedObjectTypeName(QelUnicodeString& name) {
   const QelITypeDictionary_var dictionary = QelGlobalFunctions::GetTypeDictionary();
   QelListValQelUnicodeString paths, attributes;
   if (!QelAnswers<QelIInstance>(this) || !dictionary) return kQelFail;
-  if (QelFailed(GetLinkDefinitions(paths, attributes))) return kQelFail;
+  QEL_TRY_OR_FAIL(GetLinkDefinitions(paths, attributes));
 
   QelIType_var kept;
   for (const QelUnicodeString& path : paths) {

@@ -167,7 +167,7 @@ QelResult QelDrwTextAdapter::CheckLinkTarget(const QelBaseUnknown_var&, const Qe
 QelResult QelDrwTextAdapter::CheckString(const QelUnicodeString&, int, int) { return kQelOk; }
 
 QelResult QelDrwTextAdapter::CheckAnchorPointToSet(int& code) {
-  return IsTextAnchorCode(code) ? kQelOk : kQelFail;
+  return QelOkIf(IsTextAnchorCode(code));
 }
 
 QelResult QelDrwTextAdapter::CheckStoredAnchorPoint(int& code) {

@@ -98,7 +98,7 @@ QelResult QelDrwTextAdapter::GetLinkValueText(const QelBaseUnknown_var& object,
   if (const QelIInstance_var instance = object) {
     const QelIValue_var value = instance->GetValue(attribute);
     if (value) text = GetValueText(value);
-    return value ? kQelOk : kQelFail;
+    return QelOkIf(value);
   }
   if (const QelIType_var type = object) text = u"<" + type->UserName() + u";" + attribute + u">";
   return kQelFail;
@@ -111,7 +111,7 @@ QelResult QelDrwTextAdapter::AddLink(int position, const QelBaseUnknown_var& obj
   if (QelFailed(GetString(content, 0, 0))) return kQelUnexpected;
   if (CheckLinkTarget(object, attribute) != kQelOk) return kQelInvalidArg;
   if (position < 0 || position > content.GetLengthInChar() + 1) return kQelInvalidArg;
-  if (QelFailed(CheckRange(position, 0, RangeUse::AddLink))) return kQelFail;
+  QEL_TRY_OR_FAIL(CheckRange(position, 0, RangeUse::AddLink));
   QelDrwTextLinks links(this);
   if (!QEL_CHECK_HANDLE(links)) return kQelFail;
 

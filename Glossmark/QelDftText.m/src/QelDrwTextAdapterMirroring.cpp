@@ -37,7 +37,7 @@ Code TurnedOver(Code mirroring) {
 /// A view in space knows from which side it is seen.
 QelResult MirroringInSpace(QelIDft3DViewContext& context, Code& shown) {
   bool mirrored = false;
-  if (QelFailed(context.IsMirrored(mirrored))) return kQelFail;
+  QEL_TRY_OR_FAIL(context.IsMirrored(mirrored));
   QelDftMirror mirror = QelDftMirror::None;
   const QelResult result = context.GetMirror(mirror);
   QEL_TRY(result);

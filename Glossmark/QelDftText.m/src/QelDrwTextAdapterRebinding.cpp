@@ -195,7 +195,7 @@ QelResult QelDrwTextAdapter::CopyLinks(QelIDrwText* source,
   // The source is read whole before anything changes, as it may be this very text.
   std::vector<SourceLink> copied;
   QelListValQelBaseUnknown_var objects;
-  QelResult result = QelFailed(source->GetLinkedObjects(objects)) ? kQelFail : kQelOk;
+  QelResult result = QelOkIf(QelSucceeded(source->GetLinkedObjects(objects)));
   for (int variable = 1; variable <= theirs.VariableCount(); ++variable) {
     const QelBaseUnknown_var object = theirs.Variable(variable);
     if (objects.Locate(object) == 0) continue;

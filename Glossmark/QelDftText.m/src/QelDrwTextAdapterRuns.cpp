@@ -126,20 +126,20 @@ QelResult QelDrwTextAdapter::CheckRange(int start, int end, RangeUse use) {
   if (use == RangeUse::AddLink && appends) return kQelOk;
   if (use == RangeUse::GetString && end == 0) end = length;
   if (use == RangeUse::SetProperty) QelDrwRunRange::Order(start, end);
-  return CutsField(runs, start, end) ? kQelFail : kQelOk;
+  return QelOkIf(!CutsField(runs, start, end));
 }
 
 QelResult QelDrwTextAdapter::GetString(QelUnicodeString& text, int start, int end) {
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
   QEL_REQUIRE_HANDLE(standard);
-  if (QelFailed(CheckRange(start, end, RangeUse::GetString))) return kQelFail;
+  QEL_TRY_OR_FAIL(CheckRange(start, end, RangeUse::GetString));
   QelDrwParserGroup::GetString(&PeekTextGroups(), start, end, standard.Get(), text);
   return kQelOk;
 }
 
 QelResult QelDrwTextAdapter::SetString(const QelUnicodeString& text, int start, int end) {
-  if (QelFailed(CheckRange(start, end, RangeUse::SetString))) return kQelFail;
-  if (QelFailed(CheckString(text, start, end))) return kQelFail;
+  QEL_TRY_OR_FAIL(CheckRange(start, end, RangeUse::SetString));
+  QEL_TRY_OR_FAIL(CheckString(text, start, end));
   if (end != 0 && start > end) start = end = 0;
   return EditRuns([&](Runs& runs) { QelDrwParserGroup::SetString(&runs, start, end, text); });
 }
@@ -147,7 +147,7 @@ QelResult QelDrwTextAdapter::SetString(const QelUnicodeString& text, int start, 
 template <class Value>
 QelResult QelDrwTextAdapter::ReadProperty(Property property, int start, int end, Value& value,
                                           int& uniform) {
-  if (QelFailed(CheckRange(start, end, RangeUse::GetProperty))) return kQelFail;
+  QEL_TRY_OR_FAIL(CheckRange(start, end, RangeUse::GetProperty));
   const QelResult source = CheckTextProperty(property, start, end);
   if (source == kQelClassValue) return GetClassProperty(property, value);
   if (source != kQelOk) return QelFailed(source) ? source : kQelNotImplemented;
@@ -183,7 +183,7 @@ QelResult QelDrwTextAdapter::CheckPropertyWrite(Property property, int start, in
 template <class Value>
 QelResult QelDrwTextAdapter::WriteProperty(Property property, int start, int end,
                                            const Value& value) {
-  if (QelFailed(CheckRange(start, end, RangeUse::SetProperty))) return kQelFail;
+  QEL_TRY_OR_FAIL(CheckRange(start, end, RangeUse::SetProperty));
   QEL_TRY(CheckPropertyWrite(property, start, end));
   // Styles and editors write whole sets of properties, most of which change nothing.
   if (!StoredString().IsEmpty() && HoldsAlready(GetTextGroups(), property, start, end, value))

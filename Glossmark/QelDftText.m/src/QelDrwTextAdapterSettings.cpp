@@ -274,7 +274,7 @@ QelResult QelDrwTextAdapter::SetVersion(int version) {
 }
 
 QelResult QelDrwTextAdapter::SetAnchorPoint(int code) {
-  if (QelFailed(CheckAnchorPointToSet(code))) return kQelFail;
+  QEL_TRY_OR_FAIL(CheckAnchorPointToSet(code));
   return Attributes().SetInteger(Keys::GetKeyDrwTextAnchorPos(), code);
 }
 
@@ -290,7 +290,7 @@ QelResult QelDrwTextAdapter::GetTextBoxDisplay(QelDftTextBoxDisplay& display) {
       Attributes().HasValue(older)) {
     const QelDftTextBoxDisplay stored{Attributes().GetInteger(older)};
     display = IsValid(stored) ? stored : QelDftTextBoxDisplay::Value;
-    return IsValid(stored) ? kQelOk : kQelFail;
+    return QelOkIf(IsValid(stored));
   }
   int code = 1;
   const QelResult result = GetTextParameter(Parameter::TextBoxDisplay, code);

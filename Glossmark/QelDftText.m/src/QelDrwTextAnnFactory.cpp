@@ -61,7 +61,7 @@ std::string_view QelDrwTextAnnFactory::GetStartupName() const { return DfDrwText
 QelResult QelDrwTextAnnFactory::CreateText(const double position[2], QelIDftText** text) {
   QelISpecObject_var feature;
   if (!position || !text || *text) return kQelFail;
-  if (QelFailed(CreateAnnotation(feature.Out(), /*withLeader=*/false))) return kQelFail;
+  QEL_TRY_OR_FAIL(CreateAnnotation(feature.Out(), /*withLeader=*/false));
   QelDftCreationGuard guard(feature);
   const QelIDrwText_var created = feature;
   created->SetPosition(position[0], position[1]);
@@ -75,8 +75,7 @@ QelResult QelDrwTextAnnFactory::CreateAttachedText(QelIDrwText** text, QelBaseUn
                                                    const double position[2]) {
   QelISpecObject_var feature;
   if (!target || !text || *text) return kQelFail;
-  if (QelFailed(CreateFromModel(source, feature.Out(), /*removeAllLeaders=*/false)))
-    return kQelFail;
+  QEL_TRY_OR_FAIL(CreateFromModel(source, feature.Out(), /*removeAllLeaders=*/false));
   QelDftCreationGuard guard(feature);
   const QelIDrwText_var copy = feature;
   if (!copy || copy->ReplaceLinkedObject(LinkElementOf(target)) != kQelOk) return kQelFail;

@@ -8,7 +8,7 @@ namespace {
 QelResult HandOut(QelBaseUnknown_var object, QelBaseUnknown** out) {
   if (!QEL_CHECK_POINTER(out)) return kQelInvalidArg;
   *out = object.Detach();
-  return *out ? kQelOk : kQelFail;
+  return QelOkIf(*out);
 }
 
 }  // namespace

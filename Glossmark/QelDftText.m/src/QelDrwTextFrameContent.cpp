@@ -64,5 +64,5 @@ QelResult QelDrwText::GetFrameContent(QelIAnnFrameContent_var& content) {
   QEL_REQUIRE_HANDLE(access);
   const QelBaseUnknown_var stored = access->GetSpecObject(StorageInUse(*access), 1);
   if (stored && !WouldShowItself(this, stored)) content = stored;
-  return content ? kQelOk : kQelFail;
+  return QelOkIf(content);
 }

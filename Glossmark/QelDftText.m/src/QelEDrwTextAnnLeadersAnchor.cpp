@@ -86,7 +86,7 @@ QelResult QelEDrwTextAnnLeadersAnchor::SetLeaderAnchor(int index,
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
   SetNbDeltaValueModes(count);
   const QelResult written = SetDeltaValueMode(index, anchor->GetDeltaValueMode());
-  return index == kCountedAnchors || QelFailed(written) ? kQelFail : kQelOk;
+  return QelOkIf(index != kCountedAnchors && QelSucceeded(written));
 }
 
 QelResult QelEDrwTextAnnLeadersAnchor::GetLeaderAnchor(int index,

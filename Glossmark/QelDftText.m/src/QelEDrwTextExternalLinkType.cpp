@@ -10,7 +10,7 @@ class QelEDrwTextExternalLinkType : public virtual QelIExternalLinkType {
   QelResult GetLinkType(const QelLinkType*& type) override {
     if (type) return kQelFail;
     type = QelLinkTypeServices::GetDownstream();
-    return type ? kQelOk : kQelFail;
+    return QelOkIf(type);
   }
 };
 

@@ -135,7 +135,7 @@ QelResult QelEDrwTextVisProperties::GetKindGeometry(Type type, QelVisGeometry& g
 }
 
 QelResult QelEDrwTextVisProperties::IsGeometrySupported(QelVisGeometry geometry) {
-  return geometry <= QelVisGeometry::Lines && geometry != QelVisGeometry::Edges ? kQelOk : kQelFail;
+  return QelOkIf(geometry <= QelVisGeometry::Lines && geometry != QelVisGeometry::Edges);
 }
 
 QEL_BIND_BOA("DrwText", QelIVisProperties, QelEDrwTextVisProperties);

@@ -34,7 +34,7 @@ QelResult QelAnnAppTextToolbox::SolveValue(int index, QelUnicodeString& value) {
   }
   const std::optional<QelUnicodeString> name = QelGetLoginName();
   value = name.value_or(QelUnicodeString());
-  return name ? kQelOk : kQelFail;
+  return QelOkIf(name);
 }
 
 bool QelAnnAppTextToolbox::IsSheetKey(const QelUnicodeString& key) {
