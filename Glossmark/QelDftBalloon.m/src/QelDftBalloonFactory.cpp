@@ -36,7 +36,7 @@ QelResult QelDftBalloonFactory::CreateBalloon(const double anchor[2], const doub
   if (const QelIDrwLeader_var leader = owner ? owner->GetLeader(1) : nullptr) {
     leader->SetPoint(1, anchor[0], anchor[1]);
   }
-  if (QelFailed(created->SetBalloonString(string.ToWide().c_str()))) return kQelFail;
+  QEL_TRY_OR_FAIL(created->SetBalloonString(string.ToWide().c_str()));
   feature->Update();
   return guard.KeepAs(balloon);
 }

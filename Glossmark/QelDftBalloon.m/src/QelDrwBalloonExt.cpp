@@ -34,7 +34,7 @@ class QelDrwBalloonExt : public QelDrwTextAdapter,
   void DoGetAngleForOrientableImpact(int kind, double& angle) override;
 
   QelResult CheckTextProperty(QelDrwTextProperty property, int, int) override {
-    return property == QelDrwTextProperty::Kerning ? kQelFail : kQelOk;
+    return QelOkIf(property != QelDrwTextProperty::Kerning);
   }
   QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
                             const QelUnicodeString& attribute) override {

@@ -16,7 +16,7 @@ class QelEDftBalloon : public QelDftTextAdapter, public virtual QelIDftBalloon {
     QEL_TRY(text->GetString(whole, 0, 0));
     if (whole.IsEmpty()) return kQelOk;
     *string = whole.ToWideBuffer();
-    return *string ? kQelOk : kQelFail;
+    return QelOkIf(*string);
   }
 
   QelResult SetBalloonString(const wchar_t* string) override {
