@@ -286,11 +286,16 @@ QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(
 }
 
 QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderColor(QelGraphicAttributeSet& attributes) {
+  return GetLeaderColorOf(GetLeaderSubElement(), attributes);
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderColorOf(QelVisSubElement part,
+                                                       QelGraphicAttributeSet& attributes) {
   const QelIVisProperties_var properties = this;
   if (!properties) return kQelFail;
   QelVisPropertiesValues values;
-  const QelResult result = properties->GetPropertiesAtt(
-      values, QelVisPropertyType::Color, QelVisGeometry::Lines, GetLeaderSubElement());
+  const QelResult result =
+      properties->GetPropertiesAtt(values, QelVisPropertyType::Color, QelVisGeometry::Lines, part);
   attributes.SetColorRGBA(values.color.value_or(kQelBlack).Opaque());
   return result;
 }

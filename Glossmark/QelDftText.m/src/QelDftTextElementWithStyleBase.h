@@ -3,6 +3,7 @@
 #include <span>
 
 #include "QelDftDressUpObjectElementWithStyle.h"
+#include "QelDftKindDescription.h"
 
 /// The base of the style extensions of every kind built on a text. What the annotation lacks or
 /// refuses is passed over.
@@ -16,10 +17,7 @@ class GLOSSMARK_API QelDftTextElementWithStyleBase : public QelDftDressUpObjectE
   QelResult UpdateStyle(QelIDftStyle* style) override;
 
  protected:
-  struct StylePath {
-    std::string_view name;
-    std::string_view path;
-  };
+  using StylePath = QelDftStylePath;
   /// `GetStylePath` from a kind's table; `kQelFail` for a name that it lacks.
   static QelResult FindStylePath(std::span<const StylePath> paths, std::string_view name,
                                  std::string_view& path);

@@ -92,9 +92,6 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   QelResult GetFrameBox(QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight,
                         QelMathPoint2D& upperLeft, QelMathPoint2D& upperRight) override;
   void GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawCollint& codes) override;
-  /// The deltas are lengths in the view.
-  QelResult GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
-                                      QelList<QelMathDirection2D>& vectors) override;
   QelResult ComputeMirrorMode(bool autoFlip, QelDrwMirrorCode mirroring, float angle,
                               DftOrientationReference reference, float referenceAngle,
                               QelDrwMirrorCode& shownMirroring, float& shownAngle) override;
@@ -160,6 +157,8 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   /// `box` stays as it is when there is nothing to measure.
   virtual void ComputeTextBox(Qel2DBoundingBox& box, BoxMode mode,
                               QelMathTransformation2D& placement);
+  /// A length in the view, whatever its scale.
+  double GetAnchorDelta(const QelAnnLeaderAnchor& anchor) override;
 
   // The hooks of a kind. A negative answer refuses; by default they accept.
 
