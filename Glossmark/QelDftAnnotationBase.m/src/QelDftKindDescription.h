@@ -21,7 +21,7 @@ struct QelDftStylePath {
 /// extensions of QelDftKindExtensions.h and QelDftTextKindExtensions.h read it; a kind binds its
 /// row to its late type with `GLOSSMARK_BIND_KIND`. A field left as it is gives the answer of the
 /// base that the shared extension derives from.
-struct QelDftKindDescription {
+struct GLOSSMARK_API QelDftKindDescription {
   struct Frame {
     /// Whether an editor and the frame's own interface let the frame be filled.
     std::optional<bool> fill;
