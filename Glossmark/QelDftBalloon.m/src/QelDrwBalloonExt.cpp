@@ -45,11 +45,20 @@ class QelDrwBalloonExt : public QelDrwTextAdapter,
   QelResult CheckTextProperty(QelDrwTextProperty property, int, int) override {
     return kBalloonKind.Refuses(property) ? kQelFail : kQelOk;
   }
+  QelResult CheckTextParameter(QelDrwTextParameter) override { return kQelOk; }
   QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
                             const QelUnicodeString& attribute) override {
     return QelAnswers<QelIUjoParm>(object) && attribute.IsEmpty() ? kQelOk : kQelInvalidArg;
   }
+  QelResult CheckString(const QelUnicodeString&, int, int) override { return kQelOk; }
+  QelResult CheckAnchorPointToSet(int& code) override {
+    return QelDrwTextAdapter::CheckAnchorPointToSet(code);
+  }
+  QelResult CheckStoredAnchorPoint(int& code) override {
+    return QelDrwTextAdapter::CheckStoredAnchorPoint(code);
+  }
   QelResult CanChangeWrapping() override { return kQelNotImplemented; }
+  bool SupportsLinks() override { return true; }
 };
 
 QelResult QelDrwBalloonExt::SetString(const QelUnicodeString& text) {

@@ -156,16 +156,6 @@ QelResult QelDrwTextAdapter::UpdateValuesAppKey(const QelBaseUnknown_var& sheet)
   return result;
 }
 
-QelResult QelDrwTextAdapter::CheckTextProperty(QelDrwTextProperty, int, int) { return kQelOk; }
-
-QelResult QelDrwTextAdapter::CheckTextParameter(QelDrwTextParameter) { return kQelOk; }
-
-QelResult QelDrwTextAdapter::CheckLinkTarget(const QelBaseUnknown_var&, const QelUnicodeString&) {
-  return kQelOk;
-}
-
-QelResult QelDrwTextAdapter::CheckString(const QelUnicodeString&, int, int) { return kQelOk; }
-
 QelResult QelDrwTextAdapter::CheckAnchorPointToSet(int& code) {
   return IsTextAnchorCode(code) ? kQelOk : kQelFail;
 }
@@ -173,10 +163,6 @@ QelResult QelDrwTextAdapter::CheckAnchorPointToSet(int& code) {
 QelResult QelDrwTextAdapter::CheckStoredAnchorPoint(int& code) {
   return CheckAnchorPointToSet(code);
 }
-
-QelResult QelDrwTextAdapter::CanChangeWrapping() { return kQelOk; }
-
-bool QelDrwTextAdapter::SupportsLinks() { return true; }
 
 QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty, QelUnicodeString&) {
   return kQelNotImplemented;
