@@ -3,6 +3,7 @@
 #include "QelDrwTextAdapter.h"
 
 #include "QelDrwAnchorCode.h"
+#include "QelDrwScaleMode.h"
 #include "QelDrwTextModify.h"
 #include "QelIAnnApplicativeTextModel.h"
 
@@ -112,7 +113,7 @@ QelResult QelDrwTextAdapter::EquivMove(const QelMathTransformation2D& transforma
   const QelIDrwTextProperties_var properties = this;
   int scaleMode = 0;
   if (properties && properties->GetScaleMode(scaleMode) == kQelNotUniform) {
-    properties->SetScaleMode(1);
+    properties->SetScaleMode(kQelFollowsViewScale);
   }
   return QelDrwAnnotationComponentExt::EquivMove(transformation);
 }
