@@ -18,9 +18,9 @@ struct QelDftStylePath {
 };
 
 /// What a kind of annotation only answers and never computes, as one `constexpr` row. The shared
-/// extensions of QelDftKindExtensions.h and QelDftTextKindExtensions.h read it; a kind binds its
-/// row to its late type with `GLOSSMARK_BIND_KIND`. A field left as it is gives the answer of the
-/// base that the shared extension derives from.
+/// extensions `QelDftKind…` of this module and `QelDftTextKind…` of the text's read it; a kind
+/// binds its row to its late type with `GLOSSMARK_BIND_KIND`. A field left as it is gives the
+/// answer of the base that the shared extension derives from.
 struct GLOSSMARK_API QelDftKindDescription {
   struct Frame {
     /// Whether an editor and the frame's own interface let the frame be filled.
