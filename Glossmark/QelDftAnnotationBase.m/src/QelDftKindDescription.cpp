@@ -26,10 +26,8 @@ const QelDftKindDescription& QelDftKindDescription::Of(const QelBaseUnknown& obj
 }
 
 QelDftKindBinding::QelDftKindBinding(std::string_view lateType, const QelDftKindDescription& kind)
-    : lateType_(QelMetaClass::Named(lateType)) {
-  BoundKinds().emplace_back(&lateType_, &kind);
+    : lateType_(QelMetaClass::Named(lateType)), kind_(kind) {
+  BoundKinds().emplace_back(&lateType_, &kind_);
 }
 
-QelDftKindBinding::~QelDftKindBinding() {
-  std::erase_if(BoundKinds(), [this](const Row& row) { return row.first == &lateType_; });
-}
+QelDftKindBinding::~QelDftKindBinding() { std::erase(BoundKinds(), Row(&lateType_, &kind_)); }

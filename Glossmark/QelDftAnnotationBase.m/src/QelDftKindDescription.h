@@ -44,7 +44,8 @@ struct GLOSSMARK_API QelDftKindDescription {
 
   /// What a kind built on a text refuses of it.
   struct Text {
-    /// Integer properties that the kind refuses outright, such as kerning.
+    /// Properties that the kind refuses, such as kerning: the text refuses them in every form, a
+    /// selection refuses their integer writes at once.
     std::span<const QelDrwTextProperty> refusedProperties;
     /// Whether a property written to a selection goes to the whole text.
     bool wholeTextOnly = false;
@@ -71,7 +72,8 @@ struct GLOSSMARK_API QelDftKindDescription {
   static const QelDftKindDescription& Of(const QelBaseUnknown& object);
 };
 
-/// Holds a kind's row bound to a late type for as long as it lives. See `GLOSSMARK_BIND_KIND`.
+/// Holds a kind's row bound to a late type for as long as it lives; a late type has one row. See
+/// `GLOSSMARK_BIND_KIND`.
 class GLOSSMARK_API QelDftKindBinding {
  public:
   QelDftKindBinding(std::string_view lateType, const QelDftKindDescription& kind);
@@ -81,6 +83,7 @@ class GLOSSMARK_API QelDftKindBinding {
 
  private:
   const QelMetaClass& lateType_;
+  const QelDftKindDescription& kind_;
 };
 
 /// Binds a kind's description to its late type, and to the types that inherit it, while the
