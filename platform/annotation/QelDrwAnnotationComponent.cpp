@@ -132,11 +132,15 @@ QelResult QelDrwAnnotationComponent::GetAnchorDeltasAndVectors(
   QEL_REQUIRE(QelSucceeded(source->GetLeaderAnchorList(anchors)));
   for (const QelBaseUnknown_var& entry : anchors) {
     if (const auto* anchor = QelCast<QelAnnLeaderAnchor>(entry.Get())) {
-      deltas.Append(anchor->GetDelta());
+      deltas.Append(GetAnchorDelta(*anchor));
       vectors.Append(anchor->GetVector());
     }
   }
   return kQelOk;
+}
+
+double QelDrwAnnotationComponent::GetAnchorDelta(const QelAnnLeaderAnchor& anchor) {
+  return anchor.GetDelta();
 }
 
 void QelDrwAnnotationComponent::SetLeadersVisualization(int mode) {

@@ -4,6 +4,8 @@
 #include "platform/annotation/QelIAnn3DLeader.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 
+class QelAnnLeaderAnchor;
+
 /// Adds to `QelDrwAnnotation` the orientation reference, the frame and the leaders. A kind fills
 /// the box and the anchor points; without them both lie at the position.
 class QEL_API QelDrwAnnotationComponent : public QelDrwAnnotation,
@@ -38,7 +40,7 @@ class QEL_API QelDrwAnnotationComponent : public QelDrwAnnotation,
   void GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawCollint& codes) override;
   QelMathPoint2D GetLeaderAnchorPoint(int index) override;
   QelResult GetAnchorDeltas(QelRawColldouble& deltas) override;
-  /// From the feature's `QelIAnnLeadersAnchor`, with the deltas as they are stored.
+  /// From the feature's `QelIAnnLeadersAnchor`, each delta as `GetAnchorDelta` gives it.
   QelResult GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
                                       QelList<QelMathDirection2D>& vectors) override;
   void SetLeadersVisualization(int mode) override;
@@ -48,4 +50,8 @@ class QEL_API QelDrwAnnotationComponent : public QelDrwAnnotation,
   int GetNb3DLeader() override;
   void Add3DLeader(const QelIAnn3DLeader_var& leader) override;
   void Remove3DLeader(const QelIAnn3DLeader_var& leader) override;
+
+ protected:
+  /// The delta of one anchor as a kind hands it out; by default as it is stored.
+  virtual double GetAnchorDelta(const QelAnnLeaderAnchor& anchor);
 };

@@ -39,6 +39,16 @@ constexpr TypeRow kLateTypes[] = {
     {"DrwRough", kAnnotation},
 };
 
+/// A current kind and the kind of an earlier release that it replaces.
+struct EarlierTypeRow {
+  std::string_view current;
+  std::string_view earlier;
+};
+
+constexpr EarlierTypeRow kEarlierLateTypes[] = {{"DftBalloon", "DrwBalloon"},
+                                                {"DftDatumFeature", "DrwDatumFeature"},
+                                                {"DftDatumTarget", "DrwDatumTarget"}};
+
 constexpr std::monostate kUnset;
 constexpr struct Absent {
 } kAbsent;
@@ -68,3 +78,10 @@ bool DefineCatalogs() {
 [[maybe_unused]] const bool kCatalogsDefined = DefineCatalogs();
 
 }  // namespace
+
+std::string_view QelEarlierLateType(std::string_view lateType) {
+  for (const auto& [current, earlier] : kEarlierLateTypes) {
+    if (current == lateType) return earlier;
+  }
+  return {};
+}

@@ -2,6 +2,8 @@
 
 // The late types of the drafting catalogs and the keys of their attributes.
 
+#include <string_view>
+
 #include "platform/feature/QelISpecAttrKey.h"
 
 inline constexpr char kQelDraftCatalog[] = "DraftCatalog.feat";
@@ -12,6 +14,10 @@ inline constexpr char DfDrwLeader[] = "DrwLeader";
 inline constexpr char DfDrwAnnFrame[] = "DrwAnnFrame";
 inline constexpr char DfDrwAssociativePosition[] = "DrwAssociativePosition";
 inline constexpr char DfDrwAssociativeOrientation[] = "DrwAssociativeOrientation";
+
+/// The late type of an earlier release whose defaults migrate into those of `lateType`; empty when
+/// it has none.
+QEL_API std::string_view QelEarlierLateType(std::string_view lateType);
 
 // One row for each attribute: group, name, type, startup value. The key's getter is called
 // GetKey<group><name>. `kAbsent` attributes are not in the startup; `AddAttribute` gives them to

@@ -1,11 +1,15 @@
 #include "QelDrwAnnotRepServices.h"
+#include "QelDrwAnnotationDefaultAdapter.h"
 #include "QelDrwCpxText2DBagRep.h"
 
 #include "platform/annotation/QelEDrwAnnotationEditor.h"
 #include "platform/annotation/QelExtIAnnElementWithFrame.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
+#include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelDrwFrameType.h"
+#include "platform/drafting/QelIAnnIsolate.h"
 #include "platform/system/QelBuffer.h"
 #include "platform/system/QelEnvironment.h"
 #include "platform/visu/QelI2DGeoVisu.h"
@@ -304,6 +308,42 @@ TEST_F(BalloonTest, AnEditorOffersAFillAndItsOwnLeadersButNoMarginOrZone) {
   const QelIAnnElementWithFrame_var frame = balloon;
   EXPECT_EQ(frame->SetFrameFill(1), kQelOk);
   EXPECT_EQ(frame->SetFrameMargin(1, 1), kQelNotImplemented);
+}
+
+TEST_F(BalloonTest, ItsFactsAnswerThroughClassesOfItsOwnNames) {
+  const QelIDftBalloon_var balloon = NewBalloon();
+  // A handle of an interface holds the extension that serves it.
+  const auto nameOf = [&]<class I>(std::type_identity<I>) {
+    return std::string(QelHandle<I>(balloon)->IsA());
+  };
+  const std::vector<std::string> names = {nameOf(std::type_identity<QelIDrwAnnotationEditor>{}),
+                                          nameOf(std::type_identity<QelIAnnElementWithFrame>{}),
+                                          nameOf(std::type_identity<QelIAnnIsolate>{}),
+                                          nameOf(std::type_identity<QelIAnnLeadersAnchor>{}),
+                                          nameOf(std::type_identity<QelIDftElementWithStyle>{}),
+                                          nameOf(std::type_identity<QelIDrwSubString>{}),
+                                          nameOf(std::type_identity<QelIDrwDefault>{}),
+                                          nameOf(std::type_identity<QelIDrwTextProperties>{})};
+  EXPECT_THAT(names, ElementsAre("QelEDftBalloonAnnEditor", "QelEDftBalloonAnnEltWithFrame",
+                                 "QelEDftBalloonAnnIsolate", "QelEDftBalloonAnnLeadersAnchor",
+                                 "QelDftBalloonElementWithStyle", "QelDftBalloonExtIDrwSubString",
+                                 "QelDftBalloonDatumDefault", "QelDftBalloonTextProperties"));
+
+  AddLeader(balloon, 0, 0);
+  int anchors = 0;
+  EXPECT_EQ(QelIAnnLeadersAnchor_var(balloon)->GetNbLeaderAnchors(anchors), kQelOk);
+  EXPECT_EQ(anchors, 1);
+  wchar_t** types = nullptr;
+  int count = 0;
+  EXPECT_EQ(QelIDftElementWithStyle_var(balloon)->GetStyleTypes(&types, &count), kQelOk);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(std::wstring_view(types[0]), L"Balloon");
+  free(types[0]);
+  free(types);
+  QelUnicodeString previous;
+  auto* defaults = QelCast<QelDrwAnnotationDefaultAdapter>(QelIDrwDefault_var(balloon).Get());
+  EXPECT_EQ(defaults->GetPreviousLateType(previous), kQelOk);
+  EXPECT_EQ(previous.ToUtf8(), "DrwBalloon");
 }
 
 TEST_F(BalloonTest, ItsRepSplitsIntoTheLeadersAndTheRest) {

@@ -8,6 +8,21 @@ class CarrierKind : public QelDrwSimpleTextDummyAdapter {
   QEL_CLASS(CarrierKind, QelDrwSimpleTextDummyAdapter);
 
   QelIDrwSubText_var GetSubText(int) override { return nullptr; }
+
+  QelResult CheckTextProperty(QelDrwTextProperty, int, int) override { return kQelOk; }
+  QelResult CheckTextParameter(QelDrwTextParameter) override { return kQelOk; }
+  QelResult CheckLinkTarget(const QelBaseUnknown_var&, const QelUnicodeString&) override {
+    return kQelOk;
+  }
+  QelResult CheckString(const QelUnicodeString&, int, int) override { return kQelOk; }
+  QelResult CheckAnchorPointToSet(int& code) override {
+    return QelDrwTextAdapter::CheckAnchorPointToSet(code);
+  }
+  QelResult CheckStoredAnchorPoint(int& code) override {
+    return QelDrwTextAdapter::CheckStoredAnchorPoint(code);
+  }
+  QelResult CanChangeWrapping() override { return kQelOk; }
+  bool SupportsLinks() override { return true; }
 };
 
 using SimpleTextTest = TextFixture;

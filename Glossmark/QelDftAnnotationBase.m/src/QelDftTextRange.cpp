@@ -4,6 +4,7 @@
 
 #include "GlossmarkLimits.h"
 #include "QelDrwParserGroup.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelTextBasicServices.h"
@@ -54,10 +55,10 @@ void AppendWithSymbols(QelListPtrQelDrwTextGroup& runs, const QelUnicodeString& 
       plain += character;
       continue;
     }
-    QelDrwParserGroup::SetString(&runs, 0, 0, std::exchange(plain, {}));
-    QelDrwParserGroup::SetSymbol(&runs, *symbol->name, &standard, 0, 0);
+    QelDrwParserGroup::SetString(&runs, kTextEnd.start, kTextEnd.end, std::exchange(plain, {}));
+    QelDrwParserGroup::SetSymbol(&runs, *symbol->name, &standard, kTextEnd.start, kTextEnd.end);
   }
-  QelDrwParserGroup::SetString(&runs, 0, 0, plain);
+  QelDrwParserGroup::SetString(&runs, kTextEnd.start, kTextEnd.end, plain);
 }
 
 /// Documents hold these names as they are, without the ".font" of the font list.

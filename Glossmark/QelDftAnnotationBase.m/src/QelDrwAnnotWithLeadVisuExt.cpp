@@ -9,6 +9,7 @@
 #include "QelDrwLeaderPoints.h"
 #include "QelDrwLeaderRep.h"
 #include "QelDrwLeaderTree.h"
+#include "QelDrwTextSpan.h"
 #include "QelIDrwLeaderModel.h"
 
 #include "platform/annotation/QelDftAnnotationToolBox.h"
@@ -65,7 +66,8 @@ QelResult ReadTextSize(QelIDrwTextProperties& properties, double& size) {
   const bool atCaret =
       text && selection &&
       selection->GetSubString(start, end, QelDrwSubStringMode::Positions) == kQelFalse;
-  return atCaret ? text->GetTextProperty(QelDrwTextProperty::Size, 0, 0, size, uniform)
+  return atCaret ? text->GetTextProperty(QelDrwTextProperty::Size, kWholeText.start, kWholeText.end,
+                                         size, uniform)
                  : properties.GetFontSize(size);
 }
 
@@ -286,11 +288,16 @@ QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(
 }
 
 QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderColor(QelGraphicAttributeSet& attributes) {
+  return GetLeaderColorOf(GetLeaderSubElement(), attributes);
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderColorOf(QelVisSubElement part,
+                                                       QelGraphicAttributeSet& attributes) {
   const QelIVisProperties_var properties = this;
   if (!properties) return kQelFail;
   QelVisPropertiesValues values;
-  const QelResult result = properties->GetPropertiesAtt(
-      values, QelVisPropertyType::Color, QelVisGeometry::Lines, GetLeaderSubElement());
+  const QelResult result =
+      properties->GetPropertiesAtt(values, QelVisPropertyType::Color, QelVisGeometry::Lines, part);
   attributes.SetColorRGBA(values.color.value_or(kQelBlack).Opaque());
   return result;
 }

@@ -70,10 +70,14 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
   /// A leader rep takes all the values, any other rep those of that type.
   void ApplyToChild(Qel2DRep& child, QelVisPropertyType type, const QelVisPropertiesValues& values);
 
+  /// The opaque line colour of `part`, black when it has none.
+  QelResult GetLeaderColorOf(QelVisSubElement part, QelGraphicAttributeSet& attributes);
+
   // The hooks. A leader for which one fails is not drawn.
 
   /// Colour, line type, thickness and priority.
   virtual QelResult GetLeaderGraphicAttribute(QelGraphicAttributeSet& attributes);
+  /// That of the part that the leaders' lines are drawn with.
   virtual QelResult GetLeaderColor(QelGraphicAttributeSet& attributes);
   /// The symbol and its size; the base takes the default of texts for an automatic one.
   virtual QelResult GetLeaderSymbol(QelDrwStandardCode standard, QelIDrwLeader& leader,

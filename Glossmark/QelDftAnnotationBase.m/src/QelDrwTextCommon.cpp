@@ -1,6 +1,7 @@
 #include "QelDrwTextCommon.h"
 
 #include "QelDrwTextServices.h"
+#include "QelDrwTextSpan.h"
 #include "QelIAnnFrameContent.h"
 #include "QelIAnnFrameContentManager.h"
 
@@ -34,5 +35,5 @@ void RemoveTextContent(QelIDrwText& text) {
   if (const QelIAnnFrameContentManager_var contents = &text) {
     contents->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList);
   }
-  text.SetString({}, 0, 1);
+  text.SetString({}, kReplacedText.start, kReplacedText.end);
 }

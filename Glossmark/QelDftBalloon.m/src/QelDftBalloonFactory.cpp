@@ -1,6 +1,8 @@
 #include "QelDftBalloonFactory.h"
 
+#include "QelDftBalloonKind.h"
 #include "QelDftCreationGuard.h"
+#include "QelDrwScaleMode.h"
 
 #include "platform/annotation/QelIDftBalloon.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
@@ -42,13 +44,14 @@ QelResult QelDftBalloonFactory::CreateBalloon(const double anchor[2], const doub
 }
 
 QelResult QelDftBalloonFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  if (const QelIDrwTextProperties_var properties = feature) properties->SetScaleMode(0);
+  if (const QelIDrwTextProperties_var properties = feature)
+    properties->SetScaleMode(kQelKeepsSheetSize);
   if (const QelIDftElementWithLeader_var owner = feature) owner->SetStandardBehavior(false);
   if (const QelISpecAttrAccess_var attributes = feature) ZeroAnchorDeltas(*attributes);
   QelDftStandardToolbox::ApplyStyle(feature, GetStyleType());
   return kQelOk;
 }
 
-std::string_view QelDftBalloonFactory::GetStyleType() const { return "Balloon"; }
+std::string_view QelDftBalloonFactory::GetStyleType() const { return kBalloonKind.style.type; }
 
 std::string_view QelDftBalloonFactory::GetStartupName() const { return DfDftBalloon; }

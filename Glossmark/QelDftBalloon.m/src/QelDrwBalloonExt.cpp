@@ -1,11 +1,21 @@
+#include "QelDftBalloonKind.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwInertSimpleText.h"
 #include "QelDrwTextAdapter.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftBalloon.h"
 #include "platform/annotation/QelIDrwBalloon.h"
 #include "platform/knowledge/QelIUjoParm.h"
 #include "platform/visu/QelI2DGeoVisu.h"
+
+namespace {
+
+/// Impacts of these kinds, beyond the orientation types that follow an element, give an angle that
+/// a balloon takes as it is, without turning it to be readable.
+constexpr int kFirstKindTakenAsItIs = 15;
+
+}  // namespace
 
 /// The main extension of the balloon: a text that neither wraps nor kerns, that links only to
 /// knowledge parameters, and whose leaders all aim at its centre.
@@ -21,26 +31,34 @@ class QelDrwBalloonExt : public QelDrwTextAdapter,
   QelResult GetLinkedParameter(QelIUjoParm** parameter) override;
 
   void GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawCollint& codes) override;
-  /// The deltas as they are stored, whatever the scale of the view.
-  QelResult GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
-                                      QelList<QelMathDirection2D>& vectors) override {
-    return QelDrwAnnotationComponent::GetAnchorDeltasAndVectors(deltas, vectors);
-  }
 
  protected:
   /// Measures the text and its frame as they are drawn, in every mode.
   void ComputeTextBox(Qel2DBoundingBox& box, BoxMode mode,
                       QelMathTransformation2D& placement) override;
   void DoGetAngleForOrientableImpact(int kind, double& angle) override;
+  /// As it is stored, whatever the scale of the view.
+  double GetAnchorDelta(const QelAnnLeaderAnchor& anchor) override {
+    return QelDrwAnnotationComponent::GetAnchorDelta(anchor);
+  }
 
   QelResult CheckTextProperty(QelDrwTextProperty property, int, int) override {
-    return QelOkIf(property != QelDrwTextProperty::Kerning);
+    return QelOkIf(!kBalloonKind.Refuses(property));
   }
+  QelResult CheckTextParameter(QelDrwTextParameter) override { return kQelOk; }
   QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
                             const QelUnicodeString& attribute) override {
     return QelAnswers<QelIUjoParm>(object) && attribute.IsEmpty() ? kQelOk : kQelInvalidArg;
   }
+  QelResult CheckString(const QelUnicodeString&, int, int) override { return kQelOk; }
+  QelResult CheckAnchorPointToSet(int& code) override {
+    return QelDrwTextAdapter::CheckAnchorPointToSet(code);
+  }
+  QelResult CheckStoredAnchorPoint(int& code) override {
+    return QelDrwTextAdapter::CheckStoredAnchorPoint(code);
+  }
   QelResult CanChangeWrapping() override { return kQelNotImplemented; }
+  bool SupportsLinks() override { return true; }
 };
 
 QelResult QelDrwBalloonExt::SetString(const QelUnicodeString& text) {
@@ -51,7 +69,7 @@ QelResult QelDrwBalloonExt::SetString(const QelUnicodeString& text) {
 QelResult QelDrwBalloonExt::SetLinkedParameter(QelBaseUnknown* parameter) {
   if (parameter) QEL_TRY(CheckLinkTarget(parameter, {}));
   RemoveLink(nullptr);
-  const QelResult emptied = SetString({}, 0, 1);
+  const QelResult emptied = SetString({}, kReplacedText.start, kReplacedText.end);
   return QelFailed(emptied) || !parameter ? emptied : AddLink(0, parameter, {});
 }
 
@@ -85,7 +103,6 @@ void QelDrwBalloonExt::ComputeTextBox(Qel2DBoundingBox& box, BoxMode,
 }
 
 void QelDrwBalloonExt::DoGetAngleForOrientableImpact(int kind, double& angle) {
-  constexpr int kFirstKindTakenAsItIs = 15;
   if (kind < kFirstKindTakenAsItIs) QelDrwTextAdapter::DoGetAngleForOrientableImpact(kind, angle);
 }
 

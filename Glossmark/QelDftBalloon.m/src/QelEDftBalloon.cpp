@@ -1,4 +1,5 @@
 #include "QelDftTextAdapter.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftBalloon.h"
 #include "platform/annotation/QelIDrwBalloon.h"
@@ -13,7 +14,7 @@ class QelEDftBalloon : public QelDftTextAdapter, public virtual QelIDftBalloon {
     const QelIDrwText_var text = this;
     if (!string || *string || !text) return kQelFail;
     QelUnicodeString whole;
-    QEL_TRY(text->GetString(whole, 0, 0));
+    QEL_TRY(text->GetString(whole, kWholeText.start, kWholeText.end));
     if (whole.IsEmpty()) return kQelOk;
     *string = whole.ToWideBuffer();
     return QelOkIf(*string);

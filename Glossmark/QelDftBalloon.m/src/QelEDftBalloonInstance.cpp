@@ -1,3 +1,4 @@
+#include "QelDrwTextSpan.h"
 #include "QelEDrwTextInstance.h"
 
 #include "platform/annotation/QelIDftBalloon.h"
@@ -22,7 +23,7 @@ class QelEDftBalloonInstance : public QelEDrwTextInstance {
     const QelIDrwText_var text = this;
     if (!QEL_CHECK_HANDLE(text)) return nullptr;
     QelUnicodeString string;
-    text->GetString(string, 0, 0);
+    text->GetString(string, kWholeText.start, kWholeText.end);
     return factory->CreateString(name, string);
   }
 

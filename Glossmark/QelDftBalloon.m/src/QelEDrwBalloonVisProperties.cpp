@@ -1,5 +1,6 @@
 #include "GlossmarkSwitches.h"
 #include "QelDrwPackedColor.h"
+#include "QelDrwTextSpan.h"
 #include "QelEDrwTextVisProperties.h"
 
 #include "platform/annotation/QelIDftBalloon.h"
@@ -35,7 +36,9 @@ class QelEDrwBalloonVisProperties : public QelEDrwTextVisProperties {
  private:
   void ColorRuns(QelColor color) {
     const QelIDrwText_var text = this;
-    if (text) text->SetTextProperty(QelDrwTextProperty::Color, 0, 0, PackedColorOf(color));
+    if (text)
+      text->SetTextProperty(QelDrwTextProperty::Color, kWholeText.start, kWholeText.end,
+                            PackedColorOf(color));
   }
 };
 

@@ -1,6 +1,7 @@
 #include "QelDftTextAdapter.h"
 
 #include "QelDftTextRange.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDrwText.h"
@@ -8,14 +9,16 @@
 
 QelResult QelDftTextAdapter::SetString(const wchar_t* string) {
   const QelIDrwText_var text = this;
-  return string && text ? text->SetString(QelUnicodeString(string), 0, 1) : kQelFail;
+  return string && text
+             ? text->SetString(QelUnicodeString(string), kReplacedText.start, kReplacedText.end)
+             : kQelFail;
 }
 
 QelResult QelDftTextAdapter::GetString(wchar_t** string) {
   const QelIDrwText_var text = this;
   if (!string || *string || !text) return kQelFail;
   QelUnicodeString whole;
-  QEL_TRY(text->GetString(whole, 0, 0));
+  QEL_TRY(text->GetString(whole, kWholeText.start, kWholeText.end));
   *string = whole.ToWideBuffer();
   return QelOkIf(*string);
 }

@@ -79,6 +79,8 @@ class QelDftTextElementWithStyle : public QelDftTextElementWithStyleBase {
     }
     return kQelOk;
   }
+
+  bool StylesLeaders() override { return true; }
 };
 
 QEL_BIND_BOA("DrwText", QelIDftElementWithStyle, QelDftTextElementWithStyle);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "QelDftDressUpObjectElementWithStyle.h"
+#include "QelDftKindDescription.h"
 
 /// The base of the style extensions of every kind built on a text. What the annotation lacks or
 /// refuses is passed over.
@@ -16,10 +17,7 @@ class GLOSSMARK_API QelDftTextElementWithStyleBase : public QelDftDressUpObjectE
   QelResult UpdateStyle(QelIDftStyle* style) override;
 
  protected:
-  struct StylePath {
-    std::string_view name;
-    std::string_view path;
-  };
+  using StylePath = QelDftStylePath;
   /// `GetStylePath` from a kind's table; `kQelFail` for a name that it lacks.
   static QelResult FindStylePath(std::span<const StylePath> paths, std::string_view name,
                                  std::string_view& path);
@@ -28,16 +26,14 @@ class GLOSSMARK_API QelDftTextElementWithStyleBase : public QelDftDressUpObjectE
   /// "Blanking", which a failure skips, and the whole name of "DisplayUnit", "ApplyScale" and
   /// "Display", which a failure sets to their defaults.
   virtual QelResult GetStylePath(std::string_view name, std::string_view& path) = 0;
-  /// The values that only this kind has; by default there are none.
-  virtual QelResult ApplyExtraStyle(const QelIDftStyle&, std::string_view /*prefix*/,
-                                    QelIDrwTextProperties&, DftApplyMode, DftApplyContext) {
-    return kQelOk;
-  }
-  virtual QelResult UpdateExtraStyle(QelIDftStyle&, std::string_view /*prefix*/,
-                                     QelIDrwTextProperties&) {
-    return kQelOk;
-  }
-  virtual bool StylesLeaders() { return true; }
+  /// The values that only this kind has, in both directions.
+  virtual QelResult ApplyExtraStyle(const QelIDftStyle& style, std::string_view prefix,
+                                    QelIDrwTextProperties& properties, DftApplyMode mode,
+                                    DftApplyContext context) = 0;
+  virtual QelResult UpdateExtraStyle(QelIDftStyle& style, std::string_view prefix,
+                                     QelIDrwTextProperties& properties) = 0;
+  /// Whether the style's "Leader" group goes to the leaders, in both directions.
+  virtual bool StylesLeaders() = 0;
   virtual QelResult AfterApplyStyle(const QelIDftStyle&, DftApplyContext) { return kQelOk; }
 
  private:

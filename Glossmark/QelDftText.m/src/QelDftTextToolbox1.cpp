@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "QelDrwTextSpan.h"
 #include "QelIAnnFrameContent.h"
 #include "QelIAnnFrameContentManager.h"
 
@@ -66,14 +67,17 @@ std::size_t PrefixLength(View definition) {
   return last == View::npos || last == 0 ? 0 : last + 1;
 }
 
+/// The one run that an emptied text has.
+constexpr QelDrwTextSpan kFirstRun{0, 1};
+
 }  // namespace
 
 QelResult QelDftTextToolbox1::ResetTextContent(QelBaseUnknown* object) {
   QEL_REQUIRE_POINTER(object);
   const QelIDrwText_var text = object;
   QEL_REQUIRE_HANDLE(text);
-  QEL_REQUIRE(QelSucceeded(text->SetString({}, 0, 1)));
-  text->SetTextProperty(QelDrwTextProperty::Frame, 0, 1, 0);
+  QEL_REQUIRE(QelSucceeded(text->SetString({}, kReplacedText.start, kReplacedText.end)));
+  text->SetTextProperty(QelDrwTextProperty::Frame, kFirstRun.start, kFirstRun.end, 0);
   const QelIAnnFrameContentManager_var contents = object;
   QEL_REQUIRE_HANDLE(contents);
   QEL_REQUIRE(QelSucceeded(

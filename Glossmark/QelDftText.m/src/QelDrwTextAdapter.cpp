@@ -3,6 +3,7 @@
 #include "QelDrwTextAdapter.h"
 
 #include "QelDrwAnchorCode.h"
+#include "QelDrwScaleMode.h"
 #include "QelDrwTextModify.h"
 #include "QelIAnnApplicativeTextModel.h"
 
@@ -112,7 +113,7 @@ QelResult QelDrwTextAdapter::EquivMove(const QelMathTransformation2D& transforma
   const QelIDrwTextProperties_var properties = this;
   int scaleMode = 0;
   if (properties && properties->GetScaleMode(scaleMode) == kQelNotUniform) {
-    properties->SetScaleMode(1);
+    properties->SetScaleMode(kQelFollowsViewScale);
   }
   return QelDrwAnnotationComponentExt::EquivMove(transformation);
 }
@@ -156,16 +157,6 @@ QelResult QelDrwTextAdapter::UpdateValuesAppKey(const QelBaseUnknown_var& sheet)
   return result;
 }
 
-QelResult QelDrwTextAdapter::CheckTextProperty(QelDrwTextProperty, int, int) { return kQelOk; }
-
-QelResult QelDrwTextAdapter::CheckTextParameter(QelDrwTextParameter) { return kQelOk; }
-
-QelResult QelDrwTextAdapter::CheckLinkTarget(const QelBaseUnknown_var&, const QelUnicodeString&) {
-  return kQelOk;
-}
-
-QelResult QelDrwTextAdapter::CheckString(const QelUnicodeString&, int, int) { return kQelOk; }
-
 QelResult QelDrwTextAdapter::CheckAnchorPointToSet(int& code) {
   return QelOkIf(IsTextAnchorCode(code));
 }
@@ -173,10 +164,6 @@ QelResult QelDrwTextAdapter::CheckAnchorPointToSet(int& code) {
 QelResult QelDrwTextAdapter::CheckStoredAnchorPoint(int& code) {
   return CheckAnchorPointToSet(code);
 }
-
-QelResult QelDrwTextAdapter::CanChangeWrapping() { return kQelOk; }
-
-bool QelDrwTextAdapter::SupportsLinks() { return true; }
 
 QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty, QelUnicodeString&) {
   return kQelNotImplemented;

@@ -92,9 +92,6 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   QelResult GetFrameBox(QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight,
                         QelMathPoint2D& upperLeft, QelMathPoint2D& upperRight) override;
   void GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawCollint& codes) override;
-  /// The deltas are lengths in the view.
-  QelResult GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
-                                      QelList<QelMathDirection2D>& vectors) override;
   QelResult ComputeMirrorMode(bool autoFlip, QelDrwMirrorCode mirroring, float angle,
                               DftOrientationReference reference, float referenceAngle,
                               QelDrwMirrorCode& shownMirroring, float& shownAngle) override;
@@ -160,32 +157,36 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   /// `box` stays as it is when there is nothing to measure.
   virtual void ComputeTextBox(Qel2DBoundingBox& box, BoxMode mode,
                               QelMathTransformation2D& placement);
+  /// A length in the view, whatever its scale.
+  double GetAnchorDelta(const QelAnnLeaderAnchor& anchor) override;
 
-  // The hooks of a kind. A negative answer refuses; by default they accept.
+  // The hooks of a kind. A negative answer refuses. Every kind answers the pure ones; the others
+  // have the answers of a plain text.
 
   /// `kQelOk` for a property of the runs, `kQelClassValue` for one that `GetClassProperty` gives
   /// and nobody can write. After any other success it can be written but not read.
-  virtual QelResult CheckTextProperty(QelDrwTextProperty property, int start, int end);
+  virtual QelResult CheckTextProperty(QelDrwTextProperty property, int start, int end) = 0;
   /// `kQelClassValue` for a parameter that `GetClassTextParameter` gives and nobody can write.
-  virtual QelResult CheckTextParameter(QelDrwTextParameter parameter);
+  virtual QelResult CheckTextParameter(QelDrwTextParameter parameter) = 0;
   /// Anything but `kQelOk` refuses.
   virtual QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
-                                    const QelUnicodeString& attribute);
+                                    const QelUnicodeString& attribute) = 0;
   /// These five answer `kQelNotImplemented` unless a kind fills them.
   virtual QelResult GetClassProperty(QelDrwTextProperty property, QelUnicodeString& value);
   virtual QelResult GetClassProperty(QelDrwTextProperty property, double& value);
   virtual QelResult GetClassProperty(QelDrwTextProperty property, int& value);
   virtual QelResult GetClassTextParameter(QelDrwTextParameter parameter, double& value);
   virtual QelResult GetClassTextParameter(QelDrwTextParameter parameter, int& value);
-  virtual QelResult CheckString(const QelUnicodeString& text, int start, int end);
-  /// Both may change the code. By default they refuse a code that is no point of a text's boxes.
-  virtual QelResult CheckAnchorPointToSet(int& code);
-  virtual QelResult CheckStoredAnchorPoint(int& code);
+  virtual QelResult CheckString(const QelUnicodeString& text, int start, int end) = 0;
+  /// Both may change the code. The adapter's own answer, which a kind may call, refuses a code
+  /// that is no point of a text's boxes.
+  virtual QelResult CheckAnchorPointToSet(int& code) = 0;
+  virtual QelResult CheckStoredAnchorPoint(int& code) = 0;
   /// By default it refuses a range that would cut a field.
   virtual QelResult CheckRange(int start, int end, RangeUse use);
   /// After a success other than `kQelOk` the wrapping can be read but not changed.
-  virtual QelResult CanChangeWrapping();
-  virtual bool SupportsLinks();
+  virtual QelResult CanChangeWrapping() = 0;
+  virtual bool SupportsLinks() = 0;
 
   // The runs, which always mirror the stored string. A reference lasts as long as the adapter.
 

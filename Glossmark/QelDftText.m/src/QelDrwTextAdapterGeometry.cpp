@@ -126,19 +126,8 @@ void QelDrwTextAdapter::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points,
   }
 }
 
-QelResult QelDrwTextAdapter::GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
-                                                       QelList<QelMathDirection2D>& vectors) {
-  const QelIAnnLeadersAnchor_var source = this;
-  QEL_REQUIRE_HANDLE(source);
-  QelListValQelBaseUnknown_var anchors;
-  QEL_REQUIRE(QelSucceeded(source->GetLeaderAnchorList(anchors)));
-  for (const QelBaseUnknown_var& entry : anchors) {
-    if (const auto* anchor = QelCast<QelAnnLeaderAnchor>(entry.Get())) {
-      deltas.Append(QelDrwAnnotDeltaValueModesToolbox::GetDeltaWithoutViewScale(this, *anchor));
-      vectors.Append(anchor->GetVector());
-    }
-  }
-  return kQelOk;
+double QelDrwTextAdapter::GetAnchorDelta(const QelAnnLeaderAnchor& anchor) {
+  return QelDrwAnnotDeltaValueModesToolbox::GetDeltaWithoutViewScale(this, anchor);
 }
 
 QelResult QelDrwTextAdapter::GetWrappingMode(QelDrwWrappingMode& mode) {

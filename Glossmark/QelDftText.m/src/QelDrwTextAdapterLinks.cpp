@@ -6,6 +6,7 @@
 #include "QelDrwParserGroup.h"
 #include "QelDrwTextAdapter.h"
 #include "QelDrwTextLinks.h"
+#include "QelDrwTextSpan.h"
 #include "QelDrwTextTimeStampServices.h"
 #include "QelEDrwTextInstance.h"
 #include "QelUjoScaleFormat.h"
@@ -108,7 +109,7 @@ QelResult QelDrwTextAdapter::AddLink(int position, const QelBaseUnknown_var& obj
                                      const QelUnicodeString& attribute) {
   if (!SupportsLinks()) return kQelNotImplemented;
   QelUnicodeString content;
-  if (QelFailed(GetString(content, 0, 0))) return kQelUnexpected;
+  if (QelFailed(GetString(content, kWholeText.start, kWholeText.end))) return kQelUnexpected;
   if (CheckLinkTarget(object, attribute) != kQelOk) return kQelInvalidArg;
   if (position < 0 || position > content.GetLengthInChar() + 1) return kQelInvalidArg;
   QEL_TRY_OR_FAIL(CheckRange(position, 0, RangeUse::AddLink));

@@ -4,6 +4,7 @@
 #include "QelDrwParserGroup.h"
 #include "QelDrwRunRange.h"
 #include "QelDrwTextAdapter.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelTextBasicServices.h"
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
@@ -206,7 +207,7 @@ QelResult QelDrwTextAdapter::SetTextProperty(Property property, int start, int e
 }
 
 QelResult QelDrwTextAdapter::ApplyScale(Property property, double factor) {
-  QEL_TRY(CheckPropertyWrite(property, 0, 0));
+  QEL_TRY(CheckPropertyWrite(property, kWholeText.start, kWholeText.end));
   return EditRuns(
       [&](Runs& runs) { QelDrwParserGroup::ApplyScaleOnGroup(&runs, property, factor); });
 }

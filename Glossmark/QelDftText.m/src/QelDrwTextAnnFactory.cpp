@@ -1,6 +1,7 @@
 #include "QelDrwTextAnnFactory.h"
 
 #include "QelDftCreationGuard.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftText.h"
 #include "platform/annotation/QelIDrwAttachTarget.h"
@@ -65,7 +66,7 @@ QelResult QelDrwTextAnnFactory::CreateText(const double position[2], QelIDftText
   QelDftCreationGuard guard(feature);
   const QelIDrwText_var created = feature;
   created->SetPosition(position[0], position[1]);
-  QEL_TRY(created->SetString({}, 0, 0));
+  QEL_TRY(created->SetString({}, kTextEnd.start, kTextEnd.end));
   feature->Update();
   return guard.KeepAs(text);
 }
@@ -97,7 +98,7 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateTextWithLeader(QelSymbolType symbol,
   QelDftCreationGuard guard(feature);
   const QelIDrwText_var text = feature;
   text->SetPosition(x, y);
-  text->SetString(string, 0, 0);
+  text->SetString(string, kTextEnd.start, kTextEnd.end);
 
   QelIDrwLeader_var first = FirstLeaderOf(text);
   if (!first) return nullptr;
@@ -134,7 +135,7 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateTextAt(double x, double y,
   QelIDrwText_var text = CreateDefaultText();
   if (!text) return nullptr;
   text->SetPosition(x, y);
-  text->SetString(string, 0, 0);
+  text->SetString(string, kTextEnd.start, kTextEnd.end);
   return text;
 }
 
@@ -142,7 +143,8 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateDefaultText() {
   QelISpecObject_var feature;
   if (QelFailed(CreateAnnotation(feature.Out(), /*withLeader=*/false))) return nullptr;
   QelDftCreationGuard guard(feature);
-  if (QelFailed(QelIDrwText_var(feature)->SetString({}, 0, 0))) return nullptr;
+  if (QelFailed(QelIDrwText_var(feature)->SetString({}, kTextEnd.start, kTextEnd.end)))
+    return nullptr;
   feature->Update();
   return guard.Keep();
 }

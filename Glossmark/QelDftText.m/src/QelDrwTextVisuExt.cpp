@@ -3,6 +3,7 @@
 #include "GlossmarkSwitches.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwLeaderRep.h"
+#include "QelDrwScaleMode.h"
 #include "QelDrwTextModify.h"
 #include "QelDrwTextRTFParserServices.h"
 #include "QelDrwTextResetEditMode.h"
@@ -34,9 +35,9 @@ QelDrwMirrorCode MirroringUnder(const Qel3x3Matrix::Components& ditto, QelDrwMir
 
 bool KeepsSizeOnSheet(const QelIDrwTextProperties_var& properties) {
   if (!properties) return false;
-  int fixedScale = 0;
-  const QelResult result = properties->GetScaleMode(fixedScale);
-  return QelSucceeded(result) && result != kQelNotUniform && fixedScale == 0;
+  int mode = kQelKeepsSheetSize;
+  const QelResult result = properties->GetScaleMode(mode);
+  return QelSucceeded(result) && result != kQelNotUniform && mode == kQelKeepsSheetSize;
 }
 
 }  // namespace

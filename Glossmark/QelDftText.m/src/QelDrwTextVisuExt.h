@@ -56,6 +56,7 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
                                const QelVisPropertiesValues& values) override;
 
   QelResult GetLeaderGraphicAttribute(QelGraphicAttributeSet& attributes) override;
+  /// That of the shapes, whatever the version.
   QelResult GetLeaderColor(QelGraphicAttributeSet& attributes) override;
   /// In ISO and JIS the leader of an unframed text goes on to underline it.
   QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override;

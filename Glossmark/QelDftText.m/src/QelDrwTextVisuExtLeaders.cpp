@@ -102,11 +102,5 @@ QelResult QelDrwTextVisuExt::GetLeaderGraphicAttribute(QelGraphicAttributeSet& a
 }
 
 QelResult QelDrwTextVisuExt::GetLeaderColor(QelGraphicAttributeSet& attributes) {
-  const QelIVisProperties_var properties = this;
-  if (!properties) return kQelFail;
-  QelVisPropertiesValues values;
-  const QelResult result = properties->GetPropertiesAtt(
-      values, QelVisPropertyType::Color, QelVisGeometry::Lines, QelVisSubElement::Shapes);
-  attributes.SetColorRGBA(values.color.value_or(kQelBlack).Opaque());
-  return result;
+  return GetLeaderColorOf(QelVisSubElement::Shapes, attributes);
 }

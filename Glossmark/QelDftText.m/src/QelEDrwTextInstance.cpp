@@ -1,5 +1,7 @@
 #include "QelEDrwTextInstance.h"
 
+#include "QelDrwTextSpan.h"
+
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/knowledge/QelIUjoParmFactory.h"
@@ -10,7 +12,7 @@ using Keys = QelKeySetDraftCatalog;
 
 QelIValue_var StringOf(QelIDrwText& text, const QelUnicodeString& name) {
   QelUnicodeString string;
-  text.GetString(string, 0, 0);
+  text.GetString(string, kWholeText.start, kWholeText.end);
   return QelParmDictionary::GetVolatileFactory()->CreateString(name, string);
 }
 

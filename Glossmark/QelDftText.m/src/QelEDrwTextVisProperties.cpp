@@ -4,6 +4,7 @@
 #include "QelAnnPartProperties.h"
 #include "QelDrwPackedColor.h"
 #include "QelDrwTextCommon.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwPrivateText.h"
@@ -41,7 +42,8 @@ void WriteSelectionColor(QelIDrwTextProperties& text, const QelColor& color) {
 std::optional<QelColor> ReadCharacterColor(QelIDrwText& text) {
   int packed = 0;
   int uniform = 0;
-  text.GetTextProperty(QelDrwTextProperty::Color, 0, 0, packed, uniform);
+  text.GetTextProperty(QelDrwTextProperty::Color, kWholeText.start, kWholeText.end, packed,
+                       uniform);
   if (uniform == 0) return std::nullopt;
   QelColor color;
   DecodeRGB(packed, color.red, color.green, color.blue, color.alpha);
@@ -95,7 +97,8 @@ QelResult QelEDrwTextVisProperties::SetPropertiesAtt(const QelVisPropertiesValue
   }
   if (sub == Sub::Whole && recolors) {
     if (const QelIDrwText_var text = this) {
-      text->SetTextProperty(QelDrwTextProperty::Color, 0, 0, PackedColorOf(*values.color));
+      text->SetTextProperty(QelDrwTextProperty::Color, kWholeText.start, kWholeText.end,
+                            PackedColorOf(*values.color));
     }
   }
 

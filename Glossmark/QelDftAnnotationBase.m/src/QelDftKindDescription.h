@@ -1,0 +1,100 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "Glossmark.h"
+
+#include "platform/annotation/QelDrwTextProperty.h"
+#include "platform/drafting/QelDrwAnnotationType.h"
+#include "platform/drafting/QelDrwFrameType.h"
+
+/// Where a kind's style keeps one group of settings: a group name, or the whole name of a value.
+struct QelDftStylePath {
+  std::string_view name;
+  std::string_view path;
+};
+
+/// What a kind of annotation only answers and never computes, as one `constexpr` row. The shared
+/// extensions `QelDftKind…` of this module and `QelDftTextKind…` of the text's read it; a kind
+/// binds its row to its late type with `GLOSSMARK_BIND_KIND`. A field left as it is gives the
+/// answer of the base that the shared extension derives from.
+struct GLOSSMARK_API QelDftKindDescription {
+  struct Frame {
+    /// Whether an editor and the frame's own interface let the frame be filled.
+    std::optional<bool> fill;
+    /// Whether they let its margins be set.
+    std::optional<bool> margin;
+    /// The frame types that the whole annotation takes, in the order that they are offered; a
+    /// selection takes none.
+    std::span<const QelDrwFrameType> types;
+  };
+
+  struct Style {
+    /// The name of the kind's style in a drafting standard.
+    std::string_view type;
+    /// The anchor code that the platform reads as the kind's default.
+    std::optional<int> defaultAnchorCode;
+    /// Where the style keeps "AnchorPoint", "OrientationAndAngle", "Blanking" (groups) and
+    /// "DisplayUnit", "ApplyScale", "Display" (whole names). A name left out is skipped.
+    std::span<const QelDftStylePath> paths;
+  };
+
+  /// What a kind built on a text refuses of it.
+  struct Text {
+    /// Properties that the kind refuses, such as kerning: the text refuses them in every form, a
+    /// selection refuses their integer writes at once.
+    std::span<const QelDrwTextProperty> refusedProperties;
+    /// Whether a property written to a selection goes to the whole text.
+    bool wholeTextOnly = false;
+  };
+
+  Frame frame;
+  /// False when an editor offers no application zone for the symbol of a leader.
+  std::optional<bool> applicationZones;
+  /// The type by which an isolated leader keeps the symbol that it had while attached.
+  std::optional<QelDrwAnnotationType> isolateType;
+  /// The number of leader anchors, however many leaders there are.
+  std::optional<int> leaderAnchorCount;
+  Style style;
+  Text text;
+
+  constexpr bool Refuses(QelDrwTextProperty property) const {
+    return std::ranges::find(text.refusedProperties, property) != text.refusedProperties.end();
+  }
+  constexpr bool TakesFrame(QelDrwFrameType type) const {
+    return std::ranges::find(frame.types, type) != frame.types.end();
+  }
+
+  /// The row bound to the nearest late type of `object`'s whole, or an empty row.
+  static const QelDftKindDescription& Of(const QelBaseUnknown& object);
+};
+
+/// Holds a kind's row bound to a late type for as long as it lives; a late type has one row. See
+/// `GLOSSMARK_BIND_KIND`.
+class GLOSSMARK_API QelDftKindBinding {
+ public:
+  QelDftKindBinding(std::string_view lateType, const QelDftKindDescription& kind);
+  ~QelDftKindBinding();
+  QelDftKindBinding(const QelDftKindBinding&) = delete;
+  QelDftKindBinding& operator=(const QelDftKindBinding&) = delete;
+
+ private:
+  const QelMetaClass& lateType_;
+  const QelDftKindDescription& kind_;
+};
+
+/// Binds a kind's description to its late type, and to the types that inherit it, while the
+/// library is loaded.
+#define GLOSSMARK_BIND_KIND(lateType, kind) \
+  static const QelDftKindBinding kKindBinding##kind(lateType, kind)
+
+/// Declares `Class` as the shared extension `Base` for one kind, and binds it to the kind's late
+/// type for `I` with the creator `CreateBOA<I><Class>`. `Base` reads the kind's description.
+#define GLOSSMARK_KIND_BOA(lateType, I, Class, Base) \
+  class Class : public Base {                        \
+    GLOSSMARK_CLASS(Class, Base);                    \
+  };                                                 \
+  QEL_BIND_BOA(lateType, I, Class)

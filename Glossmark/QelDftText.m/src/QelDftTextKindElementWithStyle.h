@@ -1,0 +1,42 @@
+#pragma once
+
+#include "QelDftKindDescription.h"
+#include "QelDftTextElementWithStyleBase.h"
+
+/// The style extension of a kind built on a text whose style has no values of its own: its type,
+/// its paths and its default anchor come from the kind's description, and its leaders are styled.
+class GLOSSMARK_API QelDftTextKindElementWithStyle : public QelDftTextElementWithStyleBase {
+  GLOSSMARK_CLASS(QelDftTextKindElementWithStyle, QelDftTextElementWithStyleBase);
+
+ protected:
+  /// `kQelFail` for a kind that names no style.
+  QelResult GetStyleType(QelUnicodeString& type) override {
+    const std::string_view own = Kind().style.type;
+    if (own.empty()) return kQelFail;
+    type = own;
+    return kQelOk;
+  }
+
+  QelResult GetDefaultAnchorCode(int& code) override {
+    const std::optional<int> own = Kind().style.defaultAnchorCode;
+    if (!own) return QelDftTextElementWithStyleBase::GetDefaultAnchorCode(code);
+    code = *own;
+    return kQelOk;
+  }
+
+  QelResult GetStylePath(std::string_view name, std::string_view& path) override {
+    return FindStylePath(Kind().style.paths, name, path);
+  }
+
+  QelResult ApplyExtraStyle(const QelIDftStyle&, std::string_view, QelIDrwTextProperties&,
+                            DftApplyMode, DftApplyContext) override {
+    return kQelOk;
+  }
+  QelResult UpdateExtraStyle(QelIDftStyle&, std::string_view, QelIDrwTextProperties&) override {
+    return kQelOk;
+  }
+  bool StylesLeaders() override { return true; }
+
+ private:
+  const QelDftKindDescription& Kind() const { return QelDftKindDescription::Of(*this); }
+};
