@@ -7,6 +7,7 @@
 #include "QelDrwRTFWriter.h"
 #include "QelDrwTextRTFParserServices.h"
 
+#include "platform/drafting/QelDrwFrameTable.h"
 #include "platform/fonts/QelDrwFontList.h"
 
 namespace {
@@ -18,8 +19,6 @@ constexpr double kThousandths = 1000;
 constexpr double kHundredThousandths = 100'000;
 constexpr double kStrokeFontSpacing = 0.14286;
 constexpr int kVariantScriptValue = 2;
-// The frame types that can stand around runs.
-constexpr int kRunFrameTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19, 21};
 
 QelDrwHeaderGroup& Header() { return *QelDrwTextRTFParserServices::GetHeaderGroup(); }
 
@@ -35,9 +34,10 @@ int Rounded(double value) {
   return Truncated(value - whole >= 0.5 ? whole + 1 : whole);
 }
 
+// Either sign; a code of stored size stands around no runs.
 bool IsRunFrame(int value) {
-  return std::ranges::any_of(kRunFrameTypes,
-                             [value](int type) { return value == type || value == -type; });
+  const int shape = static_cast<int>(QelShapeOf(QelDrwFrameType{value}));
+  return (value == shape || value == -shape) && QelFrameRowOf(QelDrwFrameType{shape}).run.allowed;
 }
 
 int ScriptValue(const QelDrwRunFormat& format, StyleBit script) {
