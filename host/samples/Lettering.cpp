@@ -3,6 +3,7 @@
 #include "host/samples/Sample.h"
 #include "host/samples/SymbolNames.h"
 #include "platform/drafting/QelDrwAnnFrameRep.h"
+#include "platform/drafting/QelDrwFrameTable.h"
 #include "platform/fonts/QelDrwFontList.h"
 #include "platform/fonts/QelSymbolList.h"
 #include "platform/visu/Qel2DBagRep.h"
@@ -127,9 +128,7 @@ class LetteringSheet {
   void DrawFrames(double top) {
     Heading(top, "FRAMES");
     Grid grid{.firstRow = top - 21, .rowPitch = 33, .columns = 11};
-    for (int code = 1; code <= static_cast<int>(QelDrwFrameType::Parallelogram); ++code) {
-      DrawFrame(grid.Next(), QelDrwFrameType{code});
-    }
+    for (const QelDrwFrameRow& row : kQelFrameRows.subspan(1)) DrawFrame(grid.Next(), row.shape);
     DrawFrame(grid.Next(), QelDrwFrameType::FixedCircle);
   }
 

@@ -287,7 +287,7 @@ constexpr bool IndexedByCode() {
   return true;
 }
 static_assert(IndexedByCode());
-static_assert(std::size(kRows) == static_cast<std::size_t>(Parallelogram) + 1);
+static_assert(std::size(kRows) == static_cast<std::size_t>(kQelLastFrameShape) + 1);
 
 }  // namespace qel_frame_rows
 
