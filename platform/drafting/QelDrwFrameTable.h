@@ -117,13 +117,14 @@ constexpr QelMathVector2D kUpRight{kSlope, kSlope};
 constexpr QelMathVector2D kDownLeft{-kSlope, -kSlope};
 constexpr QelMathVector2D kDownRight{kSlope, -kSlope};
 
-constexpr QelMathVector2D kSides[] = {kLeft, kRight};
-constexpr QelMathVector2D kAroundBox[] = {kLeft, kUp, kRight, kLeft, kRight, kLeft, kDown, kRight};
-constexpr QelMathVector2D kAroundCircle[] = {kLeft,  kUpLeft,    kUp,   kUpRight,
-                                             kRight, kDownRight, kDown, kDownLeft};
-constexpr QelMathVector2D kAroundTriangle[] = {kLeft, kUpLeft, kUp, kUpRight, kRight, kDown};
-constexpr QelMathVector2D kAroundParallelogram[] = {kLeft,  kRight, kLeft, kUp,
-                                                    kRight, kLeft,  kDown, kRight};
+inline constexpr QelMathVector2D kSides[] = {kLeft, kRight};
+inline constexpr QelMathVector2D kAroundBox[] = {kLeft,  kUp,   kRight, kLeft,
+                                                 kRight, kLeft, kDown,  kRight};
+inline constexpr QelMathVector2D kAroundCircle[] = {kLeft,  kUpLeft,    kUp,   kUpRight,
+                                                    kRight, kDownRight, kDown, kDownLeft};
+inline constexpr QelMathVector2D kAroundTriangle[] = {kLeft, kUpLeft, kUp, kUpRight, kRight, kDown};
+inline constexpr QelMathVector2D kAroundParallelogram[] = {kLeft,  kRight, kLeft, kUp,
+                                                           kRight, kLeft,  kDown, kRight};
 
 using enum QelDrwFrameType;
 using Outline = QelDrwFrameOutline;
@@ -145,7 +146,7 @@ constexpr double kRectangleMargin = 2;
 constexpr QelDrwRunFrameFacts RunWith(double ratio) { return {.allowed = true, .value = ratio}; }
 
 /// Indexed by shape code.
-constexpr QelDrwFrameRow kRows[] = {
+inline constexpr QelDrwFrameRow kRows[] = {
     {.shape = None, .name = "", .anchors = Anchors::Sides, .directions = kSides},
     {.shape = Rectangle,
      .name = "Rectangle",
@@ -292,7 +293,7 @@ static_assert(std::size(kRows) == static_cast<std::size_t>(kQelLastFrameShape) +
 }  // namespace qel_frame_rows
 
 /// Every shape, `None` first.
-constexpr std::span<const QelDrwFrameRow> kQelFrameRows = qel_frame_rows::kRows;
+inline constexpr std::span<const QelDrwFrameRow> kQelFrameRows = qel_frame_rows::kRows;
 
 /// The row of the shape of `type` (see `QelShapeOf`); that of `None` for an unknown code.
 constexpr const QelDrwFrameRow& QelFrameRowOf(QelDrwFrameType type) {

@@ -76,7 +76,7 @@ constexpr QelEndSymbolRow Disc(QelSymbolType type) {
   return {.type = type, .extent = Extent::Square, .mask = Mask::Circle};
 }
 
-constexpr QelEndSymbolRow kRows[] = {
+inline constexpr QelEndSymbolRow kRows[] = {
     {.type = Cross, .extent = Extent::Cross, .mask = Mask::Cross},
     {.type = Plus, .extent = Extent::Square, .mask = Mask::Plus},
     {.type = Slash, .extent = Extent::Cross},
@@ -135,12 +135,12 @@ constexpr QelEndSymbolRow kRows[] = {
 };
 
 /// For every other code: centred, and nothing to count or mask.
-constexpr QelEndSymbolRow kPlainRow{};
+inline constexpr QelEndSymbolRow kPlainRow{};
 
 }  // namespace qel_end_symbol_rows
 
 /// Every symbol that can end a line.
-constexpr std::span<const QelEndSymbolRow> kQelEndSymbolRows = qel_end_symbol_rows::kRows;
+inline constexpr std::span<const QelEndSymbolRow> kQelEndSymbolRows = qel_end_symbol_rows::kRows;
 
 constexpr const QelEndSymbolRow& QelEndSymbolRowOf(QelSymbolType type) {
   for (const QelEndSymbolRow& row : kQelEndSymbolRows) {
