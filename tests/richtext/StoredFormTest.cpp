@@ -147,6 +147,47 @@ TEST(Run, RealsAreTruncatedOrRoundedAndNeverOverflow) {
   }
 }
 
+// Each integer is read from where it is written, and no other property reads it.
+TEST(Run, EachIntegerPropertyReadsWhatWasWrittenAndNoOtherChanges) {
+  const std::pair<QelDrwTextProperty, int> cases[] = {{Bold, 1},
+                                                      {Italic, 1},
+                                                      {Underline, 1},
+                                                      {Overline, 1},
+                                                      {Strike, 1},
+                                                      {Subscript, 2},
+                                                      {Superscript, 1},
+                                                      {Size, 2500},
+                                                      {LineFeed, 1},
+                                                      {Color, 3},
+                                                      {Font, 2},
+                                                      {Frame, -5},
+                                                      {Justification, 3},
+                                                      {FieldIndex, 4},
+                                                      {CharacterScale, 900},
+                                                      {Tab, 1},
+                                                      {Expansion, 120},
+                                                      {Kerning, 1},
+                                                      {ApplicativeValue, 2},
+                                                      {ApplicativeKey, 1}};
+  const QelDrwTextGroup blank;
+  for (const auto& [property, value] : cases) {
+    SCOPED_TRACE(static_cast<int>(property));
+    QelDrwTextGroup run;
+    run.SetParam(property, value);
+    EXPECT_EQ(run.Integer(property), value);
+    for (const auto& [other, unused] : cases) {
+      if (other == property) continue;
+      EXPECT_EQ(run.Integer(other), blank.Integer(other)) << static_cast<int>(other);
+    }
+  }
+  QelDrwTextGroup run;
+  for (const auto property : {Plain, Symbol, QelDrwTextProperty{22}, QelDrwTextProperty{-1}}) {
+    run.SetParam(property, 7);
+    EXPECT_EQ(run.Integer(property), 0);
+  }
+  EXPECT_EQ(run, blank);
+}
+
 TEST(Run, SomeStylesExcludeEachOther) {
   const Runs runs = ReadRuns(R"({\ul\ol\zqsub a\super b})");
   EXPECT_EQ(runs[1].Integer(Underline), 0);

@@ -138,6 +138,9 @@ class GLOSSMARK_API QelDrwTextGroup {
   void SetEndPosition(int position) { endPosition_ = position; }
 
  private:
+  /// Where a run holds the integer of a property, read and written through one row.
+  struct IntegerField;
+
   void SetStyle(QelDrwRunFormat::Style bit, bool on, int excluded = 0);
   void SetScript(QelDrwRunFormat::Style script, int value);
   void SetLineFeed(int value);
