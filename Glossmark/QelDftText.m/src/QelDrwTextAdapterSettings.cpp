@@ -3,6 +3,7 @@
 #include "QelDrwTextAdapter.h"
 #include "QelDrwTextCommon.h"
 #include "QelDrwTextServices.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
@@ -272,7 +273,8 @@ QelResult QelDrwTextAdapter::GetTextDoubleParameter(Parameter parameter, double&
     case Parameter::CharacterSlant:
       return Give(value, Attributes().GetDouble(Keys::GetKeyDrwTextCharSlant()));
     case Parameter::CharacterExpansion:
-      return GetTextProperty(QelDrwTextProperty::Expansion, 0, 0, value, uniform);
+      return GetTextProperty(QelDrwTextProperty::Expansion, kWholeText.start, kWholeText.end, value,
+                             uniform);
     default:
       const ScriptRatio* ratio = FindScriptRatio(parameter);
       return ratio ? Give(value, ratio->Read(Attributes())) : kQelInvalidArg;
@@ -287,7 +289,8 @@ QelResult QelDrwTextAdapter::SetTextDoubleParameter(Parameter parameter, double 
     case Parameter::CharacterSlant:
       return Attributes().SetDouble(Keys::GetKeyDrwTextCharSlant(), value);
     case Parameter::CharacterExpansion:
-      return SetTextProperty(QelDrwTextProperty::Expansion, 0, 0, value);
+      return SetTextProperty(QelDrwTextProperty::Expansion, kWholeText.start, kWholeText.end,
+                             value);
     default:
       const ScriptRatio* ratio = FindScriptRatio(parameter);
       if (!ratio || !ratio->Admits(value)) return kQelInvalidArg;
