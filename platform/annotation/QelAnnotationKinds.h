@@ -3,18 +3,12 @@
 // The public interfaces of the kinds that the library does not make yet, as far as it must tell
 // such annotations from its own.
 
+#include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDrwGDT.h"
 #include "platform/object/QelObject.h"
 
 class QelIDftTable : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDftTable, QelBaseUnknown);
-};
-
-class QelIDftGDT : public virtual QelBaseUnknown {
-  QEL_INTERFACE(QelIDftGDT, QelBaseUnknown);
-};
-
-class QelIDrwGDT : public virtual QelBaseUnknown {
-  QEL_INTERFACE(QelIDrwGDT, QelBaseUnknown);
 };
 
 class QelIDftDatumFeature : public virtual QelBaseUnknown {

@@ -22,6 +22,7 @@ constexpr TypeRow kLateTypes[] = {
     {"DftDatumFeature", DfDrwText},
     {"DftDatumTarget", DfDrwText},
     {"AnnCalloutText", DfDrwText},
+    {"DftGDT", kAnnotation},
     {DfDrwLeader, ""},
     {"DftArrow", DfDrwLeader},
     {"Ann3DLeader", "", kQelAnnCatalog},
@@ -47,7 +48,8 @@ struct EarlierTypeRow {
 
 constexpr EarlierTypeRow kEarlierLateTypes[] = {{"DftBalloon", "DrwBalloon"},
                                                 {"DftDatumFeature", "DrwDatumFeature"},
-                                                {"DftDatumTarget", "DrwDatumTarget"}};
+                                                {"DftDatumTarget", "DrwDatumTarget"},
+                                                {"DftGDT", "DrwGDT"}};
 
 constexpr std::monostate kUnset;
 constexpr struct Absent {

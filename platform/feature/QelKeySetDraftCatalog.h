@@ -81,6 +81,17 @@ QEL_API std::string_view QelEarlierLateType(std::string_view lateType);
   ROW(DftArrow,               PointAssocTail,        Child,         kUnset)  \
   ROW(DftArrow,               DrwAliasName,          String,        kUnset)  \
   ROW(DftArrow,               ScaleOnExtremities,    Boolean,       kAbsent) \
+  ROW(DftGDT,                 ToleranceType,         IntegerList,   kUnset)  \
+  ROW(DftGDT,                 BoxNumber,             IntegerList,   kUnset)  \
+  ROW(DftGDT,                 StringList,            StringList,    kUnset)  \
+  ROW(DftGDT,                 IndicatorRows,         ChildList,     kUnset)  \
+  ROW(DftGDT,                 UpperText,             String,        kUnset)  \
+  ROW(DftGDT,                 LowerText,             String,        kUnset)  \
+  ROW(DftGDT,                 TextGlobalParameter,   Integer,       kUnset)  \
+  ROW(DftGDT,                 TextGlobalParameter2,  Integer,       kUnset)  \
+  ROW(DftGDT,                 AnchorPosition,        Integer,       kUnset)  \
+  ROW(DftGDT,                 LeaderDeltaPos,        IntegerList,   kUnset)  \
+  ROW(DftGDT,                 LeaderDelta,           RealList,      kUnset)  \
   ROW(DrwAssociativePosition, Type3D,                Boolean,       0)       \
   ROW(DrwAssociativePosition, XLocal,                Real,          kAbsent) \
   ROW(DrwAssociativePosition, YLocal,                Real,          kAbsent)

@@ -5,6 +5,7 @@
 
 #include "platform/annotation/QelAnnLeadersAnchorAdapt.h"
 #include "platform/annotation/QelAnnotationKinds.h"
+#include "platform/annotation/QelDftAnnotationAdapter.h"
 #include "platform/annotation/QelDrwAnnotationComponent.h"
 #include "platform/drafting/QelDrwAnnotationType.h"
 
@@ -56,14 +57,32 @@ class FrameIsolation : public QelDftAnnotationIsolateAdapt {
   }
 };
 
-class FrameModel : public virtual QelIDftGDT, public virtual QelIDftGDTModel {
-  QEL_CLASS(FrameModel, QelBaseUnknown);
+// A frame that only tells its version.
+class FrameModel : public QelDftAnnotationAdapter,
+                   public virtual QelIDftGDT,
+                   public virtual QelIDftGDTModel {
+  QEL_CLASS(FrameModel, QelDftAnnotationAdapter);
 
  public:
   QelResult GetParameter(QelDftGDTParameter, int& value) override {
     value = labelFrameVersion;
     return kQelOk;
   }
+  QelResult SetParameter(QelDftGDTParameter, int) override { return kQelNotImplemented; }
+  QelResult RemoveIndicatorRow(int) override { return kQelNotImplemented; }
+  QelResult ClearLowerText() override { return kQelNotImplemented; }
+  QelResult ClearUpperText() override { return kQelNotImplemented; }
+
+  QelResult GetNbRows(int*) override { return kQelNotImplemented; }
+  QelResult GetNbBoxes(int, int*) override { return kQelNotImplemented; }
+  QelResult GetToleranceType(int, int*) override { return kQelNotImplemented; }
+  QelResult SetToleranceType(int, int) override { return kQelNotImplemented; }
+  QelResult GetTextRange(int, int, QelIDftTextRange**) override { return kQelNotImplemented; }
+  QelResult AddRow(int, QelIDftTextRange**) override { return kQelNotImplemented; }
+  QelResult InsertBox(int, int, QelIDftTextRange**) override { return kQelNotImplemented; }
+  QelResult TruncateRow(int, int) override { return kQelNotImplemented; }
+  QelResult GetAnchorPosition(int*) override { return kQelNotImplemented; }
+  QelResult SetAnchorPosition(int) override { return kQelNotImplemented; }
 };
 
 QEL_BIND("Label", QelIAnnLeadersAnchor, LabelAnchors);
