@@ -5,3 +5,5 @@ QelDftGDTIndicatorSetResult QelDftGDTBuildIndicatorSet(QelIDftGDT&, std::span<co
                                                        const QelDrwComplexTextVisuData&) {
   return {};
 }
+
+QelDftGDTRowIndicators QelDftGDTReadRowIndicators(QelIDftGDT&, int) { return {}; }

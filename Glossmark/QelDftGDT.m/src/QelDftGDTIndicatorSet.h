@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Glossmark.h"
+#include "QelDftGDTAnchorDirections.h"
 #include "QelDrwComplexTextVisuData.h"
 
 #include "platform/visu/Qel2DRep.h"
@@ -28,3 +29,6 @@ QelDftGDTIndicatorSetResult QelDftGDTBuildIndicatorSet(QelIDftGDT& frame,
                                                        float textHeight,
                                                        const QelIDftAnnDataFromStd& standard,
                                                        const QelDrwComplexTextVisuData& visuData);
+
+/// What the frame's row (from 1) carries beside it. Failed reads are logged and count as nothing.
+QelDftGDTRowIndicators QelDftGDTReadRowIndicators(QelIDftGDT& frame, int row);
