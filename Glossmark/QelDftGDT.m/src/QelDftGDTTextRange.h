@@ -1,0 +1,22 @@
+#pragma once
+
+#include "QelDftTextRange.h"
+
+/// The range of one text of a tolerance frame: the upper or lower text (row 0, `index` 0), or the
+/// string of a box (row from 1, `index` its element of the frame's string list).
+class GLOSSMARK_API QelDftGDTTextRange : public QelDftTextRange {
+  GLOSSMARK_CLASS(QelDftGDTTextRange, QelDftTextRange);
+
+ public:
+  QelDftGDTTextRange(QelISpecAttrAccess_var owner, QelAttrKey key, int index, QelAttrKey typesKey,
+                     QelAttrKey boxesKey, int row);
+
+  using QelDftTextRange::SetEncodedString;
+  /// Writes only an element that the list has.
+  QelResult SetEncodedString(const QelUnicodeString& encoded, encodingMode mode) override;
+
+ private:
+  QelAttrKey typesKey_ = nullptr;
+  QelAttrKey boxesKey_ = nullptr;
+  int row_ = 0;
+};

@@ -1,0 +1,343 @@
+// The public interface of a tolerance frame over its stored rows, boxes and texts.
+
+#include "QelDftGDTAttributes.h"
+#include "QelDftGDTTextRange.h"
+#include "QelDrwTextRTFParserServices.h"
+
+#include "platform/annotation/QelDftAnnotationAdapter.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwLeader.h"
+
+namespace {
+
+using Cells = QelDftGDTAttributes;
+constexpr int kAnchorsPerCell = QelDftGDTCells::kAnchorsPerCell;
+constexpr int kLastAnchorPosition = 9;
+
+/// How a change of a row's structure moves the cells after it.
+enum class CellChange { BoxInserted, SymbolCellRemoved, SymbolCellAdded, SymbolCellMerged, None };
+
+/// The box exists (`kQelOk`) or not (`kQelFalse`); either way `index` is where its string lies or
+/// would be appended.
+QelResult ComputeStringIndex(const QelISpecAttrAccess& attributes, int row, int box, int& index) {
+  if (row < 1) return kQelFail;
+  index = Cells::FirstString(attributes, row) + box;
+  if (row > attributes.GetListSize(Cells::Boxes())) return kQelFalse;
+  return box < attributes.GetInteger(Cells::Boxes(), row) ? kQelOk : kQelFalse;
+}
+
+/// Puts `text` at element `index` of the string list, or at its end.
+void InsertString(QelISpecAttrAccess& attributes, int index, const QelUnicodeString& text) {
+  if (index > attributes.GetListSize(Cells::Strings())) {
+    attributes.SetString(Cells::Strings(), text);
+    return;
+  }
+  QelListValQelUnicodeString strings = attributes.GetStrings(Cells::Strings());
+  strings.InsertAt(index, text);
+  attributes.SetStrings(Cells::Strings(), std::move(strings));
+}
+
+/// An empty rich text in the character format of the upper text's first run; empty when the
+/// upper text has none.
+QelUnicodeString BuildEmptyBoxText(const QelISpecAttrAccess& attributes) {
+  const QelAttrKey upperKey = QelKeySetDraftCatalog::GetKeyDftGDTUpperText();
+  if (!attributes.HasValue(upperKey)) return {};
+  const QelUnicodeString& upper = attributes.GetString(upperKey);
+  // The tables of the parse must be those of the upper text alone.
+  QelDrwTextRTFParserServices::GetHeaderGroup()->Clean();
+  QelListPtrQelDrwTextGroup parsed;
+  QelDrwTextRTFParserServices::Parse(&upper, &parsed);
+  if (parsed.Size() < 1) return {};
+  QelListPtrQelDrwTextGroup empty;
+  empty.Append(QelDrwTextGroup(parsed[1], QelDrwTextGroup::CopyMode::Format));
+  QelUnicodeString text;
+  QelDrwTextRTFParserServices::EncodeString(&empty, text,
+                                            QelDrwTextRTFParserServices::EncodeMode::HeaderAndRuns);
+  return text;
+}
+
+/// The position in its cell, 0 for the eighth.
+int CellPosition(int anchor) { return anchor % kAnchorsPerCell; }
+
+/// The rows as the interface reads them; one that cannot be read counts as type 0 with one box.
+struct RowWalk {
+  int before = 0;
+  int own = 0;
+  int last = 0;
+  /// The boxes of the run of rows of one characteristic that ends just above the row.
+  int runBoxes = 0;
+};
+
+}  // namespace
+
+/// `QelIDftGDT` and, through the platform's adapter, `QelIDftAnnotation` of a tolerance frame. It
+/// reads the attributes afresh for every call and keeps nothing.
+class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
+  GLOSSMARK_CLASS(QelEDftGDT, QelDftAnnotationAdapter);
+
+ public:
+  QelResult GetNbRows(int* count) override {
+    const QelISpecAttrAccess_var attributes = this;
+    if (!attributes || !count) return kQelFail;
+    *count = 0;
+    const int types = attributes->GetListSize(Cells::Types());
+    if (types != attributes->GetListSize(Cells::Boxes())) return kQelFail;
+    *count = types;
+    return kQelOk;
+  }
+
+  QelResult GetNbBoxes(int row, int* count) override {
+    return ReadRowValue(Cells::Boxes(), row, count, -1);
+  }
+
+  QelResult GetToleranceType(int row, int* type) override {
+    return ReadRowValue(Cells::Types(), row, type, 0);
+  }
+
+  QelResult SetToleranceType(int row, int type) override {
+    const QelISpecAttrAccess_var attributes = this;
+    if (!attributes || row < 1) return kQelFail;
+    if (row > 1) QEL_TRY(CheckRowDefined(*attributes, row - 1));
+    int rows = attributes->GetListSize(Cells::Types());
+    if (row > rows) {
+      attributes->SetInteger(Cells::Types(), type);
+      ++rows;
+    } else {
+      const int previous = row == 1 ? -1 : attributes->GetInteger(Cells::Types(), row - 1);
+      const int current = attributes->GetInteger(Cells::Types(), row);
+      ShiftLeaderAnchors(row, 0, ChangeOfType(previous, current, type));
+      attributes->SetInteger(Cells::Types(), type, row);
+    }
+    if (attributes->GetListSize(Cells::Boxes()) != rows) {
+      attributes->SetInteger(Cells::Boxes(), 0);
+      return kQelOk;
+    }
+    // A row with neither symbol nor boxes disappears; the first stays, which migration fills.
+    if (row > 1 && type == 0 && attributes->GetInteger(Cells::Boxes(), row) == 0) {
+      attributes->RemoveElement(Cells::Boxes(), row);
+      attributes->RemoveElement(Cells::Types(), row);
+      if (attributes->GetListSize(Cells::IndicatorRows()) >= row) {
+        attributes->RemoveElement(Cells::IndicatorRows(), row);
+      }
+    }
+    return kQelOk;
+  }
+
+  QelResult GetTextRange(int row, int box, QelIDftTextRange** range) override {
+    if (!range) return kQelFail;
+    *range = nullptr;
+    const QelISpecAttrAccess_var attributes = this;
+    if (!attributes || row < 0 || box < 0) return kQelFail;
+    QelAttrKey key = nullptr;
+    int index = 0;
+    if (row >= 1) {
+      if (ComputeStringIndex(*attributes, row, box, index) != kQelOk ||
+          attributes->GetListSize(Cells::Strings()) < index) {
+        return kQelFail;
+      }
+      key = Cells::Strings();
+    } else if (box == 0) {
+      key = QelKeySetDraftCatalog::GetKeyDftGDTUpperText();
+    } else if (box == 1) {
+      key = QelKeySetDraftCatalog::GetKeyDftGDTLowerText();
+    } else {
+      return kQelFail;
+    }
+    const auto created =
+        QelMake<QelDftGDTTextRange>(attributes, key, index, Cells::Types(), Cells::Boxes(), row);
+    if (!created) return kQelFail;
+    *range = QelIDftTextRange_var(created.Get()).Detach();
+    return *range ? kQelOk : kQelNoInterface;
+  }
+
+  QelResult AddRow(int row, QelIDftTextRange** range) override {
+    const QelISpecAttrAccess_var attributes = this;
+    if (row < 1 || !range || !attributes) return kQelFail;
+    *range = nullptr;
+    if (row > 1) QEL_TRY(CheckRowDefined(*attributes, row - 1));
+    int index = 0;
+    if (ComputeStringIndex(*attributes, row, 0, index) == kQelFalse) {
+      InsertString(*attributes, index, BuildEmptyBoxText(*attributes));
+      ShiftLeaderAnchors(row, 0, CellChange::BoxInserted);
+      if (attributes->GetListSize(Cells::Boxes()) >= row) {
+        attributes->SetInteger(Cells::Boxes(), 1, row);
+      } else {
+        attributes->SetInteger(Cells::Boxes(), 1);
+      }
+      if (attributes->GetListSize(Cells::Types()) < attributes->GetListSize(Cells::Boxes())) {
+        attributes->SetInteger(Cells::Types(), 0);
+      }
+    }
+    return GetTextRange(row, 0, range);
+  }
+
+  QelResult InsertBox(int row, int box, QelIDftTextRange** range) override {
+    const QelISpecAttrAccess_var attributes = this;
+    if (row < 1 || !range || !attributes || box < 1) return kQelFail;
+    *range = nullptr;
+    QEL_TRY(CheckRowDefined(*attributes, row));
+    int index = 0;
+    if (ComputeStringIndex(*attributes, row, box, index) == kQelFalse &&
+        row <= attributes->GetListSize(Cells::Boxes())) {
+      const int boxes = attributes->GetInteger(Cells::Boxes(), row);
+      // A box is only ever appended: another place would move the strings of the next row.
+      if (box > boxes) return kQelFail;
+      InsertString(*attributes, index, BuildEmptyBoxText(*attributes));
+      ShiftLeaderAnchors(row, box, CellChange::BoxInserted);
+      attributes->SetInteger(Cells::Boxes(), boxes + 1, row);
+    }
+    return GetTextRange(row, box, range);
+  }
+
+  QelResult TruncateRow(int row, int box) override {
+    const QelISpecAttrAccess_var attributes = this;
+    if (!attributes || row < 1 || box < 0) return kQelFail;
+    if (row > attributes->GetListSize(Cells::Boxes())) return kQelFail;
+    const int boxes = attributes->GetInteger(Cells::Boxes(), row);
+    if (box > boxes - 1) return kQelFail;
+    int index = 0;
+    QEL_TRY(ComputeStringIndex(*attributes, row, box, index));
+    // Strings missing from the list: nothing is removed, and that is no success.
+    if (index - box + boxes - 1 > attributes->GetListSize(Cells::Strings())) return kQelFail;
+    for (int b = box; b < boxes; ++b) attributes->RemoveElement(Cells::Strings(), index);
+    attributes->SetInteger(Cells::Boxes(), box, row);
+    return kQelOk;
+  }
+
+  QelResult GetAnchorPosition(int* position) override {
+    const QelISpecAttrAccess_var attributes = this;
+    if (!position || !attributes) return kQelFail;
+    *position = 1;
+    const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDftGDTAnchorPosition();
+    const int stored = attributes->GetInteger(key);
+    if (!attributes->HasValue(key) || stored < 1 || stored > kLastAnchorPosition) return kQelFalse;
+    *position = stored;
+    return kQelOk;
+  }
+
+  QelResult SetAnchorPosition(int position) override {
+    const QelISpecAttrAccess_var attributes = this;
+    if (position < 1 || position > kLastAnchorPosition || !attributes) return kQelFail;
+    return QelOkIf(QelSucceeded(
+        attributes->SetInteger(QelKeySetDraftCatalog::GetKeyDftGDTAnchorPosition(), position)));
+  }
+
+ private:
+  QelResult ReadRowValue(QelAttrKey key, int row, int* value, int offset) {
+    const QelISpecAttrAccess_var attributes = this;
+    if (row < 1 || !value || !attributes) return kQelFail;
+    *value = 0;
+    if (row > attributes->GetListSize(key)) return kQelFail;
+    *value = attributes->GetInteger(key, row) + offset;
+    return kQelOk;
+  }
+
+  static QelResult CheckRowDefined(const QelISpecAttrAccess& attributes, int row) {
+    if (row < 1 || row > attributes.GetListSize(Cells::Types())) return kQelFail;
+    if (attributes.GetInteger(Cells::Types(), row) != 0) return kQelOk;
+    return QelOkIf(row <= attributes.GetListSize(Cells::Boxes()) &&
+                   attributes.GetInteger(Cells::Boxes(), row) >= 1);
+  }
+
+  /// A row that only shared the cell above, or only comes to share it, moves no cell.
+  static CellChange ChangeOfType(int previous, int current, int type) {
+    if (type == 0 && current != 0) {
+      return current == previous ? CellChange::None : CellChange::SymbolCellRemoved;
+    }
+    if (type != 0 && current == 0) {
+      return type == previous ? CellChange::None : CellChange::SymbolCellAdded;
+    }
+    if (type != 0 && current != 0 && type != current) {
+      if (current == previous) return CellChange::SymbolCellAdded;
+      if (type == previous) return CellChange::SymbolCellMerged;
+    }
+    return CellChange::None;
+  }
+
+  RowWalk WalkRows(int row) {
+    RowWalk walk;
+    int previous = -1;
+    for (int r = 1; r <= row; ++r) {
+      int type = 0;
+      int lastBox = 0;
+      if (QelFailed(GetToleranceType(r, &type)) || QelFailed(GetNbBoxes(r, &lastBox))) {
+        type = 0;
+        lastBox = 0;
+      }
+      const int boxes = lastBox + 1;
+      const int own = QelDftGDTCells::OpensSymbolCell(previous, type) ? kAnchorsPerCell : 0;
+      if (r == row) {
+        walk.own = own;
+        walk.last = walk.before + own + kAnchorsPerCell * boxes;
+        break;
+      }
+      walk.runBoxes = r > 1 && type == previous ? walk.runBoxes + boxes : boxes;
+      walk.before += own + kAnchorsPerCell * boxes;
+      previous = type;
+    }
+    return walk;
+  }
+
+  static int ShiftedAnchor(CellChange change, const RowWalk& walk, int box, int anchor) {
+    const int m = CellPosition(anchor);
+    const int b = walk.before;
+    switch (change) {
+      case CellChange::BoxInserted: {
+        const int p = b + walk.own + kAnchorsPerCell * box;
+        // The right-hand anchors of the cell before the new box move on to the new box.
+        if (anchor <= p) {
+          const bool rightHand = m == 3 || m == 4 || m == 7;
+          return (p - kAnchorsPerCell <= anchor && rightHand) || anchor > walk.last
+                     ? anchor + kAnchorsPerCell
+                     : anchor;
+        }
+        return anchor + kAnchorsPerCell;
+      }
+      case CellChange::SymbolCellRemoved:
+        return anchor > b + kAnchorsPerCell ? anchor - kAnchorsPerCell : anchor;
+      case CellChange::SymbolCellAdded:
+        return anchor <= b || m == 1 || m == 2 || m == 5 ? anchor : anchor + kAnchorsPerCell;
+      case CellChange::SymbolCellMerged:
+        if (anchor >= b + kAnchorsPerCell) return anchor - kAnchorsPerCell;
+        if (anchor > b) return anchor - (kAnchorsPerCell * walk.runBoxes + kAnchorsPerCell);
+        return anchor;
+      case CellChange::None:
+        return anchor;
+    }
+    return anchor;
+  }
+
+  /// Keeps the leaders on the part of the frame that they were on, unless they follow the
+  /// standard; a leader takes its offset and direction along.
+  QelResult ShiftLeaderAnchors(int row, int box, CellChange change) {
+    if (change == CellChange::None) return kQelOk;
+    const QelIDftElementWithLeader_var element = this;
+    bool standard = false;
+    if (element) element->GetStandardBehavior(&standard);
+    if (standard) return kQelOk;
+    const QelIDrwEltWithLeader_var leaders = this;
+    if (!leaders || leaders->GetNbLeader() == 0) return kQelOk;
+    const RowWalk walk = WalkRows(row);
+    for (int i = 1; i <= leaders->GetNbLeader(); ++i) {
+      const QelIDrwLeader_var leader = leaders->GetLeader(i);
+      if (!leader) continue;
+      const int anchor = leader->GetAnchorPoint();
+      const QelIAnnLeadersAnchor_var anchors = this;
+      QEL_REQUIRE_HANDLE(anchors);
+      QelRef<QelAnnLeaderAnchor> record;
+      anchors->GetLeaderAnchor(anchor, record);
+      QEL_REQUIRE(record);
+      const int moved = ShiftedAnchor(change, walk, box, anchor);
+      if (moved == anchor || moved < 1) continue;
+      leader->SetAnchorPoint(moved);
+      anchors->SetLeaderAnchor(moved, record.Get());
+    }
+    return kQelOk;
+  }
+};
+
+QEL_BIND_TIE(DfDftGDT, QelIDftAnnotation, QelEDftGDT);
+QEL_BIND_TIE(DfDftGDT, QelIDftGDT, QelEDftGDT);
