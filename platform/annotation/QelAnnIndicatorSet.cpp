@@ -58,9 +58,9 @@ class QelEDftGDTIndicatorSet : public virtual QelIAnnIndicatorSet {
   QelResult AddAdjacentIndicator(int row, std::string_view lateType,
                                  QelBaseUnknown_var& indicator) override {
     indicator = nullptr;
-    if (std::ranges::find(kAdjacentIndicatorTypes, lateType) == std::end(kAdjacentIndicatorTypes)) {
-      return kQelInvalidArg;
-    }
+    const bool known =
+        std::ranges::find(kAdjacentIndicatorTypes, lateType) != std::end(kAdjacentIndicatorTypes);
+    if (!known || !HasRow(row)) return kQelInvalidArg;
     const QelISpecAttrAccess_var entry = MakeEntryOf(row);
     if (!entry) return kQelFail;
     const QelISpecObject_var created = NewPart(lateType);
@@ -71,6 +71,7 @@ class QelEDftGDTIndicatorSet : public virtual QelIAnnIndicatorSet {
 
   QelResult AddInlineIndication(int row, QelBaseUnknown_var& indication) override {
     indication = nullptr;
+    if (!HasRow(row)) return kQelInvalidArg;
     const QelISpecAttrAccess_var entry = MakeEntryOf(row);
     if (!entry) return kQelFail;
     const QelAttrKey key = AnnCatalog::GetKeyAnnIndicatorRowIndication();
