@@ -1,0 +1,304 @@
+#include <cstdlib>
+
+#include "QelDftGDTTexts.h"
+#include "QelIDftGDTModel.h"
+
+#include "platform/annotation/QelDrwExtITextProperties.h"
+#include "platform/annotation/QelIAnnIndicators.h"
+#include "platform/annotation/QelIDftTextProperties.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/feature/QelISpecObject.h"
+#include "platform/fonts/QelFont.h"
+#include "platform/visu/QelIVisProperties.h"
+
+namespace {
+
+using Parameter = QelDftGDTParameter;
+using Sub = QelVisSubElement;
+
+constexpr QelVisGeometry kGeometry = QelVisGeometry::Lines;
+
+/// From this version on, the texts of a frame have a colour of their own.
+constexpr int kFirstVersionWithTextColor = 27;
+
+QelIDftTextProperties_var PropertiesOf(const QelIDftTextRange_var& range) {
+  QelIDftTextProperties_var properties;
+  if (range && QelSucceeded(range->GetTextProperties(properties.Out()))) return properties;
+  return nullptr;
+}
+
+}  // namespace
+
+/// The text properties of a tolerance frame, one set for all its texts. A read answers the first
+/// text that has the property; a write reaches every text of the frame, then the captions of its
+/// indicators. Frame-level values live in the frame's packed parameters, colours and lines in its
+/// graphic properties.
+class QelDftGDTTextProp : public QelDrwExtITextProperties {
+  GLOSSMARK_CLASS(QelDftGDTTextProp, QelDrwExtITextProperties);
+
+ public:
+  QelResult Refresh(int) override {
+    if (const QelISpecObject_var frame = this) frame->Build();
+    return kQelOk;
+  }
+
+  QelResult GetFontName(QelUnicodeString& name) override {
+    wchar_t* read = nullptr;
+    const QelResult result = ReadFirst(&QelIDftTextProperties::GetFontName, &read);
+    if (QelFailed(result)) return result;
+    if (!read) return kQelFail;
+    name = QelUnicodeString(read);
+    std::free(read);
+    return result;
+  }
+  QelResult SetFontName(const QelUnicodeString& name) override {
+    if (name.IsEmpty()) return kQelFail;
+    const std::wstring wide = name.ToWide();
+    return WriteAll(&QelIDftTextProperties::SetFontName, wide.c_str());
+  }
+
+  QelResult GetFontSize(double& size) override {
+    return ReadFirst(&QelIDftTextProperties::GetFontSize, &size);
+  }
+  QelResult SetFontSize(double size) override {
+    if (size < DftMinFontSize) return kQelInvalidArg;
+    return WriteAll(&QelIDftTextProperties::SetFontSize, size);
+  }
+
+  QelResult GetBold(QelBoolean& on) override {
+    return ReadFirst(&QelIDftTextProperties::GetBold, &on);
+  }
+  QelResult SetBold(QelBoolean on) override {
+    return WriteAll(&QelIDftTextProperties::SetBold, on);
+  }
+  QelResult GetItalic(QelBoolean& on) override {
+    return ReadFirst(&QelIDftTextProperties::GetItalic, &on);
+  }
+  QelResult SetItalic(QelBoolean on) override {
+    return WriteAll(&QelIDftTextProperties::SetItalic, on);
+  }
+  QelResult GetFontRatio(double& ratio) override {
+    return ReadFirst(&QelIDftTextProperties::GetFontRatio, &ratio);
+  }
+  QelResult SetFontRatio(double ratio) override {
+    return WriteAll(&QelIDftTextProperties::SetFontRatio, ratio);
+  }
+  QelResult GetCharacterSpacing(double& spacing) override {
+    return ReadFirst(&QelIDftTextProperties::GetCharacterSpacing, &spacing);
+  }
+  QelResult SetCharacterSpacing(double spacing) override {
+    return WriteAll(&QelIDftTextProperties::SetCharacterSpacing, spacing);
+  }
+
+  QelResult GetTextColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
+    int version = 0;
+    const QelIDftGDTModel_var model = this;
+    QEL_REQUIRE_HANDLE(model);
+    model->GetParameter(Parameter::Version, version);
+    const Sub sub = version >= kFirstVersionWithTextColor ? Sub::Texts : Sub::Whole;
+    return ReadColor(sub, red, green, blue, alpha);
+  }
+  QelResult SetTextColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
+    int version = 0;
+    if (const QelIDftGDTModel_var model = this) model->GetParameter(Parameter::Version, version);
+    const Sub sub = version >= kFirstVersionWithTextColor ? Sub::Texts : Sub::Whole;
+    return WriteColor(sub, red, green, blue);
+  }
+  QelResult GetColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
+    return ReadColor(Sub::Whole, red, green, blue, alpha);
+  }
+  QelResult SetColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
+    return WriteColor(Sub::Whole, red, green, blue);
+  }
+  QelResult GetFrameColor(unsigned& red, unsigned& green, unsigned& blue,
+                          unsigned& alpha) override {
+    return ReadColor(Sub::FrameLines, red, green, blue, alpha);
+  }
+  QelResult SetFrameColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
+    return WriteColor(Sub::FrameLines, red, green, blue);
+  }
+  QelResult GetFrameThickness(unsigned& thickness) override {
+    return ReadLine(Sub::FrameLines, &QelVisPropertiesValues::width, thickness);
+  }
+  QelResult SetFrameThickness(unsigned thickness) override {
+    return WriteLine(Sub::FrameLines, &QelVisPropertiesValues::width, thickness);
+  }
+  QelResult GetFrameLineType(unsigned& lineType) override {
+    return ReadLine(Sub::FrameLines, &QelVisPropertiesValues::lineType, lineType);
+  }
+  QelResult SetFrameLineType(unsigned lineType) override {
+    return WriteLine(Sub::FrameLines, &QelVisPropertiesValues::lineType, lineType);
+  }
+  QelResult GetShapesColor(unsigned& red, unsigned& green, unsigned& blue,
+                           unsigned& alpha) override {
+    return ReadColor(Sub::Shapes, red, green, blue, alpha);
+  }
+  QelResult SetShapesColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
+    return WriteColor(Sub::Shapes, red, green, blue);
+  }
+  QelResult GetShapesThickness(unsigned& thickness) override {
+    return ReadLine(Sub::Shapes, &QelVisPropertiesValues::width, thickness);
+  }
+  QelResult SetShapesThickness(unsigned thickness) override {
+    return WriteLine(Sub::Shapes, &QelVisPropertiesValues::width, thickness);
+  }
+  QelResult GetShapesLineType(unsigned& lineType) override {
+    return ReadLine(Sub::Shapes, &QelVisPropertiesValues::lineType, lineType);
+  }
+  QelResult SetShapesLineType(unsigned lineType) override {
+    return WriteLine(Sub::Shapes, &QelVisPropertiesValues::lineType, lineType);
+  }
+
+  QelResult GetAnchorPoint(int& code) override {
+    const QelIDftGDT_var frame = this;
+    return frame ? frame->GetAnchorPosition(&code) : kQelFail;
+  }
+  QelResult SetAnchorPoint(int code) override {
+    const QelIDftGDT_var frame = this;
+    return frame ? frame->SetAnchorPosition(code) : kQelFail;
+  }
+  /// Only anchors on the frame's box.
+  QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
+    if (!types || *types) return kQelFail;
+    *types = static_cast<QelDrwAnchorType*>(std::malloc(sizeof(QelDrwAnchorType)));
+    if (!*types) return kQelFail;
+    **types = QelDrwAnchorType::Text;
+    count = 1;
+    return kQelClassValue;
+  }
+
+  QelResult GetMirroring(QelDrwMirroringDefinition& mirroring) override {
+    return ReadParameter(Parameter::Mirroring, mirroring);
+  }
+  QelResult SetMirroring(QelDrwMirroringDefinition mirroring) override {
+    return WriteParameter(Parameter::Mirroring, static_cast<int>(mirroring));
+  }
+  QelResult GetFontPitch(QelDrwPitchDefinition& pitch) override {
+    return ReadParameter(Parameter::FontPitch, pitch);
+  }
+  QelResult SetFontPitch(QelDrwPitchDefinition pitch) override {
+    return WriteParameter(Parameter::FontPitch, static_cast<int>(pitch));
+  }
+  /// The linked scale.
+  QelResult GetScaleMode(int& mode) override { return ReadParameter(Parameter::LinkedScale, mode); }
+  QelResult SetScaleMode(int mode) override { return WriteParameter(Parameter::LinkedScale, mode); }
+  QelResult GetBlanking(int& blanking) override {
+    blanking = 1;
+    const QelResult result = ReadParameter(Parameter::Blanking, blanking);
+    if (QelFailed(result)) blanking = 1;
+    return result;
+  }
+  QelResult SetBlanking(int blanking) override {
+    return WriteParameter(Parameter::Blanking, blanking);
+  }
+
+  QelResult GetTextBoxDisplay(QelDftTextBoxDisplay& display) override {
+    display = QelDftTextBoxDisplay::Value;
+    const QelIDrwAnnotationComponent_var component = this;
+    return component ? component->GetTextBoxDisplay(display) : kQelFail;
+  }
+  QelResult SetTextBoxDisplay(QelDftTextBoxDisplay display) override {
+    const QelIDrwAnnotationComponent_var component = this;
+    return component ? component->SetTextBoxDisplay(display) : kQelFail;
+  }
+
+ private:
+  template <class Value>
+  QelResult ReadFirst(QelResult (QelIDftTextProperties::*get)(Value*), Value* value) {
+    const QelIDftGDT_var frame = this;
+    if (!frame) return kQelFail;
+    for (const QelIDftTextRange_var& text : QelDftGDTTextsOf(*frame)) {
+      if (const QelIDftTextProperties_var properties = PropertiesOf(text)) {
+        return ((*properties).*get)(value);
+      }
+    }
+    return kQelFail;
+  }
+
+  /// Every text of the frame, then every caption of its indicators, which do not count.
+  template <class Value>
+  QelResult WriteAll(QelResult (QelIDftTextProperties::*set)(Value), Value value) {
+    const QelIDftGDT_var frame = this;
+    if (!frame) return kQelFail;
+    bool taken = false;
+    for (const QelIDftTextRange_var& text : QelDftGDTTextsOf(*frame)) {
+      const QelIDftTextProperties_var properties = PropertiesOf(text);
+      if (properties && QelSucceeded(((*properties).*set)(value))) taken = true;
+    }
+    QelList<QelIDftTextRange_var> captions;
+    QelAnnIndicatorServices::RetrieveTextRanges(frame, captions);
+    for (const QelIDftTextRange_var& caption : captions) {
+      if (const QelIDftTextProperties_var properties = PropertiesOf(caption)) {
+        ((*properties).*set)(value);
+      }
+    }
+    return QelOkIf(taken);
+  }
+
+  QelResult ReadValues(Sub sub, QelVisPropertyType type, QelVisPropertiesValues& values) {
+    const QelIVisProperties_var graphics = this;
+    QEL_REQUIRE_HANDLE(graphics);
+    return graphics->GetPropertiesAtt(values, type, kGeometry, sub);
+  }
+
+  QelResult WriteValues(Sub sub, QelVisPropertyType type, const QelVisPropertiesValues& values) {
+    const QelIVisProperties_var graphics = this;
+    QEL_REQUIRE_HANDLE(graphics);
+    return graphics->SetPropertiesAtt(values, type, kGeometry, sub);
+  }
+
+  QelResult ReadColor(Sub sub, unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) {
+    QelVisPropertiesValues values;
+    const QelResult result = ReadValues(sub, QelVisPropertyType::Color, values);
+    if (QelFailed(result)) return result;
+    const QelColor color = values.color.value_or(kQelBlack);
+    red = color.red;
+    green = color.green;
+    blue = color.blue;
+    alpha = 255;
+    return result;
+  }
+
+  QelResult WriteColor(Sub sub, unsigned red, unsigned green, unsigned blue) {
+    // The alpha that callers give is not kept: a frame is always opaque.
+    const QelColor color{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
+    return WriteValues(sub, QelVisPropertyType::Color, {.color = color});
+  }
+
+  using LineField = std::optional<int> QelVisPropertiesValues::*;
+
+  static QelVisPropertyType TypeOf(LineField field) {
+    return field == &QelVisPropertiesValues::width ? QelVisPropertyType::Width
+                                                   : QelVisPropertyType::LineType;
+  }
+
+  QelResult ReadLine(Sub sub, LineField field, unsigned& value) {
+    QelVisPropertiesValues values;
+    const QelResult result = ReadValues(sub, TypeOf(field), values);
+    if (QelSucceeded(result) && (values.*field)) value = static_cast<unsigned>(*(values.*field));
+    return result;
+  }
+
+  QelResult WriteLine(Sub sub, LineField field, unsigned value) {
+    QelVisPropertiesValues values;
+    values.*field = static_cast<int>(value);
+    return WriteValues(sub, TypeOf(field), values);
+  }
+
+  template <class Value>
+  QelResult ReadParameter(Parameter parameter, Value& value) {
+    const QelIDftGDTModel_var model = this;
+    if (!model) return kQelFail;
+    int stored = 0;
+    const QelResult result = model->GetParameter(parameter, stored);
+    if (QelSucceeded(result)) value = static_cast<Value>(stored);
+    return result;
+  }
+
+  QelResult WriteParameter(Parameter parameter, int value) {
+    const QelIDftGDTModel_var model = this;
+    return model ? model->SetParameter(parameter, value) : kQelFail;
+  }
+};
+
+QEL_BIND_BOA(DfDftGDT, QelIDrwTextProperties, QelDftGDTTextProp);
