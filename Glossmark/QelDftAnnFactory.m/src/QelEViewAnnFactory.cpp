@@ -2,6 +2,7 @@
 
 #include "QelDftArrowFactory.h"
 #include "QelDftBalloonFactory.h"
+#include "QelDftGDTFactory.h"
 #include "QelDftTextFactoryImpl.h"
 #include "QelDrwTextAnnFactory.h"
 #include "QelIAnnFactory.h"
@@ -195,6 +196,11 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
                                           QelIUnknownList* objects,
                                           QelIUnknownList** texts) override {
     return QelDftTextFactoryImpl(this).InstantiateWithParameters(model, position, objects, texts);
+  }
+
+  QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
+                         QelIDftLeader** leader, QelIDftGDT** frame) override {
+    return QelDftGDTFactory(this).CreateGDT(symbol, point, position, leader, frame);
   }
 
   QelResult CreateDftBalloon(const double anchor[2], const double position[2],
