@@ -104,6 +104,15 @@ constexpr StyleRow kArrow[] = {
     {"ApplyScaleOnExtremities", u"No"},
 };
 
+/// Frames start with one empty value box; their type is the factory's default.
+constexpr StyleRow kTolerance[] = {
+    {"Value", u""},
+    {"Text.AnchorPoint", u"Top left"},
+    {"Leader.StandardBehavior", u"No"},
+    {"Leader.AnchorPoint", 1},
+    {"Leader.Delta", 3.0},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -113,6 +122,7 @@ constexpr StyleTable kStyles[] = {
     {"Text", {kGraphic, kLettering, kText}},
     {"Balloon", {kGraphic, kLettering, kBalloon}},
     {"Arrow", {kGraphic, kArrow}},
+    {"Tolerance", {kGraphic, kLettering, kTolerance}},
 };
 
 struct StyleWriter {

@@ -54,3 +54,20 @@ inline constexpr QelDrwCstTxt SymbolList[] = {
 };
 
 constexpr int SymbolListSize = static_cast<int>(std::size(SymbolList));
+
+/// The symbols of tolerance frames: the value prefix, then the characteristics by tolerance type.
+inline constexpr const QelDrwCstTxt& DiameterSymbolStruct = SymbolList[0];
+inline constexpr const QelDrwCstTxt& StraightnessSymbolStruct = SymbolList[1];
+inline constexpr const QelDrwCstTxt& FlatnessSymbolStruct = SymbolList[2];
+inline constexpr const QelDrwCstTxt& CircularitySymbolStruct = SymbolList[3];
+inline constexpr const QelDrwCstTxt& CylindricitySymbolStruct = SymbolList[4];
+inline constexpr const QelDrwCstTxt& ProfileOfALineSymbolStruct = SymbolList[5];
+inline constexpr const QelDrwCstTxt& ProfileOfASurfaceSymbolStruct = SymbolList[6];
+inline constexpr const QelDrwCstTxt& AngularitySymbolStruct = SymbolList[7];
+inline constexpr const QelDrwCstTxt& PerpendicularitySymbolStruct = SymbolList[8];
+inline constexpr const QelDrwCstTxt& ParallelismSymbolStruct = SymbolList[9];
+inline constexpr const QelDrwCstTxt& PositionSymbolStruct = SymbolList[10];
+inline constexpr const QelDrwCstTxt& ConcentricitySymbolStruct = SymbolList[11];
+inline constexpr const QelDrwCstTxt& SymmetrySymbolStruct = SymbolList[12];
+inline constexpr const QelDrwCstTxt& CircularRunoutSymbolStruct = SymbolList[13];
+inline constexpr const QelDrwCstTxt& TotalRenoutSymbolStruct = SymbolList[14];

@@ -1,0 +1,163 @@
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/visu/QelSymbolType.h"
+#include "tests/gdt/GDTModelFixture.h"
+
+namespace {
+
+class InterfaceTest : public GDTModelFixture {
+ protected:
+  static QelIDrwLeader_var AddLeader(const QelIDftElementWithLeader_var& frame, int anchor) {
+    const double tip[] = {-30, -30};
+    QelIDftLeader_var leader;
+    EXPECT_EQ(frame->AddLeader(anchor, tip, leader.Out(), QelSymbolType::Automatic), kQelOk);
+    return leader;
+  }
+
+  static int StringCount(const QelBaseUnknown_var& frame) {
+    return Attributes(frame)->GetListSize(QelKeySetDraftCatalog::GetKeyDftGDTStringList());
+  }
+};
+
+TEST_F(InterfaceTest, RowsAreBuiltBoxByBoxAndReadBack) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A", L"B"}}});
+  EXPECT_EQ(RowsOf(frame), 1);
+  EXPECT_EQ(BoxesOf(frame, 1), 2);
+  int type = 0;
+  EXPECT_EQ(frame->GetToleranceType(1, &type), kQelOk);
+  EXPECT_EQ(type, 10);
+  EXPECT_EQ(TextOf(frame, 1, 0), L"0.1");
+  EXPECT_EQ(TextOf(frame, 1, 1), L"A");
+  EXPECT_EQ(TextOf(frame, 1, 2), L"B");
+}
+
+TEST_F(InterfaceTest, ABoxAddedToARowLeavesTheNextRowAlone) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}, {10, {L"0.05"}}});
+  QelIDftTextRange_var range;
+  ASSERT_EQ(frame->InsertBox(1, 2, range.Out()), kQelOk);
+  range->SetString(L"B");
+  EXPECT_EQ(TextOf(frame, 1, 2), L"B");
+  EXPECT_EQ(TextOf(frame, 2, 0), L"0.05");
+  EXPECT_EQ(BoxesOf(frame, 2), 0);
+}
+
+TEST_F(InterfaceTest, ABoxBeyondTheEndOfARowIsRefusedAndWritesNothing) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}, {2, {L"0.2"}}});
+  QelIDftTextRange_var range;
+  EXPECT_EQ(frame->InsertBox(1, 5, range.Out()), kQelFail);
+  EXPECT_FALSE(range);
+  EXPECT_EQ(StringCount(frame), 3);
+  EXPECT_EQ(BoxesOf(frame, 1), 1);
+  EXPECT_EQ(TextOf(frame, 2, 0), L"0.2");
+  EXPECT_EQ(frame->InsertBox(1, 0, range.Out()), kQelFail);
+}
+
+TEST_F(InterfaceTest, AnEmptyFrame) {
+  const QelIDftGDT_var frame = NewFrame();
+  EXPECT_EQ(RowsOf(frame), 0);
+  int value = 0;
+  EXPECT_EQ(frame->GetNbBoxes(1, &value), kQelFail);
+  EXPECT_EQ(frame->GetToleranceType(1, &value), kQelFail);
+  QelIDftTextRange_var range;
+  EXPECT_EQ(frame->GetTextRange(1, 0, range.Out()), kQelFail);
+  EXPECT_EQ(frame->TruncateRow(1, 0), kQelFail);
+  EXPECT_EQ(frame->AddRow(3, range.Out()), kQelFail);
+  ASSERT_EQ(frame->AddRow(1, range.Out()), kQelOk);
+  EXPECT_TRUE(range);
+  EXPECT_EQ(RowsOf(frame), 1);
+  EXPECT_EQ(BoxesOf(frame, 1), 0);
+  EXPECT_EQ(frame->GetToleranceType(1, &value), kQelOk);
+  EXPECT_EQ(value, 0);
+}
+
+TEST_F(InterfaceTest, TextRangesOfTheUpperAndLowerTexts) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}});
+  for (const int box : {0, 1}) {
+    QelIDftTextRange_var range;
+    ASSERT_EQ(frame->GetTextRange(0, box, range.Out()), kQelOk);
+    range->SetString(box == 0 ? L"4X" : L"UNDER");
+  }
+  EXPECT_EQ(TextOf(frame, 0, 0), L"4X");
+  EXPECT_EQ(TextOf(frame, 0, 1), L"UNDER");
+  EXPECT_EQ(TextOf(frame, 1, 0), L"0.1");
+  QelIDftTextRange_var range;
+  EXPECT_EQ(frame->GetTextRange(0, 2, range.Out()), kQelFail);
+  EXPECT_EQ(frame->GetTextRange(-1, 0, range.Out()), kQelFail);
+  EXPECT_EQ(frame->GetTextRange(1, 1, range.Out()), kQelFail);
+}
+
+TEST_F(InterfaceTest, TruncatingARow) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A", L"B"}}, {2, {L"0.2"}}});
+  EXPECT_EQ(frame->TruncateRow(1, 3), kQelFail);
+  EXPECT_EQ(frame->TruncateRow(1, 1), kQelOk);
+  EXPECT_EQ(BoxesOf(frame, 1), 0);
+  EXPECT_EQ(TextOf(frame, 2, 0), L"0.2");
+  EXPECT_EQ(frame->TruncateRow(2, 0), kQelOk);
+  EXPECT_EQ(BoxesOf(frame, 2), -1);
+  EXPECT_EQ(StringCount(frame), 1);
+}
+
+TEST_F(InterfaceTest, TruncatingARowWhoseStringsAreMissingChangesNothingAndFails) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}});
+  Attributes(frame)->RemoveElement(QelKeySetDraftCatalog::GetKeyDftGDTStringList(), 2);
+  EXPECT_EQ(frame->TruncateRow(1, 1), kQelFail);
+  EXPECT_EQ(BoxesOf(frame, 1), 1);
+  EXPECT_EQ(StringCount(frame), 1);
+}
+
+TEST_F(InterfaceTest, SettingTypesAppendsAndRemovesRows) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}});
+  EXPECT_EQ(frame->SetToleranceType(3, 2), kQelFail);
+  EXPECT_EQ(frame->SetToleranceType(2, 2), kQelOk);
+  EXPECT_EQ(RowsOf(frame), 2);
+  EXPECT_EQ(BoxesOf(frame, 2), -1);
+  EXPECT_EQ(frame->SetToleranceType(2, 0), kQelOk);
+  EXPECT_EQ(RowsOf(frame), 1);
+  EXPECT_EQ(frame->SetToleranceType(1, 0), kQelOk);
+  EXPECT_EQ(RowsOf(frame), 1);
+  EXPECT_EQ(TextOf(frame, 1, 0), L"0.1");
+}
+
+TEST_F(InterfaceTest, ARowLeftWithoutSymbolOrBoxesTakesItsIndicatorsAlong) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}, {2, {}}, {3, {L"0.3"}}});
+  const QelISpecAttrAccess_var attributes = Attributes(frame);
+  const QelAttrKey indicators = QelKeySetDraftCatalog::GetKeyDftGDTIndicatorRows();
+  for (int r = 1; r <= 3; ++r) attributes->SetSpecObject(indicators, NewFeature("DrwAnnotation"));
+  const QelISpecObject_var third = attributes->GetSpecObject(indicators, 3);
+  EXPECT_EQ(frame->SetToleranceType(2, 0), kQelOk);
+  EXPECT_EQ(RowsOf(frame), 2);
+  EXPECT_EQ(attributes->GetListSize(indicators), 2);
+  EXPECT_EQ(attributes->GetSpecObject(indicators, 2), third);
+}
+
+TEST_F(InterfaceTest, AnchorPosition) {
+  const QelIDftGDT_var frame = NewFrame();
+  int position = 0;
+  EXPECT_EQ(frame->GetAnchorPosition(&position), kQelFalse);
+  EXPECT_EQ(position, 1);
+  EXPECT_EQ(frame->SetAnchorPosition(0), kQelFail);
+  EXPECT_EQ(frame->SetAnchorPosition(10), kQelFail);
+  EXPECT_EQ(frame->SetAnchorPosition(9), kQelOk);
+  EXPECT_EQ(frame->GetAnchorPosition(&position), kQelOk);
+  EXPECT_EQ(position, 9);
+}
+
+TEST_F(InterfaceTest, RemovingTheMiddleRowKeepsTheOthersAndTheirLeaders) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}, {2, {L"0.2"}}, {3, {L"0.3", L"B"}}});
+  // Cells: 1 position, 2 "0.1", 3 "A", 4 flatness, 5 "0.2", 6 circularity, 7 "0.3", 8 "B".
+  const QelIDrwLeader_var onB = AddLeader(frame, 8 * 7 + 3);
+  const QelIDrwLeader_var onA = AddLeader(frame, 8 * 2 + 4);
+  const QelIDrwLeader_var onRemoved = AddLeader(frame, 8 * 4 + 1);
+  EXPECT_EQ(QelIDftGDTModel_var(frame)->RemoveIndicatorRow(2), kQelOk);
+  EXPECT_EQ(RowsOf(frame), 2);
+  EXPECT_EQ(TextOf(frame, 1, 1), L"A");
+  EXPECT_EQ(TextOf(frame, 2, 0), L"0.3");
+  EXPECT_EQ(TextOf(frame, 2, 1), L"B");
+  EXPECT_EQ(onB->GetAnchorPoint(), 8 * 5 + 3);
+  EXPECT_EQ(onA->GetAnchorPoint(), 8 * 2 + 4);
+  // The flatness row's box is gone: the leader takes the same place on "A".
+  EXPECT_EQ(onRemoved->GetAnchorPoint(), 8 * 2 + 1);
+}
+
+}  // namespace
