@@ -41,8 +41,9 @@ class ArrowTest : public LeaderFixture {
                             QelBaseUnknown* headElement = nullptr,
                             QelBaseUnknown* tailElement = nullptr) const {
     QelIDftArrow_var arrow;
-    EXPECT_EQ(QelDftArrowFactory(view).CreateArrow(XY{{10, 1}}, XY{{10, 19}}, arrow.Out(), head,
-                                                   tail, headElement, tailElement),
+    EXPECT_EQ(QelDftArrowFactory(view).CreateArrow({.head = {XY{{10, 1}}, head, headElement},
+                                                    .tail = {XY{{10, 19}}, tail, tailElement}},
+                                                   arrow.Out()),
               kQelOk);
     return arrow;
   }
