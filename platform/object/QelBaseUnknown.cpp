@@ -41,7 +41,7 @@ QelResult QelBaseUnknown::ChangeComponentState(ComponentState from, ComponentSta
                                                const QelSysChangeComponentStateContext* context) {
   if (!state_) return kQelOk;
   for (const auto& extension : std::vector(state_->extensions)) {
-    if (extension.asClass) QEL_TRY(extension.instance->ChangeComponentState(from, to, context));
+    if (extension.instance) QEL_TRY(extension.instance->ChangeComponentState(from, to, context));
   }
   return kQelOk;
 }
@@ -61,18 +61,21 @@ void QelBaseUnknown::DeleteWhole() {
 
 void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& binding) {
   auto& extensions = Of(object).extensions;
+  // The cast is made again at each query rather than kept: an object has many extensions, and a
+  // short list is quicker to search.
   for (const Extension& extension : extensions) {
-    if (extension.meta == binding.implementation) return extension.asClass;
+    if (extension.meta != binding.implementation) continue;
+    return extension.instance ? extension.instance->CastTo(*extension.meta) : nullptr;
   }
   if (!binding.create) return nullptr;
 
   // The place is taken first, so that a constructor that asks for its own class gets nothing.
   const std::size_t place = extensions.size();
-  extensions.push_back({binding.implementation, nullptr, nullptr});
+  extensions.push_back({binding.implementation, nullptr});
   objectBeingExtended = &object;
   QelBaseUnknown* instance = binding.create();
   extensions[place].instance = instance;
-  return extensions[place].asClass = instance->CastTo(*binding.implementation);
+  return instance->CastTo(*binding.implementation);
 }
 
 void QelObjectState::CutLinks() {

@@ -13,8 +13,7 @@
 struct QelObjectState {
   struct Extension {
     const QelMetaClass* meta;
-    QelBaseUnknown* instance;  // Owned.
-    void* asClass;             // Null while its constructor runs.
+    QelBaseUnknown* instance;  // Owned; null while its constructor runs.
   };
 
   static QelObjectState& Of(const QelBaseUnknown& object) {
