@@ -3,10 +3,12 @@
 #include "host/samples/Sample.h"
 #include "host/samples/SymbolNames.h"
 #include "platform/drafting/QelDrwAnnFrameRep.h"
+#include "platform/drafting/QelDrwFrameTable.h"
 #include "platform/fonts/QelDrwFontList.h"
 #include "platform/fonts/QelSymbolList.h"
 #include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/Qel2DGeometricTextGP.h"
+#include "platform/visu/QelEndSymbol.h"
 
 namespace {
 
@@ -126,9 +128,7 @@ class LetteringSheet {
   void DrawFrames(double top) {
     Heading(top, "FRAMES");
     Grid grid{.firstRow = top - 21, .rowPitch = 33, .columns = 11};
-    for (int code = 1; code <= static_cast<int>(QelDrwFrameType::Parallelogram); ++code) {
-      DrawFrame(grid.Next(), QelDrwFrameType{code});
-    }
+    for (const QelDrwFrameRow& row : kQelFrameRows.subspan(1)) DrawFrame(grid.Next(), row.shape);
     DrawFrame(grid.Next(), QelDrwFrameType::FixedCircle);
   }
 
@@ -146,24 +146,24 @@ class LetteringSheet {
     Caption(cell, 13, *QelFrameNameOf(type));
   }
 
+  // Each symbol ends a line as it ends a leader.
   void DrawLeaderEnds(double top) {
     Heading(top, "ARROWHEADS AND POINT SYMBOLS");
     Grid grid{.firstRow = top - 12, .rowPitch = 19, .columns = 10};
-    const auto drawLeader = [&](std::string_view name) {
+    const auto drawLeader = [&](std::string_view name, QelSymbolType type, double size) {
       const QelMathPoint2D cell = grid.Next();
       const QelMathVector2D half{10, 0};
-      ink_->Add<Qel2DLineGP>(Pen(), cell - half, cell + half);
+      const QelMathPoint2D end = cell - half, start = cell + half;
+      const double halfAngle = 15 * QelDegreeToRadian;
+      const double pullBack = QelEndSymbol::GetPullBack(type, size, halfAngle, start - end, true);
+      ink_->Add<Qel2DLineGP>(Pen(), end + QelMathDirection2D(start - end) * pullBack, start);
       Caption(cell, 7.5, name);
-      return cell - half;
+      QelEndSymbol(type, end, start, size, halfAngle).AddTo(*ink_, Pen());
     };
     for (const auto& [name, type] : kArrowheads) {
-      const double length = type == QelSymbolType::WaveArrow ? 3 : 5;
-      ink_->Add<Qel2DArrowSymbolGP>(Pen(), drawLeader(name), QelMathDirection2D(-1, 0), length,
-                                    15 * QelDegreeToRadian, type);
+      drawLeader(name, type, type == QelSymbolType::WaveArrow ? 3 : 5);
     }
-    for (const auto& [name, type] : kPointSymbols) {
-      ink_->Add<Qel2DSymbolGP>(Pen(), drawLeader(name), 4, type);
-    }
+    for (const auto& [name, type] : kPointSymbols) drawLeader(name, type, 4);
   }
 
   QelRef<Qel2DBagRep> bag_ = QelMake<Qel2DBagRep>();

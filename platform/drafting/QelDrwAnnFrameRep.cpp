@@ -5,8 +5,7 @@
 
 namespace {
 
-using enum QelDrwFrameType;
-using End = QelDrwFrameShape::End;
+using End = QelDrwFrameEnd;
 
 void AddEllipse(Qel2DCustomRep& rep, QelGraphicAttributeSet attributes, const Qel2DBoundingBox& box,
                 QelFillMode fill = QelFillMode::Outline) {
@@ -75,13 +74,13 @@ void AddOutline(Qel2DCustomRep& rep, QelGraphicAttributeSet attributes,
 }
 
 void AddInnerLines(Qel2DCustomRep& rep, QelGraphicAttributeSet attributes,
-                   const QelDrwFrameShape& shape, QelDrwFrameType type) {
-  if (type == ScoredCircle || type == ScoredRectangle) {
+                   const QelDrwFrameShape& shape) {
+  const QelDrwFrameInner inner = shape.GetRow().inner;
+  if (inner == QelDrwFrameInner::Score) {
     rep.Add<Qel2DLineGP>(attributes, shape.GetSidePoints());
-  } else if (type == Set || type == SymSet) {
+  } else if (inner == QelDrwFrameInner::Ring) {
     const Qel2DBoundingBox& box = shape.GetBox();
-    rep.Add<Qel2DArcCircleGP>(attributes, box.Center(),
-                              box.Width() / 2 * QelDrwFrameShape::kInnerRingRatio);
+    rep.Add<Qel2DArcCircleGP>(attributes, box.Center(), box.Width() / 2 * kQelInnerRingRatio);
   }
 }
 
@@ -93,7 +92,7 @@ QelRef<QelDrwAnnFrameRep> QelDrwAnnFrameRep::CreateFrameRep(const Qel2DBoundingB
                                                             QelDrwTextKind kind,
                                                             double firstRunSize) {
   const QelDrwFrameType type = QelShapeOf(frame.type);
-  if (type == None) return {};
+  if (type == QelDrwFrameType::None) return {};
   const QelDrwFrameShape shape = QelDrwFrameShape::Around(textBox, frame, kind, firstRunSize);
 
   QelRef<QelDrwAnnFrameRep> rep = QelMake<QelDrwAnnFrameRep>();
@@ -103,19 +102,11 @@ QelRef<QelDrwAnnFrameRep> QelDrwAnnFrameRep::CreateFrameRep(const Qel2DBoundingB
   }
   if (const auto lineType = GetImposedLineType(type)) attributes.SetLineType(*lineType);
   AddOutline(*rep, attributes, shape);
-  AddInnerLines(*rep, attributes, shape, type);
+  AddInnerLines(*rep, attributes, shape);
   rep->SetBoundingElement(shape.GetBox());
   return rep;
 }
 
 std::optional<int> QelDrwAnnFrameRep::GetImposedLineType(QelDrwFrameType type) {
-  switch (QelShapeOf(type)) {
-    case Set:
-      return kQelSolidLine;
-    case SymPart:
-    case SymSet:
-      return kQelDottedLine;
-    default:
-      return std::nullopt;
-  }
+  return QelFrameRowOf(type).lineType;
 }

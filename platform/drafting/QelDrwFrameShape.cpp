@@ -5,8 +5,9 @@
 
 namespace {
 
-using enum QelDrwFrameType;
-using End = QelDrwFrameShape::End;
+using enum QelDrwFrameOutline;
+using End = QelDrwFrameEnd;
+using Fit = QelDrwFrameFit;
 using std::numbers::sqrt2;
 using std::numbers::sqrt3;
 
@@ -14,21 +15,6 @@ constexpr int kChordsPerTurn = 64;
 constexpr int kRoundAnchorCount = 8;
 /// Half the side of a regular octagon, as a ratio of half its width.
 constexpr double kOctagonHalfSide = sqrt2 - 1;
-
-bool IsCircular(QelDrwFrameType shape) {
-  return shape == Circle || shape == ScoredCircle || shape == Set || shape == SymPart ||
-         shape == SymSet;
-}
-
-End LeftEndOf(QelDrwFrameType shape) {
-  if (shape == LeftFlag || shape == BothFlag) return End::Pointed;
-  return shape == LeftOblong || shape == Oblong ? End::Round : End::Flat;
-}
-
-End RightEndOf(QelDrwFrameType shape) {
-  if (shape == RightFlag || shape == BothFlag) return End::Pointed;
-  return shape == RightOblong || shape == Oblong ? End::Round : End::Flat;
-}
 
 Qel2DBoundingBox Centered(QelMathPoint2D center, double width, double height) {
   const QelMathVector2D half{width / 2, height / 2};
@@ -42,11 +28,11 @@ QelDrwFrameMargins MarginsFor(QelDrwTextKind kind, QelDrwFrameMargins own, doubl
   return {margin, margin};
 }
 
-Qel2DBoundingBox BoxOfStoredSize(QelDrwFrameType shape, QelMathPoint2D center,
+Qel2DBoundingBox BoxOfStoredSize(const QelDrwFrameRow& row, QelMathPoint2D center,
                                  QelDrwFrameSize size) {
-  if (IsCircular(shape) || shape == Square || shape == FixedSupport) size.height = size.width;
+  if (row.IsSquareWhenStored()) size.height = size.width;
   // The text stands on the centroid.
-  if (shape == Triangle) center.y += size.height / 6;
+  if (row.outline == Triangle) center.y += size.height / 6;
   return Centered(center, size.width, size.height);
 }
 
@@ -57,120 +43,114 @@ Qel2DBoundingBox BoxOfTriangle(const Qel2DBoundingBox& inner) {
   return {inner.XMin() - overhang, inner.XMax() + overhang, inner.YMin(), inner.YMin() + height};
 }
 
-Qel2DBoundingBox BoxOfLongShape(QelDrwFrameType shape, const Qel2DBoundingBox& text,
+Qel2DBoundingBox BoxOfLongShape(const QelDrwFrameRow& row, const Qel2DBoundingBox& text,
                                 QelDrwFrameMargins margins) {
   const double halfHeight = text.Height() / 2 + margins.vertical;
   const auto reach = [&](End end) {
-    if (shape == Parallelogram) return halfHeight + margins.horizontal / 2;
+    if (row.outline == Leaning) return halfHeight + margins.horizontal / 2;
     return end == End::Flat ? margins.horizontal : std::max(halfHeight, margins.horizontal);
   };
-  return {text.XMin() - reach(LeftEndOf(shape)), text.XMax() + reach(RightEndOf(shape)),
+  return {text.XMin() - reach(row.left), text.XMax() + reach(row.right),
           text.YMin() - margins.vertical, text.YMax() + margins.vertical};
 }
 
-Qel2DBoundingBox BoxAround(QelDrwFrameType shape, const Qel2DBoundingBox& text,
+Qel2DBoundingBox BoxAround(const QelDrwFrameRow& row, const Qel2DBoundingBox& text,
                            QelDrwFrameMargins margins) {
   const double width = text.Width() + 2 * margins.horizontal;
   const double height = text.Height() + 2 * margins.vertical;
   const double diameter = std::hypot(text.Width(), text.Height()) + 2 * margins.horizontal;
   const auto square = [&](double side) { return Centered(text.Center(), side, side); };
-  switch (shape) {
-    case Sticking:
+  switch (row.fit) {
+    case Fit::Tight:
       return text.Grown(std::min(margins.horizontal, margins.vertical));
-    case Square:
+    case Fit::Square:
       return square(std::max(width, height));
-    case Circle:
-    case ScoredCircle:
-    case SymPart:
-    case FixedSupport:
+    case Fit::Round:
       return square(diameter);
-    case Set:
-    case SymSet:
-      return square(diameter / QelDrwFrameShape::kInnerRingRatio);
-    case Diamond:
-    case Nota:
+    case Fit::Ring:
+      return square(diameter / kQelInnerRingRatio);
+    case Fit::Diamond:
       return square(text.Width() + height);
-    case Ellipse:
+    case Fit::Ellipse:
       return Centered(text.Center(), width * sqrt2, height * sqrt2);
-    case Triangle:
+    case Fit::Triangle:
       return BoxOfTriangle(Centered(text.Center(), text.Width(), height));
-    default:
-      return BoxOfLongShape(shape, text, margins);
+    case Fit::Long:
+      break;
   }
+  return BoxOfLongShape(row, text, margins);
 }
 
 }  // namespace
 
 QelDrwFrameShape::QelDrwFrameShape(QelDrwFrameType type, const Qel2DBoundingBox& box)
-    : shape_(QelShapeOf(type)), box_(box) {}
+    : row_(&QelFrameRowOf(type)), box_(box) {}
 
 QelDrwFrameShape QelDrwFrameShape::Around(const Qel2DBoundingBox& text,
                                           const QelDrwFrameData& frame, QelDrwTextKind kind,
                                           double firstRunSize) {
-  const QelDrwFrameType shape = QelShapeOf(frame.type);
+  const QelDrwFrameRow& row = QelFrameRowOf(frame.type);
   if (QelHasStoredSize(frame.type))
-    return {shape, BoxOfStoredSize(shape, text.Center(), frame.size)};
-  return {shape, BoxAround(shape, text, MarginsFor(kind, frame.margins, firstRunSize))};
+    return {row.shape, BoxOfStoredSize(row, text.Center(), frame.size)};
+  return {row.shape, BoxAround(row, text, MarginsFor(kind, frame.margins, firstRunSize))};
 }
 
-bool QelDrwFrameShape::IsElliptic() const { return IsCircular(shape_) || shape_ == Ellipse; }
+End QelDrwFrameShape::LeftEnd() const { return row_->left; }
 
-End QelDrwFrameShape::LeftEnd() const { return LeftEndOf(shape_); }
-
-End QelDrwFrameShape::RightEnd() const { return RightEndOf(shape_); }
+End QelDrwFrameShape::RightEnd() const { return row_->right; }
 
 double QelDrwFrameShape::EndDepth() const { return std::min(box_.Height(), box_.Width()) / 2; }
 
 std::vector<QelMathPoint2D> QelDrwFrameShape::GetOutline() const {
-  if (IsElliptic()) return GetPointsOnEllipse(kChordsPerTurn, 0, Qel2PI);
-  switch (shape_) {
+  switch (row_->outline) {
+    case Elliptic:
+      return GetPointsOnEllipse(kChordsPerTurn, 0, Qel2PI);
     case Diamond:
-    case Nota:
       return {At(0, -1), At(1, 0), At(0, 1), At(-1, 0)};
     case Triangle:
       return {At(-1, -1), At(1, -1), At(0, 1)};
-    case FixedSupport: {
+    case Octagon: {
       constexpr double q = kOctagonHalfSide;
       return {At(q, -1), At(1, -q), At(1, q),   At(q, 1),
               At(-q, 1), At(-1, q), At(-1, -q), At(-q, -1)};
     }
-    default: {
-      std::vector<QelMathPoint2D> outline;
-      AppendEnd(RightEnd(), 1, outline);
-      AppendEnd(LeftEnd(), -1, outline);
-      return outline;
-    }
+    case Long:
+    case Leaning:
+      break;
   }
+  std::vector<QelMathPoint2D> outline;
+  AppendEnd(RightEnd(), 1, outline);
+  AppendEnd(LeftEnd(), -1, outline);
+  return outline;
 }
 
 std::vector<QelMathPoint2D> QelDrwFrameShape::GetSidePoints() const {
-  if (shape_ == Triangle) return {At(-0.5, 0), At(0.5, 0)};
-  const QelMathVector2D inset{shape_ == Parallelogram ? EndDepth() / 2 : 0, 0};
+  if (row_->outline == Triangle) return {At(-0.5, 0), At(0.5, 0)};
+  const QelMathVector2D inset{row_->outline == Leaning ? EndDepth() / 2 : 0, 0};
   return {At(-1, 0) + inset, At(1, 0) - inset};
 }
 
 std::vector<QelMathPoint2D> QelDrwFrameShape::GetAnchorPoints() const {
-  if (IsElliptic() || shape_ == FixedSupport) {
-    return GetPointsOnEllipse(kRoundAnchorCount, QelPI, -Qel2PI);
-  }
+  using Anchors = QelDrwFrameAnchors;
+  if (row_->anchors == Anchors::Round) return GetPointsOnEllipse(kRoundAnchorCount, QelPI, -Qel2PI);
   const std::vector<QelMathPoint2D> sides = GetSidePoints();
-  switch (shape_) {
-    case None:
-    case Sticking:
+  switch (row_->anchors) {
+    case Anchors::Sides:
+    case Anchors::Round:
       return sides;
-    case Diamond:
-    case Nota:
+    case Anchors::Diamond:
       return {At(-1, 0), At(-0.5, 0.5), At(0, 1),  At(0.5, 0.5),
               At(1, 0),  At(0.5, -0.5), At(0, -1), At(-0.5, -0.5)};
-    case Triangle:
+    case Anchors::Triangle:
       return {At(-1, -1), sides[0], At(0, 1), sides[1], At(1, -1), At(0, -1)};
-    case Parallelogram:
+    case Anchors::Parallelogram:
       return {sides[0],     sides[1],       Corner(-1, 1), At(0, 1),
               Corner(1, 1), Corner(-1, -1), At(0, -1),     Corner(1, -1)};
-    default:
-      return {Corner(-1, 1), At(0, 1),       Corner(1, 1), sides[0],
-              sides[1],      Corner(-1, -1), At(0, -1),    Corner(1, -1)};
+    case Anchors::Box:
+      break;
   }
+  return {Corner(-1, 1), At(0, 1),       Corner(1, 1), sides[0],
+          sides[1],      Corner(-1, -1), At(0, -1),    Corner(1, -1)};
 }
 
 QelMathPoint2D QelDrwFrameShape::At(double u, double v) const {
@@ -207,6 +187,6 @@ void QelDrwFrameShape::AppendEnd(End end, double side, std::vector<QelMathPoint2
 
 QelMathPoint2D QelDrwFrameShape::Corner(double side, double level) const {
   const End end = side < 0 ? LeftEnd() : RightEnd();
-  const bool setBack = end != End::Flat || (shape_ == Parallelogram && side != level);
+  const bool setBack = end != End::Flat || (row_->outline == Leaning && side != level);
   return At(side, level) - QelMathVector2D{setBack ? side * EndDepth() : 0, 0};
 }

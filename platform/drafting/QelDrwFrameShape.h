@@ -3,23 +3,22 @@
 #include <vector>
 
 #include "platform/drafting/QelDrwFrameData.h"
+#include "platform/drafting/QelDrwFrameTable.h"
 #include "platform/visu/Qel2DBoundingBox.h"
 
 /// The geometry of a frame, which follows from its type and its box alone. What is drawn, where
 /// leaders start and where they are cut all come from here, and so agree.
 class QEL_API QelDrwFrameShape {
  public:
-  enum class End { Flat, Pointed, Round };
-
-  /// The radius of the inner ring of a set, as a ratio of the outer one.
-  static constexpr double kInnerRingRatio = 0.85;
+  using End = QelDrwFrameEnd;
 
   QelDrwFrameShape(QelDrwFrameType type, const Qel2DBoundingBox& box);
   static QelDrwFrameShape Around(const Qel2DBoundingBox& text, const QelDrwFrameData& frame,
                                  QelDrwTextKind kind, double firstRunSize);
 
+  const QelDrwFrameRow& GetRow() const { return *row_; }
   /// Whether the outline is the circle or the ellipse that fills the box.
-  bool IsElliptic() const;
+  bool IsElliptic() const { return row_->outline == QelDrwFrameOutline::Elliptic; }
   End LeftEnd() const;
   End RightEnd() const;
   const Qel2DBoundingBox& GetBox() const { return box_; }
@@ -41,6 +40,6 @@ class QEL_API QelDrwFrameShape {
   /// The corner of a long shape at that side (-1 left, 1 right) and level (-1 bottom, 1 top).
   QelMathPoint2D Corner(double side, double level) const;
 
-  QelDrwFrameType shape_;
+  const QelDrwFrameRow* row_;
   Qel2DBoundingBox box_;
 };

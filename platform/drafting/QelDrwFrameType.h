@@ -33,6 +33,8 @@ enum class QelDrwFrameType : int {
 };
 
 constexpr int kQelFixedFrameOffset = 50;
+/// The last shape; each shape up to it has a row in `QelDrwFrameTable.h`.
+constexpr QelDrwFrameType kQelLastFrameShape = QelDrwFrameType::Parallelogram;
 
 constexpr bool QelHasStoredSize(QelDrwFrameType type) {
   return static_cast<int>(type) > kQelFixedFrameOffset;
@@ -49,7 +51,7 @@ constexpr QelDrwFrameType QelShapeOf(QelDrwFrameType type) {
   const long long code = static_cast<int>(type);
   const long long magnitude = code < 0 ? -code : code;
   const long long shape = magnitude - (magnitude > kQelFixedFrameOffset ? kQelFixedFrameOffset : 0);
-  const bool known = shape <= static_cast<int>(QelDrwFrameType::Parallelogram);
+  const bool known = shape <= static_cast<int>(kQelLastFrameShape);
   return known ? static_cast<QelDrwFrameType>(shape) : QelDrwFrameType::None;
 }
 

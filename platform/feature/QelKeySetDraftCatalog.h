@@ -104,7 +104,12 @@ QEL_API std::string_view QelEarlierLateType(std::string_view lateType);
   ROW(Ann3DLeader,            OrientAssoc,           Child,         kUnset)  \
   ROW(Ann3DLeader,            SymbolType,            Integer,       kUnset)  \
   ROW(Ann3DLeader,            SymbolTypeTail,        Integer,       kUnset)  \
-  ROW(Ann3DLeader,            AnchorPoint,           Integer,       0)
+  ROW(Ann3DLeader,            AnchorPoint,           Integer,       0)       \
+  ROW(AnnIndicatorWithCaption, Caption,              String,        u"")     \
+  ROW(AnnAdjacentIndicator,   Symbol,                Integer,       0)       \
+  ROW(AnnAdjacentIndicator,   HasCaption,            Boolean,       0)       \
+  ROW(AnnIndicatorRow,        Indicators,            ChildList,     kUnset)  \
+  ROW(AnnIndicatorRow,        Indication,            Child,         kUnset)
 // clang-format on
 
 #define QEL_KEY_GETTER(group, name, type, initial)                                  \

@@ -2,6 +2,16 @@
 
 #include "platform/knowledge/QelIUjoParm.h"
 
+/// An enumeration type of knowledge: the names of its values, which count from 1.
+class QelIEnumere : public virtual QelBaseUnknown {
+  QEL_INTERFACE(QelIEnumere, QelBaseUnknown);
+
+ public:
+  virtual void SetValueNames(const QelListValQelUnicodeString& names) = 0;
+  virtual const QelListValQelUnicodeString& GetValueNames() const = 0;
+};
+using QelIEnumere_var = QelHandle<QelIEnumere>;
+
 /// Makes parameters without father. Containers answer it; a closed one makes none.
 class QelIUjoParmFactory : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIUjoParmFactory, QelBaseUnknown);
@@ -17,10 +27,16 @@ class QelIUjoParmFactory : public virtual QelBaseUnknown {
   virtual QelIUjoParm_var CreateEnumere(const QelUnicodeString& name,
                                         const QelListValQelUnicodeString& valueNames,
                                         int value) = 0;
+  /// The same with the names that the type has now; the parameter keeps its own copy.
+  virtual QelIUjoParm_var CreateEnumere(const QelUnicodeString& name, const QelIEnumere_var& type,
+                                        int value) = 0;
 };
 using QelIUjoParmFactory_var = QelHandle<QelIUjoParmFactory>;
 
 struct QEL_API QelParmDictionary {
   /// Makes volatile parameters, and answers `QelIUjoRelationFactory` too.
   static QelIUjoParmFactory_var GetVolatileFactory();
+  /// The one enumeration type of the process, as `QelIEnumere`: give it the names of the values
+  /// before each creation.
+  static QelBaseUnknown_var EnumType();
 };

@@ -122,6 +122,10 @@ class QelEUjoParmFactory : public virtual QelIUjoParmFactory {
     if (parameter) parameter->SetStrings(kValueNames, valueNames);
     return parameter;
   }
+  QelIUjoParm_var CreateEnumere(const QelUnicodeString& name, const QelIEnumere_var& type,
+                                int value) override {
+    return type ? CreateEnumere(name, type->GetValueNames(), value) : nullptr;
+  }
 
  private:
   QelRef<QelFeature> Create(ParmKind kind, const QelUnicodeString& name, double number) {
@@ -138,6 +142,17 @@ class QelEUjoParmFactory : public virtual QelIUjoParmFactory {
 
 class QelUjoVolatileFactory : public QelBaseUnknown {
   QEL_CLASS(QelUjoVolatileFactory, QelBaseUnknown);
+};
+
+class QelUjoEnumType : public virtual QelIEnumere {
+  QEL_CLASS(QelUjoEnumType, QelBaseUnknown);
+
+ public:
+  void SetValueNames(const QelListValQelUnicodeString& names) override { names_ = names; }
+  const QelListValQelUnicodeString& GetValueNames() const override { return names_; }
+
+ private:
+  QelListValQelUnicodeString names_;
 };
 
 /// An annotation is active unless its parameter "Activity" is false.
@@ -161,10 +176,16 @@ QEL_BIND(QelIUjoParm::ClassName(), QelIValue, QelEUjoParm);
 QEL_BIND(QelIUjoParm::ClassName(), QelIParmEvents, QelEUjoParm);
 QEL_BIND(kFactories, QelIUjoParmFactory, QelEUjoParmFactory);
 QEL_BIND("DrwAnnotation", QelIActivateInternal, QelEAnnActivity);
+QEL_IMPLEMENTS(QelUjoEnumType, QelIEnumere);
 
 QelIUjoParmFactory_var QelParmDictionary::GetVolatileFactory() {
   static const auto factory = QelMake<QelUjoVolatileFactory>();
   return factory;
+}
+
+QelBaseUnknown_var QelParmDictionary::EnumType() {
+  static const auto type = QelMake<QelUjoEnumType>();
+  return QelBaseUnknown_var(type.Get());
 }
 
 bool QelUjo_IsVolatile(const QelBaseUnknown_var& object) {

@@ -14,6 +14,10 @@ void Qel2DCustomRep::ReplaceGP(int index, std::unique_ptr<Qel2DGraphicPrimitive>
   items_[static_cast<std::size_t>(index)] = {std::move(primitive), attributes};
 }
 
+void Qel2DCustomRep::RemoveGP(int index) {
+  if (Has(index)) items_.erase(items_.begin() + index);
+}
+
 void Qel2DCustomRep::FitBoundingElement() {
   ResetBoundingElement();
   for (const Item& item : items_) AddBoundingElement(item.primitive->GetBox());

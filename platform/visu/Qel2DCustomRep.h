@@ -26,6 +26,9 @@ class QEL_API Qel2DCustomRep : public Qel2DRep {
   /// Does nothing when there is no such index.
   void ReplaceGP(int index, std::unique_ptr<Qel2DGraphicPrimitive> primitive,
                  QelGraphicAttributeSet attributes);
+  /// Does nothing when there is no such index.
+  void RemoveGP(int index);
+  void RemoveAllGP() { items_.clear(); }
   void Reserve(int count) { items_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
 
   int GetGPSize() const { return static_cast<int>(items_.size()); }

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "platform/drafting/QelDrwAnnFrameRep.h"
 #include "platform/drafting/QelDrwBlankingToolbox.h"
 #include "platform/drafting/QelDrwEltWithLeaderToolbox.h"
+#include "platform/drafting/QelDrwFrameShape.h"
 #include "platform/drafting/QelTextFactory.h"
 #include "platform/feature/QelDocument.h"
 #include "tests/support/Geometry.h"
@@ -98,6 +101,33 @@ TEST(LeaderAnchors, LieOnTheFrameInTheOrderOfItsFamily) {
               ElementsAre(IsAt(2.5, 5), IsAt(17.5, 5), IsAt(5, 10), IsAt(10, 10), IsAt(20, 10),
                           IsAt(0, 0), IsAt(10, 0), IsAt(15, 0)));
   EXPECT_THAT(Anchors(QelDrwFrameType{-1}, kWide), ElementsAre(IsAt(0, 5), IsAt(20, 5)));
+}
+
+TEST(FrameRows, EachShapeIsFoundByItsNameAndGivesAsManyDirectionsAsAnchors) {
+  std::set<std::string_view> names;
+  for (const QelDrwFrameRow& row : kQelFrameRows.subspan(1)) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(&QelFrameRowOf(row.shape), &row);
+    EXPECT_TRUE(names.insert(row.name).second);
+    EXPECT_EQ(QelFrameTypeOf(*QelFrameNameOf(row.shape)), row.shape);
+    const QelDrwFrameType fixed = QelWithStoredSize(row.shape);
+    EXPECT_EQ(QelFrameTypeOf(*QelFrameNameOf(fixed)), fixed);
+    EXPECT_EQ(&QelFrameRowOf(fixed), &row);
+
+    // Each leader leaves its anchor away from the frame.
+    const Points anchors = QelDrwFrameShape(row.shape, kWide).GetAnchorPoints();
+    ASSERT_EQ(anchors.size(), row.directions.size());
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+      EXPECT_NEAR(row.directions[i].SquareNorm(), 1, 1e-12) << i;
+      EXPECT_GT((anchors[i] - kWide.Center()).Dot(row.directions[i]), 0) << i;
+    }
+    // Only the frame around a whole text imposes a solid line.
+    if (row.run.dotted) {
+      EXPECT_EQ(row.lineType, kQelDottedLine);
+    }
+  }
+  EXPECT_EQ(&QelFrameRowOf(QelDrwFrameType{-3}), &QelFrameRowOf(Circle));
+  EXPECT_EQ(&QelFrameRowOf(QelDrwFrameType{22}), &kQelFrameRows[0]);
 }
 
 TEST(LeaderAnchors, WithoutAFrameKeepTheGapOfTheStandard) {

@@ -120,6 +120,28 @@ TEST(StoredForm, ARichTextSurvivesWritingAndReading) {
   EXPECT_THAT(SharedHeader().GetListOfHeaderColor(), ElementsAre(0, kRed, kBlue));
 }
 
+TEST(StoredForm, LineFeedsTabsAndReturnsInsideAFieldSurvive) {
+  Runs runs = ReadRuns(R"({{\field{\*\zqindex1}{\fldrslt {\ql\fs3500\f0\cf0 x}}})"
+                       R"({\field{\*\zqindex2}{\fldrslt {\qc\fs3500\f0\cf0 y\par}}}{\b ab}})");
+  for (const char16_t* value : {u"line1\nline2", u"\ta\t\tb\r\nc", u"\n\nx"}) {
+    runs[1].SetFieldText(value);
+    runs[2].SetFieldText(value);
+    runs.Renumber();
+    const QelUnicodeString stored = Written(runs);
+    EXPECT_EQ(ReadRuns(stored), runs) << stored.ToUtf8();
+    EXPECT_EQ(Written(ReadRuns(stored)), stored);
+  }
+}
+
+TEST(StoredForm, ABreakInsideAForeignFieldResultStaysInside) {
+  const Runs runs =
+      ReadRuns(R"({Before {\field{\*\zqindex1}{\fldrslt line1\par line2\tab\par }} after.})");
+  EXPECT_EQ(Outline(runs), "Before |[1:line1\nline2\t\n]| after.");
+  EXPECT_EQ(runs[2].Integer(LineFeed), 1);
+  EXPECT_EQ(runs[2].Integer(Tab), 0);
+  EXPECT_EQ(ReadRuns(Written(runs)), runs);
+}
+
 TEST(StoredForm, ColoursThatDifferOnlyInTheLowByteShareAnEntry) {
   Runs runs = ReadRuns("{abc}");
   Edit::SetParameter(&runs, Color, 1, 1, 0xFF);
@@ -145,6 +167,47 @@ TEST(Run, RealsAreTruncatedOrRoundedAndNeverOverflow) {
     run.SetParam(property, written);
     EXPECT_EQ(run.Integer(property), stored) << written;
   }
+}
+
+// Each integer is read from where it is written, and no other property reads it.
+TEST(Run, EachIntegerPropertyReadsWhatWasWrittenAndNoOtherChanges) {
+  const std::pair<QelDrwTextProperty, int> cases[] = {{Bold, 1},
+                                                      {Italic, 1},
+                                                      {Underline, 1},
+                                                      {Overline, 1},
+                                                      {Strike, 1},
+                                                      {Subscript, 2},
+                                                      {Superscript, 1},
+                                                      {Size, 2500},
+                                                      {LineFeed, 1},
+                                                      {Color, 3},
+                                                      {Font, 2},
+                                                      {Frame, -5},
+                                                      {Justification, 3},
+                                                      {FieldIndex, 4},
+                                                      {CharacterScale, 900},
+                                                      {Tab, 1},
+                                                      {Expansion, 120},
+                                                      {Kerning, 1},
+                                                      {ApplicativeValue, 2},
+                                                      {ApplicativeKey, 1}};
+  const QelDrwTextGroup blank;
+  for (const auto& [property, value] : cases) {
+    SCOPED_TRACE(static_cast<int>(property));
+    QelDrwTextGroup run;
+    run.SetParam(property, value);
+    EXPECT_EQ(run.Integer(property), value);
+    for (const auto& [other, unused] : cases) {
+      if (other == property) continue;
+      EXPECT_EQ(run.Integer(other), blank.Integer(other)) << static_cast<int>(other);
+    }
+  }
+  QelDrwTextGroup run;
+  for (const auto property : {Plain, Symbol, QelDrwTextProperty{22}, QelDrwTextProperty{-1}}) {
+    run.SetParam(property, 7);
+    EXPECT_EQ(run.Integer(property), 0);
+  }
+  EXPECT_EQ(run, blank);
 }
 
 TEST(Run, SomeStylesExcludeEachOther) {

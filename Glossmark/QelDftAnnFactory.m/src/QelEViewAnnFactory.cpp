@@ -163,15 +163,16 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateArrow(QelSymbolType headSymbol, const double tail[2], const double head[2],
                         QelIDftArrow** arrow, QelBaseUnknown* tailElement,
                         QelBaseUnknown* headElement) override {
-    return CreateDftArrow(head, tail, arrow, headSymbol, QelSymbolType::None, headElement,
-                          tailElement);
+    return QelDftArrowFactory(this).CreateArrow(
+        {.head = {head, headSymbol, headElement}, .tail = {tail, QelSymbolType::None, tailElement}},
+        arrow);
   }
 
   QelResult CreateDftArrow(const double head[2], const double tail[2], QelIDftArrow** arrow,
                            QelSymbolType headSymbol, QelSymbolType tailSymbol,
                            QelBaseUnknown* headElement, QelBaseUnknown* tailElement) override {
-    return QelDftArrowFactory(this).CreateArrow(head, tail, arrow, headSymbol, tailSymbol,
-                                                headElement, tailElement);
+    return QelDftArrowFactory(this).CreateArrow(
+        {.head = {head, headSymbol, headElement}, .tail = {tail, tailSymbol, tailElement}}, arrow);
   }
 
   QelResult CreateDftText(const double position[2], QelIDftText** text) override {
@@ -189,6 +190,7 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateDftTextFromString(const double position[2], QelIDftText** text,
                                     const wchar_t* string) override {
     if (!position || !text || *text) return kQelFail;
+    if (!QelAreAdmissible(position)) return kQelInvalidArg;
     return QueryInto(CreateTextAt(position[0], position[1], QelUnicodeString(string)), text);
   }
 

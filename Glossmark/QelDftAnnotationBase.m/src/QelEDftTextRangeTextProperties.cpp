@@ -1,6 +1,7 @@
 #include "QelDftTextRange.h"
 
 #include "platform/annotation/QelDftTextPropertiesAdapter.h"
+#include "platform/annotation/QelTextPropertyList.h"
 #include "platform/fonts/QelFont.h"
 
 /// The character properties of a text range. Where its characters differ, a read answers
@@ -28,22 +29,11 @@ class QelEDftTextRangeTextProperties : public QelDftTextPropertiesAdapter {
     return size >= DftMinFontSize ? Set(Property::Size, size) : kQelInvalidArg;
   }
 
-  QelResult GetBold(QelBoolean* on) override { return GetFlag(Property::Bold, on); }
-  QelResult SetBold(QelBoolean on) override { return SetFlag(Property::Bold, on); }
-  QelResult GetItalic(QelBoolean* on) override { return GetFlag(Property::Italic, on); }
-  QelResult SetItalic(QelBoolean on) override { return SetFlag(Property::Italic, on); }
-  QelResult GetUnderline(QelBoolean* on) override { return GetFlag(Property::Underline, on); }
-  QelResult SetUnderline(QelBoolean on) override { return SetFlag(Property::Underline, on); }
-  QelResult GetOverline(QelBoolean* on) override { return GetFlag(Property::Overline, on); }
-  QelResult SetOverline(QelBoolean on) override { return SetFlag(Property::Overline, on); }
-  QelResult GetStrikeThru(QelBoolean* on) override { return GetFlag(Property::Strike, on); }
-  QelResult SetStrikeThru(QelBoolean on) override { return SetFlag(Property::Strike, on); }
-  QelResult GetSuperscript(QelBoolean* on) override { return GetFlag(Property::Superscript, on); }
-  QelResult SetSuperscript(QelBoolean on) override { return SetFlag(Property::Superscript, on); }
-  QelResult GetSubscript(QelBoolean* on) override { return GetFlag(Property::Subscript, on); }
-  QelResult SetSubscript(QelBoolean on) override { return SetFlag(Property::Subscript, on); }
-  QelResult GetKerning(QelBoolean* on) override { return GetFlag(Property::Kerning, on); }
-  QelResult SetKerning(QelBoolean on) override { return SetFlag(Property::Kerning, on); }
+#define QEL_TEXT_RANGE_FLAG(Name, Key)                                                \
+  QelResult Get##Name(QelBoolean* on) override { return GetFlag(Property::Key, on); } \
+  QelResult Set##Name(QelBoolean on) override { return SetFlag(Property::Key, on); }
+  QEL_TEXT_CHARACTER_FLAGS(QEL_TEXT_RANGE_FLAG)
+#undef QEL_TEXT_RANGE_FLAG
 
   QelResult GetJustification(QelDrwJustification* justification) override {
     using enum QelDrwJustification;

@@ -9,7 +9,6 @@
 
 namespace {
 
-using enum QelSymbolType;
 using Blanking = QelDrwBlankingToolbox;
 
 // Before it the size of an arrow was measured along its axis, since then along its sides.
@@ -20,7 +19,6 @@ constexpr int kFirstVersionWithHollowSymbols = 3;
 constexpr int kFirstVersionWithFullWaveHead = 10;
 constexpr int kFirstVersionWithFullWaveTail = 11;
 
-constexpr double kTriangleAngle = 30 * QelDegreeToRadian;
 // Of a cross of size 1, along each axis.
 const double kCrossExtent = std::cos(QelPIBY4);
 
@@ -31,9 +29,13 @@ double HalfAngleOf(const QelDrwSymbolSize& size) {
   return degrees * QelDegreeToRadian;
 }
 
-bool IsArrow(QelSymbolType type) {
-  return (type >= SimpleArrow && type <= FilledArrow) ||
-         (type >= DoubleArrow && type <= DoubleFilledArrow);
+QelEndSymbolLook LookOf(QelDrwLeaderEndSymbol::Side side, int version) {
+  const int firstFullWave = side == QelDrwLeaderEndSymbol::Side::Head
+                                ? kFirstVersionWithFullWaveHead
+                                : kFirstVersionWithFullWaveTail;
+  return {.sizeAlongSides = version >= kFirstVersionWithSideLength,
+          .hollow = version >= kFirstVersionWithHollowSymbols,
+          .fullWave = version >= firstFullWave};
 }
 
 Qel2DBoundingBox BoxAround(QelMathPoint2D center, double halfWidth, double halfHeight) {
@@ -59,150 +61,56 @@ void ManageBlankingOnGeom(Qel2DCustomRep& rep, const Blanking::Polygon& mask, Qe
 QelDrwLeaderEndSymbol::QelDrwLeaderEndSymbol(const QelDrwLeaderRepData::End& data, Side side,
                                              QelMathPoint2D end,
                                              std::optional<QelMathPoint2D> neighbor, int version)
-    : type_(data.symbol), point_(end), size_(data.size.length), angle_(HalfAngleOf(data.size)) {
-  if (neighbor && IsArrow(type_)) {
-    BecomeArrow(side, *neighbor, version);
-  } else if (neighbor && (type_ == Triangle || type_ == FilledTriangle)) {
-    BecomeTriangle(*neighbor, version);
-  } else {
-    BecomeCentered(version);
-  }
-}
-
-void QelDrwLeaderEndSymbol::BecomeArrow(Side side, QelMathPoint2D neighbor, int version) {
-  primitive_ = Primitive::Arrow;
-  direction_ = point_ - neighbor;
-  const int firstFullWave =
-      side == Side::Head ? kFirstVersionWithFullWaveHead : kFirstVersionWithFullWaveTail;
-  const bool fullWave = type_ == WaveArrow && version >= firstFullWave;
-  if (version >= kFirstVersionWithSideLength && !fullWave) size_ *= std::cos(angle_);
-  if (type_ == ClosedArrow && version >= kFirstVersionWithHollowSymbols) type_ = SymetricArrow;
-}
-
-// A triangle is an arrowhead that stands on the end and points along the leader.
-void QelDrwLeaderEndSymbol::BecomeTriangle(QelMathPoint2D neighbor, int version) {
-  primitive_ = Primitive::Arrow;
-  direction_ = neighbor - point_;
-  angle_ = kTriangleAngle;
-  if (version >= kFirstVersionWithSideLength) size_ *= std::cos(angle_);
-  point_ += direction_ * size_;
-  const QelSymbolType hollow =
-      version >= kFirstVersionWithHollowSymbols ? SymetricArrow : ClosedArrow;
-  type_ = type_ == FilledTriangle ? FilledArrow : hollow;
-}
-
-void QelDrwLeaderEndSymbol::BecomeCentered(int version) {
-  angle_ = 0;
-  if (version < kFirstVersionWithHollowSymbols) return;
-  if (type_ == WhiteFilledSquare) primitive_ = Primitive::Rectangle;
-  if (type_ == Circle) type_ = SymetricCircle;
-}
+    : symbol_(data.symbol, end, neighbor, data.size.length, HalfAngleOf(data.size),
+              LookOf(side, version)) {}
 
 double QelDrwLeaderEndSymbol::GetPullBack(const QelDrwLeaderRepData::End& data,
                                           QelMathVector2D segment, bool filledArrowToo) {
-  const double size = data.size.length;
-  switch (data.symbol) {
-    case FilledArrow:
-      if (!filledArrowToo) return 0;
-      [[fallthrough]];
-    case ClosedArrow:
-      return size * std::cos(HalfAngleOf(data.size));
-    case Triangle:
-      return size * std::cos(kTriangleAngle);
-    case Circle:
-      return size / 2;
-    case WhiteFilledSquare:
-      return size / 2 * segment.Norm() / std::max(std::abs(segment.x), std::abs(segment.y));
-    default:
-      return 0;
-  }
-}
-
-Qel2DBoundingBox QelDrwLeaderEndSymbol::ComputeSymbolBox() const {
-  const double half = size_ / 2;
-  switch (type_) {
-    case Cross:
-      return BoxAround(point_, half * kCrossExtent, half * kCrossExtent);
-    case Plus:
-    case SymetricCircle:
-    case Circle:
-    case FilledCircle:
-    case CrossCircle:
-    case WhiteFilledSquare:
-    case BlackFilledSquare:
-    case Triangle:
-    case FilledTriangle:
-      return BoxAround(point_, half, half);
-    case WaveArrow:
-      return BoxAround(point_, half, size_);
-    case SimpleArrow:
-    case SymetricArrow:
-    case ClosedArrow:
-    case FilledArrow:
-      return ArrowBox(size_);
-    case DoubleArrow:
-    case DoubleFilledArrow:
-      return ArrowBox(2 * size_);
-    default:
-      return {};
-  }
-}
-
-Qel2DBoundingBox QelDrwLeaderEndSymbol::ArrowBox(double length) const {
-  const QelMathPoint2D base = point_ - direction_ * length;
-  const QelMathVector2D wing = direction_.Perpendicular() * (size_ * std::tan(angle_));
-  return Qel2DBoundingBox::Around(std::array{point_, base - wing, base + wing});
+  return QelEndSymbol::GetPullBack(data.symbol, data.size.length, HalfAngleOf(data.size), segment,
+                                   filledArrowToo);
 }
 
 std::vector<QelDrwLeaderEndSymbol::Polygon> QelDrwLeaderEndSymbol::Masks(double margin) const {
-  const double half = size_ / 2;
-  const QelMathVector2D along = direction_ * size_;
+  const QelMathPoint2D point = symbol_.GetPoint();
+  const double size = symbol_.GetSize();
+  const double half = size / 2;
+  const QelMathVector2D along = symbol_.GetDirection() * size;
   const QelMathVector2D across = along.Perpendicular();
   const auto grown = [margin](const auto& outline) {
     return Blanking::GetBlankingPolygonFromPoints(outline, margin);
   };
   const auto arrowhead = [&](QelMathPoint2D tip) {
-    const QelMathVector2D wing = across * std::tan(angle_);
+    const QelMathVector2D wing = across * std::tan(symbol_.GetHalfAngle());
     return grown(std::array{tip, tip - along - wing, tip - along + wing});
   };
   const auto stroke = [&](double dx, double dy) {
     const QelMathVector2D arm{dx, dy};
-    return Blanking::GetBlankingPolygonFromLine(point_ - arm, point_ + arm, margin);
+    return Blanking::GetBlankingPolygonFromLine(point - arm, point + arm, margin);
   };
 
-  switch (type_) {
-    case SimpleArrow:
-    case SymetricArrow:
-    case ClosedArrow:
-    case FilledArrow:
-    case Triangle:
-    case FilledTriangle:
-      return {arrowhead(point_)};
-    case DoubleArrow:
-    case DoubleFilledArrow:
-      return {arrowhead(point_), arrowhead(point_ - along)};
-    case WaveArrow: {
-      const QelMathPoint2D back = point_ - along / 2, front = point_ + along / 2;
+  switch (symbol_.GetRow().mask) {
+    case QelEndMask::Arrowhead:
+      return {arrowhead(point)};
+    case QelEndMask::TwoArrowheads:
+      return {arrowhead(point), arrowhead(point - along)};
+    case QelEndMask::Wave: {
+      const QelMathPoint2D back = point - along / 2, front = point + along / 2;
       return {grown(std::array{back - across, front - across, front + across, back + across})};
     }
-    case SymetricCircle:
-    case Circle:
-    case FilledCircle:
-    case CrossCircle:
-      return {Blanking::GetBlankingPolygonFromCircle(point_, half + margin)};
-    case WhiteFilledSquare:
-    case BlackFilledSquare:
-    case Square:
-      return {grown(BoxAround(point_, half, half).Corners())};
-    case Plus:
+    case QelEndMask::Circle:
+      return {Blanking::GetBlankingPolygonFromCircle(point, half + margin)};
+    case QelEndMask::Square:
+      return {grown(BoxAround(point, half, half).Corners())};
+    case QelEndMask::Plus:
       return {stroke(half, 0), stroke(0, half)};
-    case Cross: {
+    case QelEndMask::Cross: {
       const double arm = half * kCrossExtent;
       return {stroke(arm, arm), stroke(arm, -arm)};
     }
-    default:
-      return {};
+    case QelEndMask::None:
+      break;
   }
+  return {};
 }
 
 void QelDrwLeaderEndSymbol::ManageBlanking(Qel2DCustomRep& rep,
@@ -211,21 +119,8 @@ void QelDrwLeaderEndSymbol::ManageBlanking(Qel2DCustomRep& rep,
   for (const Polygon& mask : Masks(blanking.symbolMargin)) {
     AddMask(rep, mask, QelDftVisuObjectType::MaskUnderSymbol);
     if (blanking.mode == QelDrwLeaderBlankingMode::AlsoOnGeometry) {
-      ManageBlankingOnGeom(rep, mask, point_, direction_, blanking.geometryMargin);
+      ManageBlankingOnGeom(rep, mask, symbol_.GetPoint(), symbol_.GetDirection(),
+                           blanking.geometryMargin);
     }
-  }
-}
-
-void QelDrwLeaderEndSymbol::AddTo(Qel2DCustomRep& rep) const {
-  switch (primitive_) {
-    case Primitive::Arrow:
-      rep.Add<Qel2DArrowSymbolGP>({}, point_, direction_, size_, angle_, type_);
-      break;
-    case Primitive::Rectangle:
-      rep.Add<Qel2DRectangleGP>({}, ComputeSymbolBox());
-      break;
-    case Primitive::Centered:
-      rep.Add<Qel2DSymbolGP>({}, point_, size_, type_);
-      break;
   }
 }

@@ -5,6 +5,7 @@
 #include "QelDrwLeaderRepData.h"
 
 #include "platform/visu/Qel2DCustomRep.h"
+#include "platform/visu/QelEndSymbol.h"
 
 /// The symbol at the head or the tail of a leader, as the leader's version draws it.
 class QelDrwLeaderEndSymbol {
@@ -21,28 +22,15 @@ class QelDrwLeaderEndSymbol {
   static double GetPullBack(const QelDrwLeaderRepData::End& data, QelMathVector2D segment,
                             bool filledArrowToo);
 
-  Qel2DBoundingBox ComputeSymbolBox() const;
+  Qel2DBoundingBox ComputeSymbolBox() const { return symbol_.GetBox(); }
   /// Adds the masks that lie under the symbol.
   void ManageBlanking(Qel2DCustomRep& rep, const QelDrwLeaderRepData::Blanking& blanking) const;
-  void AddTo(Qel2DCustomRep& rep) const;
+  void AddTo(Qel2DCustomRep& rep) const { symbol_.AddTo(rep); }
 
  private:
-  enum class Primitive { Arrow, Rectangle, Centered };
   using Polygon = std::vector<QelMathPoint2D>;
 
-  void BecomeArrow(Side side, QelMathPoint2D neighbor, int version);
-  void BecomeTriangle(QelMathPoint2D neighbor, int version);
-  void BecomeCentered(int version);
-  Qel2DBoundingBox ArrowBox(double length) const;
   std::vector<Polygon> Masks(double margin) const;
 
-  Primitive primitive_ = Primitive::Centered;
-  QelSymbolType type_;
-  /// The tip of an arrow, else the centre.
-  QelMathPoint2D point_;
-  /// Towards the tip.
-  QelMathDirection2D direction_;
-  double size_;
-  /// Half the opening of an arrow, in radians.
-  double angle_;
+  QelEndSymbol symbol_;
 };

@@ -65,6 +65,48 @@ FlagShape FlagShapeOf(QelIDftAnnDataFromStd& standard) {
       .pole = pole, .top = pole, .bottom = pole - read(kFlagHeight), .length = read(kFlagLength)};
 }
 
+// What each anchor symbol is made of, drawn in the order of the fields.
+enum class Rings { None, Inner, Both };
+enum class Box { None, Whole, Half };
+enum class Bar { None, Side, Front, AcrossInner, AcrossOuter };
+
+struct AnchorSymbolRow {
+  QelLeaderAnchorSymbol symbol;
+  bool flag = false;
+  Rings circles = Rings::None;
+  /// Halves behind the centre.
+  Rings halfCircles = Rings::None;
+  /// A half box stops at the centre.
+  Box box = Box::None;
+  Bar bar = Bar::None;
+};
+
+constexpr AnchorSymbolRow kAnchorSymbolRows[] = {
+    {.symbol = QelLeaderAnchorSymbol::None},
+    {.symbol = QelLeaderAnchorSymbol::Circle, .circles = Rings::Inner},
+    {.symbol = QelLeaderAnchorSymbol::DoubleCircle, .circles = Rings::Both},
+    {.symbol = QelLeaderAnchorSymbol::SquareWithSideBar, .box = Box::Whole, .bar = Bar::Side},
+    {.symbol = QelLeaderAnchorSymbol::SquareWithFrontBar, .box = Box::Whole, .bar = Bar::Front},
+    {.symbol = QelLeaderAnchorSymbol::HalfCircle,
+     .halfCircles = Rings::Inner,
+     .bar = Bar::AcrossInner},
+    {.symbol = QelLeaderAnchorSymbol::DoubleHalfCircle,
+     .halfCircles = Rings::Both,
+     .bar = Bar::AcrossOuter},
+    {.symbol = QelLeaderAnchorSymbol::HalfSquareWithSideBar, .box = Box::Half, .bar = Bar::Side},
+    {.symbol = QelLeaderAnchorSymbol::HalfSquareWithFrontBar, .box = Box::Half, .bar = Bar::Front},
+    {.symbol = QelLeaderAnchorSymbol::Flag, .flag = true},
+    {.symbol = QelLeaderAnchorSymbol::FlagAndCircle, .flag = true, .circles = Rings::Inner},
+};
+
+constexpr bool IndexedByCode() {
+  for (int code = 0; code < static_cast<int>(std::size(kAnchorSymbolRows)); ++code) {
+    if (static_cast<int>(kAnchorSymbolRows[code].symbol) != code) return false;
+  }
+  return true;
+}
+static_assert(IndexedByCode());
+
 class AnchorSymbolPainter {
  public:
   AnchorSymbolPainter(Qel2DCustomRep& rep, const QelDrwLeaderRepData::Anchor& anchor,
@@ -77,43 +119,29 @@ class AnchorSymbolPainter {
         inner_(size_ * RadiiOf(standard).inner),
         outer_(size_ * RadiiOf(standard).outer) {}
 
-  Qel2DBoundingBox Paint(QelLeaderAnchorSymbol symbol) {
-    using enum QelLeaderAnchorSymbol;
-    switch (symbol) {
-      case None:
-        break;
-      case Circle:
-        FullCircle(inner_);
-        break;
-      case DoubleCircle:
-        FullCircle(inner_);
-        FullCircle(outer_);
-        break;
-      case SquareWithSideBar:
-      case HalfSquareWithSideBar:
-        Square(symbol == SquareWithSideBar ? inner_ : 0);
+  Qel2DBoundingBox Paint(const AnchorSymbolRow& row) {
+    // Beside a circle, the pole has always been left out of the box.
+    if (row.flag && row.circles == Rings::None) box_.Add(WeldingFlag());
+    if (row.flag && row.circles != Rings::None) WeldingFlag();
+    if (row.circles != Rings::None) FullCircle(inner_);
+    if (row.circles == Rings::Both) FullCircle(outer_);
+    if (row.halfCircles != Rings::None) BackHalfCircle(inner_);
+    if (row.halfCircles == Rings::Both) BackHalfCircle(outer_);
+    if (row.box != Box::None) Square(row.box == Box::Whole ? inner_ : 0);
+    switch (row.bar) {
+      case Bar::Side:
         SideBar();
         break;
-      case SquareWithFrontBar:
-      case HalfSquareWithFrontBar:
-        Square(symbol == SquareWithFrontBar ? inner_ : 0);
+      case Bar::Front:
         Across(BarDistance(), inner_);
         break;
-      case HalfCircle:
-        BackHalfCircle(inner_);
+      case Bar::AcrossInner:
         Across(0, inner_);
         break;
-      case DoubleHalfCircle:
-        BackHalfCircle(inner_);
-        BackHalfCircle(outer_);
+      case Bar::AcrossOuter:
         Across(0, outer_);
         break;
-      case Flag:
-        box_.Add(WeldingFlag());
-        break;
-      case FlagAndCircle:
-        WeldingFlag();
-        FullCircle(inner_);
+      case Bar::None:
         break;
     }
     return box_;
@@ -206,7 +234,8 @@ Qel2DBoundingBox MaskMovable(Qel2DCustomRep& rep, const QelDrwLeaderRepData& dat
 Qel2DBoundingBox ManageAnchorSymbol(Qel2DCustomRep& rep, const QelDrwLeaderRepData& data,
                                     QelMathPoint2D point) {
   if (!IsValid(data.anchor.symbol) || !QEL_CHECK_POINTER(data.standard)) return {};
-  return AnchorSymbolPainter(rep, data.anchor, *data.standard, point).Paint(data.anchor.symbol);
+  const AnchorSymbolRow& row = kAnchorSymbolRows[static_cast<std::size_t>(data.anchor.symbol)];
+  return AnchorSymbolPainter(rep, data.anchor, *data.standard, point).Paint(row);
 }
 
 Qel2DBoundingBox ManageMovable(Qel2DCustomRep& rep, const QelDrwLeaderRepData& data,

@@ -7,6 +7,7 @@
 #include "QelDrwRTFWriter.h"
 #include "QelDrwTextRTFParserServices.h"
 
+#include "platform/drafting/QelDrwFrameTable.h"
 #include "platform/fonts/QelDrwFontList.h"
 
 namespace {
@@ -18,8 +19,6 @@ constexpr double kThousandths = 1000;
 constexpr double kHundredThousandths = 100'000;
 constexpr double kStrokeFontSpacing = 0.14286;
 constexpr int kVariantScriptValue = 2;
-// The frame types that can stand around runs.
-constexpr int kRunFrameTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19, 21};
 
 QelDrwHeaderGroup& Header() { return *QelDrwTextRTFParserServices::GetHeaderGroup(); }
 
@@ -35,9 +34,10 @@ int Rounded(double value) {
   return Truncated(value - whole >= 0.5 ? whole + 1 : whole);
 }
 
+// Either sign; a code of stored size stands around no runs.
 bool IsRunFrame(int value) {
-  return std::ranges::any_of(kRunFrameTypes,
-                             [value](int type) { return value == type || value == -type; });
+  const int shape = static_cast<int>(QelShapeOf(QelDrwFrameType{value}));
+  return (value == shape || value == -shape) && QelFrameRowOf(QelDrwFrameType{shape}).run.allowed;
 }
 
 int ScriptValue(const QelDrwRunFormat& format, StyleBit script) {
@@ -68,32 +68,91 @@ QelDrwTextGroup::QelDrwTextGroup(const QelDrwTextGroup& other, CopyMode mode)
   }
 }
 
-int QelDrwTextGroup::Integer(Property property) const {
-  // clang-format off
-  switch (property) {
-    case Property::Bold:             return format_.Has(StyleBit::kBold);
-    case Property::Italic:           return format_.Has(StyleBit::kItalic);
-    case Property::Underline:        return format_.Has(StyleBit::kUnderline);
-    case Property::Overline:         return format_.Has(StyleBit::kOverline);
-    case Property::Strike:           return format_.Has(StyleBit::kStrike);
-    case Property::Subscript:        return ScriptValue(format_, StyleBit::kSubscript);
-    case Property::Superscript:      return ScriptValue(format_, StyleBit::kSuperscript);
-    case Property::Size:             return format_.size;
-    case Property::LineFeed:         return lineFeed_;
-    case Property::Color:            return format_.color;
-    case Property::Font:             return format_.font;
-    case Property::Frame:            return format_.frame;
-    case Property::Justification:    return format_.justification;
-    case Property::FieldIndex:       return std::max(fieldIndex_, 0);
-    case Property::CharacterScale:   return format_.characterScale;
-    case Property::Tab:              return tabCount_;
-    case Property::Expansion:        return format_.expansion;
-    case Property::Kerning:          return format_.kerning;
-    case Property::ApplicativeValue: return applicativeValue_;
-    case Property::ApplicativeKey:   return applicativeKey_;
-    default:                         return 0;
+struct QelDrwTextGroup::IntegerField {
+  using Run = QelDrwTextGroup;
+
+  Property property;
+  int (*read)(const Run&) = nullptr;
+  void (*write)(Run&, int) = nullptr;
+
+  /// A bit of the style; setting it clears `excluded`.
+  template <StyleBit bit, int excluded = 0>
+  static constexpr IntegerField Flag(Property property) {
+    return {property, [](const Run& run) -> int { return run.format_.Has(bit); },
+            [](Run& run, int value) { run.SetStyle(bit, value, excluded); }};
   }
-  // clang-format on
+
+  template <StyleBit script>
+  static constexpr IntegerField Script(Property property) {
+    return {property, [](const Run& run) { return ScriptValue(run.format_, script); },
+            [](Run& run, int value) { run.SetScript(script, value); }};
+  }
+
+  /// A field of the format.
+  template <auto field>
+  static constexpr IntegerField Field(Property property) {
+    return {property, [](const Run& run) -> int { return run.format_.*field; },
+            [](Run& run, int value) {
+              auto& held = run.format_.*field;
+              held = static_cast<std::remove_reference_t<decltype(held)>>(value);
+            }};
+  }
+
+  /// A field of the run itself.
+  template <int Run::*field>
+  static constexpr IntegerField Own(Property property) {
+    return {property, [](const Run& run) { return run.*field; },
+            [](Run& run, int value) { run.*field = value; }};
+  }
+
+  /// Indexed by property.
+  static const IntegerField* Find(Property property);
+};
+
+const QelDrwTextGroup::IntegerField* QelDrwTextGroup::IntegerField::Find(Property property) {
+  using Format = QelDrwRunFormat;
+  static constexpr IntegerField kFields[] = {
+      Flag<StyleBit::kBold>(Property::Bold),
+      Flag<StyleBit::kItalic>(Property::Italic),
+      Flag<StyleBit::kUnderline, StyleBit::kOverline>(Property::Underline),
+      Flag<StyleBit::kOverline, StyleBit::kUnderline>(Property::Overline),
+      Flag<StyleBit::kStrike>(Property::Strike),
+      Script<StyleBit::kSubscript>(Property::Subscript),
+      Script<StyleBit::kSuperscript>(Property::Superscript),
+      Field<&Format::size>(Property::Size),
+      {Property::LineFeed, [](const Run& run) -> int { return run.lineFeed_; },
+       [](Run& run, int value) { run.SetLineFeed(value); }},
+      {Property::Plain},
+      Field<&Format::color>(Property::Color),
+      Field<&Format::font>(Property::Font),
+      {Property::Frame, [](const Run& run) -> int { return run.format_.frame; },
+       [](Run& run, int value) { run.SetFrame(value); }},
+      Field<&Format::justification>(Property::Justification),
+      {Property::FieldIndex, [](const Run& run) { return std::max(run.fieldIndex_, 0); },
+       [](Run& run, int value) { run.fieldIndex_ = value; }},
+      Field<&Format::characterScale>(Property::CharacterScale),
+      {Property::Tab, [](const Run& run) -> int { return run.tabCount_; },
+       [](Run& run, int value) { run.AddTab(value); }},
+      Field<&Format::expansion>(Property::Expansion),
+      Field<&Format::kerning>(Property::Kerning),
+      {Property::Symbol},
+      Own<&Run::applicativeValue_>(Property::ApplicativeValue),
+      Own<&Run::applicativeKey_>(Property::ApplicativeKey),
+  };
+  static_assert([] {
+    for (int code = 0; code < static_cast<int>(std::size(kFields)); ++code) {
+      if (static_cast<int>(kFields[code].property) != code) return false;
+    }
+    return true;
+  }());
+  const auto index = static_cast<std::size_t>(property);
+  if (index >= std::size(kFields) || !kFields[index].read) return nullptr;
+  return &kFields[index];
+}
+
+int QelDrwTextGroup::Integer(Property property) const {
+  const IntegerField* field = IntegerField::Find(property);
+  return field ? field->read(*this) : 0;
 }
 
 double QelDrwTextGroup::Real(Property property) const {
@@ -110,31 +169,7 @@ void QelDrwTextGroup::GetParam(Property property, QelUnicodeString& value) const
 }
 
 void QelDrwTextGroup::SetParam(Property property, int value) {
-  // clang-format off
-  switch (property) {
-    case Property::Bold:             SetStyle(StyleBit::kBold, value); break;
-    case Property::Italic:           SetStyle(StyleBit::kItalic, value); break;
-    case Property::Underline:        SetStyle(StyleBit::kUnderline, value, StyleBit::kOverline); break;
-    case Property::Overline:         SetStyle(StyleBit::kOverline, value, StyleBit::kUnderline); break;
-    case Property::Strike:           SetStyle(StyleBit::kStrike, value); break;
-    case Property::Subscript:        SetScript(StyleBit::kSubscript, value); break;
-    case Property::Superscript:      SetScript(StyleBit::kSuperscript, value); break;
-    case Property::Size:             format_.size = value; break;
-    case Property::LineFeed:         SetLineFeed(value); break;
-    case Property::Color:            format_.color = value; break;
-    case Property::Font:             format_.font = value; break;
-    case Property::Frame:            SetFrame(value); break;
-    case Property::Justification:    format_.justification = static_cast<std::uint8_t>(value); break;
-    case Property::FieldIndex:       fieldIndex_ = value; break;
-    case Property::CharacterScale:   format_.characterScale = value; break;
-    case Property::Tab:              AddTab(value); break;
-    case Property::Expansion:        format_.expansion = value; break;
-    case Property::Kerning:          format_.kerning = value; break;
-    case Property::ApplicativeValue: applicativeValue_ = value; break;
-    case Property::ApplicativeKey:   applicativeKey_ = value; break;
-    default:                         break;
-  }
-  // clang-format on
+  if (const IntegerField* field = IntegerField::Find(property)) field->write(*this, value);
 }
 
 void QelDrwTextGroup::SetParam(Property property, double value) {

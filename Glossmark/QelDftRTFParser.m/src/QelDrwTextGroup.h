@@ -92,6 +92,9 @@ class GLOSSMARK_API QelDrwTextGroup {
   void ResetString(ResetMode mode);
   /// Gives a field another value: the marks and a final line feed stay. Renumber the list after it.
   void SetFieldText(std::u16string_view text);
+  /// Makes a final line feed or tab a character like the others, for text that goes on after it,
+  /// as in the value of a field.
+  void KeepBreakInside() { lineFeed_ = tabCount_ = 0; }
   /// Absorbs the run that follows, when nothing tells them apart.
   bool MergeGroups(const QelDrwTextGroup& next);
   /// Appends the stored form of the run.
@@ -138,6 +141,9 @@ class GLOSSMARK_API QelDrwTextGroup {
   void SetEndPosition(int position) { endPosition_ = position; }
 
  private:
+  /// Where a run holds the integer of a property, read and written through one row.
+  struct IntegerField;
+
   void SetStyle(QelDrwRunFormat::Style bit, bool on, int excluded = 0);
   void SetScript(QelDrwRunFormat::Style script, int value);
   void SetLineFeed(int value);

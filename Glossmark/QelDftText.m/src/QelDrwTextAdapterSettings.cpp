@@ -3,6 +3,7 @@
 #include "QelDrwTextAdapter.h"
 #include "QelDrwTextCommon.h"
 #include "QelDrwTextServices.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
@@ -151,46 +152,100 @@ QelResult Give(Value& out, std::type_identity_t<Value> value) {
 
 }  // namespace
 
+namespace {
+
+using Text = QelISpecAttrAccess;
+
+/// Where an integer parameter is stored: both directions in one row.
+struct IntegerParameter {
+  Parameter parameter;
+  QelResult (*read)(QelDrwTextAdapter& adapter, const Text& text, int& value);
+  QelResult (*write)(Text& text, int value);
+};
+
+template <const PackedField& field>
+constexpr IntegerParameter Packed(Parameter parameter) {
+  return {parameter,
+          [](QelDrwTextAdapter&, const Text& text, int& value) {
+            return Give(value, field.Read(text));
+          },
+          [](Text& text, int value) { return field.Write(text, value); }};
+}
+
+constexpr IntegerParameter kIntegerParameters[] = {
+    {Parameter::SubTextFrame,
+     [](QelDrwTextAdapter&, const Text& text, int& value) {
+       return Give(value, text.GetInteger(Keys::GetKeyDrwTextSubTextFrame()));
+     },
+     [](Text& text, int value) {
+       return text.SetInteger(Keys::GetKeyDrwTextSubTextFrame(), value);
+     }},
+    {Parameter::AutoFlip,
+     [](QelDrwTextAdapter&, const Text& text, int& value) {
+       const QelAttrKey key = Keys::GetKeyDrwTextAutoFlip();
+       return Give(value, text.HasValue(key) ? text.GetInteger(key) : 1);
+     },
+     [](Text& text, int value) { return text.SetInteger(Keys::GetKeyDrwTextAutoFlip(), value); }},
+    {Parameter::LineSpacingMode,
+     [](QelDrwTextAdapter&, const Text& text, int& value) {
+       const int mode = kLineSpacingMode.Read(text);
+       return Give(value, mode == kBoxToBox ? kBaseToCap : mode);
+     },
+     [](Text& text, int value) { return kLineSpacingMode.Write(text, value); }},
+    {Parameter::Mirroring,
+     [](QelDrwTextAdapter& adapter, const Text& text, int& value) {
+       int autoFlip = 0;
+       adapter.GetTextParameter(Parameter::AutoFlip, autoFlip);
+       return Give(value, autoFlip ? 0 : ReadMirroring(text));
+     },
+     [](Text& text, int value) {
+       return kMirroring.Write(text, (value & kMirrorCodeBits) | kMirrorCodeIsCurrent);
+     }},
+    Packed<kFontPitch>(Parameter::FontPitch),
+    {Parameter::UnitDisplay,
+     [](QelDrwTextAdapter&, const Text& text, int& value) {
+       return Give(value, !kUnitHidden.Read(text));
+     },
+     [](Text& text, int value) { return kUnitHidden.Write(text, value != 1); }},
+    {Parameter::FixedScale,
+     [](QelDrwTextAdapter&, const Text& text, int& value) { return ReadFixedScale(text, value); },
+     [](Text& text, int value) {
+       return kFixedScale.Write(text, (value ? kScaleIsFixed : 0) | kFixedScaleWasSet);
+     }},
+    Packed<kBackField>(Parameter::BackField),
+    {Parameter::Blanking,
+     [](QelDrwTextAdapter&, const Text& text, int& value) { return ReadBlanking(text, value); },
+     [](Text& text, int value) { return WriteBlanking(text, QelDrwBlankingCode{value}); }},
+    {Parameter::TextBoxDisplay,
+     [](QelDrwTextAdapter&, const Text& text, int& value) {
+       return Give(value, kTextBoxDisplay.Read(text));
+     },
+     [](Text& text, int value) {
+       return IsValid(DisplayOfCode(value)) ? kTextBoxDisplay.Write(text, value) : kQelInvalidArg;
+     }},
+    {Parameter::Version,
+     [](QelDrwTextAdapter&, const Text& text, int& value) {
+       return Give(value, kVersion.Read(text));
+     },
+     WriteVersion},
+};
+
+const IntegerParameter* FindIntegerParameter(Parameter parameter) {
+  const auto found = std::ranges::find(kIntegerParameters, parameter, &IntegerParameter::parameter);
+  return found != std::end(kIntegerParameters) ? found : nullptr;
+}
+
+}  // namespace
+
 QelResult QelDrwTextAdapter::GetTextParameter(Parameter parameter, int& value) {
   const QelResult source = CheckTextParameter(parameter);
   QEL_TRY(source);
   if (source == kQelClassValue) return GetClassTextParameter(parameter, value);
 
-  const QelISpecAttrAccess& text = Attributes();
+  const Text& text = Attributes();
   value = 0;
-  switch (parameter) {
-    case Parameter::SubTextFrame:
-      return Give(value, text.GetInteger(Keys::GetKeyDrwTextSubTextFrame()));
-    case Parameter::AutoFlip: {
-      const QelAttrKey key = Keys::GetKeyDrwTextAutoFlip();
-      return Give(value, text.HasValue(key) ? text.GetInteger(key) : 1);
-    }
-    case Parameter::LineSpacingMode: {
-      const int mode = kLineSpacingMode.Read(text);
-      return Give(value, mode == kBoxToBox ? kBaseToCap : mode);
-    }
-    case Parameter::Mirroring: {
-      int autoFlip = 0;
-      GetTextParameter(Parameter::AutoFlip, autoFlip);
-      return Give(value, autoFlip ? 0 : ReadMirroring(text));
-    }
-    case Parameter::FontPitch:
-      return Give(value, kFontPitch.Read(text));
-    case Parameter::UnitDisplay:
-      return Give(value, !kUnitHidden.Read(text));
-    case Parameter::FixedScale:
-      return ReadFixedScale(text, value);
-    case Parameter::BackField:
-      return Give(value, kBackField.Read(text));
-    case Parameter::Blanking:
-      return ReadBlanking(text, value);
-    case Parameter::TextBoxDisplay:
-      return Give(value, kTextBoxDisplay.Read(text));
-    case Parameter::Version:
-      return Give(value, kVersion.Read(text));
-    default:
-      return kQelInvalidArg;
-  }
+  const IntegerParameter* stored = FindIntegerParameter(parameter);
+  return stored ? stored->read(*this, text, value) : kQelInvalidArg;
 }
 
 QelResult QelDrwTextAdapter::CheckParameterWrite(Parameter parameter) {
@@ -200,33 +255,9 @@ QelResult QelDrwTextAdapter::CheckParameterWrite(Parameter parameter) {
 
 QelResult QelDrwTextAdapter::SetTextParameter(Parameter parameter, int value) {
   QEL_TRY(CheckParameterWrite(parameter));
-  QelISpecAttrAccess& text = Attributes();
-  switch (parameter) {
-    case Parameter::SubTextFrame:
-      return text.SetInteger(Keys::GetKeyDrwTextSubTextFrame(), value);
-    case Parameter::AutoFlip:
-      return text.SetInteger(Keys::GetKeyDrwTextAutoFlip(), value);
-    case Parameter::LineSpacingMode:
-      return kLineSpacingMode.Write(text, value);
-    case Parameter::Mirroring:
-      return kMirroring.Write(text, (value & kMirrorCodeBits) | kMirrorCodeIsCurrent);
-    case Parameter::FontPitch:
-      return kFontPitch.Write(text, value);
-    case Parameter::UnitDisplay:
-      return kUnitHidden.Write(text, value != 1);
-    case Parameter::FixedScale:
-      return kFixedScale.Write(text, (value ? kScaleIsFixed : 0) | kFixedScaleWasSet);
-    case Parameter::BackField:
-      return kBackField.Write(text, value);
-    case Parameter::Blanking:
-      return WriteBlanking(text, QelDrwBlankingCode{value});
-    case Parameter::TextBoxDisplay:
-      return IsValid(DisplayOfCode(value)) ? kTextBoxDisplay.Write(text, value) : kQelInvalidArg;
-    case Parameter::Version:
-      return WriteVersion(text, value);
-    default:
-      return kQelInvalidArg;
-  }
+  Text& text = Attributes();
+  const IntegerParameter* stored = FindIntegerParameter(parameter);
+  return stored ? stored->write(text, value) : kQelInvalidArg;
 }
 
 QelResult QelDrwTextAdapter::GetTextDoubleParameter(Parameter parameter, double& value) {
@@ -242,7 +273,8 @@ QelResult QelDrwTextAdapter::GetTextDoubleParameter(Parameter parameter, double&
     case Parameter::CharacterSlant:
       return Give(value, Attributes().GetDouble(Keys::GetKeyDrwTextCharSlant()));
     case Parameter::CharacterExpansion:
-      return GetTextProperty(QelDrwTextProperty::Expansion, 0, 0, value, uniform);
+      return GetTextProperty(QelDrwTextProperty::Expansion, kWholeText.start, kWholeText.end, value,
+                             uniform);
     default:
       const ScriptRatio* ratio = FindScriptRatio(parameter);
       return ratio ? Give(value, ratio->Read(Attributes())) : kQelInvalidArg;
@@ -257,7 +289,8 @@ QelResult QelDrwTextAdapter::SetTextDoubleParameter(Parameter parameter, double 
     case Parameter::CharacterSlant:
       return Attributes().SetDouble(Keys::GetKeyDrwTextCharSlant(), value);
     case Parameter::CharacterExpansion:
-      return SetTextProperty(QelDrwTextProperty::Expansion, 0, 0, value);
+      return SetTextProperty(QelDrwTextProperty::Expansion, kWholeText.start, kWholeText.end,
+                             value);
     default:
       const ScriptRatio* ratio = FindScriptRatio(parameter);
       if (!ratio || !ratio->Admits(value)) return kQelInvalidArg;

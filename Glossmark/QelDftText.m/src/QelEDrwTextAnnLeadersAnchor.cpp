@@ -1,4 +1,3 @@
-#include <numbers>
 #include <span>
 
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
@@ -6,58 +5,17 @@
 
 #include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwText.h"
+#include "platform/drafting/QelDrwFrameTable.h"
 #include "platform/drafting/QelIDrwAnnFrame.h"
 
 namespace {
 
 using Directions = std::span<const QelMathVector2D>;
 
-constexpr double kSlope = std::numbers::sqrt2 / 2;
-constexpr QelMathVector2D kLeft{-1, 0};
-constexpr QelMathVector2D kRight{1, 0};
-constexpr QelMathVector2D kUp{0, 1};
-constexpr QelMathVector2D kDown{0, -1};
-constexpr QelMathVector2D kUpLeft{-kSlope, kSlope};
-constexpr QelMathVector2D kUpRight{kSlope, kSlope};
-
-constexpr QelMathVector2D kSides[] = {kLeft, kRight};
-constexpr QelMathVector2D kAroundBox[] = {kLeft, kUp, kRight, kLeft, kRight, kLeft, kDown, kRight};
-constexpr QelMathVector2D kAroundCircle[] = {kLeft,  kUpLeft,  kUp,   kUpRight,
-                                             kRight, -kUpLeft, kDown, -kUpRight};
-constexpr QelMathVector2D kAroundTriangle[] = {kLeft, kUpLeft, kUp, kUpRight, kRight, kDown};
-constexpr QelMathVector2D kAroundParallelogram[] = {kLeft,  kRight, kLeft, kUp,
-                                                    kRight, kLeft,  kDown, kRight};
+constexpr Directions kSides = QelFrameRowOf(QelDrwFrameType::None).directions;
 
 Directions DirectionsAround(QelDrwFrameType type) {
-  using enum QelDrwFrameType;
-  switch (type < None ? None : QelShapeOf(type)) {
-    case Rectangle:
-    case Square:
-    case RightFlag:
-    case LeftFlag:
-    case BothFlag:
-    case Oblong:
-    case RightOblong:
-    case LeftOblong:
-    case ScoredRectangle:
-      return kAroundBox;
-    case Circle:
-    case ScoredCircle:
-    case Diamond:
-    case Ellipse:
-    case Set:
-    case FixedSupport:
-    case Nota:
-    case SymPart:
-    case SymSet:
-      return kAroundCircle;
-    case Triangle:
-      return kAroundTriangle;
-    case Parallelogram:
-      return kAroundParallelogram;
-    default:
-      return kSides;
-  }
+  return QelFrameRowOf(type < QelDrwFrameType::None ? QelDrwFrameType::None : type).directions;
 }
 
 /// The leader anchors of a text, whose number and directions follow from its frame.

@@ -14,37 +14,15 @@ class QelEDrwTextProperties : public QelAnnTextPropertiesAdapter {
   QelResult GetSubscript(QelBoolean& on) override { return ReadFlag(Property::Subscript, on); }
   QelResult SetSubscript(QelBoolean on) override { return WriteScript(Property::Subscript, on); }
 
-  QelResult GetSuperscriptOffsetFactor(double& factor) override {
-    return Read(Parameter::SuperscriptOffset, factor);
-  }
-  QelResult SetSuperscriptOffsetFactor(double factor) override {
-    return Write(Parameter::SuperscriptOffset, factor);
-  }
-  QelResult GetSuperscriptSizeFactor(double& factor) override {
-    return Read(Parameter::SuperscriptSize, factor);
-  }
-  QelResult SetSuperscriptSizeFactor(double factor) override {
-    return Write(Parameter::SuperscriptSize, factor);
-  }
-  QelResult GetSubscriptOffsetFactor(double& factor) override {
-    return Read(Parameter::SubscriptOffset, factor);
-  }
-  QelResult SetSubscriptOffsetFactor(double factor) override {
-    return Write(Parameter::SubscriptOffset, factor);
-  }
-  QelResult GetSubscriptSizeFactor(double& factor) override {
-    return Read(Parameter::SubscriptSize, factor);
-  }
-  QelResult SetSubscriptSizeFactor(double factor) override {
-    return Write(Parameter::SubscriptSize, factor);
-  }
-
-  QelResult GetTextBackField(int& backField) override {
-    return Read(Parameter::BackField, backField);
-  }
-  QelResult SetTextBackField(int backField) override {
-    return Write(Parameter::BackField, backField);
-  }
+#define QEL_TEXT_PARAMETER(Name, Type, Key)                                         \
+  QelResult Get##Name(Type& value) override { return Read(Parameter::Key, value); } \
+  QelResult Set##Name(Type value) override { return Write(Parameter::Key, value); }
+  QEL_TEXT_PARAMETER(SuperscriptOffsetFactor, double, SuperscriptOffset)
+  QEL_TEXT_PARAMETER(SuperscriptSizeFactor, double, SuperscriptSize)
+  QEL_TEXT_PARAMETER(SubscriptOffsetFactor, double, SubscriptOffset)
+  QEL_TEXT_PARAMETER(SubscriptSizeFactor, double, SubscriptSize)
+  QEL_TEXT_PARAMETER(TextBackField, int, BackField)
+#undef QEL_TEXT_PARAMETER
 
   QelResult GetFrameMargin(double& horizontal, double& vertical) override {
     QelIDrwAnnFrame_var frame;

@@ -22,6 +22,8 @@ struct QelDrwAnnotationVisuData {
   QelDrwBlankingDisplay blankingDisplay = QelDrwBlankingDisplay::PickOnly;
   /// A `QelDrwAnchorType` plus 1 to 9.
   int anchorPoint = 1;
+  /// Whether the leaders keep to the standard's attach points; read by tolerance frames.
+  bool standardBehavior = false;
   bool markedForLinking = false;
   int textPriority = QelAnnVisuPriorities().text;
   int framePriority = QelAnnVisuPriorities().frameBlanking;

@@ -6,48 +6,34 @@ using enum QelDrwFrameType;
 
 // Margins are ratios of a line height, which is this many times the size.
 constexpr double kLineHeightPerSize = 1.75;
-constexpr double kSquareMargin = 0.25;
-constexpr double kRoundMargin = 0.309017;
-constexpr double kEllipseMargin = 0.260226;
-constexpr double kTriangleMargin = 0.5714286;
-constexpr double kRectangleMargin = 2;
+// Older documents had no margin inside a rectangle around runs.
 constexpr int kFirstVersionWithRectangleMargin = 4;
 // The point of a flag takes half the height of a large frame, and less of a small one.
 constexpr double kFlagDamping = 4;
 
-constexpr double kInnerCircleRatio = 0.85;
 constexpr double kOctagonWidthPerSide = 2.4142165;
 
-double MarginOf(QelDrwFrameType type, double height, int version) {
-  switch (type) {
-    case Rectangle:
-      return version >= kFirstVersionWithRectangleMargin ? kRectangleMargin : 0;
-    case Square:
-      return kSquareMargin * height;
-    case Circle:
-    case ScoredCircle:
-    case Set:
-    case FixedSupport:
-    case SymPart:
-    case SymSet:
-      return kRoundMargin * height;
-    case Diamond:
-    case Oblong:
-    case RightOblong:
-    case LeftOblong:
-    case Parallelogram:
-      return height / 2;
-    case Triangle:
-      return kTriangleMargin * height;
-    case RightFlag:
-    case LeftFlag:
-    case BothFlag:
-      return height / 2 * height / (height + kFlagDamping);
-    case Ellipse:
-      return kEllipseMargin * height;
-    default:
-      return 0;
+double MarginOf(const QelDrwRunFrameFacts& facts, double height, int version) {
+  if (!facts.allowed) return 0;
+  switch (facts.margin) {
+    case QelDrwRunMargin::Fixed:
+      return version >= kFirstVersionWithRectangleMargin ? facts.value : 0;
+    case QelDrwRunMargin::Damped:
+      return facts.value * height * height / (height + kFlagDamping);
+    case QelDrwRunMargin::Ratio:
+      break;
   }
+  return facts.value * height;
+}
+
+// Runs hold plain shape codes; any other is no frame.
+const QelDrwFrameRow& RowOf(QelDrwFrameType type) {
+  return QelFrameRowOf(QelShapeOf(type) == type ? type : QelDrwFrameType::None);
+}
+
+// A long shape with one end of its own has no margin at the other end.
+bool HasMarginAt(QelDrwFrameEnd end, QelDrwFrameEnd other) {
+  return end != QelDrwFrameEnd::Flat || other == QelDrwFrameEnd::Flat;
 }
 
 // Draws the shapes of one box.
@@ -79,7 +65,7 @@ class Painter {
       case Set:
       case SymSet:
         Add<Qel2DArcCircleGP>(center_, w);
-        return Add<Qel2DArcCircleGP>(center_, kInnerCircleRatio * w);
+        return Add<Qel2DArcCircleGP>(center_, kQelInnerRingRatio * w);
       case Diamond:
       case Nota:
         return AddPolygon({{x, y - w}, {right_, y}, {x, y + w}, {left_, y}});
@@ -91,11 +77,11 @@ class Painter {
       case RightFlag:
       case LeftFlag:
       case BothFlag:
-        return AddFlag(type != RightFlag, type != LeftFlag, side);
+        return AddFlag(Ends(type, QelDrwFrameEnd::Pointed), side);
       case RightOblong:
       case LeftOblong:
       case Oblong:
-        return AddOblong(type != RightOblong, type != LeftOblong);
+        return AddOblong(Ends(type, QelDrwFrameEnd::Round));
       case Ellipse:
         return AddEllipse(side);
       case FixedSupport:
@@ -113,7 +99,17 @@ class Painter {
   void AddLine(QelMathPoint2D from, QelMathPoint2D to) { Add<Qel2DLineGP>(from, to); }
   void AddPolygon(std::vector<QelMathPoint2D> points) { Add<Qel2DPolygonGP>(std::move(points)); }
 
-  void AddFlag(bool pointsLeft, bool pointsRight, double depth) {
+  struct EndsOf {
+    bool left;
+    bool right;
+  };
+  static EndsOf Ends(QelDrwFrameType type, QelDrwFrameEnd end) {
+    const QelDrwFrameRow& row = QelFrameRowOf(type);
+    return {row.left == end, row.right == end};
+  }
+
+  void AddFlag(EndsOf pointed, double depth) {
+    const auto [pointsLeft, pointsRight] = pointed;
     const double from = pointsLeft ? left_ + depth : left_;
     const double to = pointsRight ? right_ - depth : right_;
     std::vector<QelMathPoint2D> points{{from, bottom_}};
@@ -124,7 +120,8 @@ class Painter {
     AddPolygon(std::move(points));
   }
 
-  void AddOblong(bool roundLeft, bool roundRight) {
+  void AddOblong(EndsOf round) {
+    const auto [roundLeft, roundRight] = round;
     const double radius = halfHeight_;
     const double from = roundLeft ? left_ + radius : left_;
     const double to = roundRight ? right_ - radius : right_;
@@ -173,15 +170,17 @@ class Painter {
 }  // namespace
 
 QelDrwRunFrame QelDrwRunFrame::WithMargins(QelDrwFrameType type, double largestSize, int version) {
-  const double margin = MarginOf(type, kLineHeightPerSize * largestSize, version);
+  const QelDrwFrameRow& row = RowOf(type);
+  const double margin = MarginOf(row.run, kLineHeightPerSize * largestSize, version);
   return {.type = type,
-          .leftMargin = type == RightFlag || type == RightOblong ? 0 : margin,
-          .rightMargin = type == LeftFlag || type == LeftOblong ? 0 : margin};
+          .leftMargin = HasMarginAt(row.left, row.right) ? margin : 0,
+          .rightMargin = HasMarginAt(row.right, row.left) ? margin : 0};
 }
 
 void QelDrwRunFrame::Draw(Qel2DCustomRep& rep, const Qel2DBoundingBox& box,
                           QelGraphicAttributeSet attributes) const {
-  if (type == SymPart || type == SymSet) attributes.SetLineType(kQelDottedLine);
-  const double side = type == RightFlag || type == RightOblong ? rightMargin : leftMargin;
+  const QelDrwFrameRow& row = RowOf(type);
+  if (row.run.dotted) attributes.SetLineType(kQelDottedLine);
+  const double side = HasMarginAt(row.left, row.right) ? leftMargin : rightMargin;
   Painter(rep, box, attributes).Draw(type, side);
 }

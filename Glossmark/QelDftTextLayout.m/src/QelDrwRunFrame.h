@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drafting/QelDrwFrameType.h"
+#include "platform/drafting/QelDrwFrameTable.h"
 #include "platform/visu/Qel2DCustomRep.h"
 
 /// The frame around some runs of a line, as opposed to that around the whole text.
