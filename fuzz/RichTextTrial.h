@@ -28,7 +28,6 @@ inline std::u16string PrintedCharacters(const QelListPtrQelDrwTextGroup& runs) {
   for (const QelDrwTextGroup& run : runs) {
     if (run.RawFieldIndex() >= 0) characters += run.Text().View();
   }
-  std::erase_if(characters, [](char16_t c) { return c == u'\n' || c == u'\r' || c == u'\t'; });
   return characters;
 }
 

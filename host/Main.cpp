@@ -8,9 +8,9 @@
 
 namespace {
 
-bool WriteFile(const std::filesystem::path& path, const std::string& contents) {
+bool WriteFile(const std::filesystem::path& path, const Sample& sample) {
   std::ofstream file(path, std::ios::binary);
-  file << contents;
+  sample.WriteSvg(file);
   file.close();
   return !file.fail();
 }
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
 
   for (const Sample* sample : Sample::All()) {
     const std::filesystem::path path = folder / sample->GetFileName();
-    if (!WriteFile(path, sample->ToSvg())) return Fail("cannot write " + path.string());
+    if (!WriteFile(path, *sample)) return Fail("cannot write " + path.string());
     std::cout << path.string() << '\n';
   }
   return EXIT_SUCCESS;

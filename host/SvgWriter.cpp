@@ -1,7 +1,12 @@
 #include "host/SvgWriter.h"
 
 #include <array>
-#include <map>
+#include <bit>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <tuple>
+#include <unordered_map>
 
 #include "host/SvgSyntax.h"
 #include "platform/fonts/QelFont.h"
@@ -148,96 +153,197 @@ std::u16string_view FirstCharacter(std::u16string_view text) {
   return text.substr(0, isPair ? 2 : 1);
 }
 
+/// One character of one lettering, as the sheet's glyph definitions have it.
+struct GlyphKey {
+  const QelFont* font;
+  QelLettering lettering;
+  std::u16string character;
+
+  bool operator==(const GlyphKey& other) const {
+    const auto bits = [](const GlyphKey& key) {
+      const QelLettering& l = key.lettering;
+      return std::tuple(
+          key.font, std::bit_cast<std::uint64_t>(l.spacing), std::bit_cast<std::uint64_t>(l.scale),
+          std::bit_cast<std::uint64_t>(l.slant), l.fixedPitch, std::u16string_view(key.character));
+    };
+    return bits(*this) == bits(other);
+  }
+};
+
+struct GlyphKeyHash {
+  std::size_t operator()(const GlyphKey& key) const {
+    const QelLettering& l = key.lettering;
+    std::size_t hash = std::hash<std::u16string_view>()(key.character);
+    for (const std::size_t part : {std::hash<const QelFont*>()(key.font),
+                                   std::hash<double>()(l.spacing), std::hash<double>()(l.scale),
+                                   std::hash<double>()(l.slant), std::hash<bool>()(l.fixedPitch)}) {
+      hash = hash * 31 + part;
+    }
+    return hash;
+  }
+};
+
+/// How a character is drawn: by a glyph definition, by the viewer's fonts, or not at all.
+struct Glyph {
+  double width = 0;
+  bool foreign = false;
+  /// Empty for a character without strokes.
+  std::string id;
+};
+
+/// Draws the rep once to learn its glyphs and the layers in use, writes the head with the glyph
+/// definitions, and then draws it again for each layer in use, writing as it goes.
 class SvgRender : public QelRender {
  public:
-  std::string ToDocument(PaperSize paper) const {
-    const std::string width = SvgNumber(paper.width);
-    const std::string height = SvgNumber(paper.height);
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"" +
-                      XmlAttribute("width", width + "mm") + XmlAttribute("height", height + "mm") +
-                      XmlAttribute("viewBox", "0 0 " + width + ' ' + height) + ">\n";
-    svg += "<defs>\n" + glyphDefinitions_ + "</defs>\n";
-    svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    svg += "<g" + XmlAttribute("transform", MatrixOf({{1, 0}, {0, -1}, {0, paper.height}})) +
-           XmlAttribute("stroke-width", SvgNumber(PenWidth(kQelThinLine))) +
-           R"( stroke="#000000" fill="none" stroke-linecap="round" stroke-linejoin="round">)"
-           "\n";
-    for (const Layer& layer : layers_) svg += layer.masks + layer.ink;
-    return svg + "</g>\n</svg>\n";
+  explicit SvgRender(std::ostream& out) : out_(out) {}
+
+  void Write(const Qel2DRep* rep, PaperSize paper) {
+    if (rep) rep->Draw(*this);
+    WriteHead(paper);
+    for (int priority = 0; priority <= QelGraphicAttributeSet::kMaxPriority; ++priority) {
+      for (const bool masks : {true, false}) {
+        writing_ = Layer{priority, masks};
+        if (used_.contains(*writing_)) rep->Draw(*this);
+      }
+    }
+    out_ << "</g>\n</svg>\n";
   }
 
  private:
-  /// The elements of one priority. A mask hides only what has a lower one.
+  /// The elements of one priority, masks or ink. A mask hides only what has a lower one.
   struct Layer {
-    std::string masks;
-    std::string ink;
+    int priority;
+    bool masks;
+
+    auto operator<=>(const Layer&) const = default;
   };
+
+  void WriteHead(PaperSize paper) {
+    const std::string width = SvgNumber(paper.width);
+    const std::string height = SvgNumber(paper.height);
+    out_ << "<svg xmlns=\"http://www.w3.org/2000/svg\"" << XmlAttribute("width", width + "mm")
+         << XmlAttribute("height", height + "mm")
+         << XmlAttribute("viewBox", "0 0 " + width + ' ' + height) << ">\n";
+    out_ << "<defs>\n" << glyphDefinitions_ << "</defs>\n";
+    out_ << "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+    out_ << "<g" << XmlAttribute("transform", MatrixOf({{1, 0}, {0, -1}, {0, paper.height}}))
+         << XmlAttribute("stroke-width", SvgNumber(PenWidth(kQelThinLine)))
+         << R"( stroke="#000000" fill="none" stroke-linecap="round" stroke-linejoin="round">)"
+            "\n";
+  }
+
+  /// Whether this pass writes what goes into that layer. The first pass only notes the layer.
+  bool Writes(Layer layer) {
+    if (!writing_) used_.insert(layer);
+    return writing_ == layer;
+  }
+
+  static Layer LayerOf(QelFillMode fill, QelGraphicAttributeSet attributes) {
+    return {attributes.GetPriority(), fill == QelFillMode::Mask};
+  }
 
   void PaintPolyline(std::span<const QelMathPoint2D> points,
                      QelGraphicAttributeSet attributes) override {
-    AddPath(PathThrough(points), QelFillMode::Outline, attributes);
+    if (!Writes(LayerOf(QelFillMode::Outline, attributes))) return;
+    WritePath(PathThrough(points), QelFillMode::Outline, attributes);
   }
 
   void PaintPolygon(std::span<const QelMathPoint2D> points, QelFillMode fill,
                     QelGraphicAttributeSet attributes) override {
+    if (!Writes(LayerOf(fill, attributes))) return;
     SvgPath path = PathThrough(points);
     path.Close();
-    AddPath(path, fill, attributes);
+    WritePath(path, fill, attributes);
   }
 
   void PaintArc(const QelArc& arc, QelFillMode fill, QelGraphicAttributeSet attributes) override {
-    if (!IsCircle(arc)) return AddPath(PathAlong(arc), fill, attributes);
+    if (!Writes(LayerOf(fill, attributes))) return;
+    if (!IsCircle(arc)) return WritePath(PathAlong(arc), fill, attributes);
     if (!IsAdmissible(arc.center.AsVector())) return;
-    AddShape("<circle" + XmlAttribute("cx", SvgNumber(arc.center.x)) +
-                 XmlAttribute("cy", SvgNumber(arc.center.y)) +
-                 XmlAttribute("r", SvgNumber(arc.u.Norm())),
-             fill, attributes);
+    WriteShape("<circle" + XmlAttribute("cx", SvgNumber(arc.center.x)) +
+                   XmlAttribute("cy", SvgNumber(arc.center.y)) +
+                   XmlAttribute("r", SvgNumber(arc.u.Norm())),
+               fill, attributes);
   }
 
+  // The first pass defines the glyphs of every text that is written, in the order they come.
   void PaintText(const Qel2DGeometricTextGP& text, const QelMathTransformation2D& toSheet,
                  QelGraphicAttributeSet attributes) override {
+    const bool writes = Writes(LayerOf(QelFillMode::Outline, attributes));
+    if (writing_ && !writes) return;
     const QelMathTransformation2D map =
         QelMathTransformation2D::Scaling(text.GetStyle().height / kGlyphHeight) *
         text.GetBaselinePlacement() * toSheet;
     const double scale = std::sqrt(std::abs(map.Determinant()));
     if (text.GetText().IsEmpty() || !(scale > 0 && QelIsAdmissible(scale))) return;
     if (!IsAdmissible(map.GetTranslation())) return;
+    if (!writes) return DefineGlyphs(text);
 
-    LayerOf(attributes).ink += "<g" + XmlAttribute("aria-label", XmlEscaped(text.GetText())) +
-                               XmlAttribute("transform", MatrixOf(map)) +
-                               StrokeStyle(attributes, scale) + '>' +
-                               Characters(text, ColorOf(attributes)) + "</g>\n";
+    out_ << "<g" << XmlAttribute("aria-label", XmlEscaped(text.GetText()))
+         << XmlAttribute("transform", MatrixOf(map)) << StrokeStyle(attributes, scale) << '>';
+    WriteCharacters(text, ColorOf(attributes));
+    out_ << "</g>\n";
   }
 
-  std::string Characters(const Qel2DGeometricTextGP& text, const QelColor& color) {
-    QelLettering lettering = text.GetLettering();
-    lettering.height = kGlyphHeight;
-    std::string elements;
+  void DefineGlyphs(const Qel2DGeometricTextGP& text) {
+    const QelLettering lettering = LetteringOf(text);
+    for (std::u16string_view rest = text.GetText().View(); !rest.empty();) {
+      const std::u16string_view character = FirstCharacter(rest);
+      rest.remove_prefix(character.size());
+      GlyphOf(text.GetFont(), lettering, character);
+    }
+  }
+
+  void WriteCharacters(const Qel2DGeometricTextGP& text, const QelColor& color) {
+    const QelLettering lettering = LetteringOf(text);
     double x = 0;
     for (std::u16string_view rest = text.GetText().View(); !rest.empty();) {
       const std::u16string_view character = FirstCharacter(rest);
       rest.remove_prefix(character.size());
-      const double width = text.GetFont().Measure(character, lettering);
-      if (width == 0) continue;
+      const Glyph& glyph = GlyphOf(text.GetFont(), lettering, character);
+      if (glyph.width == 0) continue;
 
-      const QelTextOutline outline = text.GetFont().Trace(character, lettering);
-      elements += outline.foreign.empty() ? Glyph(PathOf(outline.strokes), x)
-                                          : ForeignCharacter(character, x + width / 2, color);
-      x += width + lettering.spacing * kGlyphHeight;
+      if (glyph.foreign) {
+        out_ << ForeignCharacter(character, x + glyph.width / 2, color);
+      } else if (!glyph.id.empty()) {
+        out_ << "<use" << XmlAttribute("href", '#' + glyph.id) << XmlAttribute("x", SvgNumber(x, 1))
+             << "/>";
+      }
+      x += glyph.width + lettering.spacing * kGlyphHeight;
     }
-    return elements;
   }
 
-  std::string Glyph(const SvgPath& strokes, double x) {
+  static QelLettering LetteringOf(const Qel2DGeometricTextGP& text) {
+    QelLettering lettering = text.GetLettering();
+    lettering.height = kGlyphHeight;
+    return lettering;
+  }
+
+  /// Traces a character once; a new shape gets the next glyph definition.
+  const Glyph& GlyphOf(const QelFont& font, const QelLettering& lettering,
+                       std::u16string_view character) {
+    const auto [known, isNew] =
+        glyphs_.try_emplace(GlyphKey{&font, lettering, std::u16string(character)});
+    Glyph& glyph = known->second;
+    if (!isNew) return glyph;
+    glyph.width = font.Measure(character, lettering);
+    if (glyph.width == 0) return glyph;
+
+    const QelTextOutline outline = font.Trace(character, lettering);
+    glyph.foreign = !outline.foreign.empty();
+    if (!glyph.foreign) glyph.id = GlyphIdOf(PathOf(outline.strokes));
+    return glyph;
+  }
+
+  std::string GlyphIdOf(const SvgPath& strokes) {
     if (strokes.GetData().empty()) return {};
     const auto [glyph, isNew] = glyphIds_.try_emplace(std::string(strokes.GetData()),
                                                       'g' + std::to_string(glyphIds_.size()));
-    const std::string& id = glyph->second;
     if (isNew) {
       glyphDefinitions_ +=
-          "<path" + XmlAttribute("id", id) + XmlAttribute("d", glyph->first) + "/>\n";
+          "<path" + XmlAttribute("id", glyph->second) + XmlAttribute("d", glyph->first) + "/>\n";
     }
-    return "<use" + XmlAttribute("href", '#' + id) + XmlAttribute("x", SvgNumber(x, 1)) + "/>";
+    return glyph->second;
   }
 
   static std::string ForeignCharacter(std::u16string_view character, double middle,
@@ -248,30 +354,32 @@ class SvgRender : public QelRender {
            XmlEscaped(character) + "</text>";
   }
 
-  void AddPath(const SvgPath& path, QelFillMode fill, QelGraphicAttributeSet attributes) {
+  void WritePath(const SvgPath& path, QelFillMode fill, QelGraphicAttributeSet attributes) {
     if (path.GetData().empty()) return;
-    AddShape("<path" + XmlAttribute("d", path.GetData()), fill, attributes);
+    WriteShape("<path" + XmlAttribute("d", path.GetData()), fill, attributes);
   }
 
-  void AddShape(const std::string& openTag, QelFillMode fill, QelGraphicAttributeSet attributes) {
-    Layer& layer = LayerOf(attributes);
-    (fill == QelFillMode::Mask ? layer.masks : layer.ink) +=
-        openTag + StyleOf(fill, attributes) + "/>\n";
+  void WriteShape(const std::string& openTag, QelFillMode fill, QelGraphicAttributeSet attributes) {
+    out_ << openTag << StyleOf(fill, attributes) << "/>\n";
   }
 
-  Layer& LayerOf(QelGraphicAttributeSet attributes) {
-    return layers_[static_cast<std::size_t>(attributes.GetPriority())];
-  }
-
-  std::array<Layer, QelGraphicAttributeSet::kMaxPriority + 1> layers_;
-  std::map<std::string, std::string> glyphIds_;  // By path data.
+  std::ostream& out_;
+  /// Empty in the first pass.
+  std::optional<Layer> writing_;
+  std::set<Layer> used_;
+  std::unordered_map<GlyphKey, Glyph, GlyphKeyHash> glyphs_;
+  std::unordered_map<std::string, std::string> glyphIds_;  // By path data.
   std::string glyphDefinitions_;
 };
 
 }  // namespace
 
+void WriteSvg(const Qel2DRep* rep, PaperSize paper, std::ostream& out) {
+  SvgRender(out).Write(rep, paper);
+}
+
 std::string WriteSvg(const Qel2DRep* rep, PaperSize paper) {
-  SvgRender render;
-  if (rep) rep->Draw(render);
-  return render.ToDocument(paper);
+  std::ostringstream out;
+  WriteSvg(rep, paper, out);
+  return std::move(out).str();
 }

@@ -27,6 +27,11 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
     return Library()->CreateDftBalloon(anchor, position, QelUnicodeString(string), balloon);
   }
 
+  QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
+                         QelIDftLeader** leader, QelIDftGDT** frame) override {
+    return Library()->CreateDftGDT(symbol, point, position, leader, frame);
+  }
+
  private:
   QelIAnnFactory_var Library() { return this; }
 };

@@ -7,6 +7,8 @@
 
 class QelIDftArrow;
 class QelIDftBalloon;
+class QelIDftGDT;
+class QelIDftLeader;
 class QelIDftText;
 class QelIDrwBalloon;
 class QelIDrwGDT;
@@ -107,6 +109,11 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   virtual QelResult InstantiateTextWithParameters(QelBaseUnknown* model, const double position[2],
                                                   QelIUnknownList* objects,
                                                   QelIUnknownList** texts) = 0;
+
+  /// A tolerance frame at `position` whose leader ends at `point`, with the end symbol `symbol`:
+  /// -1 for the standard's, -2 for no leader. The leader output stays empty without a leader.
+  virtual QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
+                                 QelIDftLeader** leader, QelIDftGDT** frame) = 0;
 
   /// A balloon at `position` whose leader ends at `anchor`.
   virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],

@@ -67,7 +67,9 @@ class Part {
   explicit Part(QelIView_var view) : view_(std::move(view)) {}
 
   Part& Edge(Point start, Point end) { return Keep(AddSegment(view_, start, end, kOutline)); }
-  Part& Circle(double radius) { return Keep(AddCircle(view_, {}, radius, kOutline)); }
+  Part& Circle(double radius, LineLook look = kOutline) {
+    return Keep(AddCircle(view_, {}, radius, look));
+  }
   Part& Face(const Outline& outline) {
     for (const auto& edge : AddPolygon(view_, outline, kOutline)) Keep(edge);
     return *this;
@@ -119,6 +121,9 @@ class Part {
 };
 
 enum Item { kBracket = 1, kNut, kWasher, kSpacer, kBush, kPulley, kAxle };
+
+/// Of the circle on which the belt runs, in the groove between its bottom (28) and the rim (38).
+constexpr double kPitchDiameter = 70;
 
 /// The axle lies on the x axis, and the face of the bracket on the y axis.
 void DrawSection(const QelIView_var& view) {
@@ -184,10 +189,13 @@ void DrawEndView(const QelIView_var& view, const QelIUjoParm_var& pitchDiameter)
   Part axle(view);
   axle.Circle(14).Face(socket).AddNote("12 A/F SOCKET", {38, -24}, {5.25, -3.03});
 
+  const double pitchRadius = kPitchDiameter / 2;
+  const Point onPitchCircle =
+      Point{} + QelMathVector2D::FromAngle(60 * QelDegreeToRadian) * pitchRadius;
   Part pulley(view);
-  pulley.Circle(kRadius).Circle(25).Circle(18);
+  pulley.Circle(kRadius).Circle(25).Circle(18).Circle(pitchRadius, kCenterLine);
   AddCircle(view, {}, 28, kHiddenLine);
-  const QelIDrwText_var note = pulley.AddNote("V-BELT GROOVE\nPITCH ", {34, 52}, {19, 32.91});
+  const QelIDrwText_var note = pulley.AddNote("V-BELT GROOVE\nPITCH ", {34, 52}, onPitchCircle);
   QelIDrwPrivateText_var(note)->SetSymbol("<DIAMETER>", 0, 0);
   note->AddLink(0, pitchDiameter, {});
 
@@ -280,7 +288,7 @@ SampleSheet DrawAssembly() {
   DrawSection(section);
   DrawViewingArrow(section);
   DrawEndView(drawing.AddView({.position = {211, 140}}),
-              parameters->CreateLength("PitchDiameter", 70));
+              parameters->CreateLength("PitchDiameter", kPitchDiameter));
   WriteNotes(drawing.View(), parameters->CreateLength("EndPlay", 2));
 
   drawing.AddBorder();

@@ -6,9 +6,14 @@ Sample::Sample(std::string_view name, SampleSheet (*draw)())
   all.insert(std::ranges::upper_bound(all, fileName_, {}, &Sample::GetFileName), this);
 }
 
+void Sample::WriteSvg(std::ostream& out) const {
+  const SampleSheet sheet = draw_();
+  ::WriteSvg(sheet.rep.Get(), sheet.paper, out);
+}
+
 std::string Sample::ToSvg() const {
   const SampleSheet sheet = draw_();
-  return WriteSvg(sheet.rep.Get(), sheet.paper);
+  return ::WriteSvg(sheet.rep.Get(), sheet.paper);
 }
 
 std::vector<const Sample*>& Sample::Registry() {

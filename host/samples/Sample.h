@@ -26,6 +26,7 @@ class Sample {
   Sample& operator=(const Sample&) = delete;
 
   const std::string& GetFileName() const { return fileName_; }
+  void WriteSvg(std::ostream& out) const;
   std::string ToSvg() const;
 
  private:

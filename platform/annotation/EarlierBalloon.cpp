@@ -193,6 +193,7 @@ QEL_BIND(DfDrwBalloon, QelIDrwTextProperties, EarlierBalloonProperties);
 
 QelIDrwBalloon_var QelDrwBalloonFactory::CreateBalloon(double tipX, double tipY, double x, double y,
                                                        const QelUnicodeString& string) {
+  if (!QelAreAdmissible(tipX, tipY, x, y)) return nullptr;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault))) return nullptr;

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool IsAdmissible(const double pair[2]) {
-  return pair && QelIsAdmissible(pair[0]) && QelIsAdmissible(pair[1]);
-}
-
 void ApplyMode(QelIDrwAnnotation& annotation, DftAssociativityMode mode) {
   if (mode == DftAssociativityMode::Remove) {
     annotation.SetAssociativePosition(QelIDrwAssociativePosition_var());
@@ -19,7 +15,7 @@ void ApplyMode(QelIDrwAnnotation& annotation, DftAssociativityMode mode) {
 /// Makes a change through the feature's component and shows it.
 template <class Change>
 QelResult Edit(const QelIDrwAnnotationComponent_var& annotation, Change change) {
-  if (annotation.IsNull()) return kQelFail;
+  QEL_TRY(QelLiving(annotation));
   if constexpr (std::is_void_v<decltype(change(*annotation))>) {
     change(*annotation);
   } else {
@@ -40,14 +36,14 @@ QelResult HandOut(const QelBaseUnknown_var& link, PublicLink** out) {
 QelResult QelDftAnnotationAdapter::GetPosition(double position[2]) {
   if (!position) return kQelInvalidArg;
   const QelIDrwAnnotation_var annotation = this;
-  if (annotation.IsNull()) return kQelFail;
+  QEL_TRY(QelLiving(annotation));
   annotation->GetPosition(position[0], position[1]);
   return kQelOk;
 }
 
 QelResult QelDftAnnotationAdapter::SetPosition(const double position[2],
                                                DftAssociativityMode mode) {
-  if (!IsAdmissible(position)) return kQelInvalidArg;
+  if (!QelAreAdmissible(position)) return kQelInvalidArg;
   return Edit(this, [&](QelIDrwAnnotation& annotation) {
     ApplyMode(annotation, mode);
     annotation.SetPosition(position[0], position[1]);
@@ -55,9 +51,9 @@ QelResult QelDftAnnotationAdapter::SetPosition(const double position[2],
 }
 
 QelResult QelDftAnnotationAdapter::Move(const double displacement[2], DftAssociativityMode mode) {
-  if (!IsAdmissible(displacement)) return kQelInvalidArg;
+  if (!QelAreAdmissible(displacement)) return kQelInvalidArg;
   const QelIDrwAnnotation_var annotation = this;
-  if (annotation.IsNull()) return kQelFail;
+  QEL_TRY(QelLiving(annotation));
   ApplyMode(*annotation, mode);
   annotation->Move(displacement[0], displacement[1]);
   return kQelOk;
@@ -67,7 +63,7 @@ QelResult QelDftAnnotationAdapter::GetOrientation(double* angle,
                                                   DftOrientationReference reference) {
   if (!angle || !IsValid(reference)) return kQelInvalidArg;
   const QelIDrwAnnotation_var annotation = this;
-  if (annotation.IsNull()) return kQelFail;
+  QEL_TRY(QelLiving(annotation));
   const double asked = IsSheetOriented(reference) ? ViewAngleOf(this) : 0;
   *angle = annotation->GetOrientation() + (asked - ReferenceAngleOf(this));
   return kQelOk;
@@ -86,7 +82,7 @@ QelResult QelDftAnnotationAdapter::Rotate(double angle) {
 QelResult QelDftAnnotationAdapter::GetOrientationReference(DftOrientationReference* reference) {
   if (!reference) return kQelInvalidArg;
   const QelIDrwAnnotationComponent_var annotation = this;
-  if (annotation.IsNull()) return kQelFail;
+  QEL_TRY(QelLiving(annotation));
   *reference = annotation->GetOrientationReference();
   return kQelOk;
 }
@@ -101,7 +97,7 @@ QelResult QelDftAnnotationAdapter::SetOrientationReference(DftOrientationReferen
 QelResult QelDftAnnotationAdapter::GetAssociativePosition(QelIDftAssociativePosition** position) {
   if (!position || *position) return kQelInvalidArg;
   const QelIDrwAnnotation_var annotation = this;
-  if (annotation.IsNull()) return kQelFail;
+  QEL_TRY(QelLiving(annotation));
   QelIDrwAssociativePosition_var link;
   QEL_TRY(annotation->GetAssociativePosition(link));
   return HandOut(link, position);
@@ -117,7 +113,7 @@ QelResult QelDftAnnotationAdapter::GetAssociativeOrientation(
     QelIDftAssociativeOrientation** orientation) {
   if (!orientation || *orientation) return kQelInvalidArg;
   const QelIDrwAnnotation_var annotation = this;
-  if (annotation.IsNull()) return kQelFail;
+  QEL_TRY(QelLiving(annotation));
   QelIDrwAssociativeOrientation_var link;
   QEL_TRY(annotation->GetAssociativeOrientation(link));
   return HandOut(link, orientation);

@@ -63,7 +63,7 @@ QelResult QelEDftAnnEltWithLeaderExt::GetLeader(int index, QelIDftLeader** leade
 QelResult QelEDftAnnEltWithLeaderExt::AddLeader(int anchor, const double point[2],
                                                 QelIDftLeader** leader, QelSymbolType symbol) {
   if (!point || (leader && *leader)) return kQelInvalidArg;
-  if (!QelIsAdmissible(point[0]) || !QelIsAdmissible(point[1])) return kQelInvalidArg;
+  if (!QelAreAdmissible(point)) return kQelInvalidArg;
   const QelIDrwEltWithLeader_var carrier = this;
   const QelISpecObject_var feature = this;
   QEL_REQUIRE_HANDLE(carrier && feature);

@@ -4,6 +4,8 @@
 
 class QelIDftArrow;
 class QelIDftBalloon;
+class QelIDftGDT;
+class QelIDftLeader;
 class QelIDftText;
 
 /// The public annotation factory of a view, which the application provides. Points are in the
@@ -20,5 +22,9 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
   /// A balloon at `position` whose leader ends at `anchor`.
   virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],
                                      const wchar_t* string, QelIDftBalloon** balloon) = 0;
+  /// A tolerance frame at `position` whose leader ends at `point`, with the end symbol `symbol`:
+  /// -1 for the standard's, -2 for no leader, which leaves the leader output empty.
+  virtual QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
+                                 QelIDftLeader** leader, QelIDftGDT** frame) = 0;
 };
 using QelIDftAnnotationFactory_var = QelHandle<QelIDftAnnotationFactory>;

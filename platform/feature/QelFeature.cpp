@@ -35,7 +35,7 @@ QelRef<QelFeature> QelFeature::Create(const QelLateType& type, QelFeatureContain
 QelRef<QelFeature> QelFeature::CreateStartup(const QelLateType& type) {
   const QelRef<QelFeature> startup = Create(type, nullptr);
   startup->startup_ = true;
-  startup->name_ = type.Name();
+  startup->Rare().name = type.Name();
   return startup;
 }
 
@@ -50,7 +50,7 @@ QelFeature* QelFeature::Father() const {
 }
 
 QelUnicodeString QelFeature::Name() const {
-  if (HasGivenName()) return name_;
+  if (HasGivenName()) return rare_->name;
   return type_.Name() + u"." + QelUnicodeString::FromNumber(serial_);
 }
 
@@ -94,13 +94,14 @@ void QelFeature::NoteChange(QelAttrKey key) {
   if (auto* transaction = document ? document->GetTransaction() : nullptr) {
     transaction->Remember(*this);
   }
-  if (writeCounts_) ++(*writeCounts_)[key];
+  if (rare_ && rare_->writeCounts) ++(*rare_->writeCounts)[key];
   SetUpToDate(false);
 }
 
 int QelFeature::WriteCount(QelAttrKey key) {
-  if (!writeCounts_) writeCounts_ = std::make_unique<std::map<QelAttrKey, int>>();
-  return (*writeCounts_)[key];
+  auto& counts = Rare().writeCounts;
+  if (!counts) counts = std::make_unique<std::map<QelAttrKey, int>>();
+  return (*counts)[key];
 }
 
 void QelFeature::SetUpToDate(bool upToDate) {
@@ -174,7 +175,7 @@ void QelFeature::DropOwnLinks() {
 }
 
 QelFeature::State QelFeature::SaveState() const {
-  State state{values_, added_, {}, properties_};
+  State state{values_, added_, {}, rare_ ? rare_->properties : std::vector<Property>()};
   for (QelAttrValue& value : state.values) ClearIfLinks(value);
   for (AddedAttribute& attribute : state.added) ClearIfLinks(attribute.value);
   ForEachLinkList([&](const QelLinkList& links) {
@@ -187,7 +188,7 @@ void QelFeature::RestoreState(State state) {
   if (IsNull()) return;
   values_ = std::move(state.values);
   added_ = std::move(state.added);
-  properties_ = std::move(state.properties);
+  if (rare_ || !state.properties.empty()) Rare().properties = std::move(state.properties);
   for (const State::Links& saved : state.links) {
     QelLinkList& links = LinksIn(*FindWritable(saved.key), saved.key);
     for (const QelRef<QelFeature>& target : saved.targets) {
@@ -203,16 +204,18 @@ void QelFeature::RestoreState(State state) {
 }
 
 const CORBAAny* QelFeature::GetProperty(std::string_view name) const {
-  const auto found = std::ranges::find(properties_, name, &Property::name);
-  return found == properties_.end() ? nullptr : &found->value;
+  if (!rare_) return nullptr;
+  const auto found = std::ranges::find(rare_->properties, name, &Property::name);
+  return found == rare_->properties.end() ? nullptr : &found->value;
 }
 
 QelResult QelFeature::SetProperty(std::string_view name, CORBAAny value) {
   if (IsNull()) return kQelFail;
   NoteChange(nullptr);
-  const auto found = std::ranges::find(properties_, name, &Property::name);
-  if (found == properties_.end()) {
-    properties_.push_back({std::string(name), std::move(value)});
+  auto& properties = Rare().properties;
+  const auto found = std::ranges::find(properties, name, &Property::name);
+  if (found == properties.end()) {
+    properties.push_back({std::string(name), std::move(value)});
   } else {
     found->value = std::move(value);
   }
@@ -221,10 +224,12 @@ QelResult QelFeature::SetProperty(std::string_view name, CORBAAny value) {
 
 QelResult QelFeature::RemoveProperty(std::string_view name) {
   if (IsNull()) return kQelFail;
-  const auto found = std::ranges::find(properties_, name, &Property::name);
-  if (found == properties_.end()) return kQelFalse;
+  if (!rare_) return kQelFalse;
+  auto& properties = rare_->properties;
+  const auto found = std::ranges::find(properties, name, &Property::name);
+  if (found == properties.end()) return kQelFalse;
   NoteChange(nullptr);
-  properties_.erase(found);
+  properties.erase(found);
   return kQelOk;
 }
 

@@ -40,8 +40,10 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   QelFeatureContainer* Container() const;
   QelFeature* Father() const;
   QelUnicodeString Name() const;
-  bool HasGivenName() const { return !name_.IsEmpty(); }
-  void SetName(const QelUnicodeString& name) { name_ = name; }
+  bool HasGivenName() const { return rare_ && !rare_->name.IsEmpty(); }
+  void SetName(const QelUnicodeString& name) {
+    if (rare_ || !name.IsEmpty()) Rare().name = name;
+  }
 
   std::vector<QelRef<QelFeature>> Children() const;
   std::vector<QelRef<QelFeature>> Pointing() const;
@@ -73,6 +75,8 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   QelResult SetInteger(QelAttrKey key, int value, int position = 0) override;
   QelResult SetDouble(QelAttrKey key, double value, int position = 0) override;
   QelResult SetString(QelAttrKey key, QelUnicodeString value, int position = 0) override;
+  std::shared_ptr<const QelUnicodeString> ShareString(QelAttrKey key) const override;
+  QelResult SetSharedString(QelAttrKey key, std::shared_ptr<const QelUnicodeString> value) override;
   QelResult SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& feature,
                           int position = 0) override;
   const QelRawCollint& GetIntegers(QelAttrKey key) const override;
@@ -136,14 +140,22 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   const QelLateType& type_;
   std::vector<QelAttrValue> values_;  // By slot of the type.
   std::vector<AddedAttribute> added_;
-  std::vector<Property> properties_;
-  QelUnicodeString name_;
 
   QelRef<QelFeatureContainer> container_;
   std::size_t place_ = 0;  // Among the members of the container.
   QelLink* aggregation_ = nullptr;
   QelLink* pointing_ = nullptr;  // The first of a chain.
-  std::unique_ptr<std::map<QelAttrKey, int>> writeCounts_;
+  // What few features have, out of the way of the many.
+  struct RareData {
+    QelUnicodeString name;
+    std::vector<Property> properties;
+    std::unique_ptr<std::map<QelAttrKey, int>> writeCounts;
+  };
+  RareData& Rare() {
+    if (!rare_) rare_ = std::make_unique<RareData>();
+    return *rare_;
+  }
+  std::unique_ptr<RareData> rare_;
 
   int serial_ = 0;
   bool startup_ = false;

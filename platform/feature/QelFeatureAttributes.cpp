@@ -192,6 +192,22 @@ QelResult QelFeature::SetString(QelAttrKey key, QelUnicodeString value, int posi
   return Write(key, std::move(value), position);
 }
 
+std::shared_ptr<const QelUnicodeString> QelFeature::ShareString(QelAttrKey key) const {
+  const auto* shared = std::get_if<std::shared_ptr<QelUnicodeString>>(Find(key));
+  return shared ? *shared : nullptr;
+}
+
+QelResult QelFeature::SetSharedString(QelAttrKey key,
+                                      std::shared_ptr<const QelUnicodeString> value) {
+  QelAttrValue* stored = FindWritable(key);
+  if (!value || !stored || key->IsList() || !Takes<QelUnicodeString>(*key)) return kQelFail;
+  NoteChange(key);
+  // The value stays unchanged while it is shared: a write changes a string in place only when the
+  // attribute alone holds it.
+  *stored = std::const_pointer_cast<QelUnicodeString>(std::move(value));
+  return kQelOk;
+}
+
 const QelRawCollint& QelFeature::GetIntegers(QelAttrKey key) const { return ReadList<int>(key); }
 
 const QelRawColldouble& QelFeature::GetDoubles(QelAttrKey key) const {

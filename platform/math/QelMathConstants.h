@@ -1,6 +1,7 @@
 #pragma once
 
 #include <numbers>
+#include <type_traits>
 
 /// Two doubles closer than this count as equal.
 constexpr double QelEpsilon = 1e-12;
@@ -53,4 +54,18 @@ constexpr double GetDrwTolerance(QelDrwTolerance kind) {
 constexpr bool QelIsAdmissible(double value) {
   constexpr double kBound = GetDrwTolerance(QelDrwTolerance::MaxMagnitude);
   return value > -kBound && value < kBound;
+}
+
+/// Whether each value is admissible, and each point: a pointer to x and y, which must not be null.
+/// Every creation checks its coordinates, sizes and angles with it, as the setters do.
+template <class... Values>
+constexpr bool QelAreAdmissible(Values... values) {
+  const auto admissible = [](auto value) {
+    if constexpr (std::is_pointer_v<decltype(value)>) {
+      return value && QelIsAdmissible(value[0]) && QelIsAdmissible(value[1]);
+    } else {
+      return QelIsAdmissible(value);
+    }
+  };
+  return (admissible(values) && ...);
 }

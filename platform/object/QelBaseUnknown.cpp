@@ -1,6 +1,10 @@
 #include "platform/object/QelBaseUnknown.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "platform/object/QelDictionary.h"
@@ -41,7 +45,7 @@ QelResult QelBaseUnknown::ChangeComponentState(ComponentState from, ComponentSta
                                                const QelSysChangeComponentStateContext* context) {
   if (!state_) return kQelOk;
   for (const auto& extension : std::vector(state_->extensions)) {
-    if (extension.asClass) QEL_TRY(extension.instance->ChangeComponentState(from, to, context));
+    if (extension.instance) QEL_TRY(extension.instance->ChangeComponentState(from, to, context));
   }
   return kQelOk;
 }
@@ -61,18 +65,22 @@ void QelBaseUnknown::DeleteWhole() {
 
 void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& binding) {
   auto& extensions = Of(object).extensions;
+  // The cast is made again at each query rather than kept: an object has many extensions, and a
+  // short list is quicker to search.
   for (const Extension& extension : extensions) {
-    if (extension.meta == binding.implementation) return extension.asClass;
+    if (extension.meta != binding.implementation) continue;
+    return extension.instance ? extension.instance->CastTo(*extension.meta) : nullptr;
   }
   if (!binding.create) return nullptr;
 
   // The place is taken first, so that a constructor that asks for its own class gets nothing.
   const std::size_t place = extensions.size();
-  extensions.push_back({binding.implementation, nullptr, nullptr});
+  extensions.push_back({binding.implementation, nullptr});
+  void* room = Of(object).Place(object.MetaObject(), binding.size, binding.alignment);
   objectBeingExtended = &object;
-  QelBaseUnknown* instance = binding.create();
+  QelBaseUnknown* instance = binding.create(room);
   extensions[place].instance = instance;
-  return extensions[place].asClass = instance->CastTo(*binding.implementation);
+  return instance->CastTo(*binding.implementation);
 }
 
 void QelObjectState::CutLinks() {
@@ -85,7 +93,56 @@ void QelObjectState::DestroyExtensions() {
   while (!extensions.empty()) {
     QelBaseUnknown* instance = extensions.back().instance;
     extensions.pop_back();
-    delete instance;
+    if (instance) instance->~QelBaseUnknown();
+  }
+  FreeBlocks();
+}
+
+struct QelObjectState::Block {
+  Block* next;
+  std::uint32_t size;
+  std::uint32_t used;
+};
+
+namespace {
+
+constexpr std::size_t kBlockHeader =
+    (sizeof(QelObjectState::Block) + alignof(std::max_align_t) - 1) &
+    ~(alignof(std::max_align_t) - 1);
+
+}  // namespace
+
+void* QelObjectState::Place(const QelMetaClass& type, std::size_t size, std::size_t alignment) {
+  alignment = std::max(alignment, alignof(void*));
+  if (blocks_) {
+    const auto base = reinterpret_cast<std::uintptr_t>(blocks_);
+    const std::size_t start = ((base + blocks_->used + alignment - 1) & ~(alignment - 1)) - base;
+    if (start + size <= blocks_->size) {
+      blocks_->used = static_cast<std::uint32_t>(start + size);
+      type.extensionRoom_ = std::max(type.extensionRoom_, Room());
+      return reinterpret_cast<std::byte*>(blocks_) + start;
+    }
+  }
+  // A first block has room for what the extensions of one object of the type took; a further one,
+  // for one extension.
+  const std::size_t room =
+      std::max(size + alignment, blocks_ ? std::size_t{0} : type.extensionRoom_);
+  auto* block = static_cast<Block*>(::operator new(kBlockHeader + room));
+  *block = {blocks_, static_cast<std::uint32_t>(kBlockHeader + room), kBlockHeader};
+  blocks_ = block;
+  return Place(type, size, alignment);
+}
+
+std::size_t QelObjectState::Room() const {
+  std::size_t room = 0;
+  for (const Block* block = blocks_; block; block = block->next) room += block->used - kBlockHeader;
+  return room;
+}
+
+void QelObjectState::FreeBlocks() {
+  while (Block* block = blocks_) {
+    blocks_ = block->next;
+    ::operator delete(block);
   }
 }
 

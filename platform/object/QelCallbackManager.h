@@ -2,33 +2,46 @@
 
 // Private to the object modeler.
 
-#include <list>
+#include <memory>
 #include <vector>
 
 #include "platform/object/QelEvents.h"
 
-/// The callbacks that one publisher offers. Adding and removing take constant time.
+/// The callbacks that one publisher offers, oldest first. A dispatch reads their identifiers and
+/// events in one sweep, and looks at no other callback. Removing one leaves a gap, which goes when
+/// gaps are half of the list and no dispatch is under way.
 class QelCallbackManager {
  public:
   struct Entry {
-    QelCallback id;
-    QelCallbackEvent event;
     QelCallbackFunction function;
     QelBaseUnknown* subscriber;  // Null once removed.
   };
-  using Place = std::list<Entry>::iterator;
 
-  Place Add(Entry entry) { return entries_.insert(entries_.end(), std::move(entry)); }
-  void Remove(Place place);
+  /// Identifiers only grow.
+  void Add(QelCallback id, QelCallbackEvent event, std::unique_ptr<Entry> entry);
+  void Remove(QelCallback id);
   void Clear();
   void Dispatch(QelBaseUnknown& publisher, QelCallbackEvent event,
                 const QelNotification& notification);
 
  private:
-  std::list<Entry> entries_;
-  // Entries removed during a dispatch stay in the list until the outermost one ends.
-  std::vector<Place> removed_;
+  struct Slot {
+    QelCallback id;
+    QelCallbackEvent event;  // Null for a gap.
+    Entry* entry;            // Owned.
+  };
+
+  void CloseGaps();
+
+  std::vector<Slot> slots_;
+  // Entries removed during a dispatch live until the outermost one ends.
+  std::vector<std::unique_ptr<Entry>> removed_;
+  int gaps_ = 0;
   int dispatchDepth_ = 0;
+  int clearing_ = 0;
+
+ public:
+  ~QelCallbackManager();
 };
 
 /// The callbacks that one subscriber holds.
@@ -36,7 +49,8 @@ class QelSubscriptions {
  public:
   struct Subscription {
     QelCallbackManager* manager;
-    QelCallbackManager::Place place;
+    QelCallback id;
+    QelCallbackEvent event;
   };
 
   void Add(const Subscription& subscription) { subscriptions_.push_back(subscription); }
@@ -45,7 +59,7 @@ class QelSubscriptions {
   int RemoveIf(Predicate matches) {
     return static_cast<int>(std::erase_if(subscriptions_, [&](const Subscription& subscription) {
       if (!matches(subscription)) return false;
-      subscription.manager->Remove(subscription.place);
+      subscription.manager->Remove(subscription.id);
       return true;
     }));
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -13,10 +15,13 @@ struct QelBinding {
   /// 0 for the interface that was bound, 1 for its base, and so on.
   int distance;
   const QelMetaClass* implementation;
-  /// Makes an extension; null for a class that can only be the object itself.
-  QelBaseUnknown* (*create)();
+  /// Makes an extension in `place`, which has room for the class and its alignment; null for a
+  /// class that can only be the object itself.
+  QelBaseUnknown* (*create)(void* place);
   /// From a pointer to the class to a pointer to the interface.
   void* (*toInterface)(void*);
+  std::size_t size;
+  std::size_t alignment;
 };
 
 /// Knows which class serves which interface on which late type.
@@ -76,13 +81,14 @@ class QEL_API QelRegistration {
   template <class I, class Class>
   static void Describe(std::vector<QelBinding>& bindings) {
     if constexpr (!std::is_same_v<I, QelBaseUnknown>) {
-      QelBaseUnknown* (*create)() = nullptr;
+      QelBaseUnknown* (*create)(void*) = nullptr;
       if constexpr (std::is_default_constructible_v<Class>) {
-        create = []() -> QelBaseUnknown* { return new Class; };
+        create = [](void* place) -> QelBaseUnknown* { return new (place) Class; };
       }
       bindings.push_back(
           {I::kIID, static_cast<int>(bindings.size()), &Class::MetaClass(), create,
-           [](void* self) -> void* { return static_cast<I*>(static_cast<Class*>(self)); }});
+           [](void* self) -> void* { return static_cast<I*>(static_cast<Class*>(self)); },
+           sizeof(Class), alignof(Class)});
       Describe<typename I::BaseInterface, Class>(bindings);
     }
   }

@@ -31,21 +31,23 @@ QelCallback AddCallback(QelBaseUnknown* subscriber, QelBaseUnknown* publisher,
   if (subscriber->IsNull() || publisher->IsNull()) return 0;
   auto& manager = QelObjectState::Of(*publisher).callbackManager;
   if (!manager) manager = std::make_unique<QelCallbackManager>();
-  const auto place =
-      manager->Add({++lastCallback, event, std::move(function), subscriber->GetImpl()});
-  QelObjectState::Of(*subscriber).subscriptions.Add({manager.get(), place});
-  return place->id;
+  const QelCallback id = ++lastCallback;
+  manager->Add(id, event,
+               std::make_unique<QelCallbackManager::Entry>(
+                   QelCallbackManager::Entry{std::move(function), subscriber->GetImpl()}));
+  QelObjectState::Of(*subscriber).subscriptions.Add({manager.get(), id, event});
+  return id;
 }
 
 void RemoveCallback(QelBaseUnknown* subscriber, QelCallback id) {
-  Unsubscribe(subscriber, [id](const Subscription& held) { return held.place->id == id; });
+  Unsubscribe(subscriber, [id](const Subscription& held) { return held.id == id; });
 }
 
 int RemoveCallbacksOn(QelBaseUnknown* subscriber, QelBaseUnknown* publisher,
                       QelCallbackEvent event) {
   const QelCallbackManager* manager = ManagerOf(publisher);
   return Unsubscribe(subscriber, [=](const Subscription& held) {
-    return held.manager == manager && held.place->event == event;
+    return held.manager == manager && held.event == event;
   });
 }
 
@@ -61,32 +63,58 @@ void DispatchCallbacks(QelBaseUnknown& publisher, QelCallbackEvent event,
   }
 }
 
-void QelCallbackManager::Remove(Place place) {
-  if (dispatchDepth_ == 0) {
-    entries_.erase(place);
+QelCallbackManager::~QelCallbackManager() {
+  for (const Slot& slot : slots_) delete slot.entry;
+}
+
+void QelCallbackManager::Add(QelCallback id, QelCallbackEvent event, std::unique_ptr<Entry> entry) {
+  slots_.push_back({id, event, entry.release()});
+}
+
+void QelCallbackManager::Remove(QelCallback id) {
+  const auto slot = std::ranges::lower_bound(slots_, id, {}, &Slot::id);
+  if (slot == slots_.end() || slot->id != id || !slot->event) return;
+  std::unique_ptr<Entry> entry(std::exchange(slot->entry, nullptr));
+  slot->event = nullptr;
+  ++gaps_;
+  if (dispatchDepth_ > 0) {
+    entry->subscriber = nullptr;
+    removed_.push_back(std::move(entry));
     return;
   }
-  place->subscriber = nullptr;
-  removed_.push_back(place);
+  entry.reset();
+  CloseGaps();
+}
+
+void QelCallbackManager::CloseGaps() {
+  if (dispatchDepth_ > 0 || clearing_ > 0 || 2 * gaps_ < static_cast<int>(slots_.size())) return;
+  std::erase_if(slots_, [](const Slot& slot) { return !slot.event; });
+  gaps_ = 0;
 }
 
 void QelCallbackManager::Clear() {
-  for (auto next = entries_.begin(); next != entries_.end();) {
-    const Entry& entry = *next++;
-    RemoveCallback(entry.subscriber, entry.id);
+  ++clearing_;
+  for (std::size_t place = 0; place < slots_.size(); ++place) {
+    const Slot slot = slots_[place];
+    if (slot.event) RemoveCallback(slot.entry->subscriber, slot.id);
   }
+  --clearing_;
+  CloseGaps();
 }
 
 void QelCallbackManager::Dispatch(QelBaseUnknown& publisher, QelCallbackEvent event,
                                   const QelNotification& notification) {
   const QelCallback newest = lastCallback;
   ++dispatchDepth_;
-  for (const Entry& entry : entries_) {
-    if (entry.id > newest) break;
-    if (!entry.subscriber || entry.event != event) continue;
-    const QelBaseUnknown_var keptAlive = entry.subscriber;
-    entry.function(publisher, notification);
+  // By place: a callback may add slots, which moves them, but no entry moves.
+  for (std::size_t place = 0; place < slots_.size(); ++place) {
+    const Slot slot = slots_[place];
+    if (slot.id > newest) break;
+    if (!slot.event || slot.event != event) continue;
+    const QelBaseUnknown_var keptAlive = slot.entry->subscriber;
+    slot.entry->function(publisher, notification);
   }
   if (--dispatchDepth_ > 0) return;
-  for (const Place place : std::exchange(removed_, {})) entries_.erase(place);
+  removed_.clear();
+  CloseGaps();
 }

@@ -118,6 +118,18 @@ bool QelAnswers(const QelCountedPointer<T>& object) {
   return QelAnswers<I>(object.Get());
 }
 
+/// `kQelOk` for an object that lives, and `kQelFail` for none or for one that was deleted while
+/// still held. A public operation begins with `QEL_TRY(QelLiving(this));` to fail on a deleted
+/// feature.
+inline QelResult QelLiving(const QelBaseUnknown* object) {
+  return object && !object->IsNull() ? kQelOk : kQelFail;
+}
+
+template <class T>
+QelResult QelLiving(const QelCountedPointer<T>& object) {
+  return QelLiving(object.Get());
+}
+
 /// A flag, shared with the weak handles of an object, that tells whether it is still there.
 class QEL_API QelLifeline {
  public:

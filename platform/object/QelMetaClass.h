@@ -47,6 +47,7 @@ class QEL_API QelMetaClass {
 
  private:
   friend class QelDictionary;
+  friend struct QelObjectState;
 
   // One slot of the open-addressed table of the interfaces that objects of this type answer.
   struct Route {
@@ -64,6 +65,9 @@ class QEL_API QelMetaClass {
   mutable const QelMetaClass* extended_ = nullptr;
   mutable std::vector<const QelBinding*> bindings_;
   mutable std::vector<Route> routes_;  // Empty until the next query when it is out of date.
+  // The most room that the extensions of one object of this class took; an object takes as much at
+  // its first extension.
+  mutable std::size_t extensionRoom_ = 0;
 };
 
 /// The meta class of the features of exactly that late type; null for an unknown name.

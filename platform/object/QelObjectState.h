@@ -13,8 +13,7 @@
 struct QelObjectState {
   struct Extension {
     const QelMetaClass* meta;
-    QelBaseUnknown* instance;  // Owned.
-    void* asClass;             // Null while its constructor runs.
+    QelBaseUnknown* instance;  // Owned; null while its constructor runs.
   };
 
   static QelObjectState& Of(const QelBaseUnknown& object) {
@@ -31,8 +30,25 @@ struct QelObjectState {
   void CutLinks();
   void DestroyExtensions();
 
+  /// Room for an extension, in the object's own blocks, which the object's last extension frees.
+  /// The extensions of an object lie together, and take no block each.
+  void* Place(const QelMetaClass& type, std::size_t size, std::size_t alignment);
+  struct Block;
+
+  ~QelObjectState() { FreeBlocks(); }
+  QelObjectState() = default;
+  QelObjectState(const QelObjectState&) = delete;
+  QelObjectState& operator=(const QelObjectState&) = delete;
+
   std::vector<Extension> extensions;
   QelLifeline lifeline;
   std::unique_ptr<QelCallbackManager> callbackManager;
   QelSubscriptions subscriptions;
+
+ private:
+  /// What the blocks hold so far.
+  std::size_t Room() const;
+  void FreeBlocks();
+
+  Block* blocks_ = nullptr;  // The newest first.
 };

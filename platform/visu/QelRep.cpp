@@ -2,5 +2,5 @@
 
 void QelRep::MarkStale() {
   if (std::exchange(stale_, true)) return;
-  for (QelRep* parent : parents_) parent->MarkStale();
+  for (QelRep* parent : parents_.View()) parent->MarkStale();
 }

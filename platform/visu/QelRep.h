@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -34,7 +36,7 @@ class QEL_API QelRep : public QelBaseUnknown {
   const QelModelIdentificator& GetModelIdentificator() const { return model_; }
   void SetModelIdentificator(QelModelIdentificator model) { model_ = std::move(model); }
 
-  std::span<QelRep* const> GetParents() const { return parents_; }
+  std::span<QelRep* const> GetParents() const { return parents_.View(); }
 
   /// Whether the rep, or one below it, no longer shows its model. Its owner then builds another.
   bool IsStale() const { return stale_; }
@@ -44,7 +46,59 @@ class QEL_API QelRep : public QelBaseUnknown {
   template <class Child>
   friend class QelRepChildren;
 
-  std::vector<QelRep*> parents_;
+  /// Most reps have one parent, which is kept in place; more take a block of their own.
+  class Parents {
+   public:
+    Parents() = default;
+    Parents(const Parents&) = delete;
+    Parents& operator=(const Parents&) = delete;
+    ~Parents() {
+      if (count_ > 1) delete[] many_;
+    }
+
+    std::span<QelRep* const> View() const {
+      return count_ > 1 ? std::span<QelRep* const>(many_, count_)
+                        : std::span<QelRep* const>(&one_, count_);
+    }
+    void Add(QelRep* parent) {
+      if (count_ == 0) {
+        one_ = parent;
+      } else if (count_ == 1 || count_ == capacity_) {
+        capacity_ = std::max(4u, 2 * count_);
+        auto* grown = new QelRep*[capacity_];
+        std::ranges::copy(View(), grown);
+        if (count_ > 1) delete[] many_;
+        many_ = grown;
+      }
+      if (count_ > 0) many_[count_] = parent;
+      ++count_;
+    }
+    /// Removes one occurrence, which must be there.
+    void Remove(QelRep* parent) {
+      if (count_ == 1) {
+        count_ = 0;
+        return;
+      }
+      QelRep** end = many_ + count_;
+      QelRep** found = std::find(many_, end - 1, parent);  // Else it is the last.
+      std::move(found + 1, end, found);
+      if (--count_ == 1) {
+        QelRep* remaining = many_[0];
+        delete[] many_;
+        one_ = remaining;
+      }
+    }
+
+   private:
+    union {
+      QelRep* one_ = nullptr;
+      QelRep** many_;
+    };
+    std::uint32_t count_ = 0;
+    std::uint32_t capacity_ = 0;
+  };
+
+  Parents parents_;
   QelModelIdentificator model_;
   QelGraphicAttributeSet attributes_;
   Highlight highlight_ = Highlight::None;
@@ -66,7 +120,7 @@ class QelRepChildren {
   /// Refuses no rep, and the parent itself.
   QelResult InsertAt(int position, QelRef<Child> child) {
     if (!child || child.Get() == &parent_) return kQelFail;
-    child->parents_.push_back(&parent_);
+    child->parents_.Add(&parent_);
     children_.InsertAt(position, std::move(child));
     return kQelOk;
   }
@@ -86,7 +140,7 @@ class QelRepChildren {
   }
 
  private:
-  void Disown(QelRep& child) { child.parents_.erase(std::ranges::find(child.parents_, &parent_)); }
+  void Disown(QelRep& child) { child.parents_.Remove(&parent_); }
 
   QelRep& parent_;
   QelList<QelRef<Child>> children_;

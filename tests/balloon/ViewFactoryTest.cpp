@@ -1,6 +1,8 @@
 #include "platform/annotation/QelAnnotationKinds.h"
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftArrow.h"
+#include "platform/annotation/QelIDftText.h"
+#include "platform/object/QelIUnknownList.h"
 #include "tests/balloon/BalloonFixture.h"
 
 namespace {
@@ -59,6 +61,46 @@ TEST_F(ViewFactoryTest, ADimensionReadsNoMoreSelectionsThanItsCount) {
   EXPECT_EQ(failedChecks(full.data(), 0), 2);
   EXPECT_EQ(failedChecks(full.data(), 4), 2);
   EXPECT_EQ(failedChecks(nullptr, 1), 2);
+}
+
+TEST_F(ViewFactoryTest, ACreationRefusesWhatTheSettersRefuseAndMakesNothing) {
+  const QelIDrwText_var model = NewText("model");
+  const auto objects = QelMake<QelIUnknownListImpl>();
+  const int features = FeatureCount();
+  for (const double bad : {double{NAN}, double{INFINITY}, 1e10}) {
+    SCOPED_TRACE(bad);
+    const double point[] = {bad, 0};
+    const double other[] = {0, 1};
+    QelIDftBalloon_var balloon;
+    QelIDftArrow_var arrow;
+    QelIDftText_var text;
+    QelIDrwText_var attached;
+    QelIDrwLeader_var leader;
+    QelIUnknownList_var copies;
+    EXPECT_EQ(factory->CreateDftBalloon(point, kCenter, "1", balloon.Out()), kQelInvalidArg);
+    EXPECT_EQ(factory->CreateDftBalloon(kTip, point, "1", balloon.Out()), kQelInvalidArg);
+    EXPECT_EQ(factory->CreateDftArrow(other, point, arrow.Out(), QelSymbolType::None,
+                                      QelSymbolType::None, nullptr, nullptr),
+              kQelInvalidArg);
+    EXPECT_EQ(
+        factory->CreateArrow(QelSymbolType::None, other, point, arrow.Out(), nullptr, nullptr),
+        kQelInvalidArg);
+    EXPECT_EQ(factory->CreateDftText(point, text.Out()), kQelInvalidArg);
+    EXPECT_EQ(factory->CreateDftTextFromString(point, text.Out(), L"a"), kQelInvalidArg);
+    EXPECT_EQ(factory->CreateAttachedText(attached.Out(), model.Get(), view.Get(), point),
+              kQelInvalidArg);
+    EXPECT_EQ(
+        factory->InstantiateTextWithParameters(model.Get(), point, objects.Get(), copies.Out()),
+        kQelInvalidArg);
+    EXPECT_FALSE(copies);
+    EXPECT_FALSE(factory->CreateTextAt(0, bad, "a"));
+    EXPECT_FALSE(factory->CreateTextWithLeader(QelSymbolType::None, leader.Out(), bad, 0, "a"));
+    EXPECT_FALSE(leader);
+    EXPECT_FALSE(factory->CreateTextFromModel(model, point, nullptr));
+    EXPECT_FALSE(factory->CreateBalloon(0, 0, bad, 0, "1"));
+    EXPECT_FALSE(factory->CreateBalloon(bad, 0, 0, 0, "1"));
+  }
+  EXPECT_EQ(FeatureCount(), features);
 }
 
 TEST_F(ViewFactoryTest, TheKindsThatThePlatformLacksFailCleanly) {

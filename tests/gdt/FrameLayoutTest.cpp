@@ -154,7 +154,8 @@ TEST(FrameLayoutTest, DirectionsFollowTheCellsAndTheLastCellOfABareRowLeavesRigh
   EXPECT_THAT(QelDftGDTAnchorDirections(rows, true), ElementsAre(left, right, left));
 
   // A row with an indicator has its row point, then the indicator's six, or ten with a caption.
-  const std::vector<QelDftGDTAnchorRow> marked{{kFlatness, 1, {.captions = {true, false}}}};
+  const std::vector<QelDftGDTAnchorRow> marked{
+      {kFlatness, 1, {.adjacent = 2, .captions = {true, false}}}};
   const std::vector<QelMathDirection2D> withIndicators = QelDftGDTAnchorDirections(marked, false);
   ASSERT_THAT(withIndicators, SizeIs(16 + 1 + 10 + 6));
   EXPECT_EQ(QelDftGDTAnchorCount(marked, false), 33);

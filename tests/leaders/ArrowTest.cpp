@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "QelDftArrowFactory.h"
 
 #include "platform/annotation/QelClipboard.h"
@@ -41,8 +43,9 @@ class ArrowTest : public LeaderFixture {
                             QelBaseUnknown* headElement = nullptr,
                             QelBaseUnknown* tailElement = nullptr) const {
     QelIDftArrow_var arrow;
-    EXPECT_EQ(QelDftArrowFactory(view).CreateArrow(XY{{10, 1}}, XY{{10, 19}}, arrow.Out(), head,
-                                                   tail, headElement, tailElement),
+    EXPECT_EQ(QelDftArrowFactory(view).CreateArrow({.head = {XY{{10, 1}}, head, headElement},
+                                                    .tail = {XY{{10, 19}}, tail, tailElement}},
+                                                   arrow.Out()),
               kQelOk);
     return arrow;
   }
@@ -115,6 +118,43 @@ TEST_F(ArrowTest, PointsAndGapsAreEdited) {
   EXPECT_TRUE(GapsOf(arrow).empty());
   EXPECT_EQ(arrow->RemovePoint(0), kQelOk);
   EXPECT_TRUE(PointsOf(arrow).empty());
+}
+
+TEST_F(ArrowTest, ADeletedArrowFailsEveryCall) {
+  const QelIDftArrow_var arrow = NewTiedArrow();
+  QelDeleteFeature(arrow);
+  double point[2] = {1, 2};
+  int count = 7;
+  bool scaled = false;
+  QelSymbolType symbol{};
+  QelBuffer<double> values;
+  QelBaseUnknown_var element;
+  const std::function<QelResult()> calls[] = {
+      [&] { return arrow->GetSymbolType(&symbol, Head); },
+      [&] { return arrow->SetSymbolType(QelSymbolType::Cross, Tail); },
+      [&] { return arrow->GetNbPoints(&count); },
+      [&] { return arrow->AddPoint(0, point); },
+      [&] { return arrow->RemovePoint(1); },
+      [&] { return arrow->SetPoint(1, point); },
+      [&] { return arrow->GetPoints(values.Out(), &count); },
+      [&] { return arrow->GetPoint(1, point); },
+      [&] { return arrow->SetPointedElement(lower.Get(), point, Head); },
+      [&] { return arrow->GetPointedElement(element.Out(), Tail); },
+      [&] {
+        return arrow->AddGap(XY{{10, 5}}, XY{{10, 9}});
+      },
+      [&] { return arrow->RemoveGap(1); },
+      [&] { return arrow->GetNbGaps(&count); },
+      [&] { return arrow->GetGaps(values.Out(), &count); },
+      [&] { return arrow->GetScaleOnExtremities(scaled); },
+      [&] { return arrow->SetScaleOnExtremities(true); },
+  };
+  for (std::size_t call = 0; call < std::size(calls); ++call) {
+    EXPECT_EQ(calls[call](), kQelFail) << "call " << call;
+  }
+  EXPECT_EQ(count, 7);
+  EXPECT_EQ(point[0], 1);
+  EXPECT_EQ(values.Get(), nullptr);
 }
 
 TEST_F(ArrowTest, BothEndsFollowTheirElements) {

@@ -59,6 +59,51 @@ TEST_F(LeaderTest, ARefusedEditChangesNothing) {
   EXPECT_EQ(GapsOf(leader).size(), 2u);
 }
 
+TEST_F(LeaderTest, ADeletedLeaderFailsEveryCall) {
+  QelDeleteFeature(leader);
+  double point[2] = {1, 2};
+  int count = 7;
+  bool flag = false;
+  QelSymbolType symbol{};
+  QelLeaderAnchorSymbol anchorSymbol{};
+  QelBuffer<double> values;
+  QelBaseUnknown_var element;
+  QelIDftElementWithLeader_var owner;
+  const std::function<QelResult()> calls[] = {
+      [&] { return editor->GetNbPoints(&count); },
+      [&] { return editor->AddPoint(0, point); },
+      [&] { return editor->RemovePoint(1); },
+      [&] { return editor->SetPoint(1, point); },
+      [&] { return editor->GetPoints(values.Out()); },
+      [&] { return editor->GetPoint(1, point); },
+      [&] { return editor->GetSymbolType(&symbol); },
+      [&] { return editor->SetSymbolType(QelSymbolType::Cross); },
+      [&] { return editor->GetOwnerElement(owner.Out(), &count); },
+      [&] { return editor->GetAnchorPoint(&count); },
+      [&] { return editor->SetAnchorPoint(1); },
+      [&] { return editor->SetPointedElement(label.Get()); },
+      [&] { return editor->GetPointedElement(element.Out()); },
+      [&] {
+        return editor->AddGap(XY{{2, 0}}, XY{{4, 0}});
+      },
+      [&] { return editor->RemoveGap(1); },
+      [&] { return editor->GetNbGaps(&count); },
+      [&] { return editor->GetGaps(values.Out(), &count); },
+      [&] { return editor->GetAnchorSymbol(anchorSymbol); },
+      [&] { return editor->SetAnchorSymbol(QelLeaderAnchorSymbol::None); },
+      [&] { return editor->GetAnchorSymbolDisplay(&flag); },
+      [&] { return editor->SetAnchorSymbolDisplay(true); },
+      [&] { return editor->GetMoveMode(&flag); },
+      [&] { return editor->SetMoveMode(true); },
+  };
+  for (std::size_t call = 0; call < std::size(calls); ++call) {
+    EXPECT_EQ(calls[call](), kQelFail) << "call " << call;
+  }
+  EXPECT_EQ(count, 7);
+  EXPECT_EQ(point[0], 1);
+  EXPECT_FALSE(values);
+}
+
 TEST_F(LeaderTest, ListsOfUnequalSizeAreReportedAndLeftAlone) {
   attributes->RemoveElement(DraftKeys::GetKeyDrwLeaderYList(), 3);
   leader->SetPoint(3, 1, 1);

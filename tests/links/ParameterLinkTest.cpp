@@ -62,6 +62,16 @@ TEST_F(ParameterLinkTest, AChangeRewritesTheFieldAndIsAnnouncedOnce) {
   EXPECT_EQ(StringOf(text), "12.5 12.5 ");
 }
 
+TEST_F(ParameterLinkTest, AValueOverTwoLinesIsStoredWithItsLineFeed) {
+  const QelIDrwText_var text = NewText("ab");
+  ASSERT_EQ(text->AddLink(1, document.Parameters()->CreateString("Note", "line1\nline2"), {}),
+            kQelOk);
+  EXPECT_EQ(StringOf(text), "line1\nline2ab");
+  const QelIDrwText_var copy = NewText("");
+  ASSERT_EQ(copy->SetEncodedString(StoredStringOf(text)), kQelOk);
+  EXPECT_EQ(StringOf(copy), "line1\nline2ab");
+}
+
 TEST_F(ParameterLinkTest, ADeletedParameterLeavesPlainText) {
   for (const bool connected : {true, false}) {
     const Block block(document, "Pad.2", 7, 8);

@@ -120,6 +120,28 @@ TEST(StoredForm, ARichTextSurvivesWritingAndReading) {
   EXPECT_THAT(SharedHeader().GetListOfHeaderColor(), ElementsAre(0, kRed, kBlue));
 }
 
+TEST(StoredForm, LineFeedsTabsAndReturnsInsideAFieldSurvive) {
+  Runs runs = ReadRuns(R"({{\field{\*\zqindex1}{\fldrslt {\ql\fs3500\f0\cf0 x}}})"
+                       R"({\field{\*\zqindex2}{\fldrslt {\qc\fs3500\f0\cf0 y\par}}}{\b ab}})");
+  for (const char16_t* value : {u"line1\nline2", u"\ta\t\tb\r\nc", u"\n\nx"}) {
+    runs[1].SetFieldText(value);
+    runs[2].SetFieldText(value);
+    runs.Renumber();
+    const QelUnicodeString stored = Written(runs);
+    EXPECT_EQ(ReadRuns(stored), runs) << stored.ToUtf8();
+    EXPECT_EQ(Written(ReadRuns(stored)), stored);
+  }
+}
+
+TEST(StoredForm, ABreakInsideAForeignFieldResultStaysInside) {
+  const Runs runs =
+      ReadRuns(R"({Before {\field{\*\zqindex1}{\fldrslt line1\par line2\tab\par }} after.})");
+  EXPECT_EQ(Outline(runs), "Before |[1:line1\nline2\t\n]| after.");
+  EXPECT_EQ(runs[2].Integer(LineFeed), 1);
+  EXPECT_EQ(runs[2].Integer(Tab), 0);
+  EXPECT_EQ(ReadRuns(Written(runs)), runs);
+}
+
 TEST(StoredForm, ColoursThatDifferOnlyInTheLowByteShareAnEntry) {
   Runs runs = ReadRuns("{abc}");
   Edit::SetParameter(&runs, Color, 1, 1, 0xFF);

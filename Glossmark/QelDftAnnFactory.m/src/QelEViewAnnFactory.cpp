@@ -2,6 +2,7 @@
 
 #include "QelDftArrowFactory.h"
 #include "QelDftBalloonFactory.h"
+#include "QelDftGDTFactory.h"
 #include "QelDftTextFactoryImpl.h"
 #include "QelDrwTextAnnFactory.h"
 #include "QelIAnnFactory.h"
@@ -162,15 +163,16 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateArrow(QelSymbolType headSymbol, const double tail[2], const double head[2],
                         QelIDftArrow** arrow, QelBaseUnknown* tailElement,
                         QelBaseUnknown* headElement) override {
-    return CreateDftArrow(head, tail, arrow, headSymbol, QelSymbolType::None, headElement,
-                          tailElement);
+    return QelDftArrowFactory(this).CreateArrow(
+        {.head = {head, headSymbol, headElement}, .tail = {tail, QelSymbolType::None, tailElement}},
+        arrow);
   }
 
   QelResult CreateDftArrow(const double head[2], const double tail[2], QelIDftArrow** arrow,
                            QelSymbolType headSymbol, QelSymbolType tailSymbol,
                            QelBaseUnknown* headElement, QelBaseUnknown* tailElement) override {
-    return QelDftArrowFactory(this).CreateArrow(head, tail, arrow, headSymbol, tailSymbol,
-                                                headElement, tailElement);
+    return QelDftArrowFactory(this).CreateArrow(
+        {.head = {head, headSymbol, headElement}, .tail = {tail, tailSymbol, tailElement}}, arrow);
   }
 
   QelResult CreateDftText(const double position[2], QelIDftText** text) override {
@@ -188,6 +190,7 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateDftTextFromString(const double position[2], QelIDftText** text,
                                     const wchar_t* string) override {
     if (!position || !text || *text) return kQelFail;
+    if (!QelAreAdmissible(position)) return kQelInvalidArg;
     return QueryInto(CreateTextAt(position[0], position[1], QelUnicodeString(string)), text);
   }
 
@@ -195,6 +198,11 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
                                           QelIUnknownList* objects,
                                           QelIUnknownList** texts) override {
     return QelDftTextFactoryImpl(this).InstantiateWithParameters(model, position, objects, texts);
+  }
+
+  QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
+                         QelIDftLeader** leader, QelIDftGDT** frame) override {
+    return QelDftGDTFactory(this).CreateGDT(symbol, point, position, leader, frame);
   }
 
   QelResult CreateDftBalloon(const double anchor[2], const double position[2],

@@ -26,6 +26,7 @@ QelResult QelDftBalloonFactory::CreateBalloon(const double anchor[2], const doub
                                               const QelUnicodeString& string,
                                               QelIDftBalloon** balloon) {
   if (!anchor || !position || !balloon || *balloon) return kQelFail;
+  if (!QelAreAdmissible(anchor, position)) return kQelInvalidArg;
   QelISpecObject_var feature;
   QEL_TRY(CreateAnnotation(feature.Out(), /*withLeader=*/true));
   QelDftCreationGuard guard(feature);

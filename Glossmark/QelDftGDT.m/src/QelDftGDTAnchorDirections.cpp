@@ -10,7 +10,9 @@ constexpr int kCaptionAnchors = 4;
 
 const QelMathDirection2D kLeft{-1, 0}, kRight{1, 0}, kDown{0, -1}, kUp{0, 1};
 
-bool OpensSymbolCell(int type, int previous) { return type > 0 && type != previous; }
+bool OpensSymbolCell(int type, int previous) {
+  return QelDftGDTCells::OpensSymbolCell(previous, type);
+}
 
 /// The last cell of a bare row lets leaders leave it to the right from its two right corners.
 void AddCell(std::vector<QelMathDirection2D>& directions, bool closesBareRow) {

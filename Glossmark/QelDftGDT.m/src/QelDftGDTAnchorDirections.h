@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Glossmark.h"
+#include "QelDftGDTCells.h"
 
 #include "platform/math/QelMath2D.h"
 
@@ -10,10 +11,12 @@
 struct QelDftGDTRowIndicators {
   /// Whether the row has an inline indication.
   bool indication = false;
-  /// One per adjacent indicator: whether it has a caption.
+  /// The number of adjacent indicators.
+  int adjacent = 0;
+  /// One per adjacent indicator that could be read: whether it has a caption.
   std::vector<bool> captions{};
 
-  bool IsBare() const { return !indication && captions.empty(); }
+  bool IsBare() const { return !indication && adjacent == 0; }
 };
 
 struct QelDftGDTAnchorRow {

@@ -1,9 +1,60 @@
 #include "QelDftGDTIndicatorSet.h"
 
-QelDftGDTIndicatorSetResult QelDftGDTBuildIndicatorSet(QelIDftGDT&, std::span<const QelMathPoint2D>,
-                                                       float, const QelIDftAnnDataFromStd&,
-                                                       const QelDrwComplexTextVisuData&) {
-  return {};
+#include "QelAnnIndicatorSetRep.h"
+#include "QelDrwTextRTFParserServices.h"
+#include "QelListPtrQelDrwTextGroup.h"
+
+#include "platform/annotation/QelIAnnIndicators.h"
+#include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDrwPrivateText.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+
+QelDftGDTIndicatorSetResult QelDftGDTBuildIndicatorSet(QelIDftGDT& frame,
+                                                       std::span<const QelMathPoint2D> rowsOutline,
+                                                       float textHeight,
+                                                       const QelIDftAnnDataFromStd& standard,
+                                                       const QelDrwComplexTextVisuData& visuData) {
+  const QelIDrwTextProperties_var properties = &frame;
+  QelIDftTextRange_var upper;
+  frame.GetTextRange(0, 0, upper.Out());
+  const QelIDrwPrivateText_var text = upper;
+  QelListPtrQelDrwTextGroup* runs = nullptr;
+  if (text) text->GetListOfGroup(runs);
+  if (!QEL_CHECK_HANDLE(properties && runs && !runs->IsEmpty())) return {};
+  const QelDrwTextGroup style = (*runs)[1];
+
+  const QelRef<QelAnnIndicatorSetRep> rep =
+      QelAnnIndicatorSetRep::Create({.owner = properties,
+                                     .rowEnds = rowsOutline,
+                                     .style = &style,
+                                     .header = QelDrwTextRTFParserServices::GetHeaderGroup(),
+                                     .textHeight = textHeight,
+                                     .standard = &standard,
+                                     .visuData = &visuData});
+  if (!rep) return {};
+  return {rep, rep->GetRowEndPoints(), rep->GetIndicatorPoints()};
 }
 
-QelDftGDTRowIndicators QelDftGDTReadRowIndicators(QelIDftGDT&, int) { return {}; }
+QelDftGDTRowIndicators QelDftGDTReadRowIndicators(QelIDftGDT& frame, int row) {
+  QelDftGDTRowIndicators carried;
+  const QelIAnnIndicatorSet_var set = &frame;
+  if (!set) return carried;
+  int count = 0;
+  set->GetNbAdjacentIndicators(row, &count);
+  QelBaseUnknown_var indication;
+  const QelResult read = set->GetInlineIndication(row, indication);
+  QEL_CHECK_MSG(QelSucceeded(read), "failed to retrieve indication!");
+  carried.indication = static_cast<bool>(indication);
+  carried.adjacent = count;
+  for (int index = 1; index <= count; ++index) {
+    QelBaseUnknown_var entry;
+    if (!QEL_CHECK(QelSucceeded(set->GetAdjacentIndicator(row, index, entry)))) continue;
+    const QelIAnnAdjacentIndicator_var indicator = entry;
+    if (!QEL_CHECK_POINTER(indicator)) continue;
+    QelBoolean caption = true;
+    if (!QEL_CHECK(QelSucceeded(indicator->GetHasCaption(&caption)))) continue;
+    carried.captions.push_back(caption);
+  }
+  return carried;
+}

@@ -18,19 +18,18 @@ void SetDefaultLineProperties(const QelIVisProperties_var& properties) {
       QelVisPropertyType::All, QelVisGeometry::Lines);
 }
 
-void SetUpEnd(QelIDftArrow& arrow, DftArrowExtremity extremity, const double point[2],
-              QelSymbolType symbol, QelBaseUnknown* element) {
-  if (element) arrow.SetPointedElement(element, point, extremity);
-  if (symbol != QelDftArrowFactory::kSymbolOfStyle) arrow.SetSymbolType(symbol, extremity);
+void SetUpEnd(QelIDftArrow& arrow, DftArrowExtremity extremity,
+              const QelDftArrowFactory::End& end) {
+  if (end.element) arrow.SetPointedElement(end.element, end.point, extremity);
+  if (end.symbol != QelDftArrowFactory::kSymbolOfStyle) arrow.SetSymbolType(end.symbol, extremity);
 }
 
 }  // namespace
 
-QelResult QelDftArrowFactory::CreateArrow(const double head[2], const double tail[2],
-                                          QelIDftArrow** arrow, QelSymbolType headSymbol,
-                                          QelSymbolType tailSymbol, QelBaseUnknown* headElement,
-                                          QelBaseUnknown* tailElement) {
-  if (!head || !tail || !arrow || *arrow) return kQelFail;
+QelResult QelDftArrowFactory::CreateArrow(const Request& request, QelIDftArrow** arrow) {
+  const auto& [head, tail] = request;
+  if (!head.point || !tail.point || !arrow || *arrow) return kQelFail;
+  if (!QelAreAdmissible(head.point, tail.point)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   GetInstance(feature, fromDefault);
@@ -40,11 +39,11 @@ QelResult QelDftArrowFactory::CreateArrow(const double head[2], const double tai
 
   QelIDftArrow& made = **arrow;
   if (const QelIDrwLeaderModel_var model = feature) model->StampLeaderVersion();
-  made.AddPoint(0, head);
-  made.AddPoint(1, tail);
+  made.AddPoint(0, head.point);
+  made.AddPoint(1, tail.point);
   SetInContext(feature);
-  SetUpEnd(made, DftArrowExtremity::Head, head, headSymbol, headElement);
-  SetUpEnd(made, DftArrowExtremity::Tail, tail, tailSymbol, tailElement);
+  SetUpEnd(made, DftArrowExtremity::Head, head);
+  SetUpEnd(made, DftArrowExtremity::Tail, tail);
   feature->Update();
   QelDfsVisuEventsToolbox::DispatchModify(feature.Get());
   return kQelOk;

@@ -11,15 +11,26 @@ class GLOSSMARK_API QelDftArrowFactory : public QelDrwGenericFactory {
   /// Leaves an end with the symbol of the style.
   static constexpr QelSymbolType kSymbolOfStyle{-999};
 
+  /// One end of the new arrow.
+  struct End {
+    /// x and y in view coordinates.
+    const double* point = nullptr;
+    QelSymbolType symbol = kSymbolOfStyle;
+    /// Followed by the end, unless it is null or cannot be followed.
+    QelBaseUnknown* element = nullptr;
+  };
+
+  /// What the arrow is made of.
+  struct Request {
+    End head;
+    End tail;
+  };
+
   using QelDrwGenericFactory::QelDrwGenericFactory;
 
-  /// The points are in view coordinates. An end follows its element, unless that is null or cannot
-  /// be followed. `arrow` must arrive empty, and receives one reference.
-  virtual QelResult CreateArrow(const double head[2], const double tail[2], QelIDftArrow** arrow,
-                                QelSymbolType headSymbol = kSymbolOfStyle,
-                                QelSymbolType tailSymbol = kSymbolOfStyle,
-                                QelBaseUnknown* headElement = nullptr,
-                                QelBaseUnknown* tailElement = nullptr);
+  /// Null points fail, points that a setter would refuse give `kQelInvalidArg`. `arrow` must
+  /// arrive empty, and receives one reference.
+  virtual QelResult CreateArrow(const Request& request, QelIDftArrow** arrow);
 
  protected:
   QelResult ApplyStyle(const QelISpecObject_var& feature) override;

@@ -26,12 +26,14 @@ QelIDrwAssociativityFactory_var FactoryOf(QelBaseUnknown* arrow, DftArrowExtremi
 
 }  // namespace
 
-/// The public face of an arrow, over the attributes that it shares with a leader.
+/// The public face of an arrow, over the attributes that it shares with a leader. On a deleted
+/// arrow every call fails, and changes nothing.
 class QelEDftArrow : public virtual QelIDftArrow {
   GLOSSMARK_CLASS(QelEDftArrow, QelBaseUnknown);
 
  public:
   QelResult GetSymbolType(QelSymbolType* type, DftArrowExtremity extremity) override {
+    QEL_TRY(QelLiving(this));
     const QelAttrKey key = SymbolKeyOf(extremity);
     if (!type || !key) return kQelFail;
     *type = QelSymbolType{AttributesOf(this).GetInteger(key)};
@@ -39,22 +41,26 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult SetSymbolType(QelSymbolType type, DftArrowExtremity extremity) override {
+    QEL_TRY(QelLiving(this));
     return AttributesOf(this).SetInteger(SymbolKeyOf(extremity), static_cast<int>(type));
   }
 
   QelResult GetNbPoints(int* count) override {
+    QEL_TRY(QelLiving(this));
     if (!QEL_CHECK_POINTER(count)) return kQelInvalidArg;
     *count = Points().Count();
     return kQelOk;
   }
 
   QelResult AddPoint(int after, const double point[2]) override {
+    QEL_TRY(QelLiving(this));
     if (!point || !Points().Insert(after, {point[0], point[1]})) return kQelFail;
     Gaps().RemoveAll();
     return kQelOk;
   }
 
   QelResult RemovePoint(int index) override {
+    QEL_TRY(QelLiving(this));
     if (index == 0) {
       Points().RemoveAll();
     } else if (!Points().Remove(index)) {
@@ -65,10 +71,12 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult SetPoint(int index, const double point[2]) override {
+    QEL_TRY(QelLiving(this));
     return QelOkIf(point && Points().Set(index, {point[0], point[1]}));
   }
 
   QelResult GetPoints(double** coordinates, int* count) override {
+    QEL_TRY(QelLiving(this));
     if (!coordinates || *coordinates || !count) return kQelFail;
     *count = Points().Count();
     *coordinates = CopyCoordinates(Points().GetAll());
@@ -76,6 +84,7 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult GetPoint(int index, double point[2]) override {
+    QEL_TRY(QelLiving(this));
     if (!point || index < 1 || index > Points().Count()) return kQelFail;
     const QelMathPoint2D found = Points().Get(index);
     point[0] = found.x;
@@ -87,6 +96,7 @@ class QelEDftArrow : public virtual QelIDftArrow {
   /// result is still a failure.
   QelResult SetPointedElement(QelBaseUnknown* element, const double point[2],
                               DftArrowExtremity extremity) override {
+    QEL_TRY(QelLiving(this));
     if (!QEL_CHECK_POINTER(element && point)) return kQelInvalidArg;
     QEL_REQUIRE(extremity == Head || extremity == Tail);
     const QelIDrwAssociativityFactory_var factory = FactoryOf(this, extremity);
@@ -110,31 +120,42 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult GetPointedElement(QelBaseUnknown** element, DftArrowExtremity extremity) override {
+    QEL_TRY(QelLiving(this));
     if (!element || *element) return kQelInvalidArg;
     return HandOutElement(ExtremityPositionOf(this, extremity), element);
   }
 
   QelResult AddGap(const double first[2], const double second[2]) override {
+    QEL_TRY(QelLiving(this));
     return Gaps().Add(Points().GetAll(), first, second);
   }
 
-  QelResult RemoveGap(int index) override { return Gaps().Remove(index); }
+  QelResult RemoveGap(int index) override {
+    QEL_TRY(QelLiving(this));
+    return Gaps().Remove(index);
+  }
 
   QelResult GetNbGaps(int* count) override {
+    QEL_TRY(QelLiving(this));
     if (!count) return kQelFail;
     *count = Gaps().Count();
     return kQelOk;
   }
 
-  QelResult GetGaps(double** values, int* count) override { return Gaps().Get(values, count); }
+  QelResult GetGaps(double** values, int* count) override {
+    QEL_TRY(QelLiving(this));
+    return Gaps().Get(values, count);
+  }
 
   QelResult GetScaleOnExtremities(bool& scaled) override {
+    QEL_TRY(QelLiving(this));
     const QelIDftArrowModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     return model->GetScaleOnExtremities(scaled);
   }
 
   QelResult SetScaleOnExtremities(bool scaled) override {
+    QEL_TRY(QelLiving(this));
     const QelIDftArrowModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     return model->SetScaleOnExtremities(scaled);

@@ -209,6 +209,8 @@ void QelDrwRTFReader::ApplyToRun(const QelDrwRTFKeyword& keyword, std::optional<
       keyword.action == Action::FixProperty ? keyword.value : number.value_or(keyword.value);
   switch (keyword.action) {
     case Action::Break:
+      // Inside a field, where a break ends no run, one that more text follows stays inside.
+      run_.KeepBreakInside();
       run_.SetParam(keyword.property, value);
       if (IsInBody()) CloseRun();
       return;
@@ -230,6 +232,7 @@ void QelDrwRTFReader::ApplyToRun(const QelDrwRTFKeyword& keyword, std::optional<
 
 void QelDrwRTFReader::AddCharacters(std::u16string_view characters) {
   if (destination_ == Destination::Text || destination_ == Destination::Field) {
+    if (!characters.empty()) run_.KeepBreakInside();
     run_.AppendText(characters);
   } else if (destination_ == Destination::FontTable || destination_ == Destination::Symbol) {
     name_.Append(characters);

@@ -22,8 +22,34 @@ constexpr std::pair<QelDrwRunFormat::Style, std::u16string_view> kStyleWords[] =
     {QelDrwRunFormat::kSuperscript, u"super"},
 };
 
-bool NeedsEscape(char16_t character) {
-  return character == u'{' || character == u'}' || character == u'\\';
+/// How a character of a name is written when it cannot stand for itself; empty when it can.
+std::u16string_view NameEscape(char16_t character) {
+  switch (character) {
+    case u'{':
+      return u"\\{";
+    case u'}':
+      return u"\\}";
+    case u'\\':
+      return u"\\\\";
+    default:
+      return {};
+  }
+}
+
+/// The same in the text of a run. A line feed or a tab inside a run, as a field's value may hold,
+/// is the control word that the reader keeps inside a field, and a carriage return, which the
+/// reader would skip, one binary character.
+std::u16string_view TextEscape(char16_t character) {
+  switch (character) {
+    case u'\n':
+      return u"\\par ";
+    case u'\t':
+      return u"\\tab ";
+    case u'\r':
+      return u"\\bin1 \r";
+    default:
+      return NameEscape(character);
+  }
 }
 
 }  // namespace
@@ -73,7 +99,7 @@ void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
   }
   if (const int key = run.Integer(Property::ApplicativeKey); key >= 0) WriteWord(u"appKey", key);
   out_ += u' ';
-  WriteText(run.TextWithoutBreak());
+  WriteEscaped(run.TextWithoutBreak(), TextEscape);
   if (run.IsSymbol()) {
     out_.Append(u"\\symb ");
     WriteName(run.Symbol().View());
@@ -118,13 +144,13 @@ void QelDrwRTFWriter::WriteWord(std::u16string_view word, int number) {
   for (const char digit : std::string_view(digits, end)) out_ += static_cast<char16_t>(digit);
 }
 
-void QelDrwRTFWriter::WriteText(std::u16string_view text) {
+void QelDrwRTFWriter::WriteEscaped(std::u16string_view text, Escape escape) {
   for (;;) {
-    const auto special = std::ranges::find_if(text, NeedsEscape);
+    const auto special =
+        std::ranges::find_if(text, [escape](char16_t c) { return !escape(c).empty(); });
     out_.Append({text.begin(), special});
     if (special == text.end()) return;
-    out_ += u'\\';
-    out_ += *special;
+    out_.Append(escape(*special));
     text = {special + 1, text.end()};
   }
 }
@@ -132,9 +158,9 @@ void QelDrwRTFWriter::WriteText(std::u16string_view text) {
 // A semicolon would end the name, and has no escape of its own.
 void QelDrwRTFWriter::WriteName(std::u16string_view name) {
   for (auto semicolon = name.find(u';'); semicolon != name.npos; semicolon = name.find(u';')) {
-    WriteText(name.substr(0, semicolon));
+    WriteEscaped(name.substr(0, semicolon), NameEscape);
     out_.Append(u"\\bin1 ;");
     name.remove_prefix(semicolon + 1);
   }
-  WriteText(name);
+  WriteEscaped(name, NameEscape);
 }

@@ -16,7 +16,10 @@ class QelDrwRTFWriter {
   void WriteFormat(const QelDrwRunFormat& format);
   void WriteWord(std::u16string_view word);
   void WriteWord(std::u16string_view word, int number);
-  void WriteText(std::u16string_view text);
+  /// Gives how a character is written when it cannot stand for itself, and empty when it can.
+  using Escape = std::u16string_view (*)(char16_t character);
+
+  void WriteEscaped(std::u16string_view text, Escape escape);
   void WriteName(std::u16string_view name);
 
   QelUnicodeString& out_;

@@ -92,6 +92,9 @@ class GLOSSMARK_API QelDrwTextGroup {
   void ResetString(ResetMode mode);
   /// Gives a field another value: the marks and a final line feed stay. Renumber the list after it.
   void SetFieldText(std::u16string_view text);
+  /// Makes a final line feed or tab a character like the others, for text that goes on after it,
+  /// as in the value of a field.
+  void KeepBreakInside() { lineFeed_ = tabCount_ = 0; }
   /// Absorbs the run that follows, when nothing tells them apart.
   bool MergeGroups(const QelDrwTextGroup& next);
   /// Appends the stored form of the run.

@@ -1,5 +1,8 @@
 #include "QelDrwTextRunCache.h"
 
+#include <algorithm>
+#include <array>
+
 #include "QelDrwTextRTFParserServices.h"
 
 using Codec = QelDrwTextRTFParserServices;
@@ -9,32 +12,55 @@ QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Load(const QelUnicodeString& stor
   return Resume();
 }
 
+QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Load(const Shared& stored) {
+  LoadRuns(stored);
+  return Resume();
+}
+
 QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Resume() {
-  Codec::GetHeaderGroup()->Refill(tables_, stamp_);
+  if (IsLoaded()) Codec::GetHeaderGroup()->Refill(*tables_, stamp_);
   return runs_;
 }
 
 QelListPtrQelDrwTextGroup& QelDrwTextRunCache::LoadRuns(const QelUnicodeString& stored) {
-  return IsLoaded() && stored == mirrored_ ? runs_ : Reload(stored);
+  return IsLoaded() && (Mirrors(stored) || stored == *mirrored_) ? runs_ : Reload(stored);
+}
+
+QelListPtrQelDrwTextGroup& QelDrwTextRunCache::LoadRuns(const Shared& stored) {
+  if (!stored) return LoadRuns(QelUnicodeString());
+  if (!IsLoaded() || (!Mirrors(*stored) && *stored != *mirrored_)) return Reload(stored);
+  // An equal string takes the place of the mirrored one, so that the next look is quick.
+  mirrored_ = stored;
+  return runs_;
 }
 
 QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Reload(const QelUnicodeString& stored) {
-  QelDrwHeaderGroup& header = *Codec::GetHeaderGroup();
-  mirrored_ = stored;
-  header.Clean();
-  Codec::Parse(&mirrored_, &runs_);
-  KeepTables(header);
+  Mirror(std::make_shared<const QelUnicodeString>(stored));
+  Parse();
+  return runs_;
+}
+
+QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Reload(const Shared& stored) {
+  if (!stored) return Reload(QelUnicodeString());
+  Mirror(stored);
+  Parse();
   return runs_;
 }
 
 const QelUnicodeString& QelDrwTextRunCache::Encode() {
-  if (!QEL_CHECK(IsLoaded())) return mirrored_;
+  if (!QEL_CHECK(IsLoaded())) {
+    static const QelUnicodeString kNothing;
+    return mirrored_ ? *mirrored_ : kNothing;
+  }
   QelDrwHeaderGroup& header = *Codec::GetHeaderGroup();
-  header.Refill(tables_, stamp_);
-  Codec::EncodeString(&runs_, mirrored_);
+  header.Refill(*tables_, stamp_);
+  // Written where the last one was, the string then takes only the room it needs.
+  static QelUnicodeString encoded;
+  Codec::EncodeString(&runs_, encoded);
+  Mirror(std::make_shared<QelUnicodeString>(encoded));
   header.MatchStoredForm();
   KeepTables(header);
-  return mirrored_;
+  return *mirrored_;
 }
 
 void QelDrwTextRunCache::KeepAddedEntries() {
@@ -42,7 +68,31 @@ void QelDrwTextRunCache::KeepAddedEntries() {
   KeepTables(*Codec::GetHeaderGroup());
 }
 
+void QelDrwTextRunCache::Mirror(Shared stored) {
+  mirrored_ = std::move(stored);
+  digest_ = std::hash<QelUnicodeString>()(*mirrored_);
+}
+
+void QelDrwTextRunCache::Parse() {
+  QelDrwHeaderGroup& header = *Codec::GetHeaderGroup();
+  header.Clean();
+  Codec::Parse(mirrored_.get(), &runs_);
+  KeepTables(header);
+}
+
 void QelDrwTextRunCache::KeepTables(QelDrwHeaderGroup& header) {
-  tables_ = header.GetTables();
+  using Tables = QelDrwHeaderGroup::Tables;
+  // The tables kept last; most texts have one of a few.
+  static std::array<std::shared_ptr<const Tables>, 4> recent;
+  const Tables& tables = header.GetTables();
+  const auto alike = std::ranges::find_if(recent, [&](const auto& kept) {
+    return kept && kept->fonts.Items() == tables.fonts.Items() &&
+           kept->colors.Items() == tables.colors.Items();
+  });
+  std::shared_ptr<const Tables> found =
+      alike != recent.end() ? *alike : std::make_shared<const Tables>(tables);
+  std::shift_right(recent.begin(), alike != recent.end() ? alike + 1 : recent.end(), 1);
+  recent.front() = found;
+  tables_ = std::move(found);
   stamp_ = header.NewStamp();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "QelDrwHeaderGroup.h"
 #include "QelListPtrQelDrwTextGroup.h"
 
@@ -9,15 +11,22 @@
 ///   Store(cache.Encode());
 ///
 /// The string is parsed again only when it is not the one last loaded or encoded, so a change by
-/// another path is noticed, and edits that were not encoded yet last until then.
+/// another path is noticed, and edits that were not encoded yet last until then. A string that is
+/// shared (`Shared`) is mirrored without a copy; once it is, telling that the same string is still
+/// stored takes no look at its characters.
 class GLOSSMARK_API QelDrwTextRunCache {
  public:
+  using Shared = std::shared_ptr<const QelUnicodeString>;
+
   /// The runs of `stored`, at least one, with the shared header group holding their tables.
   QelListPtrQelDrwTextGroup& Load(const QelUnicodeString& stored);
+  QelListPtrQelDrwTextGroup& Load(const Shared& stored);
   /// The same for who needs no font or colour: the header group changes only if there is a parse.
   QelListPtrQelDrwTextGroup& LoadRuns(const QelUnicodeString& stored);
+  QelListPtrQelDrwTextGroup& LoadRuns(const Shared& stored);
   /// Parses whatever is cached.
   QelListPtrQelDrwTextGroup& Reload(const QelUnicodeString& stored);
+  QelListPtrQelDrwTextGroup& Reload(const Shared& stored);
   /// The runs as they were left, whatever is stored by now, with their tables. They must be loaded.
   QelListPtrQelDrwTextGroup& Resume();
   /// Takes over the fonts and colours that an edit has just added, when it is not encoded at once.
@@ -26,16 +35,28 @@ class GLOSSMARK_API QelDrwTextRunCache {
   /// The string to store for the runs, which must be loaded. It includes the fonts and colours
   /// added to the header group since `Load`, unless another text has filled the group in between.
   const QelUnicodeString& Encode();
+  /// The string last loaded or encoded, to be stored as it is; null until the runs are loaded.
+  const Shared& Mirrored() const { return mirrored_; }
+  /// Whether `stored` is that very string, not merely an equal one.
+  bool Mirrors(const QelUnicodeString& stored) const {
+    return IsLoaded() && &stored == mirrored_.get();
+  }
+  /// A hash of that string: two strings of different digests differ.
+  std::size_t Digest() const { return digest_; }
 
   bool IsLoaded() const { return stamp_ != QelDrwHeaderGroup::Stamp::None; }
   /// Frees everything; the list stays where it is, empty.
   void Clear() { *this = {}; }
 
  private:
+  void Mirror(Shared stored);
+  void Parse();
   void KeepTables(QelDrwHeaderGroup& header);
 
-  QelUnicodeString mirrored_;
+  Shared mirrored_;
+  std::size_t digest_ = 0;
   QelListPtrQelDrwTextGroup runs_;
-  QelDrwHeaderGroup::Tables tables_;
+  // Texts whose tables are alike share one copy.
+  std::shared_ptr<const QelDrwHeaderGroup::Tables> tables_;
   QelDrwHeaderGroup::Stamp stamp_ = QelDrwHeaderGroup::Stamp::None;
 };

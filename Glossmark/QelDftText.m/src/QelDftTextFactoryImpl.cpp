@@ -97,6 +97,7 @@ QelResult QelDftTextFactoryImpl::InstantiateWithParameters(QelBaseUnknown* model
                                                            QelIUnknownList** out) {
   const QelIDrwText_var modelText = model;
   if (!modelText || !position || !objects || !out || *out) return kQelFail;
+  if (!QelAreAdmissible(position)) return kQelInvalidArg;
   const auto made = QelMake<QelIUnknownListImpl>();
   *out = QelIUnknownList_var(made).Detach();
 

@@ -220,6 +220,7 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
 
  private:
   const QelUnicodeString& StoredString() const;
+  QelDrwTextRunCache::Shared SharedStoredString() const;
   template <class Value>
   QelResult ReadProperty(QelDrwTextProperty property, int start, int end, Value& value,
                          int& uniform);

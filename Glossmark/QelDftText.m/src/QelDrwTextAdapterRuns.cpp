@@ -71,21 +71,39 @@ const QelUnicodeString& QelDrwTextAdapter::StoredString() const {
   return Attributes().GetString(Keys::GetKeyDrwTextRTFString());
 }
 
+QelDrwTextRunCache::Shared QelDrwTextAdapter::SharedStoredString() const {
+  return Attributes().ShareString(Keys::GetKeyDrwTextRTFString());
+}
+
+// The cache and the attribute share the stored string, so that a text that is still as the cache
+// left it is told without a look at its characters.
+
 QelDrwTextAdapter::Runs& QelDrwTextAdapter::GetTextGroups() {
-  return runCache_.Load(StoredString());
+  if (runCache_.Mirrors(StoredString())) return runCache_.Resume();
+  return runCache_.Load(SharedStoredString());
 }
 
 const QelDrwTextAdapter::Runs& QelDrwTextAdapter::PeekTextGroups() {
-  return runCache_.LoadRuns(StoredString());
+  const QelUnicodeString& stored = StoredString();
+  return runCache_.Mirrors(stored) ? runCache_.LoadRuns(stored)
+                                   : runCache_.LoadRuns(SharedStoredString());
 }
 
 QelDrwTextAdapter::Runs& QelDrwTextAdapter::RefreshTextGroups() {
-  return runCache_.Reload(StoredString());
+  return runCache_.Reload(SharedStoredString());
 }
 
 QelResult QelDrwTextAdapter::WriteBack() {
   GetTextGroups().Renumber();
-  return SetRTFString(runCache_.Encode());
+  // Loaded from the stored string itself, the runs tell a change by the digest of their encoding.
+  const bool fromStored = runCache_.Mirrors(StoredString());
+  const std::size_t digest = runCache_.Digest();
+  const QelUnicodeString& encoded = runCache_.Encode();
+  if ((!fromStored || runCache_.Digest() == digest) && encoded == StoredString()) {
+    runCache_.LoadRuns(SharedStoredString());
+    return kQelOk;
+  }
+  return Attributes().SetSharedString(Keys::GetKeyDrwTextRTFString(), runCache_.Mirrored());
 }
 
 QelResult QelDrwTextAdapter::SetRTFString(const QelUnicodeString& encoded) {

@@ -62,6 +62,7 @@ std::string_view QelDrwTextAnnFactory::GetStartupName() const { return DfDrwText
 QelResult QelDrwTextAnnFactory::CreateText(const double position[2], QelIDftText** text) {
   QelISpecObject_var feature;
   if (!position || !text || *text) return kQelFail;
+  if (!QelAreAdmissible(position)) return kQelInvalidArg;
   QEL_TRY_OR_FAIL(CreateAnnotation(feature.Out(), /*withLeader=*/false));
   QelDftCreationGuard guard(feature);
   const QelIDrwText_var created = feature;
@@ -76,6 +77,7 @@ QelResult QelDrwTextAnnFactory::CreateAttachedText(QelIDrwText** text, QelBaseUn
                                                    const double position[2]) {
   QelISpecObject_var feature;
   if (!target || !text || *text) return kQelFail;
+  if (position && !QelAreAdmissible(position)) return kQelInvalidArg;
   QEL_TRY_OR_FAIL(CreateFromModel(source, feature.Out(), /*removeAllLeaders=*/false));
   QelDftCreationGuard guard(feature);
   const QelIDrwText_var copy = feature;
@@ -93,7 +95,7 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateTextWithLeader(QelSymbolType symbol,
                                                            double y,
                                                            const QelUnicodeString& string) {
   QelISpecObject_var feature;
-  if (!leader || *leader) return nullptr;
+  if (!leader || *leader || !QelAreAdmissible(x, y)) return nullptr;
   if (QelFailed(CreateAnnotation(feature.Out(), /*withLeader=*/true))) return nullptr;
   QelDftCreationGuard guard(feature);
   const QelIDrwText_var text = feature;
@@ -112,6 +114,7 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateTextWithLeader(QelSymbolType symbol,
 QelIDrwText_var QelDrwTextAnnFactory::CreateTextCopy(const QelBaseUnknown_var& source,
                                                      const double position[2],
                                                      const QelListValQelISpecObject_var* targets) {
+  if (position && !QelAreAdmissible(position)) return nullptr;
   QelISpecObject_var feature;
   if (QelFailed(CreateFromModel(source, feature.Out(), /*removeAllLeaders=*/false))) return nullptr;
   QelDftCreationGuard guard(feature);
@@ -132,6 +135,7 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateTextCopy(const QelBaseUnknown_var& s
 
 QelIDrwText_var QelDrwTextAnnFactory::CreateTextAt(double x, double y,
                                                    const QelUnicodeString& string) {
+  if (!QelAreAdmissible(x, y)) return nullptr;
   QelIDrwText_var text = CreateDefaultText();
   if (!text) return nullptr;
   text->SetPosition(x, y);

@@ -1,0 +1,103 @@
+#include "QelDftGDTFactory.h"
+
+#include "QelDftCreationGuard.h"
+#include "QelDftGDTKind.h"
+#include "QelIDftGDTModel.h"
+
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftLeader.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDftStandardToolbox.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/drafting/QelIView.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/visu/QelIVisProperties.h"
+#include "platform/visu/QelSymbolType.h"
+
+namespace {
+
+/// The middle of the left edge of the first cell.
+constexpr int kFirstLeaderAnchor = 5;
+constexpr int kNewFrameType = static_cast<int>(QelDftGDTToleranceType::Circularity);
+constexpr double kNewFrameCharacterSpacing = 0.2;
+constexpr int kNewFrameLineWidth = 2;
+constexpr int kNewFrameLineType = 1;
+
+struct LeaderChoice {
+  int anchor = kFirstLeaderAnchor;
+  int symbol = QelDftGDTFactory::kNoLeader;
+};
+
+/// A frame from the default takes its first leader's anchor and symbol, and loses its leaders.
+void TakeLeadersOfDefault(const QelISpecObject_var& feature, LeaderChoice& choice) {
+  const QelIDrwEltWithLeader_var leaders = feature;
+  if (!leaders || leaders->GetNbLeader() == 0) return;
+  if (const QelIDrwLeader_var first = leaders->GetLeader(1)) {
+    choice.anchor = first->GetAnchorPoint();
+    choice.symbol = static_cast<int>(first->GetSymbolType());
+  }
+  for (int i = leaders->GetNbLeader(); i >= 1; --i) leaders->RemoveLeader(i);
+}
+
+void GiveNewFrameItsLook(const QelISpecObject_var& feature, const QelIDftGDT_var& frame) {
+  frame->SetToleranceType(1, kNewFrameType);
+  if (const QelIDrwTextProperties_var properties = feature) {
+    properties->SetCharacterSpacing(kNewFrameCharacterSpacing);
+  }
+  if (const QelIVisProperties_var properties = feature) {
+    const QelVisPropertiesValues look{
+        .color = QelColor{0, 0, 0, 0}, .lineType = kNewFrameLineType, .width = kNewFrameLineWidth};
+    properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
+  }
+}
+
+}  // namespace
+
+QelResult QelDftGDTFactory::CreateGDT(int symbol, const double point[2], const double position[2],
+                                      QelIDftLeader** leader, QelIDftGDT** frame) {
+  if (!leader || *leader || !frame || *frame || !point || !position) return kQelFail;
+  QelISpecObject_var feature;
+  bool fromDefault = false;
+  if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
+  QelDftCreationGuard guard(feature);
+
+  if (const QelIDftGDTModel_var model = feature) {
+    model->SetParameter(QelDftGDTParameter::Version,
+                        QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+  }
+  LeaderChoice choice{.symbol = symbol};
+  if (fromDefault) TakeLeadersOfDefault(feature, choice);
+  // The caller's own symbol decides: migration asks for no leader whatever the default had.
+  QelIDftLeader_var added;
+  if (symbol >= static_cast<int>(QelSymbolType::Automatic)) {
+    if (const QelIDftElementWithLeader_var owner = feature) {
+      owner->AddLeader(choice.anchor, point, added.Out(), QelSymbolType{choice.symbol});
+    }
+  }
+
+  const QelIDftGDT_var created = feature;
+  if (!created) return kQelNoInterface;
+  created->SetPosition(position, DftAssociativityMode::Keep);
+  if (!fromDefault) GiveNewFrameItsLook(feature, created);
+  SetInContext(feature);
+  *leader = added.Detach();
+  return guard.KeepAs(frame);
+}
+
+QelResult QelDftGDTFactory::ApplyStyle(const QelISpecObject_var& feature) {
+  QelDftStandardToolbox::ApplyStyle(feature, kGDTKind.style.type);
+  return kQelOk;
+}
+
+QelResult QelDftGDTFactory::Aggregate(const QelISpecObject_var& feature) {
+  const QelIView_var view = GetContext();
+  const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
+  return dressUp ? dressUp->AddAnnotation(feature) : kQelFail;
+}
+
+QelDrwGenericFactory::Startup QelDftGDTFactory::GetInitSUH() const {
+  return {DfDftGDT, kQelDraftCatalog};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Glossmark.h"
+
+#include "platform/drafting/QelDrwGenericFactory.h"
+
+class QelIDftGDT;
+class QelIDftLeader;
+
+/// Creates the tolerance frames of a view, for one request.
+class GLOSSMARK_API QelDftGDTFactory : public QelDrwGenericFactory {
+ public:
+  /// The leader end symbol that asks for no leader.
+  static constexpr int kNoLeader = -2;
+
+  using QelDrwGenericFactory::QelDrwGenericFactory;
+
+  /// A frame at `position` whose leader, with symbol `symbol` (-1 the standard's), ends at `point`;
+  /// a symbol below -1 gives no leader. Both outputs must arrive null; the leader stays null
+  /// without one. A frame made from the document's default keeps the default's rows and leader
+  /// anchor. A failure leaves no feature behind and both outputs null.
+  QelResult CreateGDT(int symbol, const double point[2], const double position[2],
+                      QelIDftLeader** leader, QelIDftGDT** frame);
+
+ protected:
+  QelResult ApplyStyle(const QelISpecObject_var& feature) override;
+  QelResult Aggregate(const QelISpecObject_var& feature) override;
+  Startup GetInitSUH() const override;
+};

@@ -1,0 +1,44 @@
+#include "QelDftAnnotationIsolateAdapt.h"
+#include "QelIDftGDTModel.h"
+
+#include "platform/annotation/QelDrwEarlierKinds.h"
+#include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/drafting/QelDrwAnnotationType.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+
+/// Isolates a frame as a tolerance frame; a leader on a dimension counts apart, from the first
+/// annotation version on.
+class QelEDftGDTAnnIsolate : public QelDftAnnotationIsolateAdapt {
+  GLOSSMARK_CLASS(QelEDftGDTAnnIsolate, QelDftAnnotationIsolateAdapt);
+
+ protected:
+  QelResult GetIsolateType(QelDrwAnnotationType& type) override {
+    type = QelDrwAnnotationType::GDT;
+    return kQelOk;
+  }
+
+  /// A frame has no links of its own.
+  void IsolateOwnData() override {}
+
+  AssocType GetAssocType(const QelIDrwLeader_var& leader) override {
+    AssocType attachment = AssocType::Free;
+    if (!QEL_CHECK_HANDLE(leader)) return attachment;
+    const QelIDrwAssociativeReference_var links[] = {leader->GetPointAssoc(),
+                                                     leader->GetOrientAssoc()};
+    for (const QelIDrwAssociativeReference_var& link : links) {
+      if (!link) continue;
+      attachment = AssocType::Associative;
+      const QelIDftGDTModel_var model = this;
+      if (!QEL_CHECK_HANDLE(model)) return attachment;
+      int version = 0;
+      model->GetParameter(QelDftGDTParameter::Version, version);
+      if (version > 0 && QelAnswers<QelIDrwDimDimension>(link->GetElement())) {
+        attachment = AssocType::OnDimension;
+      }
+    }
+    return attachment;
+  }
+};
+
+QEL_BIND_BOA(DfDftGDT, QelIAnnIsolate, QelEDftGDTAnnIsolate);

@@ -1,0 +1,103 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "host/DraftingDocument.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftLeader.h"
+#include "platform/annotation/QelIDftTextRange.h"
+#include "platform/drafting/QelIView.h"
+#include "platform/feature/QelLateType.h"
+#include "platform/feature/QelOsmSUHandler.h"
+#include "platform/visu/Qel2DRep.h"
+#include "platform/visu/QelI2DGeoVisu.h"
+
+namespace {
+
+constexpr int kPosition = 10, kFlatness = 2;
+
+QelIDftGDT_var NewFrame(const DraftingDocument& document, const QelIView_var& view,
+                        QelMathPoint2D position) {
+  const QelISpecObject_var feature =
+      QelOsmSUHandler(*QelLateType::Find(DfDftGDT)).Instanciate(document.Container());
+  view->GetDressUp()->AddAnnotation(feature);
+  QelIDftGDT_var frame = feature;
+  const double at[] = {position.x, position.y};
+  frame->SetPosition(at);
+  return frame;
+}
+
+void AddRow(QelIDftGDT& frame, int row, int type, const std::vector<const wchar_t*>& texts) {
+  frame.SetToleranceType(row, type);
+  for (int box = 0; box < static_cast<int>(texts.size()); ++box) {
+    QelIDftTextRange_var range;
+    if (box == 0) {
+      frame.AddRow(row, range.Out());
+    } else {
+      frame.InsertBox(row, box, range.Out());
+    }
+    if (range) range->SetString(texts[static_cast<std::size_t>(box)]);
+  }
+}
+
+/// The composite frame of the sample sheet, with three leaders.
+QelIDftGDT_var NewCompositeFrame(const DraftingDocument& document, const QelIView_var& view,
+                                 int number) {
+  constexpr int kColumns = 300;
+  constexpr double kPitch = 60;
+  const QelMathPoint2D at{number % kColumns * kPitch, number / kColumns * kPitch};
+  QelIDftGDT_var frame = NewFrame(document, view, at);
+  AddRow(*frame, 1, kPosition, {L"\u23000.2\u24C2", L"A\u24C2", L"B\u24C1"});
+  AddRow(*frame, 2, kPosition, {L"\u23000.05\u24C2", L"A"});
+  AddRow(*frame, 3, kFlatness, {L"0.02"});
+  QelIDftTextRange_var upper;
+  frame->GetTextRange(0, 0, upper.Out());
+  if (upper) upper->SetString(L"4X");
+  const QelIDftElementWithLeader_var leaders = frame;
+  for (const double dx : {-20.0, 0.0, 20.0}) {
+    const double tip[] = {at.x + dx, at.y - 30};
+    QelIDftLeader_var leader;
+    leaders->AddLeader(0, tip, leader.Out(), QelSymbolType::Automatic);
+  }
+  return frame;
+}
+
+void GDTFrameBuild(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range());
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      DraftingDocument document;
+      const QelIView_var view = document.AddView();
+      state.ResumeTiming();
+      for (int number = 0; number < count; ++number) {
+        const QelIDftGDT_var frame = NewCompositeFrame(document, view, number);
+        benchmark::DoNotOptimize(QelI2DGeoVisu_var(frame)->GiveRep());
+      }
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(GDTFrameBuild)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// One frame of that many rows of six boxes, laid out again and again; items are boxes.
+void GDTFrameRows(benchmark::State& state) {
+  constexpr int kBoxes = 6;
+  const auto rows = static_cast<int>(state.range());
+  DraftingDocument document;
+  const QelIView_var view = document.AddView();
+  const QelIDftGDT_var frame = NewFrame(document, view, {});
+  for (int row = 1; row <= rows; ++row) {
+    AddRow(*frame, row, row % 2 == 0 ? kFlatness : kPosition,
+           {L"\u23000.2\u24C2", L"A", L"B", L"C\u24C2", L"D", L"E"});
+  }
+  const QelI2DGeoVisu_var visu = frame;
+  for (auto _ : state) benchmark::DoNotOptimize(visu->BuildRep());
+  state.SetItemsProcessed(state.iterations() * rows * kBoxes);
+}
+BENCHMARK(GDTFrameRows)->Arg(1)->Arg(40);
+
+}  // namespace

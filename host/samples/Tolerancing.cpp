@@ -1,0 +1,119 @@
+// The sheet of tolerance frames: one composite position frame under each standard, with its
+// indicator, its mirrored copy, and a circularity frame led onto a dimension.
+
+#include "host/samples/SampleDrawing.h"
+#include "platform/annotation/QelIAnnIndicators.h"
+#include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftTextRange.h"
+#include "platform/drafting/QelIView.h"
+#include "platform/feature/QelLateType.h"
+#include "platform/feature/QelOsmSUHandler.h"
+#include "platform/visu/Qel2DBagRep.h"
+
+namespace {
+
+using Point = QelMathPoint2D;
+using Vector = QelMathVector2D;
+
+constexpr double kLeft = 18;
+constexpr double kRight = kPaperA3.width - kLeft;
+constexpr double kPanelWidth = (kRight - kLeft) / 2;
+
+constexpr int kPosition = 10, kFlatness = 2, kCircularity = 3;
+
+struct RowTexts {
+  int type;
+  std::vector<std::u16string_view> boxes;
+};
+
+void Fill(const QelIDftTextRange_var& range, std::u16string_view text) {
+  if (!range) return;
+  const QelUnicodeString string(text);
+  range->SetString(string.ToWide().c_str());
+}
+
+QelIDftGDT_var AddFrame(const SampleDrawing& drawing, Point position,
+                        const std::vector<RowTexts>& rows, std::u16string_view upper = {}) {
+  const QelIView_var& view = drawing.View();
+  const QelISpecObject_var feature =
+      QelOsmSUHandler(*QelLateType::Find(DfDftGDT)).Instanciate(drawing.Container());
+  view->GetDressUp()->AddAnnotation(feature);
+  QelIDftGDT_var frame = feature;
+  const double at[2] = {position.x, position.y};
+  frame->SetPosition(at);
+  for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
+    const RowTexts& texts = rows[static_cast<std::size_t>(row - 1)];
+    frame->SetToleranceType(row, texts.type);
+    for (int box = 0; box < static_cast<int>(texts.boxes.size()); ++box) {
+      QelIDftTextRange_var range;
+      if (box == 0) {
+        frame->AddRow(row, range.Out());
+      } else {
+        frame->InsertBox(row, box, range.Out());
+      }
+      Fill(range, texts.boxes[static_cast<std::size_t>(box)]);
+    }
+  }
+  if (!upper.empty()) {
+    QelIDftTextRange_var range;
+    frame->GetTextRange(0, 0, range.Out());
+    Fill(range, upper);
+  }
+  return frame;
+}
+
+/// Four holes' worth of position: a diameter zone at maximum material, refined within the
+/// pattern, over a flat face whose orientation plane is parallel to datum B.
+QelIDftGDT_var AddCompositeFrame(const SampleDrawing& drawing, Point position) {
+  QelIDftGDT_var frame = AddFrame(drawing, position,
+                                  {{kPosition, {u"\u23000.2\u24C2", u"A\u24C2", u"B\u24C1"}},
+                                   {kPosition, {u"\u23000.05\u24C2", u"A"}},
+                                   {kFlatness, {u"0.02"}}},
+                                  u"4X");
+  if (const QelIAnnIndicatorSet_var set = frame) {
+    QelBaseUnknown_var indicator;
+    set->AddAdjacentIndicator(3, DfAnnOrientationPlaneIndicator, indicator);
+    if (const QelIAnnAdjacentIndicator_var orientation = indicator) {
+      orientation->SetSymbol(u"<PARALLEL>");
+      orientation->SetCaption(u"B");
+    }
+  }
+  return frame;
+}
+
+void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep>& sheet) {
+  SampleDrawing drawing(kPaperA3, standard);
+  const QelIView_var& view = drawing.View();
+  drawing.AddCaption(origin + Vector{kPanelWidth / 2, -4}, QelUnicodeString(std::string(standard)));
+
+  // A face, to which the frame is led, and the frame once more, as a mirror shows it.
+  AddSegment(view, origin + Vector{12, -92}, origin + Vector{82, -92}, kOutline);
+  const QelIDftGDT_var frame = AddCompositeFrame(drawing, origin + Vector{14, -18});
+  AddLeader(frame, origin + Vector{40, -92});
+  AddCompositeFrame(drawing, origin + Vector{100, -18});
+
+  // A round shaft, dimensioned, and its circularity led to the dimension line.
+  AddCircle(view, origin + Vector{140, -80}, 10, kOutline);
+  const QelIDftGDT_var round = AddFrame(drawing, origin + Vector{112, -52}, {{kCircularity, {u"0.01"}}});
+  AddLeader(round, origin + Vector{140, -68});
+  sheet->AddChild(drawing.Finish().rep);
+}
+
+SampleSheet DrawTolerancing() {
+  SampleDrawing drawing;
+  drawing.AddBorder();
+  drawing.AddHeading({kLeft, 272}, kRight, "ONE COMPOSITE POSITION FRAME UNDER EACH STANDARD");
+  const auto sheet = QelMake<Qel2DBagRep>();
+  const std::string_view standards[] = {DftStandardName_ISO, DftStandardName_ANSI,
+                                        DftStandardName_ASME, DftStandardName_JIS};
+  for (int panel = 0; panel < 4; ++panel) {
+    const Point origin{kLeft + (panel % 2) * kPanelWidth, 262 - (panel / 2) * 125.0};
+    DrawUnder(standards[panel], origin, sheet);
+  }
+  sheet->AddChild(drawing.Finish().rep);
+  return {kPaperA3, sheet};
+}
+
+const Sample kSample("tolerancing", DrawTolerancing);
+
+}  // namespace
