@@ -306,7 +306,10 @@ void QelDftGDT2DBagRep::StripForDisplay(QelDftTextBoxDisplay display,
 void QelDftGDT2DBagRep::RefreshBox() {
   Qel2DBoundingBox box;
   for (int position = 2; position <= GetChildCount(); ++position) {
-    box.Add(GetChild(position)->GetBoundingElement());
+    const Qel2DRep* child = GetChild(position);
+    box.Add(child->GetBoundingElement());
+    // A text's box reaches its line's top, above its characters.
+    if (const auto* text = QelCast<QelDrwComplexTextRep>(child)) box.Add(text->GetBox());
   }
   box_ = box;
 }
