@@ -94,7 +94,8 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
 
   // A round shaft, dimensioned, and its circularity led to the dimension line.
   AddCircle(view, origin + Vector{140, -80}, 10, kOutline);
-  const QelIDftGDT_var round = AddFrame(drawing, origin + Vector{112, -52}, {{kCircularity, {u"0.01"}}});
+  const QelIDftGDT_var round =
+      AddFrame(drawing, origin + Vector{112, -52}, {{kCircularity, {u"0.01"}}});
   AddLeader(round, origin + Vector{140, -68});
   sheet->AddChild(drawing.Finish().rep);
 }
