@@ -226,3 +226,40 @@ TEST_F(FrameRepTest, ALeaderOfAMirroredFrameLeavesItOutward) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameRepTest, IndicatorsWidenTheOutlineAndFollowTheCellAnchors) {
+  const QelIDftGDT_var frame = NewComposite();
+  const QelIAnnIndicatorSet_var set = frame;
+  for (const char* type : {DfAnnOrientationPlaneIndicator, DfAnnDirectionFeatureIndicator}) {
+    QelBaseUnknown_var indicator;
+    ASSERT_EQ(set->AddAdjacentIndicator(3, type, indicator), kQelOk);
+    if (type == DfAnnOrientationPlaneIndicator) {
+      const QelIAnnAdjacentIndicator_var orientation = indicator;
+      orientation->SetSymbol(u"<PARALLEL>");
+      orientation->SetCaption(u"B");
+    }
+  }
+  const QelRef<QelDftGDT2DBagRep> rep = Build(frame);
+  const QelDftGDTFrameGeometry& layout = rep->GetGeometry();
+  QelList<QelMathPoint2D> contour;
+  std::vector<int> corners;
+  ASSERT_EQ(rep->GetContour(contour, corners), kQelOk);
+  // The bare rows keep their ends; the last row's now lies beyond its indicators.
+  EXPECT_THAT(contour[2], IsAt(layout.rowEnds[0], 10));
+  const double widened = contour[contour.Size() - 1].x;
+  EXPECT_GT(widened, layout.rowEnds[2] + 2 * kRow);
+  EXPECT_GE(rep->GetBox().XMax(), widened);
+
+  // The cells' anchors come first, unchanged; the indicators' follow, as many as their directions.
+  QelList<QelMathPoint2D> attach;
+  ASSERT_EQ(rep->GetLeaderAnchorPoints(attach), kQelOk);
+  EXPECT_EQ(attach.Size(), AnchorCount(frame));
+  EXPECT_THAT(attach[1], IsAt(0, 10));
+  // First the middle of the row's end, beyond the cells.
+  EXPECT_NEAR(attach[8 * 6 + 1].y, -15, 1e-4);
+  EXPECT_GT(attach[8 * 6 + 1].x, layout.rowEnds[2]);
+}
+
+}  // namespace
