@@ -36,9 +36,6 @@ constexpr struct {
   int mode;
 } kCreationModes[] = {{10, 21000}, {8, 20000}, {kFirstVersionWithGlyphsByFont, kFirstCreationMode}};
 
-constexpr int kSymbolRep = 3;  // Children: the blanking, the lines, then the glyphs.
-constexpr int kFirstTextChild = 4;
-
 int CreationModeOf(int version, bool marked) {
   for (const auto [firstVersion, mode] : kCreationModes) {
     if (version < firstVersion) continue;
