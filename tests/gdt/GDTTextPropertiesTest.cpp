@@ -84,6 +84,18 @@ TEST_F(GDTTextPropertiesTest, ColoursAreOpaqueGraphicProperties) {
   EXPECT_TRUE(QelSucceeded(properties->GetShapesColor(red, green, blue, alpha)));
   EXPECT_EQ(std::tuple(red, green, blue), std::tuple(10U, 20U, 30U)) << "the whole frame's";
 
+  // The texts take their colour into their runs.
+  EXPECT_TRUE(QelSucceeded(properties->SetTextColor(0, 128, 0, 9)));
+  EXPECT_TRUE(QelSucceeded(properties->GetTextColor(red, green, blue, alpha)));
+  EXPECT_EQ(std::tuple(red, green, blue, alpha), std::tuple(0U, 128U, 0U, 255U));
+  QelIDftTextRange_var box;
+  QelIDftTextProperties_var boxProperties;
+  frame->GetTextRange(2, 1, box.Out());
+  box->GetTextProperties(boxProperties.Out());
+  int packed = 0;
+  EXPECT_EQ(boxProperties->GetTextColor(&packed), kQelOk);
+  EXPECT_EQ(static_cast<unsigned>(packed), 0x008000FFU);
+
   unsigned thickness = 0;
   EXPECT_TRUE(QelSucceeded(properties->SetShapesThickness(3)));
   EXPECT_TRUE(QelSucceeded(properties->GetShapesThickness(thickness)));
