@@ -138,3 +138,37 @@ TEST_F(GDTTextPropertiesTest, FrameSettingsAreThePackedParameters) {
 }
 
 }  // namespace
+
+namespace {
+
+class GDTTextRangeTest : public GDTModelFixture {};
+
+// A box whose range was just emptied keeps its stored runs when a property is set on it; only a
+// string written whole replaces them. The text above the frame has no such rule.
+TEST_F(GDTTextRangeTest, AnEmptiedBoxKeepsItsRunsUntilAStringIsWritten) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}});
+  const QelAttrKey strings = QelKeySetDraftCatalog::GetKeyDftGDTStringList();
+  QelIDftTextRange_var box;
+  ASSERT_EQ(frame->GetTextRange(1, 1, box.Out()), kQelOk);
+  ASSERT_EQ(box->SetString(L""), kQelOk);
+  const QelUnicodeString emptied = Attributes(frame)->GetString(strings, 2);
+
+  QelIDftTextProperties_var properties;
+  ASSERT_EQ(box->GetTextProperties(properties.Out()), kQelOk);
+  EXPECT_EQ(properties->SetBold(1), kQelOk);
+  EXPECT_EQ(Attributes(frame)->GetString(strings, 2), emptied);
+
+  ASSERT_EQ(box->SetString(L"B"), kQelOk);
+  EXPECT_EQ(TextOf(frame, 1, 1), L"B");
+
+  QelIDftTextRange_var upper;
+  ASSERT_EQ(frame->GetTextRange(0, 0, upper.Out()), kQelOk);
+  upper->SetString(L"");
+  const QelAttrKey upperKey = QelKeySetDraftCatalog::GetKeyDftGDTUpperText();
+  const QelUnicodeString before = Attributes(frame)->GetString(upperKey);
+  ASSERT_EQ(upper->GetTextProperties(properties.Out()), kQelOk);
+  EXPECT_EQ(properties->SetItalic(1), kQelOk);
+  EXPECT_NE(Attributes(frame)->GetString(upperKey), before);
+}
+
+}  // namespace
