@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "platform/annotation/QelDrwAnnotationComponent.h"
+#include "platform/annotation/QelDrwExtITextProperties.h"
 #include "platform/annotation/QelIDrwGDT.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelLateType.h"
 #include "platform/fonts/QelSymbolList.h"
+#include "platform/visu/QelColor.h"
 
 namespace {
 
@@ -16,11 +18,20 @@ const QelAttrKey kBoxes = QelISpecAttrKey::Intern("GDTRowBoxes", kQelIntegerList
 const QelAttrKey kStrings = QelISpecAttrKey::Intern("GDTStrings", kQelStringListAttr);
 const QelAttrKey kColumn = QelISpecAttrKey::Intern("GDTAnchorColumn", kQelIntegerAttr);
 const QelAttrKey kLine = QelISpecAttrKey::Intern("GDTAnchorLine", kQelIntegerAttr);
+const QelAttrKey kFontSize = QelISpecAttrKey::Intern("GDTFontSize", kQelRealAttr);
+const QelAttrKey kColor = QelISpecAttrKey::Intern("GDTColor", kQelIntegerAttr);
 
 constexpr int kTopLine = 2;
+constexpr double kUsualFontSize = 3.5;
 
-[[maybe_unused]] const QelLateType& kType = QelLateType::Extend(
-    DfDrwGDT, {{kTypes}, {kBoxes}, {kStrings}, {kColumn, 0}, {kLine, kTopLine}});
+[[maybe_unused]] const QelLateType& kType =
+    QelLateType::Extend(DfDrwGDT, {{kTypes},
+                                   {kBoxes},
+                                   {kStrings},
+                                   {kColumn, 0},
+                                   {kLine, kTopLine},
+                                   {kFontSize, kUsualFontSize},
+                                   {kColor, static_cast<int>(kQelBlack.ToWord())}});
 
 /// The entry of `SymbolList` of each modifier from 1.
 constexpr int kModifierEntries[] = {26, 25, 27, 24, 28, 29};
@@ -129,6 +140,37 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
   }
 };
 
+/// One size and one colour for all the texts of the frame.
+class EarlierGDTProperties : public QelDrwExtITextProperties {
+  QEL_CLASS(EarlierGDTProperties, QelDrwExtITextProperties);
+
+ public:
+  QelResult GetFontSize(double& size) override {
+    size = Attributes()->GetDouble(kFontSize);
+    return kQelOk;
+  }
+  QelResult SetFontSize(double size) override { return Attributes()->SetDouble(kFontSize, size); }
+  QelResult GetColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
+    const auto color = QelColor::FromWord(static_cast<unsigned>(Attributes()->GetInteger(kColor)));
+    red = static_cast<unsigned>(color.red);
+    green = static_cast<unsigned>(color.green);
+    blue = static_cast<unsigned>(color.blue);
+    alpha = static_cast<unsigned>(color.alpha);
+    return kQelOk;
+  }
+  QelResult SetColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
+    const QelColor color{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
+    return Attributes()->SetInteger(kColor, static_cast<int>(color.ToWord()));
+  }
+  QelResult GetTextColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
+    return GetColor(red, green, blue, alpha);
+  }
+
+ private:
+  QelISpecAttrAccess_var Attributes() { return this; }
+};
+
 }  // namespace
 
 QEL_BIND(DfDrwGDT, QelIDrwGDT, EarlierGDT);
+QEL_BIND(DfDrwGDT, QelIDrwTextProperties, EarlierGDTProperties);

@@ -1,62 +1,70 @@
 #include "platform/annotation/QelDftAnnVisPropertiesAdapter.h"
 
 #include "platform/annotation/QelIDftTextProperties.h"
+#include "platform/annotation/QelIDftTextRange.h"
 
 namespace {
 
-/// As the runs hold it: red in the high byte, and an opaque alpha in the low one.
-int PackedColor(QelColor color) {
-  color.alpha = QelColor::kMaxComponent;
-  return static_cast<int>(color.ToWord());
+using Sub = QelVisSubElement;
+using Type = QelVisPropertyType;
+
+// Shapes kept the look of the lines until they got one of their own.
+constexpr int kFirstVersionWithSeparateShapes = 27;
+
+QelIDftTextProperties_var PropertiesOf(const QelBaseUnknown_var& text) {
+  if (QelIDftTextProperties_var properties = text) return properties;
+  const QelIDftTextRange_var range = text;
+  QelIDftTextProperties_var properties;
+  if (range) range->GetTextProperties(properties.Out());
+  return properties;
 }
 
 }  // namespace
 
-void QelDftAnnVisPropertiesAdapter::ColorTexts(const QelColor& color) {
-  QelList<QelBaseUnknown_var> texts;
-  GetTextElements(texts);
-  for (const QelBaseUnknown_var& text : texts) {
-    if (const QelIDftTextProperties_var properties = text) {
-      properties->SetTextColor(PackedColor(color));
-    }
-  }
-}
-
 QelResult QelDftAnnVisPropertiesAdapter::SetPropertiesAtt(const QelVisPropertiesValues& values,
-                                                          QelVisPropertyType type,
-                                                          QelVisGeometry geometry,
-                                                          QelVisSubElement sub) {
-  const QelResult stored = QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, sub);
-  const bool toTexts = sub == QelVisSubElement::Texts || sub == QelVisSubElement::Whole;
-  if (QelSucceeded(stored) && toTexts && values.color &&
-      QelIncludes(type, QelVisPropertyType::Color)) {
-    ColorTexts(*values.color);
+                                                          Type type, QelVisGeometry geometry,
+                                                          Sub sub) {
+  if ((sub == Sub::Whole || sub == Sub::Texts) && QelIncludes(type, Type::Color) && values.color) {
+    QelListValQelBaseUnknown_var texts;
+    GetTextElements(texts);
+    const int packed = static_cast<int>(values.color->Opaque().ToWord());
+    for (const QelBaseUnknown_var& text : texts) {
+      if (const QelIDftTextProperties_var properties = PropertiesOf(text)) {
+        properties->SetColor(packed);
+      }
+    }
   }
-  return stored;
+  int version = kFirstVersionWithSeparateShapes;
+  GetAnnotationVersion(version);
+  switch (sub) {
+    case Sub::FrameLines:
+      return QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::FrameLines);
+    case Sub::Shapes:
+      if (version >= kFirstVersionWithSeparateShapes) {
+        return QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::Whole);
+      }
+      [[fallthrough]];
+    case Sub::Whole:
+      QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::FrameLines);
+      return QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::Whole);
+    default:
+      return kQelOk;
+  }
 }
 
-QelResult QelDftAnnVisPropertiesAdapter::GetPropertiesAtt(QelVisPropertiesValues& values,
-                                                          QelVisPropertyType type,
-                                                          QelVisGeometry geometry,
-                                                          QelVisSubElement sub) {
-  int version = kFirstVersionWithTextColor;
-  GetAnnotationVersion(version);
-  const bool ownTextColor = version >= kFirstVersionWithTextColor;
-  if (sub == QelVisSubElement::Texts && !ownTextColor) sub = QelVisSubElement::Whole;
-  const QelResult result = QelExtIVisProperties::GetPropertiesAtt(values, type, geometry, sub);
-  if (sub != QelVisSubElement::Texts || !QelIncludes(type, QelVisPropertyType::Color)) {
-    return result;
-  }
-  // The first text that has a colour of its own tells that of the texts.
-  QelList<QelBaseUnknown_var> texts;
+QelResult QelDftAnnVisPropertiesAdapter::GetPropertiesAtt(QelVisPropertiesValues& values, Type type,
+                                                          QelVisGeometry geometry, Sub sub) {
+  const Sub stored = sub == Sub::FrameLines ? Sub::FrameLines : Sub::Whole;
+  const QelResult result = QelExtIVisProperties::GetPropertiesAtt(values, type, geometry, stored);
+  if (sub != Sub::Texts || !QelIncludes(type, Type::Color)) return result;
+  QelListValQelBaseUnknown_var texts;
   GetTextElements(texts);
   for (const QelBaseUnknown_var& text : texts) {
-    const QelIDftTextProperties_var properties = text;
+    const QelIDftTextProperties_var properties = PropertiesOf(text);
     int packed = 0;
-    if (properties && properties->GetTextColor(&packed) == kQelOk && packed != 0) {
-      values.color = QelColor::FromWord(static_cast<std::uint32_t>(packed));
-      return kQelOk;
-    }
+    if (!properties || QelFailed(properties->GetColor(&packed))) continue;
+    values.color = QelColor::FromWord(static_cast<std::uint32_t>(packed));
+    return kQelOk;
   }
   return result;
 }

@@ -2,29 +2,26 @@
 
 #include "platform/visu/QelIVisProperties.h"
 
-/// The graphic properties of an annotation that is no text but holds texts: the colour of its
-/// texts (sub-element 1) lies in the runs of the texts that the kind lists, and a colour of the
-/// whole reaches them too. The rest is stored as for any feature, where a sub-element without a
-/// value of its own has that of the whole.
+/// The graphic properties of an annotation whose texts lie in text ranges of its own. The colour
+/// of its texts (sub-element 1) lives in the runs of those texts; the whole annotation (0) also
+/// colours them and stores its values for the lines (4) too; its shapes (2) share the whole's
+/// values, and, before version 27, also the lines'. A kind names its texts and its version.
 class QEL_API QelDftAnnVisPropertiesAdapter : public QelExtIVisProperties {
   QEL_CLASS(QelDftAnnVisPropertiesAdapter, QelExtIVisProperties);
 
  public:
-  /// Texts of this version and later have a colour of their own; before it they show the colour
-  /// of the whole.
-  static constexpr int kFirstVersionWithTextColor = 27;
-
+  /// Sub-elements 1 and 3 and above store nothing.
   QelResult SetPropertiesAtt(const QelVisPropertiesValues& values, QelVisPropertyType type,
                              QelVisGeometry geometry,
                              QelVisSubElement sub = QelVisSubElement::Whole) override;
+  /// The colour of sub-element 1 is that of the first text that has one.
   QelResult GetPropertiesAtt(QelVisPropertiesValues& values, QelVisPropertyType type,
                              QelVisGeometry geometry,
                              QelVisSubElement sub = QelVisSubElement::Whole) override;
 
-  /// Appends the kind's texts, each answering `QelIDftTextProperties`.
-  virtual QelResult GetTextElements(QelList<QelBaseUnknown_var>& texts) = 0;
-  virtual QelResult GetAnnotationVersion(int& version) = 0;
-
- private:
-  void ColorTexts(const QelColor& color);
+ protected:
+  /// Appends the annotation's texts, each answering `QelIDftTextRange` or `QelIDftTextProperties`.
+  virtual QelResult GetTextElements(QelListValQelBaseUnknown_var& texts) = 0;
+  /// Leaves `version` as it is when the annotation has none.
+  virtual void GetAnnotationVersion(int& version) = 0;
 };

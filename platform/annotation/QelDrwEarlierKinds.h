@@ -24,6 +24,9 @@ QEL_MARKER_INTERFACE(QelIProduct);
 
 #undef QEL_MARKER_INTERFACE
 
+/// The late type of dimensions; it derives from "DrwGeometry", whose shape is the dimension line.
+inline constexpr char DfDrwDimension[] = "DrwDimension";
+
 enum class QelDimType : int {};
 enum class QelDimMeasuringMode : int {};
 enum class QelDimRepresentationMode : int {};

@@ -1,6 +1,12 @@
 #include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftTextProperties.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/visu/Qel2DBagRep.h"
+#include "platform/visu/QelI2DGeoVisu.h"
 #include "platform/visu/QelSymbolType.h"
 #include "tests/gdt/GDTModelFixture.h"
 
@@ -158,6 +164,93 @@ TEST_F(InterfaceTest, RemovingTheMiddleRowKeepsTheOthersAndTheirLeaders) {
   EXPECT_EQ(onA->GetAnchorPoint(), 8 * 2 + 4);
   // The flatness row's box is gone: the leader takes the same place on "A".
   EXPECT_EQ(onRemoved->GetAnchorPoint(), 8 * 2 + 1);
+}
+
+}  // namespace
+
+namespace {
+
+class FrameBehaviourTest : public InterfaceTest {};
+
+TEST_F(FrameBehaviourTest, AFontSizeSetOnTheFrameReachesEveryTextAndLaterBoxes) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}, {2, {L"0.2"}}});
+  const QelIDrwTextProperties_var properties = frame;
+  ASSERT_TRUE(properties);
+  EXPECT_EQ(properties->SetFontSize(5), kQelOk);
+  QelIDftTextRange_var added;
+  ASSERT_EQ(frame->InsertBox(1, 2, added.Out()), kQelOk);
+  added->SetString(L"B");
+  for (const auto& [row, box] :
+       {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 1}, std::pair{2, 0}, std::pair{1, 2}}) {
+    QelIDftTextRange_var range;
+    ASSERT_EQ(frame->GetTextRange(row, box, range.Out()), kQelOk);
+    QelIDftTextProperties_var text;
+    ASSERT_EQ(range->GetTextProperties(text.Out()), kQelOk);
+    double size = 0;
+    text->GetFontSize(&size);
+    EXPECT_DOUBLE_EQ(size, 5) << row << ", " << box;
+  }
+}
+
+TEST_F(FrameBehaviourTest, ParametersRoundTripWithoutTouchingTheVersion) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}});
+  const QelIDftGDTModel_var model = frame;
+  const int current = QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion();
+  ASSERT_EQ(model->SetParameter(QelDftGDTParameter::Version, current), kQelOk);
+  using enum QelDftGDTParameter;
+  for (const auto& [parameter, value] :
+       {std::pair{Blanking, 2}, std::pair{Mirroring, 3}, std::pair{TextBoxDisplay, 3},
+        std::pair{StandardBehavior, 1}, std::pair{LinkedScale, 1}, std::pair{Blanking, 0}}) {
+    EXPECT_EQ(model->SetParameter(parameter, value), kQelOk);
+    int read = -1;
+    EXPECT_EQ(model->GetParameter(parameter, read), kQelOk);
+    EXPECT_EQ(read, value);
+    EXPECT_EQ(model->GetParameter(Version, read), kQelOk);
+    EXPECT_EQ(read, current);
+  }
+  QelDftTextBoxDisplay display{};
+  EXPECT_EQ(QelIDrwAnnotationComponent_var(frame)->GetTextBoxDisplay(display), kQelOk);
+  EXPECT_EQ(display, QelDftTextBoxDisplay::Box);
+  EXPECT_EQ(QelIDrwAnnotationComponent_var(frame)->SetTextBoxDisplay(QelDftTextBoxDisplay{2}),
+            kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks("Bad display box value"), 1);
+}
+
+TEST_F(FrameBehaviourTest, AMoveShiftsTheSameRepAndLeavesTheLeadersEnd) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}});
+  const QelIDrwLeader_var leader = AddLeader(frame, 5);
+  const QelI2DGeoVisu_var visu = frame;
+  ASSERT_TRUE(visu);
+  const QelRef<Qel2DRep> before = visu->GiveRep();
+  ASSERT_TRUE(before);
+  const auto* bag = QelCast<Qel2DBagRep>(before.Get());
+  ASSERT_TRUE(bag && bag->GetMatrix());
+  const QelMathVector2D translation = bag->GetMatrix()->GetTranslation();
+  QelIDrwAnnotation_var(frame)->Move(5, 0);
+  EXPECT_EQ(visu->GiveRep(), before);
+  EXPECT_THAT(bag->GetMatrix()->GetTranslation().x, testing::DoubleNear(translation.x + 5, 1e-4));
+  EXPECT_THAT(leader->GetPoint(1), IsAt(-30, -30));
+  double position[2] = {};
+  frame->GetPosition(position);
+  EXPECT_EQ(position[0], 5);
+  QelIDrwAnnotation_var(frame)->Move(0, 0);
+  EXPECT_EQ(visu->GiveRep(), before);
+}
+
+TEST_F(FrameBehaviourTest, InsertedBoxesCarryTheLeadersOfTheCellsAfterThem) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}, {2, {L"0.2", L"B"}}});
+  // Cells: 1 position, 2 "0.1", 3 "A", 4 flatness, 5 "0.2", 6 "B".
+  const QelIDrwLeader_var onB = AddLeader(frame, 8 * 5 + 2);
+  const QelIDrwLeader_var rightOfA = AddLeader(frame, 8 * 2 + 3);
+  const QelIDrwLeader_var leftOfA = AddLeader(frame, 8 * 2 + 1);
+  QelIDftTextRange_var range;
+  ASSERT_EQ(frame->InsertBox(1, 2, range.Out()), kQelOk);
+  EXPECT_EQ(onB->GetAnchorPoint(), 8 * 6 + 2);
+  EXPECT_EQ(rightOfA->GetAnchorPoint(), 8 * 3 + 3);
+  EXPECT_EQ(leftOfA->GetAnchorPoint(), 8 * 2 + 1);
+  // The second row joins the first one's symbol: its own cell goes.
+  EXPECT_EQ(frame->SetToleranceType(2, 10), kQelOk);
+  EXPECT_EQ(onB->GetAnchorPoint(), 8 * 5 + 2);
 }
 
 }  // namespace

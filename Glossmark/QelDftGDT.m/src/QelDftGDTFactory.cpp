@@ -14,6 +14,7 @@
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelIView.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelIVisProperties.h"
 #include "platform/visu/QelSymbolType.h"
 
@@ -58,7 +59,8 @@ void GiveNewFrameItsLook(const QelISpecObject_var& feature, const QelIDftGDT_var
 
 QelResult QelDftGDTFactory::CreateGDT(int symbol, const double point[2], const double position[2],
                                       QelIDftLeader** leader, QelIDftGDT** frame) {
-  if (!leader || *leader || !frame || *frame || !point || !position) return kQelFail;
+  if (!leader || *leader || !frame || *frame) return kQelFail;
+  if (!QelAreAdmissible(point, position)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;

@@ -8,20 +8,20 @@
 class QelDftGDTVisProperties : public QelDftAnnVisPropertiesAdapter {
   GLOSSMARK_CLASS(QelDftGDTVisProperties, QelDftAnnVisPropertiesAdapter);
 
- public:
-  QelResult GetTextElements(QelList<QelBaseUnknown_var>& texts) override {
+ protected:
+  QelResult GetTextElements(QelListValQelBaseUnknown_var& texts) override {
     const QelIDftGDT_var frame = this;
     if (!frame) return kQelOk;
     for (const QelIDftTextRange_var& text : QelDftGDTTextsOf(*frame)) texts.Append(text);
     return kQelOk;
   }
 
-  QelResult GetAnnotationVersion(int& version) override {
+  void GetAnnotationVersion(int& version) override {
     const QelIDftGDTModel_var model = this;
-    if (!model) return kQelOk;
     int stored = 0;
-    if (QelSucceeded(model->GetParameter(QelDftGDTParameter::Version, stored))) version = stored;
-    return kQelOk;
+    if (model && QelSucceeded(model->GetParameter(QelDftGDTParameter::Version, stored))) {
+      version = stored;
+    }
   }
 };
 

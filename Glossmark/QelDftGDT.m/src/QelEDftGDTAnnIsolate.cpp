@@ -1,4 +1,5 @@
-#include "QelDftAnnotationIsolateAdapt.h"
+#include "QelEDftGDTAnnIsolate.h"
+
 #include "QelIDftGDTModel.h"
 
 #include "platform/annotation/QelDrwEarlierKinds.h"
@@ -7,38 +8,29 @@
 #include "platform/drafting/QelDrwAnnotationType.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 
-/// Isolates a frame as a tolerance frame; a leader on a dimension counts apart, from the first
-/// annotation version on.
-class QelEDftGDTAnnIsolate : public QelDftAnnotationIsolateAdapt {
-  GLOSSMARK_CLASS(QelEDftGDTAnnIsolate, QelDftAnnotationIsolateAdapt);
+QelResult QelEDftGDTAnnIsolate::GetIsolateType(QelDrwAnnotationType& type) {
+  type = QelDrwAnnotationType::GDT;
+  return kQelOk;
+}
 
- protected:
-  QelResult GetIsolateType(QelDrwAnnotationType& type) override {
-    type = QelDrwAnnotationType::GDT;
-    return kQelOk;
-  }
-
-  /// A frame has no links of its own.
-  void IsolateOwnData() override {}
-
-  AssocType GetAssocType(const QelIDrwLeader_var& leader) override {
-    AssocType attachment = AssocType::Free;
-    if (!QEL_CHECK_HANDLE(leader)) return attachment;
-    const QelIDrwAssociativeReference_var links[] = {leader->GetPointAssoc(),
-                                                     leader->GetOrientAssoc()};
-    for (const QelIDrwAssociativeReference_var& link : links) {
-      if (!link) continue;
-      attachment = AssocType::Associative;
-      const QelIDftGDTModel_var model = this;
-      if (!QEL_CHECK_HANDLE(model)) return attachment;
-      int version = 0;
-      model->GetParameter(QelDftGDTParameter::Version, version);
-      if (version > 0 && QelAnswers<QelIDrwDimDimension>(link->GetElement())) {
-        attachment = AssocType::OnDimension;
-      }
+QelEDftGDTAnnIsolate::AssocType QelEDftGDTAnnIsolate::GetAssocType(
+    const QelIDrwLeader_var& leader) {
+  AssocType attachment = AssocType::Free;
+  if (!QEL_CHECK_HANDLE(leader)) return attachment;
+  const QelIDrwAssociativeReference_var links[] = {leader->GetPointAssoc(),
+                                                   leader->GetOrientAssoc()};
+  for (const QelIDrwAssociativeReference_var& link : links) {
+    if (!link) continue;
+    attachment = AssocType::Associative;
+    const QelIDftGDTModel_var model = this;
+    if (!QEL_CHECK_HANDLE(model)) return attachment;
+    int version = 0;
+    model->GetParameter(QelDftGDTParameter::Version, version);
+    if (version > 0 && QelAnswers<QelIDrwDimDimension>(link->GetElement())) {
+      attachment = AssocType::OnDimension;
     }
-    return attachment;
   }
-};
+  return attachment;
+}
 
 QEL_BIND_BOA(DfDftGDT, QelIAnnIsolate, QelEDftGDTAnnIsolate);
