@@ -316,7 +316,8 @@ class Episode {
     const QelIAnnIndicatorSet_var set = target_;
     if (!set) return;
     QelBaseUnknown_var part;
-    const int row = dice_.Index(4);
+    // Most frames have one row.
+    const int row = dice_.OneIn(3) ? dice_.Index(4) : 1;
     TryOneOf<QelIAnnIndicatorSet>(
         [&](QelIAnnIndicatorSet& indicators) {
           return indicators.AddAdjacentIndicator(row, dice_.Pick(kTypes), part);

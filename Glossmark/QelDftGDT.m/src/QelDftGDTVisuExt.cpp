@@ -383,6 +383,8 @@ QelResult QelDftGDTVisuExt::AddAnchorPoints(const Anchors& anchors, LeaderPath& 
       }
     }
   }
+  // A leader's end that lies nowhere (not a number) is near to no anchor.
+  if (used < 1) return kQelFail;
   used = std::min(used, count);
   path.anchor = used;
 
