@@ -80,12 +80,12 @@ QelResult QelAnnSelection::Compute2DDataFor3DSelection() {
   return view_ && element_ ? kQelOk : kQelFail;
 }
 
-QelResult getAnnNumericalDecription(const QelBaseUnknown_var& container,
+QelResult getAnnNumericalDecription(const QelIContainer_var& container,
                                     const QelUnicodeString& name,
                                     const QelAnnConfiguration& configuration,
                                     QelIAnnNumericalDescription_var& description) {
   const bool release14 = configuration.number == kQelAnnConfigurationOfRelease14;
-  if (!QelAnswers<QelIContainer>(container) ||
+  if (!container ||
       (!release14 && configuration.number != kQelAnnConfigurationOfRelease15)) {
     return kQelFail;
   }
@@ -299,6 +299,10 @@ class PasteTarget : public virtual QelIDrwPasteTarget, public virtual QelIDrwPas
 };
 
 }  // namespace
+
+QEL_IMPLEMENTS(NumericalDescription, QelIAnnNumericalDescription);
+QEL_IMPLEMENTS(PasteTarget, QelIDrwPasteTarget);
+QEL_IMPLEMENTS(PasteTarget, QelIDrwPasteAcceptor);
 
 void QelDrwExtIAnnotationComponentDrwElement::AdjustForPaste(const QelISpecObject_var& target) {
   const QelIView_var view = GetViewFromTarget(target);

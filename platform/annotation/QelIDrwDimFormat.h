@@ -118,7 +118,7 @@ inline constexpr int kQelAnnConfigurationOfRelease15 = 62140;
 /// The numerical description of that name in the document of `container`. `kQelFail` for a name
 /// or a configuration that the document does not know; it finds it without looking through the
 /// document.
-QEL_API QelResult getAnnNumericalDecription(const QelBaseUnknown_var& container,
+QEL_API QelResult getAnnNumericalDecription(const QelIContainer_var& container,
                                             const QelUnicodeString& name,
                                             const QelAnnConfiguration& configuration,
                                             QelIAnnNumericalDescription_var& description);

@@ -312,6 +312,7 @@ class Marker : public virtual IDMPoint2D, public virtual QelIDrawItem {
 
 }  // namespace
 
+QEL_IMPLEMENTS(AxisSystem, QelIMf3DAxisSystem);
 QEL_BIND(kConnectorType, QelIDrwConnector, ConnectorExt);
 QEL_BIND(kConnectorType, QelIConnector, ConnectorExt);
 QEL_BIND(kConnectorType, QelI2DAssocSelection, ConnectorExt);

@@ -201,6 +201,7 @@ QEL_BIND(QelIUjoParm::ClassName(), QelIUjoParm, QelEUjoParm);
 QEL_BIND(QelIUjoParm::ClassName(), QelIValue, QelEUjoParm);
 QEL_BIND(QelIUjoParm::ClassName(), QelIParmEvents, QelEUjoParm);
 QEL_BIND(QelIUjoParm::ClassName(), QelIParmAsStored, QelEUjoParm);
+QEL_IMPLEMENTS(Magnitude, QelIUjoMagnitude);
 QEL_BIND(kFactories, QelIUjoParmFactory, QelEUjoParmFactory);
 QEL_BIND("DrwAnnotation", QelIActivateInternal, QelEAnnActivity);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwTextVisuExt.h"
 
@@ -9,6 +11,17 @@ class QelDftCoordDimensionExtIVisu : public QelDrwTextVisuExt {
   GLOSSMARK_CLASS(QelDftCoordDimensionExtIVisu, QelDrwTextVisuExt);
 
  protected:
+  /// The dimension has one anchor: the leader runs straight to the corner nearest to it.
+  QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override {
+    if (anchors.points.IsEmpty() || path.points.empty()) return kQelFail;
+    const QelMathPoint2D from = path.points.back();
+    path.points.push_back(*std::ranges::min_element(
+        anchors.points, {}, [&](QelMathPoint2D corner) { return from.DistanceTo(corner); }));
+    path.anchor = 1;
+    path.bend = static_cast<int>(path.points.size());
+    return kQelOk;
+  }
+
   QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
                                           bool) override {
     QelList<QelMathPoint2D> points;
