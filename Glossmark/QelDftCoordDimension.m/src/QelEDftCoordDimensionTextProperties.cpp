@@ -46,6 +46,8 @@ class QelEDftCoordDimensionTextProperties : public QelAnnTextPropertiesBaseAdapt
 
  protected:
   QelResult AfterColorChange(unsigned, unsigned, unsigned, unsigned) override { return kQelOk; }
+  /// A frame asked for a selection is asked for a part of the text, which refuses it.
+  bool AcceptsSubStringFrame() override { return true; }
   bool IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) override {
     return !forSubString && std::ranges::count(kQelDftCoordDimension.frameTypes, type) != 0;
   }
