@@ -85,8 +85,7 @@ QelResult getAnnNumericalDecription(const QelIContainer_var& container,
                                     const QelAnnConfiguration& configuration,
                                     QelIAnnNumericalDescription_var& description) {
   const bool release14 = configuration.number == kQelAnnConfigurationOfRelease14;
-  if (!container ||
-      (!release14 && configuration.number != kQelAnnConfigurationOfRelease15)) {
+  if (!container || (!release14 && configuration.number != kQelAnnConfigurationOfRelease15)) {
     return kQelFail;
   }
   const DescriptionRow* row = FindDescription(name.View());

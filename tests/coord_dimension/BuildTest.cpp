@@ -64,8 +64,8 @@ TEST_F(BuildTest, AVertexInSpaceIsGivenInTheAxisSystemOfTheView) {
 
 TEST_F(BuildTest, FromVersion9ThePlacementOfTheViewsLinkIsTakenOut) {
   const QelMathTransformation3D link = QelMathTransformation3D::Translation({0, 0, 30});
-  for (const auto& [version, expected] : {std::pair{9, Values{1, 110, -25, 0}},
-                                          std::pair{8, Values{1, 110, 5, 0}}}) {
+  for (const auto& [version, expected] :
+       {std::pair{9, Values{1, 110, -25, 0}}, std::pair{8, Values{1, 110, 5, 0}}}) {
     const QelScopedValue old(QelDrwAnnotVersioningToolbox::Current().annotation, version);
     Generation()->SetLinkTransformation(link);
     const QelIDftCoordDimension_var dimension =

@@ -22,9 +22,8 @@ class CoordDimensionFixture : public TextFixture {
                                          bool inSpace = false) const {
     QelIDftCoordDimension_var dimension;
     const std::vector<double> coordinates(point);
-    EXPECT_EQ(factory->CreateDftCoordDimension(coordinates.data(),
-                                               element ? element : view.Get(), kPosition,
-                                               inSpace, dimension.Out()),
+    EXPECT_EQ(factory->CreateDftCoordDimension(coordinates.data(), element ? element : view.Get(),
+                                               kPosition, inSpace, dimension.Out()),
               kQelOk);
     return dimension;
   }

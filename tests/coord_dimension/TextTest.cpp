@@ -17,7 +17,8 @@ class TextTest : public CoordDimensionFixture {
   QelIDrwText_var text = NewDimension({30, 15});
 
   int StoredAnchor() const {
-    return QelISpecAttrAccess_var(text)->GetInteger(QelKeySetDraftCatalog::GetKeyDrwTextAnchorPos());
+    return QelISpecAttrAccess_var(text)->GetInteger(
+        QelKeySetDraftCatalog::GetKeyDrwTextAnchorPos());
   }
   void StoreAnchor(int code) const {
     QelISpecAttrAccess_var(text)->SetInteger(QelKeySetDraftCatalog::GetKeyDrwTextAnchorPos(), code);
