@@ -29,8 +29,10 @@ struct TypeRow {
   const char* userName;
 };
 
-constexpr TypeRow kAnnotationTypes[] = {
-    {"DrwText", "Text"}, {"DrwBalloon", "Balloon"}, {"DrwAnnBroken", "Broken annotation"}};
+constexpr TypeRow kAnnotationTypes[] = {{"DrwText", "Text"},
+                                        {"DrwBalloon", "Balloon"},
+                                        {"DrwAnnBroken", "Broken annotation"},
+                                        {"DrwCoordDimension", "Coordinate dimension"}};
 
 class QelUjoTypeDictionary : public virtual QelITypeDictionary {
   QEL_CLASS(QelUjoTypeDictionary, QelBaseUnknown);
