@@ -34,6 +34,11 @@ TEST_F(BuildTest, APointOfTheDrawingIsTheEndOfTheLeaderAndIsFollowed) {
   EXPECT_EQ(ValuesOf(dimension), (Values{0, 35, 52, 0}));
   EXPECT_EQ(StringOf(dimension), "X = 35.0\nY = 52.0");
   EXPECT_THAT(leader->GetPoint(1), IsAt(35, 52));
+
+  // Without a look at the other annotations of the view.
+  point->SetShape(QelDrwShape::Point({36, 50}));
+  QelISpecObject_var(dimension)->Update();
+  EXPECT_EQ(StringOf(dimension), "X = 36.0\nY = 50.0");
 }
 
 TEST_F(BuildTest, OnASegmentItStoresTheEndOfTheLeaderOnIt) {
