@@ -34,7 +34,8 @@ std::vector<Hole> DimensionHoles(const QelIView_var& view, int count) {
 // One hole moves; its dimension follows and is read. No other dimension is looked at.
 void CoordDimensionFollow(benchmark::State& state) {
   DraftingDocument document;
-  const std::vector<Hole> holes = DimensionHoles(document.AddView(), static_cast<int>(state.range()));
+  const std::vector<Hole> holes =
+      DimensionHoles(document.AddView(), static_cast<int>(state.range()));
   std::size_t next = 0;
   double shift = 1;
   for (auto _ : state) {

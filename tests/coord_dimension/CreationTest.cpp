@@ -61,10 +61,13 @@ TEST_F(CreationTest, ARefusedCallLeavesTheViewAsItWas) {
             kQelUnexpected);
   EXPECT_EQ(factory->CreateDftCoordDimension(point, view.Get(), kPosition, false, &occupied),
             kQelUnexpected);
+  const double nowhere[] = {std::nan(""), 2};
+  EXPECT_EQ(factory->CreateDftCoordDimension(nowhere, view.Get(), kPosition, false, out.Out()),
+            kQelUnexpected);
   EXPECT_EQ(occupied, held.Get());
   EXPECT_FALSE(out);
   EXPECT_EQ(FeatureCount(), features);
-  EXPECT_EQ(TakeFailedChecks(), 5);
+  EXPECT_EQ(TakeFailedChecks(), 6);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "QelDftCoordDimensionFactory.h"
 
+#include <cmath>
+
 #include "QelDftCoordDimensionDescription.h"
 #include "QelDftCreationGuard.h"
 
@@ -53,9 +55,13 @@ QelResult QelDftCoordDimensionFactory::CreateCoordDimension(QelBaseUnknown* elem
                                                             QelIDftCoordDimension** dimension) {
   QEL_REQUIRE_POINTER(element);
   QEL_REQUIRE(point && position && dimension && !*dimension);
+  // Values that are no numbers would be written into the text.
+  QEL_REQUIRE(std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(position[0]) &&
+              std::isfinite(position[1]));
   const QelIView_var view = GetContext();
   QEL_REQUIRE_HANDLE(view);
   const InitialValues values = ValuesFor(element, view, point, inSpace);
+  QEL_REQUIRE(std::isfinite(values.z));
 
   QelISpecObject_var feature;
   QEL_REQUIRE(QelSucceeded(CreateAnnotation(feature.Out(), /*withLeader=*/true)) && feature);
