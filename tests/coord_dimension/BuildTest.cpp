@@ -1,3 +1,4 @@
+#include "platform/annotation/QelIAnn3DLeader.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/system/QelScopedValue.h"
 #include "tests/coord_dimension/CoordDimensionFixture.h"
@@ -111,6 +112,51 @@ TEST_F(BuildTest, WithoutALeaderTheBuildFailsAndKeepsTheText) {
   QelIDrwEltWithLeader_var(dimension)->RemoveLeader(1);
   EXPECT_EQ(QelIBuild_var(dimension)->Build(), kQelUnexpected);
   EXPECT_EQ(TakeFailedChecks("NULL handler"), 1);
+  EXPECT_EQ(StringOf(dimension), "X = 3.0\nY = 4.0");
+}
+
+}  // namespace
+
+namespace {
+
+using testing::ElementsAre;
+
+class ValueListTest : public CoordDimensionFixture {
+ protected:
+  void StoreValues(const QelISpecAttrAccess_var& dimension, QelRawColldouble values) const {
+    dimension->SetDoubles(QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentValueList(),
+                          std::move(values));
+  }
+};
+
+TEST_F(ValueListTest, AListOfAnotherLengthIsRefusedAndTheTextKept) {
+  const QelIDftCoordDimension_var dimension = NewDimension({3, 4});
+  for (const auto& [values, kind] : {std::pair{QelRawColldouble{1}, -1},
+                                     std::pair{QelRawColldouble{1, 2, 3, 4}, 2},
+                                     std::pair{QelRawColldouble{}, -2}}) {
+    StoreValues(dimension, values);
+    int read = 9;
+    double x = 7, y = 7, z = 7;
+    EXPECT_EQ(dimension->GetCoordinates(read, x, y, z), kQelFail);
+    EXPECT_EQ(read, kind);
+    EXPECT_EQ(x, 7);
+    EXPECT_GE(TakeFailedChecks("Bad number of value in the coorddim"), 1);
+    QelIBuild_var(dimension)->Build();
+    TakeFailedChecks();
+    EXPECT_EQ(StringOf(dimension), "X = 3.0\nY = 4.0");
+    EXPECT_THAT(StoredValues(dimension), testing::Eq(values));
+  }
+}
+
+TEST_F(ValueListTest, TwoValuesWithOnlyALeaderInSpaceAreKept) {
+  const QelIDftCoordDimension_var dimension = NewDimension({3, 4});
+  QelIDrwEltWithLeader_var(dimension)->RemoveLeader(1);
+  const QelIAnn3DLeader_var leader = NewFeature("Ann3DLeader");
+  leader->AddPoint(0, 9, 9, 9);
+  QelIAnnEltWith3DLeader_var(dimension)->Add3DLeader(leader);
+  EXPECT_EQ(QelIBuild_var(dimension)->Build(), kQelOk);
+  EXPECT_EQ(TakeFailedChecks("problem in coordinate dimension"), 1);
+  EXPECT_THAT(StoredValues(dimension), ElementsAre(3, 4));
   EXPECT_EQ(StringOf(dimension), "X = 3.0\nY = 4.0");
 }
 
