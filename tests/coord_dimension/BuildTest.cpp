@@ -131,9 +131,9 @@ class ValueListTest : public CoordDimensionFixture {
 
 TEST_F(ValueListTest, AListOfAnotherLengthIsRefusedAndTheTextKept) {
   const QelIDftCoordDimension_var dimension = NewDimension({3, 4});
-  for (const auto& [values, kind] : {std::pair{QelRawColldouble{1}, -1},
-                                     std::pair{QelRawColldouble{1, 2, 3, 4}, 2},
-                                     std::pair{QelRawColldouble{}, -2}}) {
+  for (const auto& [values, kind] :
+       {std::pair{QelRawColldouble{1}, -1}, std::pair{QelRawColldouble{1, 2, 3, 4}, 2},
+        std::pair{QelRawColldouble{}, -2}}) {
     StoreValues(dimension, values);
     int read = 9;
     double x = 7, y = 7, z = 7;

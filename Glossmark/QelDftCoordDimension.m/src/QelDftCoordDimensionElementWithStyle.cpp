@@ -1,29 +1,15 @@
-#include "QelDftCoordDimensionDescription.h"
-#include "QelDftTextElementWithStyleBase.h"
+#include "QelDftTextKindElementWithStyle.h"
 
+#include "platform/annotation/QelIDftCoordDimension.h"
 #include "platform/annotation/QelIDrwDimFormat.h"
 #include "platform/drafting/QelIDftStyle.h"
 
 /// The style "CoordinateDimension": that of a text, with its anchor and orientation at the top
 /// level, and the format of the values.
-class QelDftCoordDimensionElementWithStyle : public QelDftTextElementWithStyleBase {
-  GLOSSMARK_CLASS(QelDftCoordDimensionElementWithStyle, QelDftTextElementWithStyleBase);
+class QelDftCoordDimensionElementWithStyle : public QelDftTextKindElementWithStyle {
+  GLOSSMARK_CLASS(QelDftCoordDimensionElementWithStyle, QelDftTextKindElementWithStyle);
 
  protected:
-  QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(kQelDftCoordDimension.styleType);
-    return kQelOk;
-  }
-
-  QelResult GetStylePath(std::string_view name, std::string_view& path) override {
-    for (const auto& row : kQelDftCoordDimension.stylePaths) {
-      if (row.name != name) continue;
-      path = row.path;
-      return kQelOk;
-    }
-    return kQelFail;
-  }
-
   /// Without a name, nothing of the value format is taken; a step that the format refuses ends it.
   QelResult AfterApplyStyle(const QelIDftStyle& style, DftApplyContext) override {
     const QelIDrwDimFormat_var format = this;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "QelDftCoordDimensionDescription.h"
+#include "QelDftCoordDimensionKind.h"
 #include "QelDftCreationGuard.h"
 
 #include "platform/annotation/QelDrwEarlierKinds.h"
@@ -101,9 +101,7 @@ QelResult QelDftCoordDimensionFactory::CreateCoordDimension(QelBaseUnknown* elem
 }
 
 std::string_view QelDftCoordDimensionFactory::GetStyleType() const {
-  return kQelDftCoordDimension.styleType;
+  return kCoordDimensionKind.style.type;
 }
 
-std::string_view QelDftCoordDimensionFactory::GetStartupName() const {
-  return kQelDftCoordDimension.lateType;
-}
+std::string_view QelDftCoordDimensionFactory::GetStartupName() const { return DfDftCoordDimension; }

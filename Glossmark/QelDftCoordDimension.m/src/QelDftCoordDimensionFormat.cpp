@@ -1,5 +1,5 @@
 #include "Glossmark.h"
-#include "QelDftCoordDimensionDescription.h"
+#include "QelDftCoordDimensionKind.h"
 
 #include "platform/annotation/QelIDrwDimFormat.h"
 
@@ -11,7 +11,7 @@ class QelDftCoordDimensionFormat : public QelAnnFormatProperty {
   QelDftCoordDimensionFormat() : QelAnnFormatProperty(kPropertyName) {}
 
  private:
-  static inline const std::string kPropertyName{kQelDftCoordDimension.formatProperty};
+  static inline const std::string kPropertyName{kCoordDimensionFacts.formatProperty};
 };
 
 QEL_BIND_BOA(DfDftCoordDimension, QelIDrwDimFormat, QelDftCoordDimensionFormat);

@@ -1,6 +1,6 @@
 #include "QelDrwCoordDimensionExt.h"
 
-#include "QelDftCoordDimensionDescription.h"
+#include "QelDftCoordDimensionKind.h"
 #include "QelDftTextRange.h"
 
 #include "platform/feature/QelKeySetDraftCatalog.h"
@@ -10,7 +10,7 @@ namespace {
 using Property = QelDrwTextProperty;
 using Parameter = QelDrwTextParameter;
 
-constexpr const auto& kKind = kQelDftCoordDimension;
+constexpr const auto& kKind = kCoordDimensionFacts;
 constexpr int kSubTextCount = 3;
 constexpr char16_t kLineFeed = u'\n';
 

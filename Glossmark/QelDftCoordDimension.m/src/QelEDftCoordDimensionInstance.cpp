@@ -1,5 +1,5 @@
 #include "Glossmark.h"
-#include "QelDftCoordDimensionDescription.h"
+#include "QelDftCoordDimensionKind.h"
 
 #include "platform/knowledge/QelAnnInstanceAdapter.h"
 
@@ -9,7 +9,7 @@ class QelEDftCoordDimensionInstance : public QelAnnInstanceAdapter {
 
  public:
   QelUnicodeString GetKnowledgeTypeName() override {
-    return QelUnicodeString(kQelDftCoordDimension.knowledgeType);
+    return QelUnicodeString(kCoordDimensionFacts.knowledgeType);
   }
   QelIValue_var GetVolatileValue(const QelUnicodeString&) override { return nullptr; }
 };

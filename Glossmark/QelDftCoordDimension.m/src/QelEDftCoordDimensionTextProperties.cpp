@@ -1,5 +1,5 @@
 #include "QelAnnTextPropertiesBaseAdapter.h"
-#include "QelDftCoordDimensionDescription.h"
+#include "QelDftCoordDimensionKind.h"
 
 #include "platform/annotation/QelIDrwDimFormat.h"
 #include "platform/annotation/QelIDrwText.h"
@@ -12,13 +12,13 @@ class QelEDftCoordDimensionTextProperties : public QelAnnTextPropertiesBaseAdapt
 
  public:
   QelResult GetSupportedFrameTypes(int& count, QelDrwFrameType** types) override {
-    return GiveFrameTypes(kQelDftCoordDimension.frameTypes, count, types);
+    return GiveFrameTypes(kCoordDimensionKind.frame.types, count, types);
   }
 
   QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
     if (!types || *types) return kQelFail;
-    *types = QelCopyToBuffer(std::span(kQelDftCoordDimension.anchorTypes));
-    count = *types ? static_cast<int>(std::size(kQelDftCoordDimension.anchorTypes)) : 0;
+    *types = QelCopyToBuffer(std::span(kCoordDimensionFacts.anchorTypes));
+    count = *types ? static_cast<int>(std::size(kCoordDimensionFacts.anchorTypes)) : 0;
     return *types ? kQelClassValue : kQelFail;
   }
 
@@ -49,7 +49,7 @@ class QelEDftCoordDimensionTextProperties : public QelAnnTextPropertiesBaseAdapt
   /// A frame asked for a selection is asked for a part of the text, which refuses it.
   bool AcceptsSubStringFrame() override { return true; }
   bool IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) override {
-    return !forSubString && std::ranges::count(kQelDftCoordDimension.frameTypes, type) != 0;
+    return !forSubString && std::ranges::count(kCoordDimensionKind.frame.types, type) != 0;
   }
   QelResult AfterFrameChange() override { return kQelOk; }
 

@@ -1,4 +1,4 @@
-#include "QelDftCoordDimensionDescription.h"
+#include "QelDftCoordDimensionKind.h"
 #include "QelDrwSimpleMigrAdapter.h"
 #include "QelIAnnFactory.h"
 
@@ -11,9 +11,7 @@ class QelEDrwCoordDimMigrate : public QelDrwSimpleMigrAdapter {
   GLOSSMARK_CLASS(QelEDrwCoordDimMigrate, QelDrwSimpleMigrAdapter);
 
  protected:
-  QelUnicodeString GetNewLateType() override {
-    return QelUnicodeString(kQelDftCoordDimension.lateType);
-  }
+  QelUnicodeString GetNewLateType() override { return QelUnicodeString(DfDftCoordDimension); }
 
   QelResult ConvertLeaderAnchorPoint(int, int& newAnchor) override {
     newAnchor = 0;
