@@ -76,9 +76,7 @@ QelAnnSelection::QelAnnSelection(const QelBaseUnknown_var& view, const QelBaseUn
                                  const QelAnnConfiguration&)
     : view_(view), element_(element) {}
 
-QelResult QelAnnSelection::Compute2DDataFor3DSelection() {
-  return view_ && element_ ? kQelOk : kQelFail;
-}
+QelResult QelAnnSelection::Compute2DDataFor3DSelection() { return QelOkIf(view_ && element_); }
 
 QelResult getAnnNumericalDecription(const QelIContainer_var& container,
                                     const QelUnicodeString& name,
@@ -290,7 +288,7 @@ class PasteTarget : public virtual QelIDrwPasteTarget, public virtual QelIDrwPas
   QelIDrwPasteAcceptor_var GetAcceptor() override { return this; }
   QelResult Accepts(const QelISpecObject_var& feature) override {
     const QelIDrwLock_var lock = view_.Get();
-    return feature && view_ && !(lock && lock->IsLocked()) ? kQelOk : kQelFail;
+    return QelOkIf(feature && view_ && !(lock && lock->IsLocked()));
   }
 
  private:

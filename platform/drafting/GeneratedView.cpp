@@ -207,7 +207,7 @@ class GenViewExt : public FeatureExtension,
       return kQelFail;
     }
     transformation = LinkPlacementOf(Attributes());
-    return transformation ? kQelOk : kQelFail;
+    return QelOkIf(transformation.has_value());
   }
 
   void SetAxis(const QelMathAxis& axis) override {

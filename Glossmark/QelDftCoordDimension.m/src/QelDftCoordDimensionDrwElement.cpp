@@ -35,7 +35,7 @@ class QelDftCoordDimensionDrwElement : public QelDrwExtIAnnotationComponentDrwEl
                                                           : kQelAnnConfigurationOfRelease15;
     QelIAnnNumericalDescription_var description;
     const QelResult found = getAnnNumericalDecription(container, name, {number, 0, 0}, description);
-    return QelFailed(found) || !description ? kQelFail : kQelOk;
+    return QelOkIf(QelSucceeded(found) && description);
   }
 
   QelResult DoCheckTarget(QelBaseUnknown* target) override {
