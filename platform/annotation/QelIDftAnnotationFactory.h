@@ -4,6 +4,7 @@
 
 class QelIDftArrow;
 class QelIDftBalloon;
+class QelIDftCoordDimension;
 class QelIDftText;
 
 /// The public annotation factory of a view, which the application provides. Points are in the
@@ -20,5 +21,10 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
   /// A balloon at `position` whose leader ends at `anchor`.
   virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],
                                      const wchar_t* string, QelIDftBalloon** balloon) = 0;
+  /// A coordinate dimension at `position` whose leader ends on `element` at `point`: x and y, and
+  /// z when `inSpace`. The element may be the view itself.
+  virtual QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
+                                            const double position[2], bool inSpace,
+                                            QelIDftCoordDimension** dimension) = 0;
 };
 using QelIDftAnnotationFactory_var = QelHandle<QelIDftAnnotationFactory>;

@@ -1,3 +1,4 @@
+#include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/drafting/QelDrwFrameType.h"
 #include "platform/drafting/QelIDrwAnnFrame.h"
 #include "platform/system/QelScopedValue.h"
@@ -43,6 +44,15 @@ TEST_F(CreationTest, APointOfTheDrawingAlwaysHasTwoValues) {
   const QelIDftCoordDimension_var dimension = NewDimension({25, 40}, point.Get(), true);
   EXPECT_EQ(ValuesOf(dimension), (Values{0, 25, 40, 0}));
   EXPECT_EQ(StringOf(dimension), "X = 25.0\nY = 40.0");
+}
+
+TEST_F(CreationTest, TheApplicationsFactoryMakesTheSame) {
+  const double point[] = {30, 15};
+  QelIDftCoordDimension_var dimension;
+  EXPECT_EQ(QelIDftAnnotationFactory_var(view)->CreateDftCoordDimension(
+                point, view.Get(), kPosition, false, dimension.Out()),
+            kQelOk);
+  EXPECT_EQ(StringOf(dimension), "X = 30.0\nY = 15.0");
 }
 
 TEST_F(CreationTest, ARefusedCallLeavesTheViewAsItWas) {
