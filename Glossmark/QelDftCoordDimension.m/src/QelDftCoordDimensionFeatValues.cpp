@@ -1,6 +1,7 @@
 // The values of a coordinate dimension and the text that shows them.
 
 #include "QelDftCoordDimensionFeat.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftCoordDimension.h"
 #include "platform/annotation/QelIDrwDimFormat.h"
@@ -56,7 +57,7 @@ QelResult QelDftCoordDimensionFeat::UpdateText() {
 
   QelUnicodeString text = strings[0];
   for (int i = 1; i < count; ++i) text = text + u"\n" + strings[i];
-  return SetString(text, 0, 1);
+  return SetString(text, kReplacedText.start, kReplacedText.end);
 }
 
 QelResult QelDftCoordDimensionFeat::FormatValues(std::span<const double> values,
@@ -78,7 +79,7 @@ QelResult QelDftCoordDimensionFeat::FormatValues(std::span<const double> values,
   QEL_REQUIRE(QelSucceeded(format->GetFormatPrecision(precision)) &&
               QelSucceeded(format->GetFormatDisplayFactor(factor)));
   for (std::size_t i = 0; i < values.size(); ++i) {
-    strings[i] = strings[i] + description->Format(values[i], precision, factor);
+    strings[i] += description->Format(values[i], precision, factor);
   }
   return kQelOk;
 }
@@ -107,7 +108,7 @@ QelResult QelDftCoordDimensionFeat::FormatValuesAsParameters(std::span<const dou
                              : QelIParmAsStored::Rendering::Ordinary;
   for (std::size_t i = 0; i < values.size(); ++i) {
     parameter->SetValueStored(values[i]);
-    strings[i] = strings[i] + parameter->Render(rendering, withUnit);
+    strings[i] += parameter->Render(rendering, withUnit);
   }
   return kQelOk;
 }

@@ -2,6 +2,7 @@
 
 #include "QelDftCoordDimensionKind.h"
 #include "QelDftTextRange.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
@@ -58,7 +59,7 @@ QelIDrwSubText_var QelDrwCoordDimensionExt::GetSubText(int index) {
   if (!QEL_CHECK_HANDLE(attributes && text)) return nullptr;
 
   QelUnicodeString string;
-  text->GetString(string, 0, 0);
+  text->GetString(string, kWholeText.start, kWholeText.end);
   const int length = string.GetLengthInChar();
   int breaks[kSubTextCount];
   for (int line = 0, from = 0; line < kSubTextCount; ++line) {
@@ -164,7 +165,10 @@ QelResult QelDrwCoordDimensionExt::GetClassTextParameter(Parameter parameter, do
     case Parameter::LineSpacing: {
       double size = 0;
       int uniform = 0;
-      if (QelFailed(GetTextProperty(Property::Size, 0, 0, size, uniform))) size = 0;
+      if (QelFailed(
+              GetTextProperty(Property::Size, kWholeText.start, kWholeText.end, size, uniform))) {
+        size = 0;
+      }
       value = size * kKind.lineSpacingPerSize + kKind.lineSpacingBase;
       return kQelClassValue;
     }
