@@ -1,6 +1,7 @@
 #include "QelDftTextRange.h"
 #include "QelDrwCoordDimensionExt.h"
 
+#include "platform/annotation/QelIDrwSimpleText.h"
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/drafting/QelDrwFrameType.h"
 #include "platform/system/QelBuffer.h"
@@ -142,7 +143,8 @@ TEST_F(TextTest, ItsLinesAreSubTextsAndAMissingOneIsEmpty) {
   EXPECT_EQ(StringOf(text), "X = 30.0\nY = 15.0");
 }
 
-TEST_F(TextTest, ItsAnnotationTypeName) {
+TEST_F(TextTest, ItsAnnotationTypeNameAndNoSimpleText) {
+  EXPECT_FALSE(QelIDrwSimpleText_var(text));
   QelUnicodeString name;
   EXPECT_EQ(Extension().GetAnnotationTypeName(name), kQelOk);
   EXPECT_EQ(name.ToUtf8(), "AnnCoordDimension");
