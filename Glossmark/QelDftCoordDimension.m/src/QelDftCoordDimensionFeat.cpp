@@ -60,31 +60,14 @@ struct QelDftCoordDimensionFeat::Leader {
 
 int QelDftCoordDimensionFeat::Build() {
   const QelIDftCoordDimension_var dimension = this;
-  const QelIDrwEltWithLeader_var owner = this;
-  const QelISpecAttrAccess_var attributes = this;
   const QelIDrwEltInView_var inView = this;
-  QEL_REQUIRE_HANDLE(dimension && owner && attributes && inView);
+  QEL_REQUIRE_HANDLE(dimension && QelAnswers<QelIDrwEltWithLeader>(this) &&
+                     QelAnswers<QelISpecAttrAccess>(this) && inView);
   const QelIView_var view = inView->GetView();
   QEL_REQUIRE_HANDLE(view);
 
   Leader leader;
-  leader.planar = owner->GetLeader(1);
-  QelISpecObject_var leaderFeature = leader.planar;
-  if (leader.planar) {
-    leader.position = leader.planar->GetPointAssoc();
-  } else {
-    const QelIAnnEltWith3DLeader_var spatialOwner = this;
-    QEL_REQUIRE_HANDLE(spatialOwner);
-    const QelIAnn3DLeader_var spatial = spatialOwner->Get3DLeader(1);
-    QEL_REQUIRE_HANDLE(spatial);
-    spatial->GetPointAssoc(leader.position);
-    leaderFeature = spatial;
-  }
-  QEL_REQUIRE_HANDLE(leaderFeature);
-  leaderFeature->Update();
-  if (leader.position) leader.element = leader.position->GetElement();
-  leader.connector = leader.element;
-
+  QEL_TRY(FindLeader(leader));
   int kind = 0;
   double x = 0, y = 0, z = 0;
   dimension->GetCoordinates(kind, x, y, z);
@@ -101,14 +84,36 @@ int QelDftCoordDimensionFeat::Build() {
   return built;
 }
 
+// The first leader in the plane, or else in space, brought up to date, and what it is tied to.
+QelResult QelDftCoordDimensionFeat::FindLeader(Leader& leader) {
+  const QelIDrwEltWithLeader_var owner = this;
+  leader.planar = owner->GetLeader(1);
+  QelISpecObject_var feature = leader.planar;
+  if (leader.planar) {
+    leader.position = leader.planar->GetPointAssoc();
+  } else {
+    const QelIAnnEltWith3DLeader_var spatialOwner = this;
+    QEL_REQUIRE_HANDLE(spatialOwner);
+    const QelIAnn3DLeader_var spatial = spatialOwner->Get3DLeader(1);
+    QEL_REQUIRE_HANDLE(spatial);
+    spatial->GetPointAssoc(leader.position);
+    feature = spatial;
+  }
+  QEL_REQUIRE_HANDLE(feature);
+  feature->Update();
+  if (leader.position) leader.element = leader.position->GetElement();
+  leader.connector = leader.element;
+  return kQelOk;
+}
+
 int QelDftCoordDimensionFeat::GetAnnotationVersion() {
   int version = 0;
   GetTextParameter(QelDrwTextParameter::Version, version);
   return version;
 }
 
-// The end of the leader in the view. A dimension of three values whose leader lies in space has
-// no such point, and keeps its values.
+// The end of the leader in the view. A dimension whose only leader lies in space has no such
+// point, and keeps its values.
 void QelDftCoordDimensionFeat::ReadPointOfDrawing(const Leader& leader, const QelIView_var& view) {
   const QelList<QelMathPoint2D> points =
       leader.planar ? leader.planar->GetPoints() : QelList<QelMathPoint2D>();

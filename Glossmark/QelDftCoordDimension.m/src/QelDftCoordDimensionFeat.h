@@ -35,6 +35,7 @@ class GLOSSMARK_API QelDftCoordDimensionFeat : public QelDrwCoordDimensionExt,
   struct Leader;
 
   int GetAnnotationVersion();
+  QelResult FindLeader(Leader& leader);
   void ReadPointOfDrawing(const Leader& leader, const QelHandle<QelIView>& view);
   QelResult ReadLocalPoint(const Leader& leader);
   QelResult ReadVertex(const Leader& leader);
