@@ -2,29 +2,33 @@
 
 #include <vector>
 
+#include "QelIAnnFactory.h"
+
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/drafting/QelIView.h"
-#include "platform/feature/QelLateType.h"
-#include "platform/feature/QelOsmSUHandler.h"
 #include "platform/visu/Qel2DRep.h"
 #include "platform/visu/QelI2DGeoVisu.h"
+#include "platform/visu/QelSymbolType.h"
 
 namespace {
 
 constexpr int kPosition = 10, kFlatness = 2;
 
-QelIDftGDT_var NewFrame(const DraftingDocument& document, const QelIView_var& view,
-                        QelMathPoint2D position) {
-  const QelISpecObject_var feature =
-      QelOsmSUHandler(*QelLateType::Find(DfDftGDT)).Instanciate(document.Container());
-  view->GetDressUp()->AddAnnotation(feature);
-  QelIDftGDT_var frame = feature;
+/// A frame from the view's factory, with a leader to `tip` or none.
+QelIDftGDT_var NewFrame(const QelIView_var& view, QelMathPoint2D position,
+                        std::optional<QelMathPoint2D> tip = {}) {
+  constexpr int kStandardSymbol = -1, kNoLeader = -2;
   const double at[] = {position.x, position.y};
-  frame->SetPosition(at);
+  const QelMathPoint2D end = tip.value_or(position);
+  const double point[] = {end.x, end.y};
+  QelIDftGDT_var frame;
+  QelIDftLeader_var leader;
+  QelIAnnFactory_var(view)->CreateDftGDT(tip ? kStandardSymbol : kNoLeader, point, at, leader.Out(),
+                                         frame.Out());
   return frame;
 }
 
@@ -42,12 +46,11 @@ void AddRow(QelIDftGDT& frame, int row, int type, const std::vector<const wchar_
 }
 
 /// The composite frame of the sample sheet, with three leaders.
-QelIDftGDT_var NewCompositeFrame(const DraftingDocument& document, const QelIView_var& view,
-                                 int number) {
+QelIDftGDT_var NewCompositeFrame(const QelIView_var& view, int number) {
   constexpr int kColumns = 300;
   constexpr double kPitch = 60;
   const QelMathPoint2D at{number % kColumns * kPitch, number / kColumns * kPitch};
-  QelIDftGDT_var frame = NewFrame(document, view, at);
+  QelIDftGDT_var frame = NewFrame(view, at, at + QelMathVector2D{-30, -30});
   AddRow(*frame, 1, kPosition, {L"\u23000.2\u24C2", L"A\u24C2", L"B\u24C1"});
   AddRow(*frame, 2, kPosition, {L"\u23000.05\u24C2", L"A"});
   AddRow(*frame, 3, kFlatness, {L"0.02"});
@@ -55,7 +58,7 @@ QelIDftGDT_var NewCompositeFrame(const DraftingDocument& document, const QelIVie
   frame->GetTextRange(0, 0, upper.Out());
   if (upper) upper->SetString(L"4X");
   const QelIDftElementWithLeader_var leaders = frame;
-  for (const double dx : {-20.0, 0.0, 20.0}) {
+  for (const double dx : {0.0, 20.0}) {
     const double tip[] = {at.x + dx, at.y - 30};
     QelIDftLeader_var leader;
     leaders->AddLeader(0, tip, leader.Out(), QelSymbolType::Automatic);
@@ -72,7 +75,7 @@ void GDTFrameBuild(benchmark::State& state) {
       const QelIView_var view = document.AddView();
       state.ResumeTiming();
       for (int number = 0; number < count; ++number) {
-        const QelIDftGDT_var frame = NewCompositeFrame(document, view, number);
+        const QelIDftGDT_var frame = NewCompositeFrame(view, number);
         benchmark::DoNotOptimize(QelI2DGeoVisu_var(frame)->GiveRep());
       }
       state.PauseTiming();
@@ -89,7 +92,7 @@ void GDTFrameRows(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range());
   DraftingDocument document;
   const QelIView_var view = document.AddView();
-  const QelIDftGDT_var frame = NewFrame(document, view, {});
+  const QelIDftGDT_var frame = NewFrame(view, {});
   for (int row = 1; row <= rows; ++row) {
     AddRow(*frame, row, row % 2 == 0 ? kFlatness : kPosition,
            {L"\u23000.2\u24C2", L"A", L"B", L"C\u24C2", L"D", L"E"});

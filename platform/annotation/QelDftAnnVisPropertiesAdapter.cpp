@@ -30,7 +30,7 @@ QelResult QelDftAnnVisPropertiesAdapter::SetPropertiesAtt(const QelVisProperties
     const int packed = static_cast<int>(values.color->Opaque().ToWord());
     for (const QelBaseUnknown_var& text : texts) {
       if (const QelIDftTextProperties_var properties = PropertiesOf(text)) {
-        properties->SetColor(packed);
+        properties->SetTextColor(packed);
       }
     }
   }
@@ -62,7 +62,8 @@ QelResult QelDftAnnVisPropertiesAdapter::GetPropertiesAtt(QelVisPropertiesValues
   for (const QelBaseUnknown_var& text : texts) {
     const QelIDftTextProperties_var properties = PropertiesOf(text);
     int packed = 0;
-    if (!properties || QelFailed(properties->GetColor(&packed))) continue;
+    // 0 is the default colour, which is no colour of the text's own.
+    if (!properties || QelFailed(properties->GetTextColor(&packed)) || packed == 0) continue;
     values.color = QelColor::FromWord(static_cast<std::uint32_t>(packed));
     return kQelOk;
   }

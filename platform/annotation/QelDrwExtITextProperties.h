@@ -130,3 +130,9 @@ class QEL_API QelDrwExtITextProperties : public virtual QelIDrwTextProperties {
   QelResult GetShapesLineType(unsigned&) override { return kQelNotImplemented; }
   QelResult SetShapesLineType(unsigned) override { return kQelNotImplemented; }
 };
+
+/// The base of the text-properties extensions of annotation components whose texts are parts of
+/// their own, such as tolerance frames; like its base it provides no property.
+class QEL_API QelDrwAnnCompTextProperties : public QelDrwExtITextProperties {
+  QEL_CLASS(QelDrwAnnCompTextProperties, QelDrwExtITextProperties);
+};

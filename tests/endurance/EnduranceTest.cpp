@@ -9,10 +9,12 @@
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelClipboard.h"
+#include "platform/annotation/QelIAnnIndicators.h"
 #include "platform/annotation/QelIDftArrow.h"
 #include "platform/annotation/QelIDftBalloon.h"
 #include "platform/annotation/QelIDftCoordDimension.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwSubString.h"
@@ -71,6 +73,8 @@ class Episode {
                                    &Episode::AddLeader,
                                    &Episode::EditLeader,
                                    &Episode::EditArrow,
+                                   &Episode::EditFrame,
+                                   &Episode::EditIndicator,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -133,7 +137,9 @@ class Episode {
     QelIDftBalloon_var balloon;
     QelIDftArrow_var arrow;
     QelIDftCoordDimension_var dimension;
-    switch (dice_.Below(4)) {
+    QelIDftGDT_var frame;
+    QelIDftLeader_var leader;
+    switch (dice_.Below(5)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -148,6 +154,12 @@ class Episode {
                                          dice_.OneIn(2), dimension.Out());
         return Keep(dimension);
       }
+      case 3:
+        // -2 asks for no leader.
+        factory->CreateDftGDT(dice_.OneIn(4) ? -2 : static_cast<int>(Symbol()), dice_.Point(),
+                              dice_.Point(), leader.Out(), frame.Out());
+        Keep(leader);
+        return Keep(frame);
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());
@@ -279,6 +291,58 @@ class Episode {
     using I = QelIDftArrow;
     TryOneOf<I>([&](I& arrow) { return arrow.SetSymbolType(Symbol(), end); });
     Tie<I>([&](I& arrow) { return arrow.SetPointedElement(Element(), dice_.Point(), end); });
+  }
+
+  void EditFrame() {
+    constexpr int kLastType = 14;
+    using I = QelIDftGDT;
+    TryOneOf<I>(
+        [&](I& frame) { return frame.SetToleranceType(dice_.Index(4), dice_.Index(kLastType)); },
+        [&](I& frame) {
+          QelIDftTextRange_var range;
+          const QelResult result = frame.AddRow(dice_.Index(4), range.Out());
+          return range ? range->SetString(Wide()) : result;
+        },
+        [&](I& frame) {
+          QelIDftTextRange_var range;
+          const QelResult result = frame.InsertBox(dice_.Index(4), dice_.Index(6), range.Out());
+          return range ? range->SetString(Wide()) : result;
+        },
+        [&](I& frame) {
+          QelIDftTextRange_var range;
+          const QelResult result = frame.GetTextRange(dice_.Index(4), dice_.Index(6), range.Out());
+          return range ? range->InsertSymbol("<DIAMETER>", Position()) : result;
+        },
+        [&](I& frame) { return frame.TruncateRow(dice_.Index(4), dice_.Index(6)); },
+        [&](I& frame) { return frame.SetAnchorPosition(dice_.Index(10)); });
+  }
+
+  // Adds indicators to the rows of a frame, and edits those that it has.
+  void EditIndicator() {
+    constexpr std::string_view kTypes[] = {
+        DfAnnIntersectionPlaneIndicator, DfAnnOrientationPlaneIndicator,
+        DfAnnCollectionPlaneIndicator, DfAnnDirectionFeatureIndicator, DfAnnInlineIndication};
+    constexpr const char16_t* kTags[] = {u"<PARALLEL>", u"<ANGULAR>", u"<SYMMETRY>", u"", u"<X>"};
+    const QelIAnnIndicatorSet_var set = target_;
+    if (!set) return;
+    QelBaseUnknown_var part;
+    // Most frames have one row.
+    const int row = dice_.OneIn(3) ? dice_.Index(4) : 1;
+    TryOneOf<QelIAnnIndicatorSet>(
+        [&](QelIAnnIndicatorSet& indicators) {
+          return indicators.AddAdjacentIndicator(row, dice_.Pick(kTypes), part);
+        },
+        [&](QelIAnnIndicatorSet& indicators) { return indicators.AddInlineIndication(row, part); },
+        [&](QelIAnnIndicatorSet& indicators) {
+          return indicators.GetAdjacentIndicator(row, dice_.Index(3), part);
+        });
+    if (const QelIAnnAdjacentIndicator_var indicator = part) {
+      dice_.OneIn(2) ? indicator->SetSymbol(dice_.Pick(kTags))
+                     : indicator->SetCaption(dice_.String());
+      if (dice_.OneIn(4)) indicator->RemoveCaption();
+    } else if (const QelIAnnInlineIndication_var indication = part) {
+      indication->SetCaption(dice_.String());
+    }
   }
 
   void Attach() {

@@ -1,32 +1,307 @@
-// The rep of a tolerance frame in a view, read through the frame's interfaces.
+// The rep of a tolerance frame in a view, built through the frame's interfaces. At text height 5
+// a row is 10 high, and a frame placed by `PlaceAtOrigin` is drawn in its own layout coordinates.
 
-#include "QelDftGDT2DBagRep.h"
+#include "QelDrwTextModify.h"
 
-#include "platform/visu/QelI2DGeoVisu.h"
-#include "tests/gdt/GDTModelFixture.h"
-#include "tests/support/Recorder.h"
+#include "platform/annotation/QelIAnnIndicators.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftLeader.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/drafting/QelIDftDittoVisu.h"
+#include "platform/visu/QelPaths.h"
+#include "tests/gdt/FrameRepFixture.h"
+#include "tests/support/Geometry.h"
 
 namespace {
 
+using testing::Each;
 using testing::SizeIs;
 
-class FrameRepTest : public GDTModelFixture {
+constexpr int kPosition = 10, kFlatness = 2;
+constexpr int kPositionCell = 0;
+
+class FrameRepTest : public FrameRepFixture {
  protected:
-  static QelRef<QelDftGDT2DBagRep> Build(const QelIDftGDT_var& frame) {
-    const QelI2DGeoVisu_var visu = frame;
-    QelRef<Qel2DRep> rep = visu ? visu->BuildRep() : nullptr;
-    return QelRef<QelDftGDT2DBagRep>(QelCast<QelDftGDT2DBagRep>(rep.Get()));
+  /// Rows of types 10, 10 and 2 with two, one and one boxes.
+  QelIDftGDT_var NewComposite() const {
+    QelIDftGDT_var frame = NewSizedFrame(
+        {{kPosition, {L"0.1", L"A"}}, {kPosition, {L"0.05"}}, {kFlatness, {L"0.01"}}});
+    PlaceAtOrigin(frame, 2);
+    return frame;
+  }
+
+  static int AnchorCount(const QelBaseUnknown_var& frame) {
+    int count = -1;
+    QelIAnnLeadersAnchor_var(frame)->GetNbLeaderAnchors(count);
+    return count;
+  }
+
+  static int AttachPointCount(const QelDftGDT2DBagRep& rep) {
+    QelList<QelMathPoint2D> points;
+    rep.GetLeaderAnchorPoints(points);
+    return points.Size();
+  }
+
+  static QelIDrwLeader_var AddLeader(const QelIDftGDT_var& frame, QelMathPoint2D tip, int anchor) {
+    QelIDftLeader_var leader;
+    const double at[] = {tip.x, tip.y};
+    QelIDftElementWithLeader_var(frame)->AddLeader(anchor, at, leader.Out(),
+                                                   QelSymbolType::Automatic);
+    return leader;
   }
 };
 
-TEST_F(FrameRepTest, ACompositeFrameDraws) {
-  const QelIDftGDT_var frame =
-      NewFrame({{10, {L"0.1", L"A", L"B"}}, {10, {L"0.05", L"A"}}, {2, {L"0.01"}}});
+TEST_F(FrameRepTest, StackedRowsShareTheSymbolCellAndAlignTheirBoxes) {
+  const QelIDftGDT_var frame = NewComposite();
   const QelRef<QelDftGDT2DBagRep> rep = Build(frame);
   ASSERT_TRUE(rep);
   const Recorder drawn(rep);
-  EXPECT_THAT(drawn.Strings(), SizeIs(8));
-  std::cout << drawn.Describe();
+  const QelDftGDTFrameGeometry& layout = rep->GetGeometry();
+  const double border = layout.cells[kPositionCell].right;
+
+  // One position cell from 10 down to -10, and its two borders as tall.
+  EXPECT_TRUE(drawn.HasSegment({0, 10}, {0, -10}));
+  EXPECT_TRUE(drawn.HasSegment({border, 10}, {border, -10}));
+  EXPECT_EQ(drawn.FindText(u"\u2316").start.y, -2.5);
+  EXPECT_TRUE(drawn.FindText(u"\u2316").box.XMax() < border);
+
+  // Every baseline 7.5 under its row's top; row 2 starts on the cell's border.
+  EXPECT_THAT(drawn.FindText(u"0.1").start, IsAt(border + 2.5, 2.5));
+  EXPECT_EQ(drawn.FindText(u"A").start.y, 2.5);
+  EXPECT_THAT(drawn.FindText(u"0.05").start, IsAt(border + 2.5, -7.5));
+  EXPECT_EQ(drawn.FindText(u"0.01").start.y, -17.5);
+
+  // The line between rows 1 and 2 starts at the border and ends at the longer row's end.
+  const double longer = std::max(layout.rowEnds[0], layout.rowEnds[1]);
+  EXPECT_TRUE(drawn.HasSegment({border, 0}, {longer, 0}));
+  EXPECT_FALSE(drawn.IsInked({border / 2, 0}));
+
+  // Row 3 starts again at x = 0 with its own flatness symbol.
+  EXPECT_TRUE(drawn.HasSegment({0, -10}, {0, -20}));
+  EXPECT_THAT(drawn.FindText(u"\u23E5").start, IsAt(2.5, -17.5));
+
+  // Every other vertical border spans exactly its row.
+  for (const QelDftGDTLayoutLine& line : layout.lines) {
+    if (line.from.x != line.to.x || line.from.x == 0 || line.from.x == border) continue;
+    EXPECT_EQ(line.from.y - line.to.y, kRow);
+  }
+}
+
+TEST_F(FrameRepTest, AFirstRowWithoutSymbolHasItsTopHalfARowUp) {
+  const QelIDftGDT_var frame = NewSizedFrame({{0, {L"12"}}});
+  PlaceAtOrigin(frame);
+  const Recorder drawn(Build(frame));
+  EXPECT_TRUE(drawn.HasSegment({0, 5}, {0, -5}));
+  const Recorder::Text text = drawn.FindText(u"12");
+  EXPECT_EQ(text.start.y, -2.5);
+  EXPECT_GT(text.box.YMin(), -5);
+  EXPECT_LT(text.box.YMax(), 5);
+  EXPECT_GT(text.box.XMin(), 0);
+}
+
+TEST_F(FrameRepTest, AFrameWithoutRowsBuildsAnEmptyBody) {
+  const QelRef<QelDftGDT2DBagRep> rep = Build(NewFrame());
+  ASSERT_TRUE(rep);
+  EXPECT_TRUE(rep->GetGeometry().lines.empty());
+  EXPECT_EQ(rep->GetRowCount(), 0);
+}
+
+TEST_F(FrameRepTest, TheAnchorPutsTheBodysCornerOnThePosition) {
+  const QelIDftGDT_var frame = NewSizedFrame({{kPosition, {L"0.1", L"A"}}});
+  const double position[] = {50, 40};
+  frame->SetPosition(position);
+  const Qel2DBoundingBox topLeft = Recorder(Build(frame)).Box();
+  EXPECT_NEAR(topLeft.XMin(), 50, 1e-4);
+  EXPECT_NEAR(topLeft.YMax(), 40, 1e-4);
+
+  ASSERT_EQ(frame->SetAnchorPosition(9), kQelOk);
+  const Qel2DBoundingBox bottomRight = Recorder(Build(frame)).Box();
+  EXPECT_NEAR(bottomRight.XMax(), 50, 1e-4);
+  EXPECT_NEAR(bottomRight.YMin(), 40, 1e-4);
+}
+
+TEST_F(FrameRepTest, InAViewOfScaleTwoTheFrameKeepsItsSizeOnTheSheet) {
+  const QelIView_var scaled = document.AddView({.scale = 2});
+  const QelIDftGDT_var frame = NewSizedFrame({{kPosition, {L"0.1"}}});
+  scaled->GetDressUp()->AddAnnotation(frame);
+  const QelRef<QelDftGDT2DBagRep> rep = Build(frame);
+  ASSERT_TRUE(rep && rep->GetMatrix());
+  EXPECT_NEAR(rep->GetMatrix()->GetComponents().first.Norm(), 0.5, 1e-6);
+}
+
+TEST_F(FrameRepTest, AMoveShiftsTheRepInPlaceAndTheLeaderKeepsItsEnd) {
+  const QelIDftGDT_var frame = NewComposite();
+  AddLeader(frame, {-30, -40}, 0);
+  const QelI2DGeoVisu_var visu = frame;
+  const QelRef<Qel2DRep> rep = visu->GiveRep();
+  const QelMathPoint2D before = Recorder(rep).FindText(u"0.1").start;
+
+  const QelDrwTextModify move(frame.Get(), QelMathPoint2D{5, 10});
+  EXPECT_EQ(visu->ModifyRep(move), QelRepChange::HandledInPlace);
+  EXPECT_EQ(visu->GetRep(), rep.Get());
+  const Recorder drawn(rep);
+  EXPECT_THAT(drawn.FindText(u"0.1").start, IsAt(before.x + 5, before.y));
+  EXPECT_TRUE(drawn.IsInked({-30, -40}));
+}
+
+TEST_F(FrameRepTest, BoxDisplayKeepsTheLinesAndOutlinesWhereTheTextsAboveAndBelowStood) {
+  const QelIDftGDT_var frame = NewSizedFrame({{kPosition, {L"0.1", L"A"}}}, L"4X");
+  SetText(frame, 0, 1, L"BOTH SIDES");
+  PlaceAtOrigin(frame);
+  ASSERT_EQ(QelIDftGDTModel_var(frame)->SetParameter(QelDftGDTParameter::TextBoxDisplay, 3),
+            kQelOk);
+  const QelRef<QelDftGDT2DBagRep> rep = Build(frame);
+  const Recorder drawn(rep);
+  EXPECT_TRUE(drawn.texts.empty());
+  const QelDftGDTFrameGeometry& layout = rep->GetGeometry();
+  EXPECT_TRUE(drawn.HasSegment({0, 5}, {0, -5}));
+  // An outline on three sides of each text's place: up from the frame, across, down to it.
+  const QelMathPoint2D upperTop = layout.outline[0], upperBottom = layout.outline[1];
+  EXPECT_TRUE(drawn.HasSegment({rep->GetBox().XMin(), rep->GetBox().YMax()}, upperTop));
+  EXPECT_TRUE(drawn.HasSegment(upperTop, upperBottom));
+  EXPECT_THAT(drawn.strokes, SizeIs(layout.lines.size() + 2));
+}
+
+TEST_F(FrameRepTest, HiddenDisplayLeavesTheBlankingAndTheLeaders) {
+  const QelIDftGDT_var frame = NewComposite();
+  AddLeader(frame, {-30, -40}, 0);
+  ASSERT_EQ(QelIDftGDTModel_var(frame)->SetParameter(QelDftGDTParameter::TextBoxDisplay, 4),
+            kQelOk);
+  const Recorder drawn(QelI2DGeoVisu_var(frame)->GiveRep());
+  EXPECT_TRUE(drawn.texts.empty());
+  EXPECT_THAT(drawn.masks, SizeIs(1));
+  EXPECT_TRUE(drawn.IsInked({-30, -40}));
+  EXPECT_FALSE(drawn.IsInked({0, 0}));
+}
+
+TEST_F(FrameRepTest, TheBlankingFollowsTheSteppedOutline) {
+  const QelIDftGDT_var frame = NewComposite();
+  ASSERT_EQ(QelIDftGDTModel_var(frame)->SetParameter(QelDftGDTParameter::Blanking, 1), kQelOk);
+  const QelRef<QelDftGDT2DBagRep> rep = Build(frame);
+  const Recorder drawn(rep);
+  const QelDftGDTFrameGeometry& layout = rep->GetGeometry();
+  ASSERT_THAT(drawn.masks, SizeIs(1));
+  const Recorder::Contour& mask = drawn.masks.front();
+  EXPECT_TRUE(mask.Encloses({layout.rowEnds[0] - 1, 5}));
+  EXPECT_TRUE(mask.Encloses({layout.rowEnds[2] - 1, -15}));
+  // Beside the short last row, under the long first one, nothing is masked.
+  EXPECT_FALSE(mask.Encloses({layout.rowEnds[2] + 2, -15}));
+}
+
+TEST_F(FrameRepTest, AttachPointsAreAsManyAsTheAnchorDirections) {
+  const QelIDftGDT_var frame = NewComposite();
+  QelIDftElementWithLeader_var(frame)->SetStandardBehavior(true);
+  EXPECT_EQ(AnchorCount(frame), 3);
+  EXPECT_EQ(AttachPointCount(*Build(frame)), 3);
+
+  QelIDftElementWithLeader_var(frame)->SetStandardBehavior(false);
+  EXPECT_EQ(AnchorCount(frame), 8 * (1 + 2 + 1 + 1 + 1));
+  EXPECT_EQ(AttachPointCount(*Build(frame)), AnchorCount(frame));
+
+  // An empty box in the middle of a row still owns its eight.
+  const QelIDftGDT_var gapped = NewSizedFrame({{kPosition, {L"0.1", L"", L"B"}}});
+  EXPECT_EQ(AnchorCount(gapped), 8 * 4);
+  EXPECT_EQ(AttachPointCount(*Build(gapped)), AnchorCount(gapped));
+
+  // An indicator brings its row's point and its own.
+  QelBaseUnknown_var indicator;
+  ASSERT_EQ(QelIAnnIndicatorSet_var(frame)->AddAdjacentIndicator(3, DfAnnOrientationPlaneIndicator,
+                                                                 indicator),
+            kQelOk);
+  EXPECT_EQ(AnchorCount(frame), 8 * 6 + 1 + 6);
+  EXPECT_EQ(AttachPointCount(*Build(frame)), AnchorCount(frame));
+}
+
+TEST_F(FrameRepTest, ALeaderOfAMirroredFrameLeavesItOutward) {
+  const QelIDftGDT_var frame = NewComposite();
+  // Anchor 5 is the middle of the symbol cell's left edge.
+  AddLeader(frame, {60, -40}, 5);
+  ASSERT_EQ(QelIDftElementWithLeader_var(frame)->SetAnchorDelta(5, 4), kQelOk);
+  ASSERT_EQ(QelIDftGDTModel_var(frame)->SetParameter(QelDftGDTParameter::Mirroring, 3), kQelOk);
+  const QelRef<QelDftGDT2DBagRep> rep = Build(frame);
+  const Qel2DBoundingBox box = rep->GetBox().Transformed(rep->GetTransformation());
+  const Recorder drawn(rep);
+  // The edge has come to the right; the stub runs further right, away from the body.
+  EXPECT_TRUE(drawn.HasSegment({box.XMax(), 0}, {box.XMax() + 4, 0})) << drawn.Describe();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameRepTest, IndicatorsWidenTheOutlineAndFollowTheCellAnchors) {
+  const QelIDftGDT_var frame = NewComposite();
+  const QelIAnnIndicatorSet_var set = frame;
+  for (const char* type : {DfAnnOrientationPlaneIndicator, DfAnnDirectionFeatureIndicator}) {
+    QelBaseUnknown_var indicator;
+    ASSERT_EQ(set->AddAdjacentIndicator(3, type, indicator), kQelOk);
+    if (type == DfAnnOrientationPlaneIndicator) {
+      const QelIAnnAdjacentIndicator_var orientation = indicator;
+      orientation->SetSymbol(u"<PARALLEL>");
+      orientation->SetCaption(u"B");
+    }
+  }
+  const QelRef<QelDftGDT2DBagRep> rep = Build(frame);
+  const QelDftGDTFrameGeometry& layout = rep->GetGeometry();
+  QelList<QelMathPoint2D> contour;
+  std::vector<int> corners;
+  ASSERT_EQ(rep->GetContour(contour, corners), kQelOk);
+  // The bare rows keep their ends; the last row's now lies beyond its indicators.
+  EXPECT_THAT(contour[2], IsAt(layout.rowEnds[0], 10));
+  const double widened = contour[contour.Size() - 1].x;
+  EXPECT_GT(widened, layout.rowEnds[2] + 2 * kRow);
+  EXPECT_GE(rep->GetBox().XMax(), widened);
+
+  // The cells' anchors come first, unchanged; the indicators' follow, as many as their directions.
+  QelList<QelMathPoint2D> attach;
+  ASSERT_EQ(rep->GetLeaderAnchorPoints(attach), kQelOk);
+  EXPECT_EQ(attach.Size(), AnchorCount(frame));
+  EXPECT_THAT(attach[1], IsAt(0, 10));
+  // First the middle of the row's end, beyond the cells.
+  EXPECT_NEAR(attach[8 * 6 + 1].y, -15, 1e-4);
+  EXPECT_GT(attach[8 * 6 + 1].x, layout.rowEnds[2]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameRepTest, AHighlightedFrameShowsItsSteppedOutline) {
+  const QelRef<QelDftGDT2DBagRep> rep = Build(NewComposite());
+  QelRepPath path(rep.Get());
+  path.SetInteractiveContext(QelInteractiveContext::Lasting);
+  Recorder plain;
+  rep->DrawPath(plain, path);
+  EXPECT_TRUE(std::ranges::none_of(plain.strokes, [](const Recorder::Contour& stroke) {
+    return stroke.attributes.GetLineType() == kQelChainLine;
+  }));
+
+  rep->SetHighlight(QelRep::Highlight::Highlighted);
+  Recorder drawn;
+  rep->DrawPath(drawn, path);
+  const auto chained = std::ranges::find_if(drawn.strokes, [](const Recorder::Contour& stroke) {
+    return stroke.attributes.GetLineType() == kQelChainLine;
+  });
+  ASSERT_NE(chained, drawn.strokes.end());
+  const Recorder::Contour& outline = *chained;
+  // From the top-left corner down the right-hand steps to the bottom-left corner.
+  ASSERT_THAT(outline.points, SizeIs(2 + 6));
+  EXPECT_THAT(outline.points.front(), IsAt(0, 10));
+  EXPECT_THAT(outline.points.back(), IsAt(0, -20));
+}
+
+TEST_F(FrameRepTest, InADittoTheFrameMakesUpForTheDittosTurnAndScale) {
+  const QelIDftGDT_var frame = NewComposite();
+  const Qel3x3Matrix ditto(QelMathVector2D{0, 2}, QelMathVector2D{-2, 0}, QelMathPoint2D{100, 0});
+  const QelRef<Qel2DRep> rep = QelIDftDittoVisu_var(frame)->BuildDittoRep(nullptr, ditto, 0);
+  const auto* bag = QelCast<QelDftGDT2DBagRep>(rep.Get());
+  ASSERT_TRUE(bag && bag->GetMatrix());
+  // Turned back by a quarter and shrunk by half, so that under the ditto it stands upright.
+  const Qel3x3Matrix::Components placed = bag->GetMatrix()->GetComponents();
+  EXPECT_THAT(placed.first, IsAt(0, -0.5));
+  EXPECT_THAT(placed.second, IsAt(0.5, 0));
 }
 
 }  // namespace

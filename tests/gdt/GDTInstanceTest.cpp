@@ -1,4 +1,5 @@
 #include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/annotation/QelIDrwGDT.h"
 #include "platform/knowledge/QelIInstance.h"
 #include "platform/knowledge/QelIType.h"
 #include "tests/gdt/GDTModelFixture.h"
@@ -44,6 +45,22 @@ TEST_F(GDTInstanceTest, TheValueOfTheFirstRowIsPublishedWhenItIsANumber) {
     EXPECT_FALSE(ValueOf(NewFrame({{10, {text}}}), "GDTValue")) << text;
   }
   EXPECT_FALSE(ValueOf(NewFrame({{10, {L"0.05"}}}), "Type"));
+}
+
+TEST_F(GDTInstanceTest, AFrameOfTheEarlierTypePublishesTheSame) {
+  const QelIDrwGDT_var earlier = NewAnnotation(DfDrwGDT);
+  ASSERT_TRUE(earlier);
+  earlier->SetType(1, 10);
+  earlier->SetValue(1, QelDrwGDTValueType::Diameter, u"0.05", QelDrwGDTModifier::MaximumMaterial);
+  const QelIInstance_var instance = earlier;
+  ASSERT_TRUE(instance);
+  EXPECT_EQ(instance->Type()->Name(), "DrwGDT");
+  const QelIValue_var type = instance->GetValue("GDTType");
+  ASSERT_TRUE(type);
+  EXPECT_EQ(type->AsString(), "DRW_GDT_POSITION");
+  const QelIValue_var value = instance->GetValue("GDTValue");
+  ASSERT_TRUE(value);
+  EXPECT_DOUBLE_EQ(value->AsReal(), 0.00005);
 }
 
 TEST_F(GDTInstanceTest, TheDisplayOfTheBoxesIsPublished) {

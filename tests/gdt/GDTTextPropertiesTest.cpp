@@ -84,6 +84,18 @@ TEST_F(GDTTextPropertiesTest, ColoursAreOpaqueGraphicProperties) {
   EXPECT_TRUE(QelSucceeded(properties->GetShapesColor(red, green, blue, alpha)));
   EXPECT_EQ(std::tuple(red, green, blue), std::tuple(10U, 20U, 30U)) << "the whole frame's";
 
+  // The texts take their colour into their runs.
+  EXPECT_TRUE(QelSucceeded(properties->SetTextColor(0, 128, 0, 9)));
+  EXPECT_TRUE(QelSucceeded(properties->GetTextColor(red, green, blue, alpha)));
+  EXPECT_EQ(std::tuple(red, green, blue, alpha), std::tuple(0U, 128U, 0U, 255U));
+  QelIDftTextRange_var box;
+  QelIDftTextProperties_var boxProperties;
+  frame->GetTextRange(2, 1, box.Out());
+  box->GetTextProperties(boxProperties.Out());
+  int packed = 0;
+  EXPECT_EQ(boxProperties->GetTextColor(&packed), kQelOk);
+  EXPECT_EQ(static_cast<unsigned>(packed), 0x008000FFU);
+
   unsigned thickness = 0;
   EXPECT_TRUE(QelSucceeded(properties->SetShapesThickness(3)));
   EXPECT_TRUE(QelSucceeded(properties->GetShapesThickness(thickness)));
@@ -123,6 +135,40 @@ TEST_F(GDTTextPropertiesTest, FrameSettingsAreThePackedParameters) {
   EXPECT_EQ(properties->GetFrameType(frameType), kQelNotImplemented);
   double slant = 0;
   EXPECT_EQ(properties->SetFontSlant(slant), kQelNotImplemented);
+}
+
+}  // namespace
+
+namespace {
+
+class GDTTextRangeTest : public GDTModelFixture {};
+
+// A box whose range was just emptied keeps its stored runs when a property is set on it; only a
+// string written whole replaces them. The text above the frame has no such rule.
+TEST_F(GDTTextRangeTest, AnEmptiedBoxKeepsItsRunsUntilAStringIsWritten) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}});
+  const QelAttrKey strings = QelKeySetDraftCatalog::GetKeyDftGDTStringList();
+  QelIDftTextRange_var box;
+  ASSERT_EQ(frame->GetTextRange(1, 1, box.Out()), kQelOk);
+  ASSERT_EQ(box->SetString(L""), kQelOk);
+  const QelUnicodeString emptied = Attributes(frame)->GetString(strings, 2);
+
+  QelIDftTextProperties_var properties;
+  ASSERT_EQ(box->GetTextProperties(properties.Out()), kQelOk);
+  EXPECT_EQ(properties->SetBold(1), kQelOk);
+  EXPECT_EQ(Attributes(frame)->GetString(strings, 2), emptied);
+
+  ASSERT_EQ(box->SetString(L"B"), kQelOk);
+  EXPECT_EQ(TextOf(frame, 1, 1), L"B");
+
+  QelIDftTextRange_var upper;
+  ASSERT_EQ(frame->GetTextRange(0, 0, upper.Out()), kQelOk);
+  upper->SetString(L"");
+  const QelAttrKey upperKey = QelKeySetDraftCatalog::GetKeyDftGDTUpperText();
+  const QelUnicodeString before = Attributes(frame)->GetString(upperKey);
+  ASSERT_EQ(upper->GetTextProperties(properties.Out()), kQelOk);
+  EXPECT_EQ(properties->SetItalic(1), kQelOk);
+  EXPECT_NE(Attributes(frame)->GetString(upperKey), before);
 }
 
 }  // namespace

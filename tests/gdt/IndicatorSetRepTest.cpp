@@ -180,6 +180,26 @@ TEST_F(IndicatorSetRepTest, TheDisplayModeLeavesOutTextsThenLines) {
   EXPECT_THAT(drawn.masks, SizeIs(1));
 }
 
+TEST_F(IndicatorSetRepTest, AnIndicatorWithoutSymbolBoxesItsCaptionAlone) {
+  AddIndicator(1, DfAnnIntersectionPlaneIndicator, u"", u"CZ");
+  SetRows(1);
+  const QelRef<QelAnnIndicatorSetRep> rep = Build(1);
+  ASSERT_TRUE(rep);
+  const Recorder drawn(rep);
+  const double boxStart = kRowEnd + kWedge;
+  const Recorder::Text caption = drawn.FindText(u"CZ");
+  EXPECT_NEAR(caption.start.x, boxStart + kTextHeight / 2, 1e-4);
+  const double end = boxStart + (caption.end.x - caption.start.x) + kTextHeight;
+  EXPECT_TRUE(drawn.HasSegment({boxStart, 0}, {boxStart, -10}));
+  EXPECT_TRUE(drawn.HasSegment({end, 0}, {end, -10}));
+  // The symbol's box has no width, but its points stay for the leaders that count them.
+  const std::vector<QelMathPoint2D>& points = rep->GetIndicatorPoints();
+  ASSERT_THAT(points, SizeIs(1 + 2 + 4 + 4));
+  EXPECT_THAT(points[3], IsAt(boxStart, 0));
+  EXPECT_THAT(points[4], IsAt(boxStart, 0));
+  EXPECT_THAT(points[8], IsAt(end, 0));
+}
+
 TEST_F(IndicatorSetRepTest, AnIndicationIsACaptionWithoutBox) {
   AddIndication(1, u"CZ");
   SetRows(1);

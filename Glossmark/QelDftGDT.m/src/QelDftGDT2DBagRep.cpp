@@ -36,9 +36,6 @@ constexpr struct {
   int mode;
 } kCreationModes[] = {{10, 21000}, {8, 20000}, {kFirstVersionWithGlyphsByFont, kFirstCreationMode}};
 
-constexpr int kSymbolRep = 3;  // Children: the blanking, the lines, then the glyphs.
-constexpr int kFirstTextChild = 4;
-
 int CreationModeOf(int version, bool marked) {
   for (const auto [firstVersion, mode] : kCreationModes) {
     if (version < firstVersion) continue;
@@ -306,7 +303,10 @@ void QelDftGDT2DBagRep::StripForDisplay(QelDftTextBoxDisplay display,
 void QelDftGDT2DBagRep::RefreshBox() {
   Qel2DBoundingBox box;
   for (int position = 2; position <= GetChildCount(); ++position) {
-    box.Add(GetChild(position)->GetBoundingElement());
+    const Qel2DRep* child = GetChild(position);
+    box.Add(child->GetBoundingElement());
+    // A text's box reaches its line's top, above its characters.
+    if (const auto* text = QelCast<QelDrwComplexTextRep>(child)) box.Add(text->GetBox());
   }
   box_ = box;
 }

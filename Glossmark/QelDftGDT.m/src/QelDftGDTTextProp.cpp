@@ -33,8 +33,8 @@ QelIDftTextProperties_var PropertiesOf(const QelIDftTextRange_var& range) {
 /// text that has the property; a write reaches every text of the frame, then the captions of its
 /// indicators. Frame-level values live in the frame's packed parameters, colours and lines in its
 /// graphic properties.
-class QelDftGDTTextProp : public QelDrwExtITextProperties {
-  GLOSSMARK_CLASS(QelDftGDTTextProp, QelDrwExtITextProperties);
+class QelDftGDTTextProp : public QelDrwAnnCompTextProperties {
+  GLOSSMARK_CLASS(QelDftGDTTextProp, QelDrwAnnCompTextProperties);
 
  public:
   QelResult Refresh(int) override {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GlossmarkSwitches.h"
+#include "QelAnnIndicatorSetRep.h"
 #include "QelDftGDT2DBagRep.h"
 #include "QelDrwComplexTextRep.h"
 #include "QelDrwLeaderRep.h"
@@ -47,6 +48,9 @@ constexpr int kFirstVersionWithFixedAnchors = 12;
 // The children of a frame rep, from 0.
 constexpr int kLinesChild = 1;
 constexpr int kSymbolsChild = 2;
+// Those of an indicator set, from 1.
+constexpr int kIndicatorMask = 1;
+constexpr int kIndicatorGlyphs = 3;
 
 int ReadParameter(QelIDftGDTModel& model, Parameter parameter, int fallback = 0) {
   int value = fallback;
@@ -314,16 +318,21 @@ void QelDftGDTVisuExt::SetLineGraphicAttribute(Qel2DRep& rep, Type type,
       applyTexts(child);
     } else if (QelCast<QelDrwLeaderRep>(&child)) {
       ApplyToChild(child, type, values);
-    } else if (auto* indicators = QelCast<Qel2DBagRep>(&child)) {
-      // The indicators beside the frame: their captions and glyphs are texts, their shapes lines.
+    } else if (auto* indicators = QelCast<QelAnnIndicatorSetRep>(&child)) {
+      // The mask, the shapes, the glyphs and the captions of the indicators.
       for (int inner = indicators->GetChildCount(); inner >= 1; --inner) {
         Qel2DRep& part = *indicators->GetChild(inner);
-        if (inner == 3 || QelCast<QelDrwComplexTextRep>(&part)) {
+        if (inner == kIndicatorGlyphs || QelCast<QelDrwComplexTextRep>(&part)) {
           applyTexts(part);
+        } else if (inner == kIndicatorMask) {
+          part.ApplyLineProperties(type, lines);
         } else {
-          applyLines(part);
+          for (const Type own : {Type::Color, Type::Width}) {
+            if (QelIncludes(type, own)) part.ApplyLineProperties(own, lines);
+          }
         }
       }
+      if (QelIncludes(type, Type::LineType)) indicators->ApplyLineProperties(Type::LineType, lines);
     } else {
       child.ApplyLineProperties(type, values);
     }
@@ -374,6 +383,8 @@ QelResult QelDftGDTVisuExt::AddAnchorPoints(const Anchors& anchors, LeaderPath& 
       }
     }
   }
+  // A leader's end that lies nowhere (not a number) is near to no anchor.
+  if (used < 1) return kQelFail;
   used = std::min(used, count);
   path.anchor = used;
 

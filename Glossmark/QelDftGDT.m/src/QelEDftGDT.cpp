@@ -1,5 +1,9 @@
 // The public interface of a tolerance frame over its stored rows, boxes and texts.
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "QelDftGDTAttributes.h"
 #include "QelDftGDTTextRange.h"
 #include "QelDrwTextRTFParserServices.h"
@@ -24,7 +28,9 @@ enum class CellChange { BoxInserted, SymbolCellRemoved, SymbolCellAdded, SymbolC
 /// would be appended.
 QelResult ComputeStringIndex(const QelISpecAttrAccess& attributes, int row, int box, int& index) {
   if (row < 1) return kQelFail;
-  index = Cells::FirstString(attributes, row) + box;
+  // A box far beyond its row lies past the end of the list, and no further.
+  index = static_cast<int>(std::min<std::int64_t>(
+      std::int64_t{Cells::FirstString(attributes, row)} + box, std::numeric_limits<int>::max()));
   if (row > attributes.GetListSize(Cells::Boxes())) return kQelFalse;
   return box < attributes.GetInteger(Cells::Boxes(), row) ? kQelOk : kQelFalse;
 }
