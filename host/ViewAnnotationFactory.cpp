@@ -32,6 +32,12 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
     return Library()->CreateDftGDT(symbol, point, position, leader, frame);
   }
 
+  QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
+                                    const double position[2], bool inSpace,
+                                    QelIDftCoordDimension** dimension) override {
+    return Library()->CreateDftCoordDimension(point, element, position, inSpace, dimension);
+  }
+
  private:
   QelIAnnFactory_var Library() { return this; }
 };

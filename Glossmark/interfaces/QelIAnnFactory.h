@@ -9,6 +9,7 @@ class QelIDftArrow;
 class QelIDftBalloon;
 class QelIDftGDT;
 class QelIDftLeader;
+class QelIDftCoordDimension;
 class QelIDftText;
 class QelIDrwBalloon;
 class QelIDrwGDT;
@@ -122,5 +123,11 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   virtual QelResult CreateBrokenAnnotation(QelIAEntity* entity, QelIDrwAnnBroken_var& broken) = 0;
   virtual QelResult CreateBrokenAnnotationFromDimension(QelIDrwDimDimension* dimension,
                                                         QelIDrwAnnBroken_var& broken) = 0;
+
+  /// A coordinate dimension at `position` whose leader ends on `element` at `point`, which has a
+  /// third value when `inSpace`. The element may be the view itself.
+  virtual QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
+                                            const double position[2], bool inSpace,
+                                            QelIDftCoordDimension** dimension) = 0;
 };
 using QelIAnnFactory_var = QelHandle<QelIAnnFactory>;

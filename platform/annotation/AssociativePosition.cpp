@@ -1,5 +1,6 @@
 #include "platform/annotation/AssociativeLink.h"
 #include "platform/annotation/QelIDftAnnotation.h"
+#include "platform/drafting/QelIDrwConnector.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
 
@@ -99,6 +100,20 @@ class AssociativePosition : public AssociativeLink,
     const QelMathPoint2D local = Carrier(shape).ToLocal(GetPoint());
     Attributes().SetDouble(kAlong, local.x);
     Attributes().SetDouble(kAcross, local.y);
+    if (QelAnswers<QelIDrwLocalPointConverter>(GetElement())) WriteLocalCoordinates();
+  }
+
+  // An element that lies in a plane of the model has the point in its own coordinates, which are
+  // those of the view.
+  void WriteLocalCoordinates() {
+    const QelISpecObject_var feature = GetImpl();
+    const QelMathPoint2D point = GetPoint();
+    for (const auto& [key, value] :
+         {std::pair{QelKeySetDraftCatalog::GetKeyDrwAssociativePositionXLocal(), point.x},
+          std::pair{QelKeySetDraftCatalog::GetKeyDrwAssociativePositionYLocal(), point.y}}) {
+      feature->AddAttribute(key);
+      Attributes().SetDouble(key, value);
+    }
   }
 };
 

@@ -3,6 +3,7 @@
 // The public interfaces of the kinds that the library does not make yet, as far as it must tell
 // such annotations from its own.
 
+#include "platform/annotation/QelIDftCoordDimension.h"
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDrwGDT.h"
 #include "platform/object/QelObject.h"
@@ -22,10 +23,6 @@ class QelIDftDatumTarget : public virtual QelBaseUnknown {
   virtual bool IsMovable() = 0;
 };
 using QelIDftDatumTarget_var = QelHandle<QelIDftDatumTarget>;
-
-class QelIDftCoordDimension : public virtual QelBaseUnknown {
-  QEL_INTERFACE(QelIDftCoordDimension, QelBaseUnknown);
-};
 
 class QelIDftRough : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDftRough, QelBaseUnknown);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The factories of dimensions and of the earlier annotations, each bound to a view. Only the
-// balloon's makes anything: the others fail, and leave their outputs and the view as they were.
+// balloon's and the coordinate dimension's make anything: the others fail, and leave their outputs
+// and the view as they were.
 
 #include "platform/annotation/QelAnnotationKinds.h"
 #include "platform/annotation/QelDrwEarlierKinds.h"
@@ -52,13 +53,20 @@ struct QelDrwDimSystemFactory {
   }
 };
 
-struct QelDrwCoordDimensionFactory {
-  explicit QelDrwCoordDimensionFactory(QelBaseUnknown*) {}
+class QEL_API QelDrwCoordDimensionFactory : public QelDrwGenericFactory {
+ public:
+  using QelDrwGenericFactory::QelDrwGenericFactory;
 
-  QelResult CreateDrwCoordDimension(const double*, QelBaseUnknown*, const double*,
-                                    QelIDrwCoordDimension_var&, bool) {
-    return kQelNotImplemented;
-  }
+  /// A "DrwCoordDimension" at `position`, with one leader to `point` (x, y, and z when `inSpace`),
+  /// as a stored document may hold it. The output must arrive empty. It is there to be migrated.
+  QelResult CreateDrwCoordDimension(const double* point, QelBaseUnknown* element,
+                                    const double* position, QelIDrwCoordDimension_var& dimension,
+                                    bool inSpace);
+
+ private:
+  QelResult ApplyStyle(const QelISpecObject_var&) override { return kQelOk; }
+  QelResult Aggregate(const QelISpecObject_var& feature) override;
+  Startup GetInitSUH() const override;
 };
 
 struct QelDrwSimpleTextFactory {

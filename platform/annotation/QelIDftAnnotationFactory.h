@@ -6,6 +6,7 @@ class QelIDftArrow;
 class QelIDftBalloon;
 class QelIDftGDT;
 class QelIDftLeader;
+class QelIDftCoordDimension;
 class QelIDftText;
 
 /// The public annotation factory of a view, which the application provides. Points are in the
@@ -26,5 +27,10 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
   /// -1 for the standard's, -2 for no leader, which leaves the leader output empty.
   virtual QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
                                  QelIDftLeader** leader, QelIDftGDT** frame) = 0;
+  /// A coordinate dimension at `position` whose leader ends on `element` at `point`: x and y, and
+  /// z when `inSpace`. The element may be the view itself.
+  virtual QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
+                                            const double position[2], bool inSpace,
+                                            QelIDftCoordDimension** dimension) = 0;
 };
 using QelIDftAnnotationFactory_var = QelHandle<QelIDftAnnotationFactory>;

@@ -29,4 +29,7 @@ struct QEL_API QelAnnViewContAccessTool {
   static QelIContainer_var GetDrwCont(const QelBaseUnknown_var& element);
   /// Empty without a standard.
   static std::string_view GetDrwStandardName(const QelBaseUnknown_var& element);
+  /// Where a point of a broken view would lie if the view were whole. Fails for no view.
+  static QelResult ComputeCoordsInUnbreakView(const QelBaseUnknown_var& view,
+                                              const QelMathPoint2D& shown, QelMathPoint2D& whole);
 };

@@ -98,6 +98,25 @@ constexpr StyleRow kBalloon[] = {
     {"Leader.StandardBehavior", u"No"}, {"Leader.Delta", 0.0},
 };
 
+// The anchor, orientation and display keys stand at the top level of this style.
+constexpr StyleRow kCoordinateDimension[] = {
+    {"AnchorPoint", u"Middle center"},
+    {"AnchorLine", u"Global"},
+    {"OrientationReference", u"Sheet"},
+    {"Angle", 0.0},
+    {"Font.ApplyScale", u"No"},
+    {"Font.Blanking", u"No"},
+    {"Display", u"Show value"},
+    {"DisplayUnit", u"No"},
+    {"Text.Justification", u"Left"},
+    {"Leader.StandardBehavior", u"No"},
+    {"Leader.Delta", 0.0},
+    {"ValueDisplayFormat.Name", u"DecimalLength"},
+    {"ValueDisplayFormat.DisplayMode", 1},
+    {"ValueDisplayFormat.DisplayFactors", 1},
+    {"ValueDisplayFormat.Precision", 0.1},
+};
+
 constexpr StyleRow kArrow[] = {
     {"HeadSymbol", u"Automatic"},
     {"TailSymbol", u"None"},
@@ -121,6 +140,7 @@ struct StyleTable {
 constexpr StyleTable kStyles[] = {
     {"Text", {kGraphic, kLettering, kText}},
     {"Balloon", {kGraphic, kLettering, kBalloon}},
+    {"CoordinateDimension", {kGraphic, kLettering, kCoordinateDimension}},
     {"Arrow", {kGraphic, kArrow}},
     {"Tolerance", {kGraphic, kLettering, kTolerance}},
 };

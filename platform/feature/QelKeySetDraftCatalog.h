@@ -42,6 +42,7 @@ QEL_API std::string_view QelEarlierLateType(std::string_view lateType);
   ROW(DrwAnnotationComponent, LeaderStd,             Boolean,       kUnset)  \
   ROW(DrwAnnotationComponent, InactivationFlag,      Child,         kUnset)  \
   ROW(DrwAnnotationComponent, Version,               Integer,       kUnset)  \
+  ROW(DrwAnnotationComponent, ValueList,             RealList,      kUnset)  \
   ROW(DrwText,                RTFString,             String,        u"")     \
   ROW(DrwText,                AnchorPos,             Integer,       0)       \
   ROW(DrwText,                SubTextFrame,          Integer,       0)       \

@@ -32,7 +32,8 @@ struct TypeRow {
 constexpr TypeRow kAnnotationTypes[] = {{"DrwText", "Text"},
                                         {"DrwBalloon", "Balloon"},
                                         {"DrwAnnBroken", "Broken annotation"},
-                                        {"DrwGDT", "Geometric tolerance"}};
+                                        {"DrwGDT", "Geometric tolerance"},
+                                        {"DrwCoordDimension", "Coordinate dimension"}};
 
 class QelUjoTypeDictionary : public virtual QelITypeDictionary {
   QEL_CLASS(QelUjoTypeDictionary, QelBaseUnknown);

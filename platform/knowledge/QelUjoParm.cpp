@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "platform/feature/QelFeature.h"
@@ -6,6 +7,7 @@
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
+#include "platform/knowledge/QelIParmAsStored.h"
 #include "platform/knowledge/QelIUjoParmFactory.h"
 
 namespace {
@@ -24,9 +26,26 @@ bool IsWholeBetween(double value, int first, int last) {
   return value >= first && value <= last && value == std::floor(value);
 }
 
+constexpr int kUsualDecimals = 3;
+int rwDecimals = kUsualDecimals;
+
+class Magnitude : public virtual QelIUjoMagnitude {
+  QEL_CLASS(Magnitude, QelBaseUnknown);
+
+ public:
+  Magnitude(const char16_t* name, const char16_t* unit) : name_(name), unit_(unit) {}
+  QelUnicodeString GetName() override { return name_; }
+  QelUnicodeString GetUnit() override { return unit_; }
+
+ private:
+  const char16_t* name_;
+  const char16_t* unit_;
+};
+
 class QelEUjoParm : public virtual QelIUjoParm,
                     public virtual QelIValue,
-                    public virtual QelIParmEvents {
+                    public virtual QelIParmEvents,
+                    public virtual QelIParmAsStored {
   QEL_CLASS(QelEUjoParm, QelBaseUnknown);
 
  public:
@@ -69,6 +88,28 @@ class QelEUjoParm : public virtual QelIUjoParm,
 
   QelUnicodeString AsString() const override { return Show(); }
   double AsReal() const override { return feature_.GetDouble(kNumber); }
+
+  QelResult SetValueStored(double value) override {
+    if (!IsNumeric()) return kQelInvalidArg;
+    return feature_.SetDouble(kNumber, value);
+  }
+  double GetValueStored() override { return AsReal(); }
+  QelIUjoMagnitude_var GetMagnitude() override {
+    if (!IsNumeric()) return nullptr;
+    if (Kind() == ParmKind::Length) return QelMake<Magnitude>(u"LENGTH", Unit());
+    return QelMake<Magnitude>(Kind() == ParmKind::Angle ? u"ANGLE" : u"REAL", Unit());
+  }
+  bool IsReadOnly() override { return false; }
+  QelUnicodeString Render(Rendering rendering, bool withUnit) override {
+    QelUnicodeString text = Content();
+    if (rendering == Rendering::Alternative && IsNumeric()) {
+      const int decimals = QelUjoNumbersDisplay::GetRWDecimalsNbProperty(GetMagnitude());
+      char written[64];
+      std::snprintf(written, sizeof written, "%.*f", decimals, AsReal());
+      text = QelUnicodeString(written);
+    }
+    return withUnit ? text + Unit() : text;
+  }
 
  private:
   ParmKind Kind() const { return static_cast<ParmKind>(feature_.GetInteger(kKind)); }
@@ -174,6 +215,8 @@ constexpr std::string_view kFactories[] = {QelDocument::kMainContainer, "QelUjoV
 QEL_BIND(QelIUjoParm::ClassName(), QelIUjoParm, QelEUjoParm);
 QEL_BIND(QelIUjoParm::ClassName(), QelIValue, QelEUjoParm);
 QEL_BIND(QelIUjoParm::ClassName(), QelIParmEvents, QelEUjoParm);
+QEL_BIND(QelIUjoParm::ClassName(), QelIParmAsStored, QelEUjoParm);
+QEL_IMPLEMENTS(Magnitude, QelIUjoMagnitude);
 QEL_BIND(kFactories, QelIUjoParmFactory, QelEUjoParmFactory);
 QEL_BIND("DrwAnnotation", QelIActivateInternal, QelEAnnActivity);
 QEL_IMPLEMENTS(QelUjoEnumType, QelIEnumere);
@@ -210,4 +253,21 @@ QelIValue_var QelUjo_GetAttributeValue(const QelISpecAttrAccess_var& owner, QelA
     default:
       return nullptr;
   }
+}
+
+int QelUjoNumbersDisplay::GetRODecimalsNbProperty(const QelIUjoMagnitude_var&) {
+  return kUsualDecimals;
+}
+
+int QelUjoNumbersDisplay::GetRWDecimalsNbProperty(const QelIUjoMagnitude_var&) {
+  return rwDecimals;
+}
+
+int QelUjoNumbersDisplay::GetLowExposantProperty() {
+  constexpr int kDecimalsWrittenInFull = 6;
+  return kDecimalsWrittenInFull;
+}
+
+void QelUjoNumbersDisplay::SetRWDecimals(int decimals) {
+  rwDecimals = decimals < 0 ? kUsualDecimals : decimals;
 }

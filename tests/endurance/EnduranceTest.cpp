@@ -12,6 +12,7 @@
 #include "platform/annotation/QelIAnnIndicators.h"
 #include "platform/annotation/QelIDftArrow.h"
 #include "platform/annotation/QelIDftBalloon.h"
+#include "platform/annotation/QelIDftCoordDimension.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftTextRange.h"
@@ -135,16 +136,25 @@ class Episode {
     QelIDftText_var text;
     QelIDftBalloon_var balloon;
     QelIDftArrow_var arrow;
+    QelIDftCoordDimension_var dimension;
     QelIDftGDT_var frame;
     QelIDftLeader_var leader;
-    switch (dice_.Below(4)) {
+    switch (dice_.Below(5)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
       case 1:
         factory->CreateDftBalloon(dice_.Point(), dice_.Point(), dice_.String(), balloon.Out());
         return Keep(balloon);
-      case 2:
+      case 2: {
+        const double* tip = dice_.Point();
+        const double point[] = {tip ? tip[0] : 0, tip ? tip[1] : 0, dice_.Real(50)};
+        QelBaseUnknown* element = dice_.OneIn(3) ? factory.Get() : Element();
+        factory->CreateDftCoordDimension(tip ? point : nullptr, element, dice_.Point(),
+                                         dice_.OneIn(2), dimension.Out());
+        return Keep(dimension);
+      }
+      case 3:
         // -2 asks for no leader.
         factory->CreateDftGDT(dice_.OneIn(4) ? -2 : static_cast<int>(Symbol()), dice_.Point(),
                               dice_.Point(), leader.Out(), frame.Out());
@@ -366,8 +376,8 @@ class Episode {
 
   void Move() {
     const QelIDrwAnnotationComponent_var annotation = target_;
-    if (!annotation) return;
-    annotation->Build();
+    // A coordinate dimension that lost its leader refuses to build, and keeps the rep it had.
+    if (!annotation || QelFailed(annotation->Build())) return;
     const bool wasOrdinary = IsOrdinary(PointsOf(Recorder(annotation)));
     annotation->Move(dice_.Real(20), dice_.Real(20));
     const Recorder moved(annotation);

@@ -2,6 +2,7 @@
 
 #include "QelDftArrowFactory.h"
 #include "QelDftBalloonFactory.h"
+#include "QelDftCoordDimensionFactory.h"
 #include "QelDftGDTFactory.h"
 #include "QelDftTextFactoryImpl.h"
 #include "QelDrwTextAnnFactory.h"
@@ -217,6 +218,14 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateBrokenAnnotationFromDimension(QelIDrwDimDimension* dimension,
                                                 QelIDrwAnnBroken_var& broken) override {
     return QelDrwAnnBrokenFactory(this).CreateBrokenAnnotationFromDimension(dimension, broken);
+  }
+
+  /// The factory takes the element first.
+  QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
+                                    const double position[2], bool inSpace,
+                                    QelIDftCoordDimension** dimension) override {
+    return QelDftCoordDimensionFactory(this).CreateCoordDimension(element, point, position, inSpace,
+                                                                  dimension);
   }
 };
 

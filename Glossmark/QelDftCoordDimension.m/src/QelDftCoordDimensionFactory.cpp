@@ -1,0 +1,107 @@
+#include "QelDftCoordDimensionFactory.h"
+
+#include <cmath>
+
+#include "QelDftCoordDimensionKind.h"
+#include "QelDftCreationGuard.h"
+
+#include "platform/annotation/QelDrwEarlierKinds.h"
+#include "platform/annotation/QelIDftAnnotation.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/drafting/QelIDrwAnnFrame.h"
+#include "platform/drafting/QelIDrwConnector.h"
+#include "platform/drafting/QelIView.h"
+#include "platform/drafting/QelTextFactory.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+
+namespace {
+
+/// The values that a dimension starts with, and whether they are three.
+struct InitialValues {
+  double x = 0;
+  double y = 0;
+  double z = 0;
+  bool inSpace = false;
+};
+
+// What the user pointed at decides. Only a point of the view itself gives values: the build finds
+// those of an element.
+InitialValues ValuesFor(const QelBaseUnknown_var& element, const QelIView_var& view,
+                        const double* point, bool inSpace) {
+  if (const QelI2DAssocSelection_var selection = element) {
+    QelAnnSelection(view, selection->Get3DElement(), nullptr, {}, /*mode=*/2,
+                    QelAnnConfiguration::Predefined)
+        .Compute2DDataFor3DSelection();
+    return {.inSpace = inSpace};
+  }
+  if (QelAnswers<QelIDrawItem>(element) || QelAnswers<QelIDrwMarkupable>(element)) {
+    return {.inSpace = inSpace};
+  }
+  if (QelAnswers<IDMPoint2D>(element)) return {};
+  if (QelAnswers<QelIView>(element)) {
+    return {point[0], point[1], inSpace ? point[2] : 0.0, inSpace};
+  }
+  return {.inSpace = inSpace};
+}
+
+}  // namespace
+
+QelResult QelDftCoordDimensionFactory::CreateCoordDimension(QelBaseUnknown* element,
+                                                            const double* point,
+                                                            const double position[2], bool inSpace,
+                                                            QelIDftCoordDimension** dimension) {
+  QEL_REQUIRE_POINTER(element);
+  QEL_REQUIRE(point && position && dimension && !*dimension);
+  // Values that are no numbers would be written into the text.
+  QEL_REQUIRE(std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(position[0]) &&
+              std::isfinite(position[1]));
+  const QelIView_var view = GetContext();
+  QEL_REQUIRE_HANDLE(view);
+  const InitialValues values = ValuesFor(element, view, point, inSpace);
+  QEL_REQUIRE(std::isfinite(values.z));
+
+  QelISpecObject_var feature;
+  QEL_REQUIRE(QelSucceeded(CreateAnnotation(feature.Out(), /*withLeader=*/true)) && feature);
+  QelDftCreationGuard guard(feature);
+  const QelISpecAttrAccess_var attributes = feature;
+  const QelIDrwText_var text = feature;
+  QEL_REQUIRE_HANDLE(attributes && text);
+  text->SetTextParameter(QelDrwTextParameter::Version,
+                         QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+
+  const QelAttrKey valueList = QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentValueList();
+  QEL_REQUIRE_POINTER(valueList);
+  // The number of values makes the kind of the dimension for good.
+  attributes->SetDoubles(valueList, values.inSpace ? QelRawColldouble{values.x, values.y, values.z}
+                                                   : QelRawColldouble{values.x, values.y});
+
+  const QelIDftAnnotation_var annotation = feature;
+  QEL_REQUIRE_HANDLE(annotation);
+  annotation->SetPosition(position);
+
+  const QelIDrwEltWithLeader_var owner = feature;
+  if (const QelIDrwLeader_var leader = owner ? owner->GetLeader(1) : nullptr) {
+    leader->SetPoint(1, point[0], point[1]);
+    if (!QelAnswers<QelIView>(element)) leader->CreatePointAssoc(element, 0, 0);
+  }
+
+  const QelIContainer_var container = feature->GetFeatContainer();
+  QEL_REQUIRE_HANDLE(container);
+  const QelIDrwAnnFrame_var frame = QelTextFactory::CreateFrame(container);
+  QEL_REQUIRE_HANDLE(frame);
+  frame->SetFrameType(QelDrwFrameType::Rectangle);
+  text->SetGlobalFrame(frame);
+
+  feature->Update();
+  QEL_REQUIRE(QelSucceeded(guard.KeepAs(dimension)));
+  return kQelOk;
+}
+
+std::string_view QelDftCoordDimensionFactory::GetStyleType() const {
+  return kCoordDimensionKind.style.type;
+}
+
+std::string_view QelDftCoordDimensionFactory::GetStartupName() const { return DfDftCoordDimension; }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "QelDftKindDescription.h"
+
+#include "platform/annotation/QelDrwTextTypes.h"
+#include "platform/annotation/QelIDftCoordDimension.h"
+
+inline constexpr QelDrwFrameType kCoordDimensionFrameTypes[] = {QelDrwFrameType::Rectangle};
+
+/// The anchor and orientation keys stand at the top level of the style.
+inline constexpr QelDftStylePath kCoordDimensionStylePaths[] = {
+    {"AnchorPoint", ""},         {"ApplyScale", "Font.ApplyScale"},
+    {"Display", "Display"},      {"DisplayUnit", "DisplayUnit"},
+    {"OrientationAndAngle", ""}, {"Blanking", "Font"}};
+
+/// A coordinate dimension: a text in a rectangle around the whole of it, with one leader anchor.
+/// Its editor, its frame's fill and margin and its selections are those of a text.
+inline constexpr QelDftKindDescription kCoordDimensionKind{
+    .frame = {.fill = {}, .margin = {}, .types = kCoordDimensionFrameTypes},
+    .applicationZones = {},
+    .isolateType = QelDrwAnnotationType::CoordDimension,
+    .leaderAnchorCount = 1,
+    .style = {.type = "CoordinateDimension",
+              .defaultAnchorCode = {},
+              .paths = kCoordDimensionStylePaths},
+    .text = {},
+};
+
+/// What else a coordinate dimension only answers.
+struct QelDftCoordDimensionFacts {
+  /// Rules and formulas know coordinate dimensions by the name of the earlier type.
+  std::string_view knowledgeType = DfDrwCoordDimension;
+  std::string_view annotationTypeName = "AnnCoordDimension";
+  std::string_view formatProperty = "DftCoordDimFormatProperty";
+  QelDrwAnchorType anchorTypes[1] = {QelDrwAnchorType::CapAndBaseline};
+  /// The character spacing, which the kind fixes: as a real and in hundred-thousandths.
+  double expansion = 0.2;
+  int expansionCode = 2000;
+  /// The line spacing follows the size of the characters.
+  double lineSpacingPerSize = 0.4;
+  double lineSpacingBase = 3.5;
+  /// Text parameter 5, which the kind fixes.
+  int lineSpacingMode = 1;
+};
+
+inline constexpr QelDftCoordDimensionFacts kCoordDimensionFacts{};

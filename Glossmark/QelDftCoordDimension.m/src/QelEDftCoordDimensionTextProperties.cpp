@@ -1,0 +1,66 @@
+#include "QelAnnTextPropertiesBaseAdapter.h"
+#include "QelDftCoordDimensionKind.h"
+
+#include "platform/annotation/QelIDrwDimFormat.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/system/QelBuffer.h"
+
+/// The look of a coordinate dimension: one frame around the whole text, one anchor type, and the
+/// display of units, which belongs to the value format once the format has a name.
+class QelEDftCoordDimensionTextProperties : public QelAnnTextPropertiesBaseAdapter {
+  GLOSSMARK_CLASS(QelEDftCoordDimensionTextProperties, QelAnnTextPropertiesBaseAdapter);
+
+ public:
+  QelResult GetSupportedFrameTypes(int& count, QelDrwFrameType** types) override {
+    return GiveFrameTypes(kCoordDimensionKind.frame.types, count, types);
+  }
+
+  QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
+    if (!types || *types) return kQelFail;
+    *types = QelCopyToBuffer(std::span(kCoordDimensionFacts.anchorTypes));
+    count = *types ? static_cast<int>(std::size(kCoordDimensionFacts.anchorTypes)) : 0;
+    return *types ? kQelClassValue : kQelFail;
+  }
+
+  QelResult GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) override {
+    mode = QelDrwUnitDisplayMode::Shown;
+    bool named = false;
+    QEL_TRY(HasNamedFormat(named));
+    if (named) return kQelNotImplemented;
+    const QelIDrwText_var text = this;
+    QEL_REQUIRE_HANDLE(text);
+    int stored = static_cast<int>(mode);
+    const QelResult result = text->GetTextParameter(QelDrwTextParameter::UnitDisplay, stored);
+    mode = QelDrwUnitDisplayMode{stored};
+    return result;
+  }
+
+  QelResult SetUnitDisplayMode(QelDrwUnitDisplayMode mode) override {
+    bool named = false;
+    QEL_TRY(HasNamedFormat(named));
+    if (named) return kQelFail;
+    const QelIDrwText_var text = this;
+    QEL_REQUIRE_HANDLE(text);
+    return text->SetTextParameter(QelDrwTextParameter::UnitDisplay, static_cast<int>(mode));
+  }
+
+ protected:
+  QelResult AfterColorChange(unsigned, unsigned, unsigned, unsigned) override { return kQelOk; }
+  /// A frame asked for a selection is asked for a part of the text, which refuses it.
+  bool AcceptsSubStringFrame() override { return true; }
+  bool IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) override {
+    return !forSubString && std::ranges::count(kCoordDimensionKind.frame.types, type) != 0;
+  }
+  QelResult AfterFrameChange() override { return kQelOk; }
+
+ private:
+  QelResult HasNamedFormat(bool& named) {
+    const QelIDrwDimFormat_var format = this;
+    QEL_REQUIRE_HANDLE(format);
+    QelUnicodeString name;
+    named = format->GetFormatName(name) == kQelOk;
+    return kQelOk;
+  }
+};
+
+QEL_BIND_BOA(DfDftCoordDimension, QelIDrwTextProperties, QelEDftCoordDimensionTextProperties);
