@@ -12,6 +12,7 @@
 #include "platform/drafting/QelIView.h"
 #include "platform/visu/Qel2DRep.h"
 #include "platform/visu/QelI2DGeoVisu.h"
+#include "platform/visu/QelSymbolType.h"
 
 namespace {
 

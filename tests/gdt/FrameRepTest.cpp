@@ -9,6 +9,9 @@
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
+#include "platform/drafting/QelIDftDittoVisu.h"
+#include "platform/visu/QelIVisProperties.h"
+#include "platform/visu/QelPaths.h"
 #include "tests/gdt/FrameRepFixture.h"
 #include "tests/support/Geometry.h"
 
@@ -260,6 +263,68 @@ TEST_F(FrameRepTest, IndicatorsWidenTheOutlineAndFollowTheCellAnchors) {
   // First the middle of the row's end, beyond the cells.
   EXPECT_NEAR(attach[8 * 6 + 1].y, -15, 1e-4);
   EXPECT_GT(attach[8 * 6 + 1].x, layout.rowEnds[2]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameRepTest, AHighlightedFrameShowsItsSteppedOutline) {
+  const QelRef<QelDftGDT2DBagRep> rep = Build(NewComposite());
+  QelRepPath path(rep.Get());
+  path.SetInteractiveContext(QelInteractiveContext::Lasting);
+  Recorder plain;
+  rep->DrawPath(plain, path);
+  EXPECT_TRUE(std::ranges::none_of(plain.strokes, [](const Recorder::Contour& stroke) {
+    return stroke.attributes.GetLineType() == kQelChainLine;
+  }));
+
+  rep->SetHighlight(QelRep::Highlight::Highlighted);
+  Recorder drawn;
+  rep->DrawPath(drawn, path);
+  const auto chained = std::ranges::find_if(drawn.strokes, [](const Recorder::Contour& stroke) {
+    return stroke.attributes.GetLineType() == kQelChainLine;
+  });
+  ASSERT_NE(chained, drawn.strokes.end());
+  const Recorder::Contour& outline = *chained;
+  // From the top-left corner down the right-hand steps to the bottom-left corner.
+  ASSERT_THAT(outline.points, SizeIs(2 + 6));
+  EXPECT_THAT(outline.points.front(), IsAt(0, 10));
+  EXPECT_THAT(outline.points.back(), IsAt(0, -20));
+}
+
+TEST_F(FrameRepTest, InADittoTheFrameMakesUpForTheDittosTurnAndScale) {
+  const QelIDftGDT_var frame = NewComposite();
+  const Qel3x3Matrix ditto(QelMathVector2D{0, 2}, QelMathVector2D{-2, 0}, QelMathPoint2D{100, 0});
+  const QelRef<Qel2DRep> rep = QelIDftDittoVisu_var(frame)->BuildDittoRep(nullptr, ditto, 0);
+  const auto* bag = QelCast<QelDftGDT2DBagRep>(rep.Get());
+  ASSERT_TRUE(bag && bag->GetMatrix());
+  // Turned back by a quarter and shrunk by half, so that under the ditto it stands upright.
+  const Qel3x3Matrix::Components placed = bag->GetMatrix()->GetComponents();
+  EXPECT_THAT(placed.first, IsAt(0, -0.5));
+  EXPECT_THAT(placed.second, IsAt(0.5, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameRepTest, FromVersion27TheLinesAndTheTextsTakeTheirOwnColours) {
+  constexpr QelColor kRed{200, 0, 0}, kBlue{0, 0, 200};
+  const QelIDftGDT_var frame = NewComposite();
+  const QelIVisProperties_var properties = frame;
+  properties->SetPropertiesAtt({.color = kRed}, QelVisPropertyType::Color, QelVisGeometry::Lines,
+                               QelVisSubElement::FrameLines);
+  properties->SetPropertiesAtt({.color = kBlue}, QelVisPropertyType::Color, QelVisGeometry::Lines,
+                               QelVisSubElement::Texts);
+  const Recorder drawn(QelI2DGeoVisu_var(frame)->GiveRep());
+  ASSERT_FALSE(drawn.strokes.empty());
+  for (const Recorder::Contour& line : drawn.strokes) {
+    EXPECT_EQ(line.attributes.GetColorRGBA(), kRed.Opaque());
+  }
+  for (const Recorder::Text& text : drawn.texts) {
+    EXPECT_EQ(text.attributes.GetColorRGBA(), kBlue.Opaque());
+  }
 }
 
 }  // namespace
