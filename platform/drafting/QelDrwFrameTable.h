@@ -11,8 +11,8 @@
 
 // What each frame shape is, one row per shape. The frame around a whole text, the frame around
 // runs, its stored name and the leaders that start from it or cross it all read these rows; a new
-// shape is a row here and its drawing, and a place in the editors' offer if it may stand around
-// runs (the compiler asks for it).
+// shape is a row here and its drawing, and if it may stand around runs, a place in the editors'
+// offer and a stored word (the compiler asks for both).
 
 /// The end of a long shape.
 enum class QelDrwFrameEnd { Flat, Pointed, Round };
