@@ -106,6 +106,33 @@ void ReadMirror(QelBaseUnknown* frame, const QelIView_var& view, bool madeUp, in
   data.mirror = *mirror;
 }
 
+void ReadModel(QelIDftGDTModel& model, Data& data) {
+  data.blankingDisplay = BlankingOf(model);
+  data.glyphMode = ReadParameter(model, Parameter::FontPitch);
+  data.fixedScale = ReadParameter(model, Parameter::LinkedScale) != 0;
+  data.textBoxDisplay = QelDftTextBoxDisplay{ReadParameter(
+      model, Parameter::TextBoxDisplay, static_cast<int>(QelDftTextBoxDisplay::Value))};
+  data.version = ReadParameter(model, Parameter::Version);
+}
+
+/// The ratio of a frame shown in space; the context may also decide the mirroring.
+double ReadContext(QelIDft3DViewContext& context, QelDftMirror& candidate, Data& data) {
+  double scale = context.GetRatio();
+  if (scale < GetDrwTolerance(QelDrwTolerance::MinRatio) ||
+      scale > GetDrwTolerance(QelDrwTolerance::MaxRatio)) {
+    QEL_REPORT("Ratio out of range");
+    scale = 1;
+  }
+  data.fixedScale = false;
+  auto mirror = QelDftMirror::None;
+  if (candidate == QelDftMirror::Undecided && QelSucceeded(context.GetMirror(mirror))) {
+    const bool known = mirror >= QelDftMirror::None && mirror <= QelDftMirror::Both;
+    if (!known) QEL_REPORT("Invalid values for QelDft3DContext!");
+    candidate = known ? mirror : QelDftMirror::None;
+  }
+  return 1 / scale;
+}
+
 bool LinksScale(QelBaseUnknown* frame) {
   const QelIDrwTextProperties_var properties = frame;
   int linked = 0;
@@ -133,12 +160,7 @@ QelResult QelDftGDTVisuExt::ComputeVisuData(QelIDftGDT* frame, int level, Data& 
 
   const QelIDftGDTModel_var model = frame;
   QEL_REQUIRE_HANDLE(model);
-  data.blankingDisplay = BlankingOf(*model);
-  data.glyphMode = ReadParameter(*model, Parameter::FontPitch);
-  data.fixedScale = ReadParameter(*model, Parameter::LinkedScale) != 0;
-  data.textBoxDisplay = QelDftTextBoxDisplay{ReadParameter(
-      *model, Parameter::TextBoxDisplay, static_cast<int>(QelDftTextBoxDisplay::Value))};
-  data.version = ReadParameter(*model, Parameter::Version);
+  ReadModel(*model, data);
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(frame);
 
   const QelIDftElementWithStandard_var withStandard = frame;
@@ -163,20 +185,7 @@ QelResult QelDftGDTVisuExt::ComputeVisuData(QelIDftGDT* frame, int level, Data& 
     ratio = makeUp->GetScale();
     if (data.version >= kFirstVersionWithLinkedScaleInView && LinksScale(frame)) ratio = 1;
   } else if (const QelIDft3DViewContext_var context = view) {
-    double scale = context->GetRatio();
-    if (scale < GetDrwTolerance(QelDrwTolerance::MinRatio) ||
-        scale > GetDrwTolerance(QelDrwTolerance::MaxRatio)) {
-      QEL_REPORT("Ratio out of range");
-      scale = 1;
-    }
-    ratio = 1 / scale;
-    data.fixedScale = false;
-    auto mirror = QelDftMirror::None;
-    if (candidate == QelDftMirror::Undecided && QelSucceeded(context->GetMirror(mirror))) {
-      const bool known = mirror >= QelDftMirror::None && mirror <= QelDftMirror::Both;
-      if (!known) QEL_REPORT("Invalid values for QelDft3DContext!");
-      candidate = known ? mirror : QelDftMirror::None;
-    }
+    ratio = ReadContext(*context, candidate, data);
   }
 
   data.orientationReference = component->GetOrientationReference();
