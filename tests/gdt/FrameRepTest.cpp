@@ -1,6 +1,7 @@
 // The rep of a tolerance frame in a view, built through the frame's interfaces. At text height 5
 // a row is 10 high, and a frame placed by `PlaceAtOrigin` is drawn in its own layout coordinates.
 
+#include "QelDftGDTVisuExt.h"
 #include "QelDrwTextModify.h"
 
 #include "platform/annotation/QelIAnnIndicators.h"
@@ -360,6 +361,38 @@ TEST(FrameSymbolTest, ALargeCircleOfASymbolFontIsDrawnAsTheUsualOne) {
   range->SetString(L"0.01");
   const Recorder drawn(QelI2DGeoVisu_var(frame)->BuildRep());
   EXPECT_EQ(drawn.FindText(u"\u25CB").string, u"\u25CB");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameRepTest, InSpaceTheContextGivesTheRatioAndTheMirror) {
+  const QelIView_var space = document.AddViewInSpace();
+  const QelIDft3DViewContext_var context = space;
+  const QelIDftGDT_var frame = NewSizedFrame({{kPosition, {L"0.1"}}});
+  space->GetDressUp()->AddAnnotation(frame);
+  const struct {
+    QelDftMirror mirror;
+    QelDrwMirrorCode expected;
+  } cases[] = {{QelDftMirror::None, QelDrwMirrorCode::None},
+               {QelDftMirror::LeftToRight, QelDrwMirrorCode::LeftToRight},
+               {QelDftMirror::UpsideDown, QelDrwMirrorCode::UpsideDown},
+               {QelDftMirror::Both, QelDrwMirrorCode::Both}};
+  context->SetRatio(4);
+  for (const auto& [mirror, expected] : cases) {
+    context->SetMirror(mirror);
+    QelDrwComplexTextVisuData data;
+    EXPECT_EQ(QelDftGDTVisuExt::ComputeVisuData(frame.Get(), 0, data), kQelOk);
+    EXPECT_EQ(data.mirror, expected);
+    EXPECT_FLOAT_EQ(data.scale, 0.25F);
+  }
+
+  context->SetRatio(0);
+  QelDrwComplexTextVisuData data;
+  QelDftGDTVisuExt::ComputeVisuData(frame.Get(), 0, data);
+  EXPECT_EQ(TakeFailedChecks("Ratio out of range"), 1);
+  EXPECT_EQ(data.scale, 1);
 }
 
 }  // namespace
