@@ -10,6 +10,7 @@
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/drafting/QelIDftDittoVisu.h"
+#include "platform/visu/QelIVisProperties.h"
 #include "platform/visu/QelPaths.h"
 #include "tests/gdt/FrameRepFixture.h"
 #include "tests/support/Geometry.h"
@@ -302,6 +303,28 @@ TEST_F(FrameRepTest, InADittoTheFrameMakesUpForTheDittosTurnAndScale) {
   const Qel3x3Matrix::Components placed = bag->GetMatrix()->GetComponents();
   EXPECT_THAT(placed.first, IsAt(0, -0.5));
   EXPECT_THAT(placed.second, IsAt(0.5, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameRepTest, FromVersion27TheLinesAndTheTextsTakeTheirOwnColours) {
+  constexpr QelColor kRed{200, 0, 0}, kBlue{0, 0, 200};
+  const QelIDftGDT_var frame = NewComposite();
+  const QelIVisProperties_var properties = frame;
+  properties->SetPropertiesAtt({.color = kRed}, QelVisPropertyType::Color, QelVisGeometry::Lines,
+                               QelVisSubElement::FrameLines);
+  properties->SetPropertiesAtt({.color = kBlue}, QelVisPropertyType::Color, QelVisGeometry::Lines,
+                               QelVisSubElement::Texts);
+  const Recorder drawn(QelI2DGeoVisu_var(frame)->GiveRep());
+  ASSERT_FALSE(drawn.strokes.empty());
+  for (const Recorder::Contour& line : drawn.strokes) {
+    EXPECT_EQ(line.attributes.GetColorRGBA(), kRed.Opaque());
+  }
+  for (const Recorder::Text& text : drawn.texts) {
+    EXPECT_EQ(text.attributes.GetColorRGBA(), kBlue.Opaque());
+  }
 }
 
 }  // namespace
