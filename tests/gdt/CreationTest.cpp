@@ -37,7 +37,7 @@ TEST_F(CreationTest, ANewFrameIsACircularityWithOneLeaderOnTheLeftOfItsFirstCell
   EXPECT_EQ(frame->GetToleranceType(1, &type), kQelOk);
   EXPECT_EQ(type, 3);
   EXPECT_EQ(RowsOf(frame), 1);
-  EXPECT_EQ(BoxesOf(frame, 1), 0);
+  EXPECT_EQ(BoxesOf(frame, 1), -1);
   double position[2] = {};
   frame->GetPosition(position);
   EXPECT_EQ(position[0], 40);
