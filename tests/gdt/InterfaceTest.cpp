@@ -1,3 +1,4 @@
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
@@ -300,6 +301,18 @@ TEST_F(FrameExtensionTest, ARowThatOnlySharedOrJoinsACellMovesNoLeader) {
   EXPECT_EQ(frame->SetToleranceType(2, 7), kQelOk);
   EXPECT_EQ(onLastBox->GetAnchorPoint(), 8 * 5 + 2);
   EXPECT_EQ(leftOfRow->GetAnchorPoint(), 8 * 2 + 1);
+}
+
+TEST_F(FrameExtensionTest, EveryAnchorHasADeltaAndADirection) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}, {2, {L"0.2"}}});
+  QelRawColldouble deltas;
+  QelList<QelMathDirection2D> vectors;
+  EXPECT_EQ(QelIDrwEltWithLeader_var(frame)->GetAnchorDeltasAndVectors(deltas, vectors), kQelOk);
+  int count = 0;
+  QelIAnnLeadersAnchor_var(frame)->GetNbLeaderAnchors(count);
+  EXPECT_EQ(deltas.Size(), count);
+  EXPECT_EQ(vectors.Size(), count);
+  EXPECT_EQ(count, 8 * 5);
 }
 
 }  // namespace
