@@ -11,6 +11,7 @@
 #include "QelDrwTextRunCache.h"
 
 #include "platform/drafting/QelDftStandard.h"
+#include "platform/drafting/QelDrwFrameType.h"
 #include "platform/system/QelLog.h"
 
 inline bool HasConsistentPositions(const QelListPtrQelDrwTextGroup& runs) {
@@ -44,7 +45,7 @@ inline bool LaysOutInLines(const QelListPtrQelDrwTextGroup& runs, std::size_t ch
   data.wrappingWidth = static_cast<float>(take(40));
   data.lineSpacingMode = QelDrwLineSpacingMode{take(4)};
   data.annotationKind = QelDrwTextKind{take(5)};
-  data.frameData.type = QelDrwFrameType{take(22)};
+  data.frameData.type = QelDrwFrameType{take(static_cast<int>(kQelLastFrameShape) + 1)};
   data.anchorPoint = take(32);
   data.subTextFrame = take(2);
   data.stackScripts = take(2);

@@ -5,7 +5,7 @@
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelIDrwLinkTarget.h"
-#include "platform/visu/QelSymbolType.h"
+#include "platform/visu/QelEndSymbol.h"
 
 namespace {
 
@@ -16,26 +16,17 @@ struct SymbolParameters {
 };
 
 SymbolParameters ParametersOf(QelSymbolType type) {
-  using enum QelSymbolType;
-  switch (type) {
-    case Triangle:
-    case FilledTriangle:
+  switch (QelEndSymbolRowOf(type).size) {
+    case QelEndSize::Triangle:
       return {"Symbol.Triangle.Length", "Symbol.Triangle.Angle"};
-    case FilledCircle:
+    case QelEndSize::Dot:
       return {"Symbol.Dot.Length"};
-    case Cross:
-    case Plus:
-    case Slash:
-    case SymetricCircle:
-    case Circle:
-    case CrossCircle:
-    case WhiteFilledSquare:
-    case BlackFilledSquare:
-    case Square:
+    case QelEndSize::Mark:
       return {"Symbol.Mark.Length"};
-    default:
-      return {"Symbol.Arrow.Length"};
+    case QelEndSize::Arrow:
+      break;
   }
+  return {"Symbol.Arrow.Length"};
 }
 
 int NearestOf(const QelList<QelMathPoint2D>& anchors, QelMathPoint2D point) {

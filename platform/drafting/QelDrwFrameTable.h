@@ -10,8 +10,9 @@
 #include "platform/visu/QelGraphicAttributeSet.h"
 
 // What each frame shape is, one row per shape. The frame around a whole text, the frame around
-// runs, its stored name and the leaders that start from it all read these rows; a new shape is a
-// row here and its drawing.
+// runs, its stored name and the leaders that start from it or cross it all read these rows; a new
+// shape is a row here and its drawing, and if it may stand around runs, a place in the editors'
+// offer and a stored word (the compiler asks for both).
 
 /// The end of a long shape.
 enum class QelDrwFrameEnd { Flat, Pointed, Round };
@@ -61,6 +62,16 @@ enum class QelDrwFrameInner {
 /// Where leaders may start on a frame, in the order in which they are counted.
 enum class QelDrwFrameAnchors { Sides, Box, Round, Diamond, Triangle, Parallelogram };
 
+/// How a leader that runs into a frame is cut where it crosses the frame's outline.
+enum class QelDrwFrameCut {
+  /// Not at all.
+  None,
+  /// Along the corners of the frame's contour.
+  Polygon,
+  /// Along the circle in the contour's box.
+  Circle,
+};
+
 /// How a frame around runs keeps away from them. The margin is a ratio of the height of a line.
 enum class QelDrwRunMargin {
   Ratio,
@@ -91,6 +102,7 @@ struct QelDrwFrameRow {
   /// The line type that the frame around a whole text always has.
   std::optional<int> lineType = std::nullopt;
   QelDrwFrameAnchors anchors = QelDrwFrameAnchors::Box;
+  QelDrwFrameCut cut = QelDrwFrameCut::None;
   /// Towards which a leader leaves each anchor, in the same order.
   std::span<const QelMathVector2D> directions = {};
   QelDrwRunFrameFacts run = {};
@@ -133,6 +145,7 @@ using End = QelDrwFrameEnd;
 using Inner = QelDrwFrameInner;
 using Anchors = QelDrwFrameAnchors;
 using Margin = QelDrwRunMargin;
+using Cut = QelDrwFrameCut;
 
 // Margins around runs, as ratios of the height of a line.
 constexpr double kSquareMargin = 0.25;
@@ -150,11 +163,13 @@ inline constexpr QelDrwFrameRow kRows[] = {
     {.shape = None, .name = "", .anchors = Anchors::Sides, .directions = kSides},
     {.shape = Rectangle,
      .name = "Rectangle",
+     .cut = Cut::Polygon,
      .directions = kAroundBox,
      .run = {.allowed = true, .margin = Margin::Fixed, .value = kRectangleMargin}},
     {.shape = Square,
      .name = "Square",
      .fit = Fit::Square,
+     .cut = Cut::Polygon,
      .directions = kAroundBox,
      .run = RunWith(kSquareMargin)},
     {.shape = Circle,
@@ -162,6 +177,7 @@ inline constexpr QelDrwFrameRow kRows[] = {
      .outline = Outline::Elliptic,
      .fit = Fit::Round,
      .anchors = Anchors::Round,
+     .cut = Cut::Circle,
      .directions = kAroundCircle,
      .run = RunWith(kRoundMargin)},
     {.shape = ScoredCircle,
@@ -170,6 +186,7 @@ inline constexpr QelDrwFrameRow kRows[] = {
      .fit = Fit::Round,
      .inner = Inner::Score,
      .anchors = Anchors::Round,
+     .cut = Cut::Circle,
      .directions = kAroundCircle,
      .run = RunWith(kRoundMargin)},
     {.shape = Diamond,
@@ -290,10 +307,36 @@ constexpr bool IndexedByCode() {
 static_assert(IndexedByCode());
 static_assert(std::size(kRows) == static_cast<std::size_t>(kQelLastFrameShape) + 1);
 
+/// In the order in which editors offer them.
+inline constexpr QelDrwFrameType kRunFrameOffer[] = {
+    None,      Rectangle,    Square,   Circle,      ScoredCircle, Diamond, Triangle,
+    RightFlag, LeftFlag,     BothFlag, RightOblong, LeftOblong,   Oblong,  Ellipse,
+    Set,       FixedSupport, SymPart,  SymSet,      Parallelogram};
+
+/// `None`, then each shape that may stand around runs, once.
+constexpr bool OffersEveryRunFrameOnce() {
+  std::size_t allowed = 0;
+  for (const QelDrwFrameRow& row : kRows) allowed += row.run.allowed ? 1 : 0;
+  if (std::size(kRunFrameOffer) != allowed + 1 || kRunFrameOffer[0] != None) return false;
+  for (std::size_t i = 1; i < std::size(kRunFrameOffer); ++i) {
+    if (!kRows[static_cast<std::size_t>(kRunFrameOffer[i])].run.allowed) return false;
+    for (std::size_t j = 1; j < i; ++j) {
+      if (kRunFrameOffer[j] == kRunFrameOffer[i]) return false;
+    }
+  }
+  return true;
+}
+static_assert(OffersEveryRunFrameOnce(), "a shape allowed around runs must be offered");
+
 }  // namespace qel_frame_rows
 
 /// Every shape, `None` first.
 inline constexpr std::span<const QelDrwFrameRow> kQelFrameRows = qel_frame_rows::kRows;
+
+/// What an editor offers for a frame around runs: `None`, then each shape whose row allows it
+/// there, in the editor's order.
+inline constexpr std::span<const QelDrwFrameType> kQelRunFrameOffer =
+    qel_frame_rows::kRunFrameOffer;
 
 /// The row of the shape of `type` (see `QelShapeOf`); that of `None` for an unknown code.
 constexpr const QelDrwFrameRow& QelFrameRowOf(QelDrwFrameType type) {

@@ -37,6 +37,9 @@ enum class QelEndPullBack {
 /// The box that a symbol counts for.
 enum class QelEndExtent { None, Cross, Square, Wave, Arrow, DoubleArrow };
 
+/// Which of a standard's symbol sizes a symbol takes.
+enum class QelEndSize { Arrow, Triangle, Dot, Mark };
+
 /// The masks that lie under a symbol.
 enum class QelEndMask { None, Arrowhead, TwoArrowheads, Wave, Circle, Square, Plus, Cross };
 
@@ -55,6 +58,7 @@ struct QelEndSymbolRow {
   bool hollowAsBox = false;
   /// A wave has no sides; where `QelEndSymbolLook::fullWave` it keeps its whole size.
   bool hasSides = true;
+  QelEndSize size = QelEndSize::Arrow;
 };
 
 namespace qel_end_symbol_rows {
@@ -64,6 +68,7 @@ using Placement = QelEndPlacement;
 using PullBack = QelEndPullBack;
 using Extent = QelEndExtent;
 using Mask = QelEndMask;
+using Size = QelEndSize;
 
 constexpr QelEndSymbolRow Arrowhead(QelSymbolType type) {
   return {.type = type,
@@ -73,13 +78,13 @@ constexpr QelEndSymbolRow Arrowhead(QelSymbolType type) {
 }
 
 constexpr QelEndSymbolRow Disc(QelSymbolType type) {
-  return {.type = type, .extent = Extent::Square, .mask = Mask::Circle};
+  return {.type = type, .extent = Extent::Square, .mask = Mask::Circle, .size = Size::Mark};
 }
 
 inline constexpr QelEndSymbolRow kRows[] = {
-    {.type = Cross, .extent = Extent::Cross, .mask = Mask::Cross},
-    {.type = Plus, .extent = Extent::Square, .mask = Mask::Plus},
-    {.type = Slash, .extent = Extent::Cross},
+    {.type = Cross, .extent = Extent::Cross, .mask = Mask::Cross, .size = Size::Mark},
+    {.type = Plus, .extent = Extent::Square, .mask = Mask::Plus, .size = Size::Mark},
+    {.type = Slash, .extent = Extent::Cross, .size = Size::Mark},
     Arrowhead(SimpleArrow),
     Arrowhead(SymetricArrow),
     {.type = ClosedArrow,
@@ -98,27 +103,31 @@ inline constexpr QelEndSymbolRow kRows[] = {
      .pullBack = PullBack::Radius,
      .extent = Extent::Square,
      .mask = Mask::Circle,
-     .hollow = SymetricCircle},
-    Disc(FilledCircle),
+     .hollow = SymetricCircle,
+     .size = Size::Mark},
+    {.type = FilledCircle, .extent = Extent::Square, .mask = Mask::Circle, .size = Size::Dot},
     Disc(CrossCircle),
     {.type = WhiteFilledSquare,
      .pullBack = PullBack::SquareEdge,
      .extent = Extent::Square,
      .mask = Mask::Square,
-     .hollowAsBox = true},
-    {.type = BlackFilledSquare, .extent = Extent::Square, .mask = Mask::Square},
+     .hollowAsBox = true,
+     .size = Size::Mark},
+    {.type = BlackFilledSquare, .extent = Extent::Square, .mask = Mask::Square, .size = Size::Mark},
     {.type = Triangle,
      .placement = Placement::Standing,
      .pullBack = PullBack::StandingLength,
      .extent = Extent::Square,
      .mask = Mask::Arrowhead,
-     .standsAs = ClosedArrow},
+     .standsAs = ClosedArrow,
+     .size = Size::Triangle},
     {.type = FilledTriangle,
      .placement = Placement::Standing,
      .extent = Extent::Square,
      .mask = Mask::Arrowhead,
-     .standsAs = FilledArrow},
-    {.type = Square, .extent = Extent::Square, .mask = Mask::Square},
+     .standsAs = FilledArrow,
+     .size = Size::Triangle},
+    {.type = Square, .extent = Extent::Square, .mask = Mask::Square, .size = Size::Mark},
     {.type = DoubleArrow,
      .placement = Placement::Arrow,
      .extent = Extent::DoubleArrow,

@@ -73,11 +73,14 @@ TEST_F(CreationTest, ARefusedCallLeavesTheViewAsItWas) {
             kQelUnexpected);
   const double nowhere[] = {std::nan(""), 2};
   EXPECT_EQ(factory->CreateDftCoordDimension(nowhere, view.Get(), kPosition, false, out.Out()),
-            kQelUnexpected);
+            kQelInvalidArg);
+  const double farAway[] = {1, 2, 1e10};
+  EXPECT_EQ(factory->CreateDftCoordDimension(farAway, view.Get(), kPosition, true, out.Out()),
+            kQelInvalidArg);
   EXPECT_EQ(occupied, held.Get());
   EXPECT_FALSE(out);
   EXPECT_EQ(FeatureCount(), features);
-  EXPECT_EQ(TakeFailedChecks(), 6);
+  EXPECT_EQ(TakeFailedChecks(), 5);
 }
 
 }  // namespace

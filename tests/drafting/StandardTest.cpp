@@ -103,6 +103,26 @@ TEST_F(StandardTest, VariantStaysInItsOwnDocument) {
   EXPECT_EQ(arrowOf(nullptr), std::pair(2.0f, 15.0f));
 }
 
+TEST_F(StandardTest, EachSymbolTakesTheSizeOfItsFamily) {
+  QelDftStandard& standard = document.Standard();
+  standard.SetParameter("Symbol.Arrow.Length", 3.0);
+  standard.SetParameter("Symbol.Triangle.Length", 4.0);
+  standard.SetParameter("Symbol.Triangle.Angle", 40.0);
+  standard.SetParameter("Symbol.Dot.Length", 5.0);
+  standard.SetParameter("Symbol.Mark.Length", 6.0);
+  const QelBaseUnknown_var feature = NewFeature("Stamp");
+  using enum QelSymbolType;
+  const std::pair<QelSymbolType, std::pair<float, float>> cases[] = {
+      {SimpleArrow, {3, 15}},    {WaveArrow, {3, 15}},         {Triangle, {4, 40}},
+      {FilledTriangle, {4, 40}}, {FilledCircle, {5, 15}},      {Circle, {6, 15}},
+      {Cross, {6, 15}},          {BlackFilledSquare, {6, 15}}, {QelSymbolType{-7}, {3, 15}}};
+  for (const auto& [symbol, expected] : cases) {
+    SCOPED_TRACE(static_cast<int>(symbol));
+    const QelDrwSymbolSize size = QelTextBasicServices::GetSymbolStandard(feature, symbol);
+    EXPECT_EQ(std::pair(size.length, size.angle), expected);
+  }
+}
+
 TEST_F(StandardTest, ResolvesEverySymbolThatItNames) {
   QelUnicodeString font, glyphs;
   EXPECT_EQ(document.Standard().GetSymbol("<NONE>", font, glyphs), kQelFail);

@@ -9,6 +9,7 @@
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
+#include "platform/drafting/QelDftStandard.h"
 #include "platform/drafting/QelIDftDittoVisu.h"
 #include "platform/visu/QelIVisProperties.h"
 #include "platform/visu/QelPaths.h"
@@ -325,6 +326,40 @@ TEST_F(FrameRepTest, FromVersion27TheLinesAndTheTextsTakeTheirOwnColours) {
   for (const Recorder::Text& text : drawn.texts) {
     EXPECT_EQ(text.attributes.GetColorRGBA(), kBlue.Opaque());
   }
+}
+
+}  // namespace
+
+namespace {
+
+/// A standard whose symbol font has circularity as the large circle.
+class LargeCircleStandard : public QelDftStandard {
+  QEL_CLASS(LargeCircleStandard, QelDftStandard);
+
+ public:
+  LargeCircleStandard() : QelDftStandard(DftStandardName_ISO) {}
+
+  QelResult GetSymbol(const QelUnicodeString& name, QelUnicodeString& fontFile,
+                      QelUnicodeString& glyphs) const override {
+    const QelResult result = QelDftStandard::GetSymbol(name, fontFile, glyphs);
+    if (name.View() == u"<CIRCULARITY>") glyphs = QelUnicodeString(u"\u25EF");
+    return result;
+  }
+};
+
+TEST(FrameSymbolTest, ALargeCircleOfASymbolFontIsDrawnAsTheUsualOne) {
+  DraftingDocument document(QelMake<LargeCircleStandard>());
+  const QelIView_var view = document.AddView();
+  const QelISpecObject_var feature =
+      QelOsmSUHandler(*QelLateType::Find(DfDftGDT)).Instanciate(document.Container());
+  view->GetDressUp()->AddAnnotation(feature);
+  const QelIDftGDT_var frame = feature;
+  ASSERT_EQ(frame->SetToleranceType(1, 3), kQelOk);
+  QelIDftTextRange_var range;
+  frame->AddRow(1, range.Out());
+  range->SetString(L"0.01");
+  const Recorder drawn(QelI2DGeoVisu_var(frame)->BuildRep());
+  EXPECT_EQ(drawn.FindText(u"\u25CB").string, u"\u25CB");
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ QelResult Adapter::SetUnitDisplayMode(QelDrwUnitDisplayMode mode) {
 }
 
 bool Adapter::IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) {
-  return !forSubString || type <= QelDrwFrameType::Parallelogram;
+  return !forSubString || type <= kQelLastFrameShape;
 }
 
 QelResult Adapter::AfterFrameChange() {

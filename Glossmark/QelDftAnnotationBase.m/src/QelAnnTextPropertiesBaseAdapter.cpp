@@ -10,6 +10,7 @@
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelTextBasicServices.h"
+#include "platform/drafting/QelDrwFrameTable.h"
 #include "platform/drafting/QelTextFactory.h"
 #include "platform/fonts/QelFont.h"
 #include "platform/system/QelBuffer.h"
@@ -21,14 +22,6 @@ using Adapter = QelAnnTextPropertiesBaseAdapter;
 using Frame = QelDrwFrameType;
 
 constexpr int kRefreshWithUpdate = 0;
-
-/// In the order in which editors offer them.
-constexpr Frame kSubStringFrames[] = {
-    Frame::None,         Frame::Rectangle, Frame::Square,       Frame::Circle,
-    Frame::ScoredCircle, Frame::Diamond,   Frame::Triangle,     Frame::RightFlag,
-    Frame::LeftFlag,     Frame::BothFlag,  Frame::RightOblong,  Frame::LeftOblong,
-    Frame::Oblong,       Frame::Ellipse,   Frame::Set,          Frame::FixedSupport,
-    Frame::SymPart,      Frame::SymSet,    Frame::Parallelogram};
 
 constexpr QelDrwAnchorType kAnchorTypes[] = {
     QelDrwAnchorType::Text, QelDrwAnchorType::CapAndBaseline, QelDrwAnchorType::WithFrame};
@@ -242,7 +235,7 @@ QelResult Adapter::GiveFrameTypes(std::span<const Frame> supported, int& count, 
 QelResult Adapter::GetSupportedFrameTypes(int& count, Frame** types) {
   const QelIDrwSubString_var subString = this;
   if (!types || *types || !subString) return kQelFail;
-  if (IsSelected(*subString)) return GiveFrameTypes(kSubStringFrames, count, types);
+  if (IsSelected(*subString)) return GiveFrameTypes(kQelRunFrameOffer, count, types);
   count = -1;
   return kQelClassValue;
 }
@@ -272,7 +265,7 @@ QelResult Adapter::GetFrameName(QelUnicodeString& name) {
   if (IsSelected(*subString)) {
     Frame type = Frame::None;
     const QelResult result = ReadSelectionFrame(subString, type);
-    QEL_REQUIRE(type >= Frame::None && type <= Frame::Parallelogram);
+    QEL_REQUIRE(type >= Frame::None && type <= kQelLastFrameShape);
     name = *QelFrameNameOf(type);
     return result;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/drafting/QelDrwFrameTable.h"
 #include "platform/math/QelMathConstants.h"
 
 namespace {
@@ -130,16 +131,15 @@ SegmentCut IntersectSegmentWithFrame(QelMathPoint2D a, QelMathPoint2D b, Contour
                                      QelDrwFrameType frameType) {
   if (!(a.DistanceTo(b) >= kLengthTolerance)) return {Course::Unknown};
   if (frameType == QelDrwFrameType::None) return CutWithPolygon(a, b, contour);
-  switch (QelShapeOf(frameType)) {
-    case QelDrwFrameType::Rectangle:
-    case QelDrwFrameType::Square:
+  switch (QelFrameRowOf(frameType).cut) {
+    case QelDrwFrameCut::Polygon:
       return CutWithPolygon(a, b, contour);
-    case QelDrwFrameType::Circle:
-    case QelDrwFrameType::ScoredCircle:
+    case QelDrwFrameCut::Circle:
       return CutWithCircle(a, b, contour);
-    default:
+    case QelDrwFrameCut::None:
       return {};
   }
+  return {};
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "QelDftBalloonKind.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwTextVisuExt.h"
 
@@ -18,8 +19,9 @@ class QelDftBalloonVisu : public QelDrwTextVisuExt {
       const auto name =
           standard == QelDrwStandardCode::Ansi ? DftStandardName_ASME : DftStandardName_ISO;
       const bool attached = leader.GetPointAssoc() || leader.GetOrientAssoc();
-      head.symbol = QelDftAnnotationToolBox::GetDefaultSymbolLeader(QelDrwAnnotationType::Balloon,
-                                                                    name, attached);
+      // The default symbols of the type that an isolated leader of the balloon keeps.
+      head.symbol = QelDftAnnotationToolBox::GetDefaultSymbolLeader(*kBalloonKind.isolateType, name,
+                                                                    attached);
     }
     const bool doubled = head.symbol == QelSymbolType::DoubleArrow;
     head.size = QelTextBasicServices::GetSymbolStandard(

@@ -16,6 +16,7 @@
 #include "platform/drafting/QelTextFactory.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
@@ -55,13 +56,11 @@ QelResult QelDftCoordDimensionFactory::CreateCoordDimension(QelBaseUnknown* elem
                                                             QelIDftCoordDimension** dimension) {
   QEL_REQUIRE_POINTER(element);
   QEL_REQUIRE(point && position && dimension && !*dimension);
-  // Values that are no numbers would be written into the text.
-  QEL_REQUIRE(std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(position[0]) &&
-              std::isfinite(position[1]));
+  if (!QelAreAdmissible(point, position)) return kQelInvalidArg;
   const QelIView_var view = GetContext();
   QEL_REQUIRE_HANDLE(view);
   const InitialValues values = ValuesFor(element, view, point, inSpace);
-  QEL_REQUIRE(std::isfinite(values.z));
+  if (!QelIsAdmissible(values.z)) return kQelInvalidArg;
 
   QelISpecObject_var feature;
   QEL_REQUIRE(QelSucceeded(CreateAnnotation(feature.Out(), /*withLeader=*/true)) && feature);

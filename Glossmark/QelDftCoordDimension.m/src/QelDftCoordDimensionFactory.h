@@ -11,8 +11,8 @@ class GLOSSMARK_API QelDftCoordDimensionFactory : public QelDftTextGenericFactor
 
   /// A dimension at `position` whose leader ends on `element` at `point`: two doubles, and a third
   /// when `inSpace`. A view as the element places the leader at the point and ties it to nothing.
-  /// The output must arrive empty. Every failure answers `kQelUnexpected` and leaves the view as it
-  /// was.
+  /// The output must arrive empty. Coordinates that the setters would refuse answer
+  /// `kQelInvalidArg`, every other failure `kQelUnexpected`; either leaves the view as it was.
   QelResult CreateCoordDimension(QelBaseUnknown* element, const double* point,
                                  const double position[2], bool inSpace,
                                  QelIDftCoordDimension** dimension);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "QelDftGDTCells.h"
 #include "QelDftGDTIndicatorSet.h"
 #include "QelDrwComplexTextRep.h"
 #include "QelDrwLeaderRep.h"
@@ -103,12 +104,48 @@ std::vector<int> TypesOf(QelIDftGDT& frame) {
 
 }  // namespace
 
-/// The texts of one build, laid out once at the origin and moved where the layout puts them.
+/// What one build measures before the layout: the texts, laid out once at the origin and moved
+/// where the layout puts them, and the characteristics' glyphs.
 struct QelDftGDT2DBagRep::Texts {
-  QelRef<QelDrwComplexTextRep> upper;
-  QelRef<QelDrwComplexTextRep> lower;
-  std::vector<std::vector<QelRef<QelDrwComplexTextRep>>> boxes;
+  QelDftGDTLayoutInput input;
+  /// As the glyphs take it.
+  int creationMode = 0;
+  QelRef<QelDrwComplexTextRep> upper{};
+  QelRef<QelDrwComplexTextRep> lower{};
+  std::vector<std::vector<QelRef<QelDrwComplexTextRep>>> boxes{};
+  /// Per row; empty for a row without symbol cell.
+  std::vector<ToleranceSymbol> symbols{};
+  std::vector<const QelFont*> fonts{};
 };
+
+namespace {
+
+/// That of the first run of the text above the frame; none without one.
+std::optional<float> TextHeightOf(QelIDftGDT& frame) {
+  // The runs live as long as their range.
+  const QelIDftTextRange_var upper = GetRange(frame, 0, 0);
+  const QelListPtrQelDrwTextGroup* runs = RunsOf(upper);
+  if (!runs || runs->IsEmpty()) return std::nullopt;
+  const auto height = static_cast<float>((*runs)[1].Real(QelDrwTextProperty::Size));
+  return height > 0 ? std::optional(height) : std::nullopt;
+}
+
+bool IsBold(QelIDftGDT& frame) {
+  const QelIDrwTextProperties_var properties = &frame;
+  QelBoolean bold = false;
+  if (properties) properties->GetBold(bold);
+  return bold;
+}
+
+QelTextStyle GlyphStyle(const QelFont* font, float height, int creationMode, bool stroked = false) {
+  return {.font = font,
+          .height = height,
+          .spacing = QelTextStyle::kNoSpacing,
+          .glyphMode = stroked ? 1 : 0,
+          .creationMode = creationMode};
+}
+
+}  // namespace
 
 QelDftGDT2DBagRep::QelDftGDT2DBagRep()
     : lines_(QelMake<Qel2DCustomRep>()), symbols_(QelMake<Qel2DCustomRep>()) {
@@ -136,18 +173,31 @@ QelResult QelDftGDT2DBagRep::BuildFrame(QelIDftGDT* frame, const QelIDftAnnDataF
 
 QelResult QelDftGDT2DBagRep::LayOut(QelIDftGDT& frame, const QelIDftAnnDataFromStd& standard,
                                     const QelDrwComplexTextVisuData& visuData) {
-  const QelIDftTextRange_var upper = GetRange(frame, 0, 0);
-  const QelListPtrQelDrwTextGroup* upperRuns = RunsOf(upper);
-  if (!upperRuns || upperRuns->IsEmpty()) return kQelFail;
-  const auto textHeight = static_cast<float>((*upperRuns)[1].Real(QelDrwTextProperty::Size));
-  if (!(textHeight > 0)) return kQelFail;
+  const std::optional<float> textHeight = TextHeightOf(frame);
+  if (!textHeight) return kQelFail;
+  const Texts texts = Measure(frame, standard, visuData, *textHeight);
+  geometry_ = QelDftGDTLayOutFrame(texts.input);
+  contour_ = geometry_.outline;
+  anchors_ = geometry_.anchors;
+  DrawLines(QelDftVisuToolbox::AttributesOf(QelDftVisuObjectType::Geometry));
+  DrawSymbols(texts, standard, visuData.version, IsBold(frame));
+  PlaceTexts(texts);
+  RefreshBox();
+  AddIndicatorSet(frame, standard, visuData);
+  return kQelOk;
+}
 
+QelDftGDT2DBagRep::Texts QelDftGDT2DBagRep::Measure(QelIDftGDT& frame,
+                                                    const QelIDftAnnDataFromStd& standard,
+                                                    const QelDrwComplexTextVisuData& visuData,
+                                                    float textHeight) {
   QelDrwComplexTextVisuData textData;
   textData.version = visuData.version;
   textData.markedForLinking = visuData.markedForLinking;
   textData.glyphMode = visuData.glyphMode;
   textData.annotationKind = QelDrwTextKind{-1};
   QelDrwHeaderGroup* header = QelDrwTextRTFParserServices::GetHeaderGroup();
+  // Each right after its runs are read, since the shared header holds the tables of one text.
   const auto measure = [&](const QelIDftTextRange_var& range, bool inFrame) {
     QelRef<QelDrwComplexTextRep> rep;
     if (LengthOf(range) <= 0) return rep;
@@ -157,72 +207,61 @@ QelResult QelDftGDT2DBagRep::LayOut(QelIDftGDT& frame, const QelIDftAnnDataFromS
                                         {}, inFrame);
   };
 
-  QelDftGDTLayoutInput input{.textHeight = textHeight, .standardAnchors = standardAnchors_};
-  Texts texts;
-  texts.upper = measure(upper, false);
-  if (texts.upper) input.upperText = texts.upper->GetBox();
+  Texts texts{.input = {.textHeight = textHeight, .standardAnchors = standardAnchors_},
+              .creationMode = CreationModeOf(visuData.version, visuData.markedForLinking)};
+  texts.upper = measure(GetRange(frame, 0, 0), false);
+  if (texts.upper) texts.input.upperText = texts.upper->GetBox();
 
   const std::vector<int> types = TypesOf(frame);
   rowCount_ = static_cast<int>(types.size());
-  std::vector<ToleranceSymbol> symbols(types.size());
-  std::vector<const QelFont*> fonts(types.size());
-  const int version = visuData.version;
-  const bool marked = visuData.markedForLinking;
-  const int mode = CreationModeOf(version, marked);
+  texts.symbols.resize(types.size());
+  texts.fonts.resize(types.size());
   for (int row = 1; row <= rowCount_; ++row) {
     const auto index = static_cast<std::size_t>(row - 1);
-    QelDftGDTLayoutRow& layoutRow = input.rows.emplace_back();
+    QelDftGDTLayoutRow& layoutRow = texts.input.rows.emplace_back();
     layoutRow.toleranceType = types[index];
-    if (types[index] > 0 && (row == 1 || types[index - 1] != types[index])) {
-      symbols[index] = GetToleranceSymbol(types[index], standard);
-      fonts[index] = QelFont::sGetFont(symbols[index].fontFile);
-      const QelTextStyle style{.font = fonts[index],
-                               .height = textHeight,
-                               .spacing = QelTextStyle::kNoSpacing,
-                               .creationMode = mode};
-      layoutRow.symbolWidth =
-          Qel2DGeometricTextGP({}, symbols[index].glyphs, style).GetBox().Width();
+    if (QelDftGDTCells::OpensSymbolCell(row == 1 ? -1 : types[index - 1], types[index])) {
+      ToleranceSymbol& symbol = texts.symbols[index] = GetToleranceSymbol(types[index], standard);
+      texts.fonts[index] = QelFont::sGetFont(symbol.fontFile);
+      const QelTextStyle style = GlyphStyle(texts.fonts[index], textHeight, texts.creationMode);
+      layoutRow.symbolWidth = Qel2DGeometricTextGP({}, symbol.glyphs, style).GetBox().Width();
     }
     int last = -1;
     frame.GetNbBoxes(row, &last);
-    auto& boxReps = texts.boxes.emplace_back();
+    auto& reps = texts.boxes.emplace_back();
     for (int box = 0; box <= last; ++box) {
       QelRef<QelDrwComplexTextRep> rep = measure(GetRange(frame, row, box), true);
       layoutRow.boxes.push_back(rep ? std::optional(rep->GetBox()) : std::nullopt);
-      boxReps.push_back(std::move(rep));
+      reps.push_back(std::move(rep));
     }
   }
   texts.lower = measure(GetRange(frame, 0, 1), false);
-  if (texts.lower) input.lowerText = texts.lower->GetBox();
+  if (texts.lower) texts.input.lowerText = texts.lower->GetBox();
+  return texts;
+}
 
-  geometry_ = QelDftGDTLayOutFrame(input);
-  contour_ = geometry_.outline;
-  anchors_ = geometry_.anchors;
-
-  const QelIDrwTextProperties_var properties = &frame;
-  QelBoolean bold = false;
-  if (properties) properties->GetBold(bold);
-  const bool byName = version < kFirstVersionWithGlyphsByFont;
-  DrawLines(QelDftVisuToolbox::AttributesOf(QelDftVisuObjectType::Geometry));
-  for (std::size_t row = 0; row < symbols.size(); ++row) {
-    const QelUnicodeString& file = symbols[row].fontFile;
-    const bool stroked = byName ? QelStandardCodeOf(standard.GetName()) == QelDrwStandardCode::Ansi
-                                : file.View() == kQelSymbolFont1;
-    if (const auto at = geometry_.symbols[row]) {
-      const QelTextStyle style{.font = fonts[row],
-                               .height = textHeight,
-                               .spacing = QelTextStyle::kNoSpacing,
-                               .glyphMode = stroked ? 1 : 0,
-                               .creationMode = mode};
-      QelGraphicAttributeSet attributes =
-          QelDftVisuToolbox::AttributesOf(QelDftVisuObjectType::Text);
-      attributes.SetLineType(kQelSolidLine);
-      attributes.SetThickness(bold ? kQelBoldLine : kQelThinLine);
-      symbols_->Add<Qel2DGeometricTextGP>(attributes, *at, symbols[row].glyphs, style);
-    }
+void QelDftGDT2DBagRep::DrawSymbols(const Texts& texts, const QelIDftAnnDataFromStd& standard,
+                                    int version, bool bold) {
+  QelGraphicAttributeSet attributes = QelDftVisuToolbox::AttributesOf(QelDftVisuObjectType::Text);
+  attributes.SetLineType(kQelSolidLine);
+  attributes.SetThickness(bold ? kQelBoldLine : kQelThinLine);
+  const bool american = QelStandardCodeOf(standard.GetName()) == QelDrwStandardCode::Ansi;
+  for (std::size_t row = 0; row < texts.symbols.size(); ++row) {
+    const std::optional<QelMathPoint2D>& at = geometry_.symbols[row];
+    if (!at) continue;
+    const ToleranceSymbol& symbol = texts.symbols[row];
+    // The American standards draw their characteristics in strokes.
+    const bool stroked = version < kFirstVersionWithGlyphsByFont
+                             ? american
+                             : symbol.fontFile.View() == kQelSymbolFont1;
+    symbols_->Add<Qel2DGeometricTextGP>(
+        attributes, *at, symbol.glyphs,
+        GlyphStyle(texts.fonts[row], texts.input.textHeight, texts.creationMode, stroked));
   }
   symbols_->FitBoundingElement();
+}
 
+void QelDftGDT2DBagRep::PlaceTexts(const Texts& texts) {
   const auto place = [this](const QelRef<QelDrwComplexTextRep>& rep,
                             const std::optional<QelMathPoint2D>& at) {
     if (!rep || !at) return;
@@ -236,9 +275,6 @@ QelResult QelDftGDT2DBagRep::LayOut(QelIDftGDT& frame, const QelIDftAnnDataFromS
     }
   }
   place(texts.lower, geometry_.lowerText);
-  RefreshBox();
-  AddIndicatorSet(frame, standard, visuData);
-  return kQelOk;
 }
 
 void QelDftGDT2DBagRep::DrawLines(QelGraphicAttributeSet attributes) {

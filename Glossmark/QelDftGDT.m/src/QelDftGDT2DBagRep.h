@@ -63,7 +63,12 @@ class GLOSSMARK_API QelDftGDT2DBagRep : public Qel2DBagRep {
 
   QelResult LayOut(QelIDftGDT& frame, const QelIDftAnnDataFromStd& standard,
                    const QelDrwComplexTextVisuData& visuData);
+  Texts Measure(QelIDftGDT& frame, const QelIDftAnnDataFromStd& standard,
+                const QelDrwComplexTextVisuData& visuData, float textHeight);
   void DrawLines(QelGraphicAttributeSet attributes);
+  void DrawSymbols(const Texts& texts, const QelIDftAnnDataFromStd& standard, int version,
+                   bool bold);
+  void PlaceTexts(const Texts& texts);
   void AddIndicatorSet(QelIDftGDT& frame, const QelIDftAnnDataFromStd& standard,
                        const QelDrwComplexTextVisuData& visuData);
   void StripForDisplay(QelDftTextBoxDisplay display, QelGraphicAttributeSet attributes);

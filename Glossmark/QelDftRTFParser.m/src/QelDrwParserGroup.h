@@ -80,6 +80,8 @@ class GLOSSMARK_API QelDrwParserGroup {
   /// Merges what can be merged, from the place before `first` to the one after `last` (0 for the
   /// ends of the list), and answers the number of runs removed.
   static int CompressList(Runs* list, int first, int last);
+  /// The same over the whole list.
+  static int CompressList(Runs* list) { return CompressList(list, 0, 0); }
   /// Inserts a run for each piece from `firstPiece` on, in the format of the run before `insertAt`.
   static void PushNewGroup(const QelListValQelUnicodeString& pieces, int firstPiece, int insertAt,
                            Runs* list);

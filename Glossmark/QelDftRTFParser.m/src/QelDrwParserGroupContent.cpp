@@ -3,6 +3,7 @@
 #include "QelDrwEngineeringSymbolToolbox.h"
 #include "QelDrwParserGroup.h"
 #include "QelDrwRunRange.h"
+#include "QelDrwTextSpan.h"
 
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
 #include "platform/fonts/QelDrwFontList.h"
@@ -39,7 +40,8 @@ int SplitBefore(Runs& runs, int position) {
 }
 
 void ReplaceWholeText(Runs& runs, const Pieces& pieces) {
-  QelDrwTextGroup run = RunLike(runs, QelDrwRunRange::Locate(runs, 0, 0).first);
+  QelDrwTextGroup run =
+      RunLike(runs, QelDrwRunRange::Locate(runs, kWholeText.start, kWholeText.end).first);
   run.Insert(0, pieces[1].View());
   runs.RemoveAll();
   runs.Append(std::move(run));
@@ -235,7 +237,7 @@ void QelDrwParserGroup::SetVariableGroup(Runs* list, int position, const QelUnic
   field.SetString(text);
   field.SetParam(Property::FieldIndex, index);
   runs.InsertAt(place, std::move(field));
-  if (inside) CompressList(list, 0, 0);
+  if (inside) CompressList(list);
 }
 
 void QelDrwParserGroup::SwapVariableInP(Runs* list, int index, const QelUnicodeString& text,

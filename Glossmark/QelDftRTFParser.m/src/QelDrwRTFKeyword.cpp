@@ -1,6 +1,9 @@
 #include "QelDrwRTFKeyword.h"
 
+#include <algorithm>
 #include <array>
+
+#include "platform/drafting/QelDrwFrameTable.h"
 
 namespace {
 
@@ -107,6 +110,17 @@ constexpr QelDrwRTFKeyword kKeywords[] = {
     {u"txe", Action::Skip},
     {u"xe", Action::Skip},
 };
+
+// Each shape that may stand around runs is stored by a word of its own.
+constexpr bool StoresEveryRunFrame() {
+  return std::ranges::all_of(kQelFrameRows, [](const QelDrwFrameRow& row) {
+    const int code = static_cast<int>(row.shape);
+    return !row.run.allowed || std::ranges::any_of(kKeywords, [code](const QelDrwRTFKeyword& k) {
+      return k.property == Property::Frame && k.value == code;
+    });
+  });
+}
+static_assert(StoresEveryRunFrame(), "a shape allowed around runs needs its stored word");
 
 // An open-addressed hash table of the keywords, with room enough to keep the probes short.
 constexpr std::size_t kSlotCount = 512;

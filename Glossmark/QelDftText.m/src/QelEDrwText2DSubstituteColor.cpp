@@ -30,7 +30,7 @@ QelResult RecolorRuns(QelIDrwPrivateText& text, QelListPtrQelDrwTextGroup runs, 
     changed = true;
   }
   if (!changed) return kQelOk;
-  QelDrwParserGroup::CompressList(&runs, 0, 0);
+  QelDrwParserGroup::CompressList(&runs);
   QelUnicodeString encoded;
   QelDrwTextRTFParserServices::EncodeString(&runs, encoded);
   return text.SetEncodedString(encoded);
