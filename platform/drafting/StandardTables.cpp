@@ -123,9 +123,8 @@ constexpr StyleRow kArrow[] = {
     {"ApplyScaleOnExtremities", u"No"},
 };
 
-/// Frames start with one empty value box; their type is the factory's default.
+/// A frame keeps the rows that it is given: the style names no type and no value.
 constexpr StyleRow kTolerance[] = {
-    {"Value", u""},
     {"Text.AnchorPoint", u"Top left"},
     {"Leader.StandardBehavior", u"No"},
     {"Leader.AnchorPoint", 1},

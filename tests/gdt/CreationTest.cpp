@@ -1,10 +1,12 @@
 #include "QelIAnnFactory.h"
 
+#include "platform/annotation/QelDrwTextTypes.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/visu/QelSymbolType.h"
 #include "tests/gdt/GDTModelFixture.h"
@@ -37,7 +39,7 @@ TEST_F(CreationTest, ANewFrameIsACircularityWithOneLeaderOnTheLeftOfItsFirstCell
   EXPECT_EQ(frame->GetToleranceType(1, &type), kQelOk);
   EXPECT_EQ(type, 3);
   EXPECT_EQ(RowsOf(frame), 1);
-  EXPECT_EQ(BoxesOf(frame, 1), 0);
+  EXPECT_EQ(BoxesOf(frame, 1), -1);
   double position[2] = {};
   frame->GetPosition(position);
   EXPECT_EQ(position[0], 40);
@@ -129,6 +131,20 @@ TEST_F(CreationTest, StylesWithAValueAndTypeNames) {
   int read = 0;
   frame->GetToleranceType(1, &read);
   EXPECT_EQ(read, 3);
+}
+
+TEST_F(CreationTest, AStyleReadBackKeepsTheFramesOwnValuesOut) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}});
+  const QelIDrwTextProperties_var properties = frame;
+  properties->SetMirroring(QelDrwMirroringDefinition::Both);
+  QelIDftStyle_var style;
+  ASSERT_EQ(QelIDftElementWithStyle_var(frame)->CreateStyle(style.Out()), kQelOk);
+  ASSERT_TRUE(style->GetString("Text.Mirroring"));
+  EXPECT_EQ(*style->GetString("Text.Mirroring"), QelUnicodeString("Flip XY"));
+  ASSERT_TRUE(style->GetString("Text.ApplyScale"));
+  EXPECT_EQ(*style->GetString("Text.ApplyScale"), QelUnicodeString("No"));
+  EXPECT_FALSE(style->GetString("Type"));
+  EXPECT_FALSE(style->GetString("Value"));
 }
 
 }  // namespace

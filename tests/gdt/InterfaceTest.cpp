@@ -1,3 +1,4 @@
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
@@ -251,6 +252,67 @@ TEST_F(FrameBehaviourTest, InsertedBoxesCarryTheLeadersOfTheCellsAfterThem) {
   // The second row joins the first one's symbol: its own cell goes.
   EXPECT_EQ(frame->SetToleranceType(2, 10), kQelOk);
   EXPECT_EQ(onB->GetAnchorPoint(), 8 * 5 + 2);
+}
+
+}  // namespace
+
+namespace {
+
+class FrameExtensionTest : public InterfaceTest {};
+
+TEST_F(FrameExtensionTest, AnchorPointsComeFromTheLayoutAndAreClamped) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}});
+  const QelIDrwEltWithLeader_var leaders = frame;
+  QelList<QelMathPoint2D> points;
+  QelRawCollint codes;
+  leaders->GetLeaderAnchorPoints(points, codes);
+  // The symbol cell and two boxes, eight anchors each.
+  ASSERT_EQ(points.Size(), 24);
+  EXPECT_EQ(codes.Size(), 24);
+  EXPECT_THAT(leaders->GetLeaderAnchorPoint(0), IsAt(0, 0));
+  const QelMathPoint2D last = points[points.Size()];
+  EXPECT_THAT(leaders->GetLeaderAnchorPoint(points.Size() + 5), IsAt(last.x, last.y));
+  QelMathPoint2D corners[4];
+  QelIDrwAnnotationComponent_var(frame)->GetTextBox(corners[0], corners[1], corners[2], corners[3]);
+  EXPECT_LT(corners[0].x, corners[1].x);
+  EXPECT_LT(corners[0].y, corners[2].y);
+}
+
+TEST_F(FrameExtensionTest, ALeaderOnlyJoinsWithGraphicProperties) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}});
+  const QelIDrwEltWithLeader_var leaders = frame;
+  const QelIDrwLeader_var plain = NewFeature(DfDrwLeader);
+  leaders->AddLeader(plain);
+  EXPECT_EQ(leaders->GetNbLeader(), 1);
+  EXPECT_EQ(leaders->GetLeader(1), plain);
+}
+
+TEST_F(FrameExtensionTest, ARowThatOnlySharedOrJoinsACellMovesNoLeader) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}, {10, {L"0.05"}}, {2, {L"0.2"}}});
+  // Cells: 1 position, 2 "0.1", 3 "0.05", 4 flatness, 5 "0.2".
+  const QelIDrwLeader_var onLastBox = AddLeader(frame, 8 * 4 + 2);
+  const QelIDrwLeader_var leftOfRow = AddLeader(frame, 8 * 2 + 1);
+  EXPECT_EQ(frame->SetToleranceType(2, 0), kQelOk);
+  EXPECT_EQ(onLastBox->GetAnchorPoint(), 8 * 4 + 2);
+  EXPECT_EQ(frame->SetToleranceType(2, 10), kQelOk);
+  EXPECT_EQ(onLastBox->GetAnchorPoint(), 8 * 4 + 2);
+  // Leaving the shared cell opens a cell of its own: the rows below move, and the left of the
+  // row stays where the row begins.
+  EXPECT_EQ(frame->SetToleranceType(2, 7), kQelOk);
+  EXPECT_EQ(onLastBox->GetAnchorPoint(), 8 * 5 + 2);
+  EXPECT_EQ(leftOfRow->GetAnchorPoint(), 8 * 2 + 1);
+}
+
+TEST_F(FrameExtensionTest, EveryAnchorHasADeltaAndADirection) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}, {2, {L"0.2"}}});
+  QelRawColldouble deltas;
+  QelList<QelMathDirection2D> vectors;
+  EXPECT_EQ(QelIDrwEltWithLeader_var(frame)->GetAnchorDeltasAndVectors(deltas, vectors), kQelOk);
+  int count = 0;
+  QelIAnnLeadersAnchor_var(frame)->GetNbLeaderAnchors(count);
+  EXPECT_EQ(deltas.Size(), count);
+  EXPECT_EQ(vectors.Size(), count);
+  EXPECT_EQ(count, 8 * 5);
 }
 
 }  // namespace

@@ -125,6 +125,18 @@ TEST_F(MigrationTest, TheServicesMigrateThroughTheEarlierInterface) {
   EXPECT_EQ(followed, frame);
 }
 
+TEST_F(MigrationTest, ARowWithoutBoxesStaysWithout) {
+  const QelIDrwGDT_var earlier = NewAnnotation(DfDrwGDT);
+  earlier->SetType(1, 2);
+  QelIDftGDT_var frame;
+  EXPECT_EQ(QelDrwMigrAnnotWeskServices::MigrGDT(earlier.Get(), frame.Out()), kQelOk);
+  EXPECT_EQ(RowsOf(frame), 1);
+  EXPECT_EQ(BoxesOf(frame, 1), -1);
+  int type = 0;
+  frame->GetToleranceType(1, &type);
+  EXPECT_EQ(type, 2);
+}
+
 TEST_F(MigrationTest, AFailedMigrationLeavesNothingNew) {
   const QelIDrwGDT_var earlier = NewEarlierFrame();
   const QelIDrwMigrate_var migration = earlier;

@@ -305,7 +305,10 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
       case CellChange::SymbolCellRemoved:
         return anchor > b + kAnchorsPerCell ? anchor - kAnchorsPerCell : anchor;
       case CellChange::SymbolCellAdded:
-        return anchor <= b || m == 1 || m == 2 || m == 5 ? anchor : anchor + kAnchorsPerCell;
+        // The left-hand anchors of the row stay where the row now begins; the rows below move.
+        if (anchor <= b) return anchor;
+        if (anchor <= walk.last && (m == 1 || m == 2 || m == 5)) return anchor;
+        return anchor + kAnchorsPerCell;
       case CellChange::SymbolCellMerged:
         if (anchor >= b + kAnchorsPerCell) return anchor - kAnchorsPerCell;
         if (anchor > b) return anchor - (kAnchorsPerCell * walk.runBoxes + kAnchorsPerCell);

@@ -1,5 +1,6 @@
 #include "QelEDftGDTAnnIsolate.h"
 
+#include "QelDftGDTKind.h"
 #include "QelIDftGDTModel.h"
 
 #include "platform/annotation/QelDrwEarlierKinds.h"
@@ -9,7 +10,7 @@
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 
 QelResult QelEDftGDTAnnIsolate::GetIsolateType(QelDrwAnnotationType& type) {
-  type = QelDrwAnnotationType::GDT;
+  type = *kGDTKind.isolateType;
   return kQelOk;
 }
 
