@@ -135,6 +135,9 @@ TEST_F(TextTest, ItsLinesAreSubTextsAndAMissingOneIsEmpty) {
   text->SetString("\nY = 2", 0, 1);
   EXPECT_EQ(Line(1), std::make_tuple(8, 0, std::string()));
   EXPECT_EQ(Line(2), std::make_tuple(2, 6, std::string("Y = 2")));
+  text->SetString("X = 1\n\nZ = 3", 0, 1);
+  EXPECT_EQ(Line(2), std::make_tuple(7, 6, std::string()));
+  EXPECT_EQ(Line(3), std::make_tuple(8, 12, std::string("Z = 3")));
 
   // A sub-text replaces the whole text, until the values are written again.
   Extension().GetSubText(2)->SetString("Y = 7");

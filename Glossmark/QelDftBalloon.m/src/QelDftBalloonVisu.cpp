@@ -1,5 +1,4 @@
 #include "QelDftBalloonKind.h"
-#include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwTextVisuExt.h"
 
 #include "platform/annotation/QelDftAnnotationToolBox.h"
@@ -41,11 +40,7 @@ class QelDftBalloonVisu : public QelDrwTextVisuExt {
   /// The corners of the box, with or without a frame.
   QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
                                           bool) override {
-    QelList<QelMathPoint2D> corners;
-    if (const auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag)) {
-      text->GetPointsForLeader(/*framed=*/true, static_cast<int>(standard), corners);
-    }
-    return corners;
+    return GetPointsForLeader(bag, standard, /*framed=*/true);
   }
 };
 

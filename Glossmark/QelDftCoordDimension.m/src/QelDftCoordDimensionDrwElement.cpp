@@ -1,15 +1,9 @@
 #include "Glossmark.h"
+#include "QelDftCoordDimensionKind.h"
 
 #include "platform/annotation/QelIDftCoordDimension.h"
 #include "platform/annotation/QelIDrwDimFormat.h"
 #include "platform/annotation/QelIDrwPrivateText.h"
-
-namespace {
-
-/// Values from this version on are written under the rules of the newer configuration.
-constexpr int kFirstVersionOfRelease15 = 15;
-
-}  // namespace
 
 /// The element services of a coordinate dimension: a pasted one makes sure that its document can
 /// write its values, and it goes only where its target accepts it.
@@ -31,10 +25,9 @@ class QelDftCoordDimensionDrwElement : public QelDrwExtIAnnotationComponentDrwEl
     QEL_REQUIRE_HANDLE(container);
     int version = 0;
     text->GetVersion(version);
-    const int number = version < kFirstVersionOfRelease15 ? kQelAnnConfigurationOfRelease14
-                                                          : kQelAnnConfigurationOfRelease15;
     QelIAnnNumericalDescription_var description;
-    const QelResult found = getAnnNumericalDecription(container, name, {number, 0, 0}, description);
+    const QelResult found = getAnnNumericalDecription(
+        container, name, {QelCoordDimensionConfiguration(version), 0, 0}, description);
     return QelOkIf(QelSucceeded(found) && description);
   }
 

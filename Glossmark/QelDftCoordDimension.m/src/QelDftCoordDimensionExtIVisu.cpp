@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwTextVisuExt.h"
 
 #include "platform/annotation/QelIDftCoordDimension.h"
@@ -24,11 +23,7 @@ class QelDftCoordDimensionExtIVisu : public QelDrwTextVisuExt {
 
   QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
                                           bool) override {
-    QelList<QelMathPoint2D> points;
-    if (const auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag)) {
-      text->GetPointsForLeader(/*framed=*/true, static_cast<int>(standard), points);
-    }
-    return points;
+    return GetPointsForLeader(bag, standard, /*framed=*/true);
   }
 };
 

@@ -174,12 +174,5 @@ QelResult QelDftCoordDimensionFeat::ReadVertex(const Leader& leader) {
 }
 
 // A text kind, whose moves are those of `QelEDftCoordDimensionMove`.
-QEL_BIND_TIE(DfDftCoordDimension, QelIDrwAnnotation, QelDftCoordDimensionFeat);
-QEL_BIND_TIE(DfDftCoordDimension, QelIDrwAnnotationComponent, QelDftCoordDimensionFeat);
-QEL_BIND_TIE(DfDftCoordDimension, QelIDrwText, QelDftCoordDimensionFeat);
-QEL_BIND_TIE(DfDftCoordDimension, QelIDrwPrivateText, QelDftCoordDimensionFeat);
-QEL_BIND_TIE(DfDftCoordDimension, QelIDrwEltWithLeader, QelDftCoordDimensionFeat);
-QEL_BIND_TIE(DfDftCoordDimension, QelIAnnEltWith3DLeader, QelDftCoordDimensionFeat);
-QEL_BIND_TIE(DfDftCoordDimension, QelISpecObject, QelDftCoordDimensionFeat);
-QEL_BIND_TIE(DfDftCoordDimension, LifeCycleObject, QelDftCoordDimensionFeat);
+GLOSSMARK_BIND_TEXT_KIND_WITHOUT_MOVES(DfDftCoordDimension, QelDftCoordDimensionFeat);
 QEL_BIND_TIE(DfDftCoordDimension, QelIBuild, QelDftCoordDimensionFeat);

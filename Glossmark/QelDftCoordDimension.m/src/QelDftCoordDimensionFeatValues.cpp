@@ -1,6 +1,7 @@
 // The values of a coordinate dimension and the text that shows them.
 
 #include "QelDftCoordDimensionFeat.h"
+#include "QelDftCoordDimensionKind.h"
 #include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftCoordDimension.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kPointOfDrawing = 2;
 constexpr int kPointInSpace = 3;
-/// Values from this version on are written under the rules of the newer configuration.
-constexpr int kFirstVersionOfRelease15 = 15;
 
 constexpr std::u16string_view kLabels[] = {u"X = ", u"Y = ", u"Z = "};
 
@@ -68,11 +67,10 @@ QelResult QelDftCoordDimensionFeat::FormatValues(std::span<const double> values,
   QelUnicodeString name;
   if (format->GetFormatName(name) != kQelOk) return FormatValuesAsParameters(values, strings);
 
-  const int configuration = GetAnnotationVersion() < kFirstVersionOfRelease15
-                                ? kQelAnnConfigurationOfRelease14
-                                : kQelAnnConfigurationOfRelease15;
   QelIAnnNumericalDescription_var description;
-  getAnnNumericalDecription(GetFeatContainer(), name, {configuration, 0, 0}, description);
+  getAnnNumericalDecription(GetFeatContainer(), name,
+                            {QelCoordDimensionConfiguration(GetAnnotationVersion()), 0, 0},
+                            description);
   QEL_REQUIRE_HANDLE(description);
   double precision = 0;
   int factor = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/annotation/QelDrwTextTypes.h"
 #include "platform/annotation/QelIDftCoordDimension.h"
+#include "platform/annotation/QelIDrwDimFormat.h"
 
 inline constexpr QelDrwFrameType kCoordDimensionFrameTypes[] = {QelDrwFrameType::Rectangle};
 
@@ -44,3 +45,11 @@ struct QelDftCoordDimensionFacts {
 };
 
 inline constexpr QelDftCoordDimensionFacts kCoordDimensionFacts{};
+
+/// The configuration under which a dimension of `version` writes its values: from version 15 on,
+/// a value that rounds to zero carries no sign.
+constexpr int QelCoordDimensionConfiguration(int version) {
+  constexpr int kFirstVersionOfRelease15 = 15;
+  return version < kFirstVersionOfRelease15 ? kQelAnnConfigurationOfRelease14
+                                            : kQelAnnConfigurationOfRelease15;
+}

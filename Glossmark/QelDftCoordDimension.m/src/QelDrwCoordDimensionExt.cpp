@@ -29,13 +29,16 @@ struct LineRange {
   int end;
 };
 
-// The lines of a text of `length` characters whose line feeds stand at `breaks`, from 0. A line
-// without characters lies beyond the end, with no length.
+// The lines of a text of `length` characters whose line feeds stand at `breaks`, from 0, or at
+// `length` when there are fewer. A missing line, and an empty first line (whose 0 to 0 would be
+// the whole text), lie beyond the end with no length; an empty line between two others ends just
+// before it starts.
 LineRange RangeOfLine(int line, const int (&breaks)[kSubTextCount], int length) {
-  const int start = line == 1 ? 1 : breaks[line - 2] + 2;
-  const int end = breaks[line - 1];
-  if (end < start) return {length + 2, 0};
-  return {line == 1 ? 0 : start, end};
+  const LineRange beyondEnd{length + 2, 0};
+  if (line == 1) return breaks[0] == 0 ? beyondEnd : LineRange{0, breaks[0]};
+  const int previous = breaks[line - 2];
+  if (previous == length) return beyondEnd;
+  return {previous + 2, breaks[line - 1]};
 }
 
 }  // namespace

@@ -270,16 +270,21 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   QelDrwLinkSubscriptions subscriptions_;
 };
 
+/// Binds a subclass of `QelDrwTextAdapter` to every interface that the adapter serves but the
+/// moves, for a kind whose moves another class of its own answers.
+#define GLOSSMARK_BIND_TEXT_KIND_WITHOUT_MOVES(lateType, Class) \
+  QEL_BIND_TIE(lateType, QelIDrwAnnotation, Class);             \
+  QEL_BIND_TIE(lateType, QelIDrwAnnotationComponent, Class);    \
+  QEL_BIND_TIE(lateType, QelIDrwText, Class);                   \
+  QEL_BIND_TIE(lateType, QelIDrwPrivateText, Class);            \
+  QEL_BIND_TIE(lateType, QelIDrwEltWithLeader, Class);          \
+  QEL_BIND_TIE(lateType, QelIAnnEltWith3DLeader, Class);        \
+  QEL_BIND_TIE(lateType, QelISpecObject, Class);                \
+  QEL_BIND_TIE(lateType, LifeCycleObject, Class)
+
 /// Binds a subclass of `QelDrwTextAdapter` to every interface that the adapter serves. One that a
 /// kind left out would be answered by the plain text, without the kind's hooks.
-#define GLOSSMARK_BIND_TEXT_KIND(lateType, Class)              \
-  QEL_BIND_TIE(lateType, QelIDrwAnnotation, Class);            \
-  QEL_BIND_TIE(lateType, QelIDrwAnnotationComponent, Class);   \
-  QEL_BIND_TIE(lateType, QelIDrwText, Class);                  \
-  QEL_BIND_TIE(lateType, QelIDrwPrivateText, Class);           \
-  QEL_BIND_TIE(lateType, QelIDrwEltWithLeader, Class);         \
-  QEL_BIND_TIE(lateType, QelIAnnEltWith3DLeader, Class);       \
-  QEL_BIND_TIE(lateType, QelIMove2D, Class);                   \
-  QEL_BIND_TIE(lateType, QelIDftEquivMatrixForExplode, Class); \
-  QEL_BIND_TIE(lateType, QelISpecObject, Class);               \
-  QEL_BIND_TIE(lateType, LifeCycleObject, Class)
+#define GLOSSMARK_BIND_TEXT_KIND(lateType, Class)          \
+  GLOSSMARK_BIND_TEXT_KIND_WITHOUT_MOVES(lateType, Class); \
+  QEL_BIND_TIE(lateType, QelIMove2D, Class);               \
+  QEL_BIND_TIE(lateType, QelIDftEquivMatrixForExplode, Class)

@@ -70,6 +70,10 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
 
   /// Turns the delta of an anchor, a length in the view, into one in the rep.
   double GetAnchorDeltaScale(int anchor);
+  /// Where leaders may meet a text rep: the corners of its frame, or else the ends of its lines.
+  /// Nothing for a rep of another kind.
+  static QelList<QelMathPoint2D> GetPointsForLeader(Qel2DBagRep& bag, QelDrwStandardCode standard,
+                                                    bool framed);
 
  private:
   bool IsDrawable(const QelDrwTextBuildOptions& options, QelIDftAnnDataFromStd_var& standard);

@@ -68,10 +68,15 @@ double QelDrwTextVisuExt::GetLeaderGap(QelDrwStandardCode standard) {
 
 QelList<QelMathPoint2D> QelDrwTextVisuExt::GetAnchorPoints(Qel2DBagRep& bag,
                                                            QelDrwStandardCode standard, bool) {
+  return GetPointsForLeader(bag, standard, _FrameType != QelDrwFrameType::None);
+}
+
+QelList<QelMathPoint2D> QelDrwTextVisuExt::GetPointsForLeader(Qel2DBagRep& bag,
+                                                              QelDrwStandardCode standard,
+                                                              bool framed) {
   QelList<QelMathPoint2D> points;
   if (const auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag)) {
-    text->GetPointsForLeader(_FrameType != QelDrwFrameType::None, static_cast<int>(standard),
-                             points);
+    text->GetPointsForLeader(framed, static_cast<int>(standard), points);
   }
   return points;
 }
