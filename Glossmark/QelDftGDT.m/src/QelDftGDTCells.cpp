@@ -35,10 +35,6 @@ std::vector<CellName> NameCells(std::span<const QelDftGDTRow> rows, std::span<co
 
 bool OpensSymbolCell(int previousType, int type) { return type > 0 && type != previousType; }
 
-int PreviousType(std::span<const QelDftGDTRow> rows, int row) {
-  return row >= 2 && row - 2 < static_cast<int>(rows.size()) ? rows[row - 2].type : -1;
-}
-
 RowAnchors OfRow(std::span<const QelDftGDTRow> rows, int row) {
   RowAnchors anchors;
   int previous = -1;
@@ -55,15 +51,6 @@ RowAnchors OfRow(std::span<const QelDftGDTRow> rows, int row) {
     anchors.last += anchors.own + kAnchorsPerCell * std::max(own.boxes, 0);
   }
   return anchors;
-}
-
-int CountCells(std::span<const QelDftGDTRow> rows) {
-  return OfRow(rows, static_cast<int>(rows.size()) + 1).before / kAnchorsPerCell;
-}
-
-int PositionInCell(int anchor) {
-  const int position = anchor % kAnchorsPerCell;
-  return position == 0 ? kAnchorsPerCell : position;
 }
 
 int AnchorAfterRowRemoval(std::span<const QelDftGDTRow> before, int removed, int anchor) {
@@ -92,7 +79,7 @@ int AnchorAfterRowRemoval(std::span<const QelDftGDTRow> before, int removed, int
   }
   if (newCells.empty() || anchor < 1) return 0;
   const int oldCell = (anchor - 1) / kAnchorsPerCell;
-  const int position = PositionInCell(anchor);
+  const int position = (anchor - 1) % kAnchorsPerCell + 1;
   for (int c = std::min(oldCell, static_cast<int>(oldCells.size()) - 1); c >= 0; --c) {
     const auto found = std::ranges::find(newCells, oldCells[static_cast<std::size_t>(c)]);
     if (found != newCells.end()) {

@@ -28,13 +28,8 @@ struct RowAnchors {
 };
 
 GLOSSMARK_API bool OpensSymbolCell(int previousType, int type);
-/// The characteristic of the row before row `row` (from 1) of `rows`: -1 for the first.
-GLOSSMARK_API int PreviousType(std::span<const QelDftGDTRow> rows, int row);
 /// For a row beyond `rows`, the anchors after them all.
 GLOSSMARK_API RowAnchors OfRow(std::span<const QelDftGDTRow> rows, int row);
-GLOSSMARK_API int CountCells(std::span<const QelDftGDTRow> rows);
-/// The position of an anchor in its cell, 1 to 8.
-GLOSSMARK_API int PositionInCell(int anchor);
 
 /// Where the anchors of `before` lie once row `removed` (from 1) is gone: each keeps its cell and
 /// its position in the cell; one whose cell disappears takes the same position in the nearest
