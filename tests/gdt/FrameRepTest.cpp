@@ -396,3 +396,21 @@ TEST_F(FrameRepTest, InSpaceTheContextGivesTheRatioAndTheMirror) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameRepTest, MovingTheFrameKeepsItsRepAndItsLeadersEnd) {
+  const QelIDftGDT_var frame = NewComposite();
+  AddLeader(frame, {-30, -40}, 0);
+  const QelI2DGeoVisu_var visu = frame;
+  const QelRef<Qel2DRep> rep = visu->GiveRep();
+  const QelMathPoint2D before = Recorder(rep).FindText(u"0.1").start;
+  const double displacement[] = {5, 0};
+  ASSERT_EQ(frame->Move(displacement), kQelOk);
+  EXPECT_EQ(visu->GiveRep().Get(), rep.Get());
+  const Recorder drawn(rep);
+  EXPECT_THAT(drawn.FindText(u"0.1").start, IsAt(before.x + 5, before.y));
+  EXPECT_TRUE(drawn.IsInked({-30, -40}));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "QelIDftGDTModel.h"
 
 #include "platform/annotation/QelIDftGDT.h"
+#include "platform/feature/QelDrwMigrAttributes.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
@@ -108,7 +109,10 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   QelResult SetAnchorLeaderDelta(int index, double delta) override {
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
-    ConvertPackedDeltas(*attributes);
+    // Each packed entry holds the anchor in its lower four bytes and the delta in its upper four.
+    QelDrwMigrAttributes::MigrDouble(
+        attributes, Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta(),
+        Keys::GetKeyDftGDTLeaderDeltaPos(), Keys::GetKeyDftGDTLeaderDelta());
     const QelAttrKey positionsKey = Keys::GetKeyDftGDTLeaderDeltaPos();
     const QelAttrKey valuesKey = Keys::GetKeyDftGDTLeaderDelta();
     if (!positionsKey || !valuesKey || index < 1 ||
@@ -175,20 +179,6 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
       Get2FloatsFromDouble(entry, anchor, delta);
       set(static_cast<int>(anchor), delta);
     }
-  }
-
-  /// Each packed entry holds the anchor in its lower four bytes and the delta in its upper four.
-  static void ConvertPackedDeltas(QelISpecAttrAccess& attributes) {
-    const QelAttrKey packedKey = Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta();
-    if (!attributes.HasValue(packedKey)) return;
-    const QelRawColldouble packed = attributes.GetDoubles(packedKey);
-    for (const double entry : packed) {
-      float anchor = 0, delta = 0;
-      Get2FloatsFromDouble(entry, anchor, delta);
-      attributes.SetInteger(Keys::GetKeyDftGDTLeaderDeltaPos(), static_cast<int>(anchor));
-      attributes.SetDouble(Keys::GetKeyDftGDTLeaderDelta(), delta);
-    }
-    attributes.Unset(packedKey);
   }
 };
 
