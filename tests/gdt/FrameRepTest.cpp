@@ -230,6 +230,47 @@ TEST_F(FrameRepTest, ALeaderOfAMirroredFrameLeavesItOutward) {
   EXPECT_TRUE(drawn.HasSegment({box.XMax(), 0}, {box.XMax() + 4, 0})) << drawn.Describe();
 }
 
+// Mirroring turns the whole frame over in its own box, its texts and symbols with its lines: it
+// is the frame as a mirror shows it, which a mirrored placement of the drawing turns back.
+TEST_F(FrameRepTest, AMirroredFrameIsTurnedOverInItsBoxTextsIncluded) {
+  const QelIDftGDT_var frame = NewComposite();
+  SetText(frame, 0, 0, L"4X");
+  const QelRef<QelDftGDT2DBagRep> plain = Build(frame);
+  const Recorder before(plain);
+  ASSERT_GE(before.texts.size(), 5u);
+  const Qel2DBoundingBox box = plain->GetBox().Transformed(plain->GetTransformation());
+  const double mirrorX = box.XMin() + box.XMax();
+
+  const struct {
+    int mirroring;
+    bool acrossX, acrossY;
+  } cases[] = {{3, true, false}, {2, false, true}, {4, true, true}};
+  for (const auto& [mirroring, acrossX, acrossY] : cases) {
+    SCOPED_TRACE(mirroring);
+    ASSERT_EQ(QelIDftGDTModel_var(frame)->SetParameter(QelDftGDTParameter::Mirroring, mirroring),
+              kQelOk);
+    const QelRef<QelDftGDT2DBagRep> mirrored = Build(frame);
+    const Recorder after(mirrored);
+    const Qel2DBoundingBox turned = mirrored->GetBox().Transformed(mirrored->GetTransformation());
+    EXPECT_NEAR(turned.Center().x, box.Center().x, 1e-4);
+    EXPECT_NEAR(turned.Center().y, box.Center().y, 1e-4);
+    const auto image = [&](QelMathPoint2D p) {
+      return QelMathPoint2D{acrossX ? mirrorX - p.x : p.x,
+                            acrossY ? box.YMin() + box.YMax() - p.y : p.y};
+    };
+    ASSERT_EQ(after.texts.size(), before.texts.size());
+    for (std::size_t i = 0; i < before.texts.size(); ++i) {
+      const Recorder::Text& was = before.texts[i];
+      const Recorder::Text& is = after.texts[i];
+      SCOPED_TRACE(was.string.ToUtf8());
+      // Each text, symbols too, lies where the mirror puts it and reads as the mirror shows it.
+      EXPECT_THAT(is.start, IsAt(image(was.start).x, image(was.start).y));
+      EXPECT_THAT(is.end, IsAt(image(was.end).x, image(was.end).y));
+      EXPECT_NEAR(is.up.y, acrossY ? -was.up.y : was.up.y, 1e-4);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
