@@ -85,8 +85,10 @@ QelResult QelDftGDTFactory::CreateGDT(int symbol, const double point[2], const d
   created->SetPosition(position, DftAssociativityMode::Keep);
   if (!fromDefault) GiveNewFrameItsLook(feature, created);
   SetInContext(feature);
+  // A frame that does not stay takes its leader along, and neither output is filled.
+  QEL_TRY(guard.KeepAs(frame));
   *leader = added.Detach();
-  return guard.KeepAs(frame);
+  return kQelOk;
 }
 
 QelResult QelDftGDTFactory::ApplyStyle(const QelISpecObject_var& feature) {
