@@ -303,6 +303,20 @@ TEST_F(FrameExtensionTest, ARowThatOnlySharedOrJoinsACellMovesNoLeader) {
   EXPECT_EQ(leftOfRow->GetAnchorPoint(), 8 * 2 + 1);
 }
 
+TEST_F(FrameExtensionTest, ARowThatJoinsTheCellAboveTakesItsLeadersThere) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}, {10, {L"0.05"}}, {2, {L"0.3"}}});
+  // Cells: 1 position, 2 "0.1", 3 "A", 4 "0.05", 5 flatness, 6 "0.3".
+  const QelIDrwLeader_var onSymbol = AddLeader(frame, 8 * 4 + 5);
+  const QelIDrwLeader_var onBox = AddLeader(frame, 8 * 5 + 3);
+  const QelIDrwLeader_var above = AddLeader(frame, 8 * 3 + 2);
+  EXPECT_EQ(frame->SetToleranceType(3, 10), kQelOk);
+  // Cells: 1 position, 2 "0.1", 3 "A", 4 "0.05", 5 "0.3"; the symbol's leader goes to the cell
+  // that the two rows above share, at the same place in it.
+  EXPECT_EQ(onSymbol->GetAnchorPoint(), 5);
+  EXPECT_EQ(onBox->GetAnchorPoint(), 8 * 4 + 3);
+  EXPECT_EQ(above->GetAnchorPoint(), 8 * 3 + 2);
+}
+
 TEST_F(FrameExtensionTest, EveryAnchorHasADeltaAndADirection) {
   const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}, {2, {L"0.2"}}});
   QelRawColldouble deltas;
