@@ -264,8 +264,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
   }
 
   RowWalk WalkRows(int row) {
-    RowWalk walk;
-    int previous = -1;
+    std::vector<QelDftGDTRow> rows;
     for (int r = 1; r <= row; ++r) {
       int type = 0;
       int lastBox = 0;
@@ -273,16 +272,14 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
         type = 0;
         lastBox = 0;
       }
-      const int boxes = lastBox + 1;
-      const int own = QelDftGDTCells::OpensSymbolCell(previous, type) ? kAnchorsPerCell : 0;
-      if (r == row) {
-        walk.own = own;
-        walk.last = walk.before + own + kAnchorsPerCell * boxes;
-        break;
-      }
-      walk.runBoxes = r > 1 && type == previous ? walk.runBoxes + boxes : boxes;
-      walk.before += own + kAnchorsPerCell * boxes;
-      previous = type;
+      rows.push_back({type, lastBox + 1});
+    }
+    const QelDftGDTCells::RowAnchors anchors = QelDftGDTCells::OfRow(rows, row);
+    RowWalk walk{.before = anchors.before, .own = anchors.own, .last = anchors.last};
+    for (int r = row - 1; r >= 1; --r) {
+      const QelDftGDTRow& above = rows[static_cast<std::size_t>(r) - 1];
+      walk.runBoxes += above.boxes;
+      if (r == 1 || rows[static_cast<std::size_t>(r) - 2].type != above.type) break;
     }
     return walk;
   }
