@@ -11,7 +11,7 @@
 
 namespace {
 
-using SharedLinks = std::shared_ptr<QelLinkList>;
+using SharedLinks = QelShared<QelLinkList>;
 
 class TypedFeature final : public QelFeature {
  public:

@@ -75,8 +75,8 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   QelResult SetInteger(QelAttrKey key, int value, int position = 0) override;
   QelResult SetDouble(QelAttrKey key, double value, int position = 0) override;
   QelResult SetString(QelAttrKey key, QelUnicodeString value, int position = 0) override;
-  std::shared_ptr<const QelUnicodeString> ShareString(QelAttrKey key) const override;
-  QelResult SetSharedString(QelAttrKey key, std::shared_ptr<const QelUnicodeString> value) override;
+  QelShared<const QelUnicodeString> ShareString(QelAttrKey key) const override;
+  QelResult SetSharedString(QelAttrKey key, QelShared<const QelUnicodeString> value) override;
   QelResult SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& feature,
                           int position = 0) override;
   const QelRawCollint& GetIntegers(QelAttrKey key) const override;

@@ -26,7 +26,7 @@ const T* Held(const QelAttrValue* value) {
   if constexpr (std::is_arithmetic_v<T>) {
     return std::get_if<T>(value);
   } else {
-    const auto* shared = std::get_if<std::shared_ptr<T>>(value);
+    const auto* shared = std::get_if<QelShared<T>>(value);
     return shared ? shared->get() : nullptr;
   }
 }
@@ -35,20 +35,20 @@ template <class T>
 void Store(QelAttrValue& value, T content) {
   if constexpr (std::is_arithmetic_v<T>) {
     value = content;
-  } else if (auto* held = std::get_if<std::shared_ptr<T>>(&value); held && held->use_count() == 1) {
+  } else if (auto* held = std::get_if<QelShared<T>>(&value); held && held->UseCount() == 1) {
     **held = std::move(content);
   } else {
-    value = std::make_shared<T>(std::move(content));
+    value = QelShared<T>::Make(std::move(content));
   }
 }
 
 /// The list that a value holds, no longer shared.
 template <class T>
 QelList<T>& OwnList(QelAttrValue& value) {
-  using Shared = std::shared_ptr<QelList<T>>;
-  if (!std::holds_alternative<Shared>(value)) value = std::make_shared<QelList<T>>();
+  using Shared = QelShared<QelList<T>>;
+  if (!std::holds_alternative<Shared>(value)) value = Shared::Make();
   Shared& list = std::get<Shared>(value);
-  if (list.use_count() > 1) list = std::make_shared<QelList<T>>(*list);
+  if (list.UseCount() > 1) list = Shared::Make(*list);
   return *list;
 }
 
@@ -63,9 +63,9 @@ struct SizeOf {
   int operator()(std::monostate) const { return 0; }
   int operator()(int) const { return 1; }
   int operator()(double) const { return 1; }
-  int operator()(const std::shared_ptr<QelUnicodeString>&) const { return 1; }
+  int operator()(const QelShared<QelUnicodeString>&) const { return 1; }
   template <class List>
-  int operator()(const std::shared_ptr<List>& list) const {
+  int operator()(const QelShared<List>& list) const {
     return list->Size();
   }
 };
@@ -86,13 +86,13 @@ QelAttrValue* QelFeature::FindWritable(QelAttrKey key) {
 }
 
 QelLinkList* QelFeature::FindLinks(QelAttrKey key) const {
-  const auto* links = std::get_if<std::shared_ptr<QelLinkList>>(Find(key));
+  const auto* links = std::get_if<QelShared<QelLinkList>>(Find(key));
   return links ? links->get() : nullptr;
 }
 
 QelLinkList& QelFeature::LinksIn(QelAttrValue& value, QelAttrKey key) {
-  if (!Held<QelLinkList>(&value)) value = std::make_shared<QelLinkList>(*this, key);
-  return *std::get<std::shared_ptr<QelLinkList>>(value);
+  if (!Held<QelLinkList>(&value)) value = QelShared<QelLinkList>::Make(*this, key);
+  return *std::get<QelShared<QelLinkList>>(value);
 }
 
 QelAttrKey QelFeature::GetAttrKey(std::string_view name) const {
@@ -192,19 +192,18 @@ QelResult QelFeature::SetString(QelAttrKey key, QelUnicodeString value, int posi
   return Write(key, std::move(value), position);
 }
 
-std::shared_ptr<const QelUnicodeString> QelFeature::ShareString(QelAttrKey key) const {
-  const auto* shared = std::get_if<std::shared_ptr<QelUnicodeString>>(Find(key));
+QelShared<const QelUnicodeString> QelFeature::ShareString(QelAttrKey key) const {
+  const auto* shared = std::get_if<QelShared<QelUnicodeString>>(Find(key));
   return shared ? *shared : nullptr;
 }
 
-QelResult QelFeature::SetSharedString(QelAttrKey key,
-                                      std::shared_ptr<const QelUnicodeString> value) {
+QelResult QelFeature::SetSharedString(QelAttrKey key, QelShared<const QelUnicodeString> value) {
   QelAttrValue* stored = FindWritable(key);
   if (!value || !stored || key->IsList() || !Takes<QelUnicodeString>(*key)) return kQelFail;
   NoteChange(key);
   // The value stays unchanged while it is shared: a write changes a string in place only when the
   // attribute alone holds it.
-  *stored = std::const_pointer_cast<QelUnicodeString>(std::move(value));
+  *stored = QelShared<QelUnicodeString>::FromConst(std::move(value));
   return kQelOk;
 }
 
