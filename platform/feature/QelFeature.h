@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -112,7 +113,12 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   };
 
   const QelAttrValue* Find(QelAttrKey key) const;
+  /// Makes the slot of `key` the feature's own; the address holds until the next such call.
   QelAttrValue* FindWritable(QelAttrKey key);
+  const QelAttrValue& SlotValue(std::size_t slot) const;
+  QelAttrValue& OwnSlot(std::size_t slot);
+  std::vector<QelAttrValue> AllSlotValues() const;
+  void TakeSlotValues(std::vector<QelAttrValue> values);
   QelLinkList* FindLinks(QelAttrKey key) const;
   QelLinkList& LinksIn(QelAttrValue& value, QelAttrKey key);
   template <class Visitor>
@@ -138,7 +144,14 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   void DropOwnLinks();
 
   const QelLateType& type_;
-  std::vector<QelAttrValue> values_;  // By slot of the type.
+  // A feature holds only the values that it wrote; any other slot of its type reads as the
+  // startup's. Bit n of `written_` tells whether slot n was written, and `values_` holds the
+  // written slots in slot order, so that the place of one is the number of written slots before it.
+  // Slots from the 64th on are all held, after those.
+  static constexpr std::size_t kSparseSlots = 64;
+  std::vector<QelAttrValue> values_;
+  std::uint64_t written_ = 0;
+  std::uint32_t slots_ = 0;  // Of the type when the feature was made.
   std::vector<AddedAttribute> added_;
 
   QelRef<QelFeatureContainer> container_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <type_traits>
 #include <utility>
 
@@ -74,15 +75,73 @@ bool Aggregates(QelAttrKey key) { return key->GetType().link == QelLinkKind::Agg
 
 }  // namespace
 
+namespace {
+
+/// Whether a value is the very one of the startup, shared or equal.
+bool IsSame(const QelAttrValue& value, const QelAttrValue& startup) {
+  return value.index() == startup.index() && std::visit(
+                                                 [&startup](const auto& held) {
+                                                   using Held = std::decay_t<decltype(held)>;
+                                                   return held == std::get<Held>(startup);
+                                                 },
+                                                 value);
+}
+
+/// The number of set bits below `bit`.
+int RankOf(std::uint64_t bits, std::size_t bit) {
+  return std::popcount(bits & ((std::uint64_t{1} << bit) - 1));
+}
+
+}  // namespace
+
+const QelAttrValue& QelFeature::SlotValue(std::size_t slot) const {
+  if (slot >= kSparseSlots) return values_[std::popcount(written_) + slot - kSparseSlots];
+  if (written_ >> slot & 1) return values_[RankOf(written_, slot)];
+  return type_.StartupValues()[slot];
+}
+
+QelAttrValue& QelFeature::OwnSlot(std::size_t slot) {
+  if (slot < kSparseSlots && !(written_ >> slot & 1)) {
+    // Features of a type write much the same slots: room for as many as one took saves the steps.
+    if (values_.size() == values_.capacity()) {
+      values_.reserve(std::max(values_.size() + 1, type_.HeldValues()));
+    }
+    values_.insert(values_.begin() + RankOf(written_, slot), type_.StartupValues()[slot]);
+    written_ |= std::uint64_t{1} << slot;
+    type_.NoteHeldValues(values_.size());
+  }
+  return const_cast<QelAttrValue&>(SlotValue(slot));
+}
+
+std::vector<QelAttrValue> QelFeature::AllSlotValues() const {
+  std::vector<QelAttrValue> values;
+  values.reserve(slots_);
+  for (std::size_t slot = 0; slot < slots_; ++slot) values.push_back(SlotValue(slot));
+  return values;
+}
+
+void QelFeature::TakeSlotValues(std::vector<QelAttrValue> values) {
+  values_.clear();
+  written_ = 0;
+  const std::size_t sparse = std::min(values.size(), kSparseSlots);
+  values_.assign(std::make_move_iterator(values.begin() + static_cast<std::ptrdiff_t>(sparse)),
+                 std::make_move_iterator(values.end()));
+  for (std::size_t slot = 0; slot < sparse; ++slot) {
+    if (!IsSame(values[slot], type_.StartupValues()[slot])) OwnSlot(slot) = std::move(values[slot]);
+  }
+}
+
 const QelAttrValue* QelFeature::Find(QelAttrKey key) const {
   if (!key) return nullptr;
-  if (const std::size_t slot = type_.SlotOf(*key); slot < values_.size()) return &values_[slot];
+  if (const std::size_t slot = type_.SlotOf(*key); slot < slots_) return &SlotValue(slot);
   const auto added = std::ranges::find(added_, key, &AddedAttribute::key);
   return added == added_.end() ? nullptr : &added->value;
 }
 
 QelAttrValue* QelFeature::FindWritable(QelAttrKey key) {
-  return IsNull() ? nullptr : const_cast<QelAttrValue*>(Find(key));
+  if (!key || IsNull()) return nullptr;
+  if (const std::size_t slot = type_.SlotOf(*key); slot < slots_) return &OwnSlot(slot);
+  return const_cast<QelAttrValue*>(Find(key));
 }
 
 QelLinkList* QelFeature::FindLinks(QelAttrKey key) const {
