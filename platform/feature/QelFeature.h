@@ -115,6 +115,8 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   const QelAttrValue* Find(QelAttrKey key) const;
   /// Makes the slot of `key` the feature's own; the address holds until the next such call.
   QelAttrValue* FindWritable(QelAttrKey key);
+  /// Whether a write of `key` may go on, without making its slot the feature's own.
+  bool IsWritable(QelAttrKey key) const { return !IsNull() && Find(key); }
   const QelAttrValue& SlotValue(std::size_t slot) const;
   QelAttrValue& OwnSlot(std::size_t slot);
   std::vector<QelAttrValue> AllSlotValues() const;

@@ -205,11 +205,11 @@ const QelList<T>& QelFeature::ReadList(QelAttrKey key) const {
 
 template <class T>
 QelResult QelFeature::Write(QelAttrKey key, T value, int position) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!stored || !Takes<T>(*key)) return kQelFail;
+  if (!IsWritable(key) || !Takes<T>(*key)) return kQelFail;
   const int lastPosition = key->IsList() ? GetListSize(key) + 1 : 1;
   if (position < 0 || position > lastPosition) return kQelFail;
   NoteChange(key);
+  QelAttrValue* stored = FindWritable(key);
   if (!key->IsList()) {
     Store(*stored, std::move(value));
   } else if (QelList<T>& list = OwnList<T>(*stored); list.HasPosition(position)) {
@@ -222,10 +222,9 @@ QelResult QelFeature::Write(QelAttrKey key, T value, int position) {
 
 template <class T>
 QelResult QelFeature::WriteList(QelAttrKey key, QelList<T> values) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!stored || !key->IsList() || !Takes<T>(*key)) return kQelFail;
+  if (!IsWritable(key) || !key->IsList() || !Takes<T>(*key)) return kQelFail;
   NoteChange(key);
-  Store(*stored, std::move(values));
+  Store(*FindWritable(key), std::move(values));
   return kQelOk;
 }
 
@@ -257,12 +256,13 @@ QelShared<const QelUnicodeString> QelFeature::ShareString(QelAttrKey key) const 
 }
 
 QelResult QelFeature::SetSharedString(QelAttrKey key, QelShared<const QelUnicodeString> value) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!value || !stored || key->IsList() || !Takes<QelUnicodeString>(*key)) return kQelFail;
+  if (!value || !IsWritable(key) || key->IsList() || !Takes<QelUnicodeString>(*key)) {
+    return kQelFail;
+  }
   NoteChange(key);
   // The value stays unchanged while it is shared: a write changes a string in place only when the
   // attribute alone holds it.
-  *stored = QelShared<QelUnicodeString>::FromConst(std::move(value));
+  *FindWritable(key) = QelShared<QelUnicodeString>::FromConst(std::move(value));
   return kQelOk;
 }
 
@@ -316,8 +316,7 @@ int QelFeature::Locate(QelAttrKey key, const QelBaseUnknown_var& feature) const 
 
 QelResult QelFeature::SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& feature,
                                     int position) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!stored || key->GetValueKind() != QelAttrKind::Feature) return kQelFail;
+  if (!IsWritable(key) || key->GetValueKind() != QelAttrKind::Feature) return kQelFail;
   const QelRef<QelFeature> target = Of(feature.Get());
   if (feature && (!target || target->deleting_)) return kQelFail;
   const int size = GetListSize(key);
@@ -327,7 +326,7 @@ QelResult QelFeature::SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& fe
   if (adopts && IsOrDescendsFrom(*target)) return kQelFail;
 
   NoteChange(key);
-  QelLinkList& links = LinksIn(*stored, key);
+  QelLinkList& links = LinksIn(*FindWritable(key), key);
   if (position == 0) position = key->IsList() ? size + 1 : 1;
   const QelRef<QelFeature> replaced = position <= size ? links.At(position).Target() : nullptr;
   if (replaced && replaced == target) return kQelOk;
@@ -345,11 +344,12 @@ QelResult QelFeature::SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& fe
 }
 
 QelResult QelFeature::MoveElement(QelAttrKey key, int from, int to) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!stored || std::min(from, to) < 1 || std::max(from, to) > GetListSize(key)) return kQelFail;
+  if (!IsWritable(key) || std::min(from, to) < 1 || std::max(from, to) > GetListSize(key)) {
+    return kQelFail;
+  }
   NoteChange(key);
   if (QelLinkList* links = FindLinks(key)) links->Move(from, to);
-  EditPlainList(*stored, [from, to](auto& list) {
+  EditPlainList(*FindWritable(key), [from, to](auto& list) {
     auto element = std::move(list[from]);
     list.RemovePosition(from);
     list.InsertAt(to, std::move(element));
@@ -358,13 +358,12 @@ QelResult QelFeature::MoveElement(QelAttrKey key, int from, int to) {
 }
 
 QelResult QelFeature::RemoveElement(QelAttrKey key, int position) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!stored || position < 1 || position > GetListSize(key)) return kQelFail;
+  if (!IsWritable(key) || position < 1 || position > GetListSize(key)) return kQelFail;
   if (!key->IsList()) return Unset(key);
   NoteChange(key);
   QelLinkList* links = FindLinks(key);
   if (!links) {
-    EditPlainList(*stored, [position](auto& list) { list.RemovePosition(position); });
+    EditPlainList(*FindWritable(key), [position](auto& list) { list.RemovePosition(position); });
   } else if (QelLink& link = links->At(position); link.Target() && Aggregates(key)) {
     // The child leaves the list by itself, so that it still knows its father while it goes.
     QelDeleteFeature(link.Target());
@@ -375,7 +374,7 @@ QelResult QelFeature::RemoveElement(QelAttrKey key, int position) {
 }
 
 QelResult QelFeature::Unset(QelAttrKey key) {
-  if (!FindWritable(key)) return kQelFail;
+  if (!IsWritable(key)) return kQelFail;
   if (!HasValue(key)) return kQelOk;
   const QelRef<QelFeature> keptAlive = this;
   NoteChange(key);
