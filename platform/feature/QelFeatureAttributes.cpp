@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 #include <type_traits>
 #include <utility>
 
@@ -87,15 +86,25 @@ bool IsSame(const QelAttrValue& value, const QelAttrValue& startup) {
                                                  value);
 }
 
+/// The number of set bits. Counted in place: without a processor option, `std::popcount` is a call
+/// to the runtime, and it stands on the way of every attribute read.
+constexpr int BitCount(std::uint64_t bits) {
+  bits -= bits >> 1 & 0x5555555555555555;
+  bits = (bits & 0x3333333333333333) + (bits >> 2 & 0x3333333333333333);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+  return static_cast<int>(bits * 0x0101010101010101 >> 56);
+}
+static_assert(BitCount(0) == 0 && BitCount(0b1011) == 3 && BitCount(~std::uint64_t{0}) == 64);
+
 /// The number of set bits below `bit`.
 int RankOf(std::uint64_t bits, std::size_t bit) {
-  return std::popcount(bits & ((std::uint64_t{1} << bit) - 1));
+  return BitCount(bits & ((std::uint64_t{1} << bit) - 1));
 }
 
 }  // namespace
 
 const QelAttrValue& QelFeature::SlotValue(std::size_t slot) const {
-  if (slot >= kSparseSlots) return values_[std::popcount(written_) + slot - kSparseSlots];
+  if (slot >= kSparseSlots) return values_[BitCount(written_) + slot - kSparseSlots];
   if (written_ >> slot & 1) return values_[RankOf(written_, slot)];
   return type_.StartupValues()[slot];
 }
