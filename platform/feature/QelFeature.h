@@ -9,9 +9,9 @@
 #include "platform/feature/QelAttrValue.h"
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelLateType.h"
 
 class QelFeatureContainer;
-class QelLateType;
 class QelLink;
 
 /// The object behind every feature; its `MetaObject` is its late type. Applications know it only
@@ -117,7 +117,22 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   QelAttrValue* FindWritable(QelAttrKey key);
   /// Whether a write of `key` may go on, without making its slot the feature's own.
   bool IsWritable(QelAttrKey key) const { return !IsNull() && Find(key); }
-  const QelAttrValue& SlotValue(std::size_t slot) const;
+  /// Read on every attribute access, so inline.
+  const QelAttrValue& SlotValue(std::size_t slot) const {
+    if (slot >= kSparseSlots) return values_[BitCount(written_) + slot - kSparseSlots];
+    if (written_ >> slot & 1) return values_[WrittenBelow(slot)];
+    return type_.StartupValues()[slot];
+  }
+  /// Counted in place: without a processor option, `std::popcount` is a call to the runtime.
+  static constexpr int BitCount(std::uint64_t bits) {
+    bits -= bits >> 1 & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + (bits >> 2 & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>(bits * 0x0101010101010101 >> 56);
+  }
+  int WrittenBelow(std::size_t slot) const {
+    return BitCount(written_ & ((std::uint64_t{1} << slot) - 1));
+  }
   QelAttrValue& OwnSlot(std::size_t slot);
   std::vector<QelAttrValue> AllSlotValues() const;
   void TakeSlotValues(std::vector<QelAttrValue> values);

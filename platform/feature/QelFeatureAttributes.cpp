@@ -86,28 +86,7 @@ bool IsSame(const QelAttrValue& value, const QelAttrValue& startup) {
                                                  value);
 }
 
-/// The number of set bits. Counted in place: without a processor option, `std::popcount` is a call
-/// to the runtime, and it stands on the way of every attribute read.
-constexpr int BitCount(std::uint64_t bits) {
-  bits -= bits >> 1 & 0x5555555555555555;
-  bits = (bits & 0x3333333333333333) + (bits >> 2 & 0x3333333333333333);
-  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
-  return static_cast<int>(bits * 0x0101010101010101 >> 56);
-}
-static_assert(BitCount(0) == 0 && BitCount(0b1011) == 3 && BitCount(~std::uint64_t{0}) == 64);
-
-/// The number of set bits below `bit`.
-int RankOf(std::uint64_t bits, std::size_t bit) {
-  return BitCount(bits & ((std::uint64_t{1} << bit) - 1));
-}
-
 }  // namespace
-
-const QelAttrValue& QelFeature::SlotValue(std::size_t slot) const {
-  if (slot >= kSparseSlots) return values_[BitCount(written_) + slot - kSparseSlots];
-  if (written_ >> slot & 1) return values_[RankOf(written_, slot)];
-  return type_.StartupValues()[slot];
-}
 
 QelAttrValue& QelFeature::OwnSlot(std::size_t slot) {
   if (slot < kSparseSlots && !(written_ >> slot & 1)) {
@@ -115,7 +94,7 @@ QelAttrValue& QelFeature::OwnSlot(std::size_t slot) {
     if (values_.size() == values_.capacity()) {
       values_.reserve(std::max(values_.size() + 1, type_.HeldValues()));
     }
-    values_.insert(values_.begin() + RankOf(written_, slot), type_.StartupValues()[slot]);
+    values_.insert(values_.begin() + WrittenBelow(slot), type_.StartupValues()[slot]);
     written_ |= std::uint64_t{1} << slot;
     type_.NoteHeldValues(values_.size());
   }
