@@ -66,6 +66,7 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
   QEL_CLASS(EarlierGDT, QelDrwAnnotationComponent);
 
  public:
+  using QelDrwAnnotationComponent::GetType;
   int GetNbRow() override { return Attributes().GetListSize(kTypes); }
   int GetNbBox(int row) override { return HasRow(row) ? Boxes(row) - 1 : -1; }
   void SetType(int row, int type) override {

@@ -11,7 +11,7 @@
 
 namespace {
 
-using SharedLinks = std::shared_ptr<QelLinkList>;
+using SharedLinks = QelShared<QelLinkList>;
 
 class TypedFeature final : public QelFeature {
  public:
@@ -39,7 +39,11 @@ QelRef<QelFeature> QelFeature::CreateStartup(const QelLateType& type) {
   return startup;
 }
 
-QelFeature::QelFeature(const QelLateType& type) : type_(type), values_(type.StartupValues()) {}
+QelFeature::QelFeature(const QelLateType& type)
+    : type_(type), slots_(static_cast<std::uint32_t>(type.StartupValues().size())) {
+  const auto& startup = type.StartupValues();
+  if (slots_ > kSparseSlots) values_.assign(startup.begin() + kSparseSlots, startup.end());
+}
 
 QelFeature::~QelFeature() = default;
 
@@ -175,7 +179,7 @@ void QelFeature::DropOwnLinks() {
 }
 
 QelFeature::State QelFeature::SaveState() const {
-  State state{values_, added_, {}, rare_ ? rare_->properties : std::vector<Property>()};
+  State state{AllSlotValues(), added_, {}, rare_ ? rare_->properties : std::vector<Property>()};
   for (QelAttrValue& value : state.values) ClearIfLinks(value);
   for (AddedAttribute& attribute : state.added) ClearIfLinks(attribute.value);
   ForEachLinkList([&](const QelLinkList& links) {
@@ -186,7 +190,7 @@ QelFeature::State QelFeature::SaveState() const {
 
 void QelFeature::RestoreState(State state) {
   if (IsNull()) return;
-  values_ = std::move(state.values);
+  TakeSlotValues(std::move(state.values));
   added_ = std::move(state.added);
   if (rare_ || !state.properties.empty()) Rare().properties = std::move(state.properties);
   for (const State::Links& saved : state.links) {

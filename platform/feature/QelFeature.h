@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,9 +9,9 @@
 #include "platform/feature/QelAttrValue.h"
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelLateType.h"
 
 class QelFeatureContainer;
-class QelLateType;
 class QelLink;
 
 /// The object behind every feature; its `MetaObject` is its late type. Applications know it only
@@ -75,8 +76,8 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   QelResult SetInteger(QelAttrKey key, int value, int position = 0) override;
   QelResult SetDouble(QelAttrKey key, double value, int position = 0) override;
   QelResult SetString(QelAttrKey key, QelUnicodeString value, int position = 0) override;
-  std::shared_ptr<const QelUnicodeString> ShareString(QelAttrKey key) const override;
-  QelResult SetSharedString(QelAttrKey key, std::shared_ptr<const QelUnicodeString> value) override;
+  QelShared<const QelUnicodeString> ShareString(QelAttrKey key) const override;
+  QelResult SetSharedString(QelAttrKey key, QelShared<const QelUnicodeString> value) override;
   QelResult SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& feature,
                           int position = 0) override;
   const QelRawCollint& GetIntegers(QelAttrKey key) const override;
@@ -112,7 +113,29 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   };
 
   const QelAttrValue* Find(QelAttrKey key) const;
+  /// Makes the slot of `key` the feature's own; the address holds until the next such call.
   QelAttrValue* FindWritable(QelAttrKey key);
+  /// Whether a write of `key` may go on, without making its slot the feature's own.
+  bool IsWritable(QelAttrKey key) const { return !IsNull() && Find(key); }
+  /// Read on every attribute access, so inline.
+  const QelAttrValue& SlotValue(std::size_t slot) const {
+    if (slot >= kSparseSlots) return values_[BitCount(written_) + slot - kSparseSlots];
+    if (written_ >> slot & 1) return values_[WrittenBelow(slot)];
+    return type_.StartupValues()[slot];
+  }
+  /// Counted in place: without a processor option, `std::popcount` is a call to the runtime.
+  static constexpr int BitCount(std::uint64_t bits) {
+    bits -= bits >> 1 & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + (bits >> 2 & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>(bits * 0x0101010101010101 >> 56);
+  }
+  int WrittenBelow(std::size_t slot) const {
+    return BitCount(written_ & ((std::uint64_t{1} << slot) - 1));
+  }
+  QelAttrValue& OwnSlot(std::size_t slot);
+  std::vector<QelAttrValue> AllSlotValues() const;
+  void TakeSlotValues(std::vector<QelAttrValue> values);
   QelLinkList* FindLinks(QelAttrKey key) const;
   QelLinkList& LinksIn(QelAttrValue& value, QelAttrKey key);
   template <class Visitor>
@@ -138,7 +161,14 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   void DropOwnLinks();
 
   const QelLateType& type_;
-  std::vector<QelAttrValue> values_;  // By slot of the type.
+  // A feature holds only the values that it wrote; any other slot of its type reads as the
+  // startup's. Bit n of `written_` tells whether slot n was written, and `values_` holds the
+  // written slots in slot order, so that the place of one is the number of written slots before it.
+  // Slots from the 64th on are all held, after those.
+  static constexpr std::size_t kSparseSlots = 64;
+  std::vector<QelAttrValue> values_;
+  std::uint64_t written_ = 0;
+  std::uint32_t slots_ = 0;  // Of the type when the feature was made.
   std::vector<AddedAttribute> added_;
 
   QelRef<QelFeatureContainer> container_;

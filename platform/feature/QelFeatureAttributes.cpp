@@ -26,7 +26,7 @@ const T* Held(const QelAttrValue* value) {
   if constexpr (std::is_arithmetic_v<T>) {
     return std::get_if<T>(value);
   } else {
-    const auto* shared = std::get_if<std::shared_ptr<T>>(value);
+    const auto* shared = std::get_if<QelShared<T>>(value);
     return shared ? shared->get() : nullptr;
   }
 }
@@ -35,20 +35,20 @@ template <class T>
 void Store(QelAttrValue& value, T content) {
   if constexpr (std::is_arithmetic_v<T>) {
     value = content;
-  } else if (auto* held = std::get_if<std::shared_ptr<T>>(&value); held && held->use_count() == 1) {
+  } else if (auto* held = std::get_if<QelShared<T>>(&value); held && held->UseCount() == 1) {
     **held = std::move(content);
   } else {
-    value = std::make_shared<T>(std::move(content));
+    value = QelShared<T>::Make(std::move(content));
   }
 }
 
 /// The list that a value holds, no longer shared.
 template <class T>
 QelList<T>& OwnList(QelAttrValue& value) {
-  using Shared = std::shared_ptr<QelList<T>>;
-  if (!std::holds_alternative<Shared>(value)) value = std::make_shared<QelList<T>>();
+  using Shared = QelShared<QelList<T>>;
+  if (!std::holds_alternative<Shared>(value)) value = Shared::Make();
   Shared& list = std::get<Shared>(value);
-  if (list.use_count() > 1) list = std::make_shared<QelList<T>>(*list);
+  if (list.UseCount() > 1) list = Shared::Make(*list);
   return *list;
 }
 
@@ -63,9 +63,9 @@ struct SizeOf {
   int operator()(std::monostate) const { return 0; }
   int operator()(int) const { return 1; }
   int operator()(double) const { return 1; }
-  int operator()(const std::shared_ptr<QelUnicodeString>&) const { return 1; }
+  int operator()(const QelShared<QelUnicodeString>&) const { return 1; }
   template <class List>
-  int operator()(const std::shared_ptr<List>& list) const {
+  int operator()(const QelShared<List>& list) const {
     return list->Size();
   }
 };
@@ -74,25 +74,72 @@ bool Aggregates(QelAttrKey key) { return key->GetType().link == QelLinkKind::Agg
 
 }  // namespace
 
+namespace {
+
+/// Whether a value is the very one of the startup, shared or equal.
+bool IsSame(const QelAttrValue& value, const QelAttrValue& startup) {
+  return value.index() == startup.index() && std::visit(
+                                                 [&startup](const auto& held) {
+                                                   using Held = std::decay_t<decltype(held)>;
+                                                   return held == std::get<Held>(startup);
+                                                 },
+                                                 value);
+}
+
+}  // namespace
+
+QelAttrValue& QelFeature::OwnSlot(std::size_t slot) {
+  if (slot < kSparseSlots && !(written_ >> slot & 1)) {
+    // Features of a type write much the same slots: room for as many as one took saves the steps.
+    if (values_.size() == values_.capacity()) {
+      values_.reserve(std::max(values_.size() + 1, type_.HeldValues()));
+    }
+    values_.insert(values_.begin() + WrittenBelow(slot), type_.StartupValues()[slot]);
+    written_ |= std::uint64_t{1} << slot;
+    type_.NoteHeldValues(values_.size());
+  }
+  return const_cast<QelAttrValue&>(SlotValue(slot));
+}
+
+std::vector<QelAttrValue> QelFeature::AllSlotValues() const {
+  std::vector<QelAttrValue> values;
+  values.reserve(slots_);
+  for (std::size_t slot = 0; slot < slots_; ++slot) values.push_back(SlotValue(slot));
+  return values;
+}
+
+void QelFeature::TakeSlotValues(std::vector<QelAttrValue> values) {
+  values_.clear();
+  written_ = 0;
+  const std::size_t sparse = std::min(values.size(), kSparseSlots);
+  values_.assign(std::make_move_iterator(values.begin() + static_cast<std::ptrdiff_t>(sparse)),
+                 std::make_move_iterator(values.end()));
+  for (std::size_t slot = 0; slot < sparse; ++slot) {
+    if (!IsSame(values[slot], type_.StartupValues()[slot])) OwnSlot(slot) = std::move(values[slot]);
+  }
+}
+
 const QelAttrValue* QelFeature::Find(QelAttrKey key) const {
   if (!key) return nullptr;
-  if (const std::size_t slot = type_.SlotOf(*key); slot < values_.size()) return &values_[slot];
+  if (const std::size_t slot = type_.SlotOf(*key); slot < slots_) return &SlotValue(slot);
   const auto added = std::ranges::find(added_, key, &AddedAttribute::key);
   return added == added_.end() ? nullptr : &added->value;
 }
 
 QelAttrValue* QelFeature::FindWritable(QelAttrKey key) {
-  return IsNull() ? nullptr : const_cast<QelAttrValue*>(Find(key));
+  if (!key || IsNull()) return nullptr;
+  if (const std::size_t slot = type_.SlotOf(*key); slot < slots_) return &OwnSlot(slot);
+  return const_cast<QelAttrValue*>(Find(key));
 }
 
 QelLinkList* QelFeature::FindLinks(QelAttrKey key) const {
-  const auto* links = std::get_if<std::shared_ptr<QelLinkList>>(Find(key));
+  const auto* links = std::get_if<QelShared<QelLinkList>>(Find(key));
   return links ? links->get() : nullptr;
 }
 
 QelLinkList& QelFeature::LinksIn(QelAttrValue& value, QelAttrKey key) {
-  if (!Held<QelLinkList>(&value)) value = std::make_shared<QelLinkList>(*this, key);
-  return *std::get<std::shared_ptr<QelLinkList>>(value);
+  if (!Held<QelLinkList>(&value)) value = QelShared<QelLinkList>::Make(*this, key);
+  return *std::get<QelShared<QelLinkList>>(value);
 }
 
 QelAttrKey QelFeature::GetAttrKey(std::string_view name) const {
@@ -146,11 +193,11 @@ const QelList<T>& QelFeature::ReadList(QelAttrKey key) const {
 
 template <class T>
 QelResult QelFeature::Write(QelAttrKey key, T value, int position) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!stored || !Takes<T>(*key)) return kQelFail;
+  if (!IsWritable(key) || !Takes<T>(*key)) return kQelFail;
   const int lastPosition = key->IsList() ? GetListSize(key) + 1 : 1;
   if (position < 0 || position > lastPosition) return kQelFail;
   NoteChange(key);
+  QelAttrValue* stored = FindWritable(key);
   if (!key->IsList()) {
     Store(*stored, std::move(value));
   } else if (QelList<T>& list = OwnList<T>(*stored); list.HasPosition(position)) {
@@ -163,10 +210,9 @@ QelResult QelFeature::Write(QelAttrKey key, T value, int position) {
 
 template <class T>
 QelResult QelFeature::WriteList(QelAttrKey key, QelList<T> values) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!stored || !key->IsList() || !Takes<T>(*key)) return kQelFail;
+  if (!IsWritable(key) || !key->IsList() || !Takes<T>(*key)) return kQelFail;
   NoteChange(key);
-  Store(*stored, std::move(values));
+  Store(*FindWritable(key), std::move(values));
   return kQelOk;
 }
 
@@ -192,19 +238,19 @@ QelResult QelFeature::SetString(QelAttrKey key, QelUnicodeString value, int posi
   return Write(key, std::move(value), position);
 }
 
-std::shared_ptr<const QelUnicodeString> QelFeature::ShareString(QelAttrKey key) const {
-  const auto* shared = std::get_if<std::shared_ptr<QelUnicodeString>>(Find(key));
+QelShared<const QelUnicodeString> QelFeature::ShareString(QelAttrKey key) const {
+  const auto* shared = std::get_if<QelShared<QelUnicodeString>>(Find(key));
   return shared ? *shared : nullptr;
 }
 
-QelResult QelFeature::SetSharedString(QelAttrKey key,
-                                      std::shared_ptr<const QelUnicodeString> value) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!value || !stored || key->IsList() || !Takes<QelUnicodeString>(*key)) return kQelFail;
+QelResult QelFeature::SetSharedString(QelAttrKey key, QelShared<const QelUnicodeString> value) {
+  if (!value || !IsWritable(key) || key->IsList() || !Takes<QelUnicodeString>(*key)) {
+    return kQelFail;
+  }
   NoteChange(key);
   // The value stays unchanged while it is shared: a write changes a string in place only when the
   // attribute alone holds it.
-  *stored = std::const_pointer_cast<QelUnicodeString>(std::move(value));
+  *FindWritable(key) = QelShared<QelUnicodeString>::FromConst(std::move(value));
   return kQelOk;
 }
 
@@ -258,8 +304,7 @@ int QelFeature::Locate(QelAttrKey key, const QelBaseUnknown_var& feature) const 
 
 QelResult QelFeature::SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& feature,
                                     int position) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!stored || key->GetValueKind() != QelAttrKind::Feature) return kQelFail;
+  if (!IsWritable(key) || key->GetValueKind() != QelAttrKind::Feature) return kQelFail;
   const QelRef<QelFeature> target = Of(feature.Get());
   if (feature && (!target || target->deleting_)) return kQelFail;
   const int size = GetListSize(key);
@@ -269,7 +314,7 @@ QelResult QelFeature::SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& fe
   if (adopts && IsOrDescendsFrom(*target)) return kQelFail;
 
   NoteChange(key);
-  QelLinkList& links = LinksIn(*stored, key);
+  QelLinkList& links = LinksIn(*FindWritable(key), key);
   if (position == 0) position = key->IsList() ? size + 1 : 1;
   const QelRef<QelFeature> replaced = position <= size ? links.At(position).Target() : nullptr;
   if (replaced && replaced == target) return kQelOk;
@@ -287,11 +332,12 @@ QelResult QelFeature::SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& fe
 }
 
 QelResult QelFeature::MoveElement(QelAttrKey key, int from, int to) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!stored || std::min(from, to) < 1 || std::max(from, to) > GetListSize(key)) return kQelFail;
+  if (!IsWritable(key) || std::min(from, to) < 1 || std::max(from, to) > GetListSize(key)) {
+    return kQelFail;
+  }
   NoteChange(key);
   if (QelLinkList* links = FindLinks(key)) links->Move(from, to);
-  EditPlainList(*stored, [from, to](auto& list) {
+  EditPlainList(*FindWritable(key), [from, to](auto& list) {
     auto element = std::move(list[from]);
     list.RemovePosition(from);
     list.InsertAt(to, std::move(element));
@@ -300,13 +346,12 @@ QelResult QelFeature::MoveElement(QelAttrKey key, int from, int to) {
 }
 
 QelResult QelFeature::RemoveElement(QelAttrKey key, int position) {
-  QelAttrValue* stored = FindWritable(key);
-  if (!stored || position < 1 || position > GetListSize(key)) return kQelFail;
+  if (!IsWritable(key) || position < 1 || position > GetListSize(key)) return kQelFail;
   if (!key->IsList()) return Unset(key);
   NoteChange(key);
   QelLinkList* links = FindLinks(key);
   if (!links) {
-    EditPlainList(*stored, [position](auto& list) { list.RemovePosition(position); });
+    EditPlainList(*FindWritable(key), [position](auto& list) { list.RemovePosition(position); });
   } else if (QelLink& link = links->At(position); link.Target() && Aggregates(key)) {
     // The child leaves the list by itself, so that it still knows its father while it goes.
     QelDeleteFeature(link.Target());
@@ -317,7 +362,7 @@ QelResult QelFeature::RemoveElement(QelAttrKey key, int position) {
 }
 
 QelResult QelFeature::Unset(QelAttrKey key) {
-  if (!FindWritable(key)) return kQelFail;
+  if (!IsWritable(key)) return kQelFail;
   if (!HasValue(key)) return kQelOk;
   const QelRef<QelFeature> keptAlive = this;
   NoteChange(key);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/feature/QelISpecObject.h"
+#include "platform/system/QelShared.h"
 
 /// Reads and writes the attributes of a feature.
 ///
@@ -35,10 +34,9 @@ class QelISpecAttrAccess : public virtual QelBaseUnknown {
   /// The string of a single-valued attribute as a value that the caller may keep; null when the
   /// attribute holds none. While anyone keeps it, a write gives the attribute another string, so
   /// the address tells whether the attribute still holds that very value.
-  virtual std::shared_ptr<const QelUnicodeString> ShareString(QelAttrKey key) const = 0;
+  virtual QelShared<const QelUnicodeString> ShareString(QelAttrKey key) const = 0;
   /// `SetString` of a single-valued attribute, with a value that the caller may keep sharing.
-  virtual QelResult SetSharedString(QelAttrKey key,
-                                    std::shared_ptr<const QelUnicodeString> value) = 0;
+  virtual QelResult SetSharedString(QelAttrKey key, QelShared<const QelUnicodeString> value) = 0;
   /// Takes any part of a feature. None unsets a scalar and is a null entry in a list. An
   /// aggregating attribute takes the feature from its former father, refuses the holder's own
   /// ancestors, and deletes the feature that it replaces.

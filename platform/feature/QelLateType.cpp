@@ -21,7 +21,7 @@ struct ToStoredValue {
   QelAttrValue operator()(double value) const { return value; }
   template <class T>
   QelAttrValue operator()(const T& value) const {
-    return std::make_shared<T>(value);
+    return QelShared<T>::Make(value);
   }
 };
 

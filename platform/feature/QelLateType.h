@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <variant>
 #include <vector>
@@ -49,6 +50,9 @@ class QEL_API QelLateType {
   std::size_t SlotOf(const QelISpecAttrKey& key) const {
     return key.Number() < slots_.size() ? slots_[key.Number()] : kNoSlot;
   }
+  /// The most values that a feature of the type held so far, which a new one makes room for.
+  std::size_t HeldValues() const { return heldValues_; }
+  void NoteHeldValues(std::size_t count) const { heldValues_ = std::max(heldValues_, count); }
 
  private:
   static constexpr std::uint16_t kNoSlot = 0xFFFF;
@@ -66,4 +70,5 @@ class QEL_API QelLateType {
   std::vector<QelAttrKey> keys_;
   std::vector<QelAttrValue> values_;
   std::vector<std::uint16_t> slots_;  // By key number.
+  mutable std::size_t heldValues_ = 0;
 };

@@ -28,6 +28,8 @@ void QelLink::Release() {
   target_.Reset();
 }
 
+QelLinkList::~QelLinkList() = default;
+
 std::vector<QelRef<QelFeature>> QelLinkList::Targets() const {
   std::vector<QelRef<QelFeature>> targets;
   targets.reserve(links_.size() - holes_);

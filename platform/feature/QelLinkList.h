@@ -43,6 +43,8 @@ class QelLink {
 class QelLinkList {
  public:
   QelLinkList(QelFeature& holder, QelAttrKey key) : holder_(holder), key_(key) {}
+  /// Exported: whoever drops the last hold on an attribute's value may delete the list.
+  QEL_API ~QelLinkList();
 
   QelFeature& Holder() const { return holder_; }
   QelAttrKey Key() const { return key_; }

@@ -19,12 +19,17 @@ QelBaseUnknown* objectBeingExtended = nullptr;
 }  // namespace
 
 QelBaseUnknown::QelBaseUnknown()
-    : impl_(objectBeingExtended ? std::exchange(objectBeingExtended, nullptr) : this) {}
+    : link_(objectBeingExtended
+                ? reinterpret_cast<std::uintptr_t>(std::exchange(objectBeingExtended, nullptr)) |
+                      kExtends
+                : 0) {}
 
 QelBaseUnknown::~QelBaseUnknown() {
-  if (!state_) return;
-  state_->CutLinks();
-  state_->DestroyExtensions();
+  QelObjectState* state = State();
+  if (!state) return;
+  state->CutLinks();
+  state->DestroyExtensions();
+  delete state;  // Made by `QelObjectState::Of`.
 }
 
 const QelMetaClass& QelBaseUnknown::MetaClass() {
@@ -43,23 +48,24 @@ QelResult QelBaseUnknown::QueryInterface(const QelIID& iid, void** out) const {
 
 QelResult QelBaseUnknown::ChangeComponentState(ComponentState from, ComponentState to,
                                                const QelSysChangeComponentStateContext* context) {
-  if (!state_) return kQelOk;
-  for (const auto& extension : std::vector(state_->extensions)) {
+  if (!State()) return kQelOk;
+  for (const auto& extension : std::vector(State()->extensions)) {
     if (extension.instance) QEL_TRY(extension.instance->ChangeComponentState(from, to, context));
   }
   return kQelOk;
 }
 
 void QelBaseUnknown::BecomeNull() {
-  impl_->null_ = true;
-  if (impl_->state_) impl_->state_->CutLinks();
+  QelBaseUnknown& whole = *GetImpl();
+  whole.null_ = true;
+  if (QelObjectState* state = whole.State()) state->CutLinks();
 }
 
 void QelBaseUnknown::DeleteWhole() {
   // Destructors may still take and drop handles on the object; that must not delete it again.
   references_ = std::numeric_limits<int>::max() / 2;
   BecomeNull();
-  if (state_) state_->DestroyExtensions();
+  if (QelObjectState* state = State()) state->DestroyExtensions();
   delete this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -29,9 +30,9 @@ class QEL_API QelBaseUnknown {
   QelBaseUnknown& operator=(const QelBaseUnknown&) { return *this; }
   virtual ~QelBaseUnknown();
 
-  void AddRef() const { ++impl_->references_; }
+  void AddRef() const { ++GetImpl()->references_; }
   void Release() const {
-    if (--impl_->references_ == 0) impl_->DeleteWhole();
+    if (QelBaseUnknown* whole = GetImpl(); --whole->references_ == 0) whole->DeleteWhole();
   }
 
   /// Asks the dictionary for an interface of the whole object; `out` receives one reference.
@@ -40,11 +41,14 @@ class QEL_API QelBaseUnknown {
   void* FindInterface(const QelIID& iid) const;
 
   /// The object itself, or the one that this extension extends. Valid in constructors too.
-  QelBaseUnknown* GetImpl() const { return impl_; }
+  QelBaseUnknown* GetImpl() const {
+    return link_ & kExtends ? reinterpret_cast<QelBaseUnknown*>(link_ - kExtends)
+                            : const_cast<QelBaseUnknown*>(this);
+  }
   /// Whether both belong to the same whole.
-  bool IsEqual(const QelBaseUnknown* other) const { return other && other->impl_ == impl_; }
+  bool IsEqual(const QelBaseUnknown* other) const { return other && other->GetImpl() == GetImpl(); }
   /// Whether the object was deleted while still held. It stays safe to call.
-  bool IsNull() const { return impl_->null_; }
+  bool IsNull() const { return GetImpl()->null_; }
 
   static const QelMetaClass& MetaClass();
   /// The meta class of this very object or extension; `GetImpl()->MetaObject()` is the whole's.
@@ -67,10 +71,17 @@ class QEL_API QelBaseUnknown {
 
   void DeleteWhole();
 
-  QelBaseUnknown* impl_;
+  QelObjectState* State() const {
+    return link_ & kExtends ? nullptr : reinterpret_cast<QelObjectState*>(link_);
+  }
+
+  // An extension needs only its whole, and a whole only its state, so one word holds either: the
+  // whole's address with its lowest bit set, or the address of the state, null until first needed.
+  // The count and the flag of an extension go unused.
+  static constexpr std::uintptr_t kExtends = 1;
+  std::uintptr_t link_;
   int references_ = 1;
   bool null_ = false;
-  std::unique_ptr<QelObjectState> state_;  // Made when first needed.
 };
 
 /// Opens a class of the given framework; see `QEL_CLASS`.

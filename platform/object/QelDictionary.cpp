@@ -86,7 +86,7 @@ void QelDictionary::ForgetRoutes() {
 }
 
 void* QelBaseUnknown::FindInterface(const QelIID& iid) const {
-  return QelDictionary::Query(*impl_, iid);
+  return QelDictionary::Query(*GetImpl(), iid);
 }
 
 QelRegistration::QelRegistration(std::span<const std::string_view> lateTypes,

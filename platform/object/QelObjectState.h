@@ -17,11 +17,11 @@ struct QelObjectState {
   };
 
   static QelObjectState& Of(const QelBaseUnknown& object) {
-    auto& state = object.impl_->state_;
-    if (!state) state = std::make_unique<QelObjectState>();
-    return *state;
+    QelBaseUnknown& whole = *object.GetImpl();
+    if (!whole.link_) whole.link_ = reinterpret_cast<std::uintptr_t>(new QelObjectState);
+    return *whole.State();
   }
-  static QelObjectState* Find(const QelBaseUnknown& object) { return object.impl_->state_.get(); }
+  static QelObjectState* Find(const QelBaseUnknown& object) { return object.GetImpl()->State(); }
 
   /// The instance of the binding's class on `object`, made at the first call.
   static void* ExtensionOf(QelBaseUnknown& object, const QelBinding& binding);

@@ -12,9 +12,9 @@ struct Printer {
   void operator()(std::monostate) const { out << "- "; }
   void operator()(double value) const { out << value << ' '; }
   void operator()(const QelUnicodeString& value) const { out << value.ToUtf8() << ' '; }
-  void operator()(const std::shared_ptr<QelLinkList>&) const {}
+  void operator()(const QelShared<QelLinkList>&) const {}
   template <class T>
-  void operator()(const std::shared_ptr<T>& value) const {
+  void operator()(const QelShared<T>& value) const {
     (*this)(*value);
   }
   template <class T>

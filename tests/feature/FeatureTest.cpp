@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <numeric>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/feature/QelDocument.h"
 #include "platform/feature/QelFeature.h"
@@ -36,6 +39,20 @@ const QelLateType& kItem = QelLateType::Define("Item", "", "Test.feat",
                                                 {kPeer},
                                                 {kPeers},
                                                 {kPins}});
+
+// More attributes than a feature keeps apart from its type's startup, each starting at its number.
+constexpr int kCrateSlots = 70;
+std::vector<QelAttrKey> CrateKeys() {
+  QelLateType::Define("Crate", "", "Test.feat", {});
+  std::vector<QelAttrKey> keys;
+  for (int slot = 0; slot < kCrateSlots; ++slot) {
+    const std::string name = "Slot" + std::to_string(slot);
+    keys.push_back(QelISpecAttrKey::Intern(name, kQelIntegerAttr));
+    QelLateType::Extend("Crate", {{keys.back(), slot}});
+  }
+  return keys;
+}
+const std::vector<QelAttrKey> kCrateKeys = CrateKeys();
 
 std::string calls;
 
@@ -280,6 +297,31 @@ TEST_F(Feature, ATransactionUndoesAndRedoes) {
   EXPECT_EQ(child->GetIntegers(kCodes), (QelRawCollint{7, 8, 9}));
   EXPECT_FALSE(item->HasValue(kPart));
   EXPECT_TRUE(item->GetSpecObjects(kParts) == Features{child});
+}
+
+TEST_F(Feature, EverySlotKeepsItsValueThroughWritesInAnyOrderACopyAndAnUndo) {
+  const QelISpecAttrAccess_var crate = Make(*QelLateType::Find("Crate"));
+  const auto values = [&](const QelISpecAttrAccess_var& feature) {
+    std::vector<int> read;
+    for (const QelAttrKey key : kCrateKeys) read.push_back(feature->GetInteger(key));
+    return read;
+  };
+  std::vector<int> startup(kCrateSlots);
+  std::iota(startup.begin(), startup.end(), 0);
+  std::vector<int> written = startup;
+  QelSpecTransaction transaction(*document);
+  for (const int slot : {69, 3, 40, 65, 0, 63, 64, 3}) {
+    written[slot] = 1000 + slot;
+    crate->SetInteger(kCrateKeys[slot], written[slot]);
+  }
+  EXPECT_EQ(values(crate), written);
+  EXPECT_EQ(values(InstanciateForCopy(crate, document->GetContainer())), written);
+  EXPECT_EQ(values(Make(*QelLateType::Find("Crate"))), startup);
+
+  transaction.Undo();
+  EXPECT_EQ(values(crate), startup);
+  transaction.Redo();
+  EXPECT_EQ(values(crate), written);
 }
 
 TEST_F(Feature, ALinkIntoAnotherDocumentIsFoundAgainInAThird) {

@@ -1,8 +1,8 @@
 #include "QelDftGDTTextRange.h"
 
 QelDftGDTTextRange::QelDftGDTTextRange(QelISpecAttrAccess_var owner, QelAttrKey key, int index,
-                                       QelAttrKey typesKey, QelAttrKey boxesKey, int row)
-    : typesKey_(typesKey), boxesKey_(boxesKey), row_(row) {
+                                       int row)
+    : row_(row) {
   owner_ = std::move(owner);
   key_ = key;
   index_ = index;

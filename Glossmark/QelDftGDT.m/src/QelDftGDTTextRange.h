@@ -8,15 +8,12 @@ class GLOSSMARK_API QelDftGDTTextRange : public QelDftTextRange {
   GLOSSMARK_CLASS(QelDftGDTTextRange, QelDftTextRange);
 
  public:
-  QelDftGDTTextRange(QelISpecAttrAccess_var owner, QelAttrKey key, int index, QelAttrKey typesKey,
-                     QelAttrKey boxesKey, int row);
+  QelDftGDTTextRange(QelISpecAttrAccess_var owner, QelAttrKey key, int index, int row);
 
   using QelDftTextRange::SetEncodedString;
   /// Writes only an element that the list has.
   QelResult SetEncodedString(const QelUnicodeString& encoded, encodingMode mode) override;
 
  private:
-  QelAttrKey typesKey_ = nullptr;
-  QelAttrKey boxesKey_ = nullptr;
   int row_ = 0;
 };

@@ -15,6 +15,7 @@ class GLOSSMARK_API QelDrwGDTExt : public QelDrwAnnotationComponentExt, public v
  public:
   int Build() override;
   using QelDrwAnnotation::Move;
+  using QelDrwAnnotationComponentExt::GetType;
   /// Moves the position, the associative position and the leaders' orientations, and tells the
   /// display, which shifts the rep as it is.
   void Move(double dx, double dy) override;

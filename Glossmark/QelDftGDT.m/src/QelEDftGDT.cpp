@@ -152,8 +152,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     } else {
       return kQelFail;
     }
-    const auto created =
-        QelMake<QelDftGDTTextRange>(attributes, key, index, Cells::Types(), Cells::Boxes(), row);
+    const auto created = QelMake<QelDftGDTTextRange>(attributes, key, index, row);
     if (!created) return kQelFail;
     *range = QelIDftTextRange_var(created.Get()).Detach();
     return *range ? kQelOk : kQelNoInterface;

@@ -35,7 +35,7 @@ QelListPtrQelDrwTextGroup& QelDrwTextRunCache::LoadRuns(const Shared& stored) {
 }
 
 QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Reload(const QelUnicodeString& stored) {
-  Mirror(std::make_shared<const QelUnicodeString>(stored));
+  Mirror(Shared::Make(stored));
   Parse();
   return runs_;
 }
@@ -57,7 +57,7 @@ const QelUnicodeString& QelDrwTextRunCache::Encode() {
   // Written where the last one was, the string then takes only the room it needs.
   static QelUnicodeString encoded;
   Codec::EncodeString(&runs_, encoded);
-  Mirror(std::make_shared<QelUnicodeString>(encoded));
+  Mirror(QelShared<QelUnicodeString>::Make(encoded));
   header.MatchStoredForm();
   KeepTables(header);
   return *mirrored_;

@@ -5,6 +5,8 @@
 #include "QelDrwHeaderGroup.h"
 #include "QelListPtrQelDrwTextGroup.h"
 
+#include "platform/system/QelShared.h"
+
 /// The runs and tables that mirror a stored rich-text string. An edit goes:
 ///
 ///   QelDrwParserGroup::SetString(&cache.Load(stored), start, end, text);
@@ -16,7 +18,7 @@
 /// stored takes no look at its characters.
 class GLOSSMARK_API QelDrwTextRunCache {
  public:
-  using Shared = std::shared_ptr<const QelUnicodeString>;
+  using Shared = QelShared<const QelUnicodeString>;
 
   /// The runs of `stored`, at least one, with the shared header group holding their tables.
   QelListPtrQelDrwTextGroup& Load(const QelUnicodeString& stored);
