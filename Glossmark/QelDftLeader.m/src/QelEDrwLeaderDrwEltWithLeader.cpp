@@ -1,6 +1,7 @@
 #include "QelEDrwLeaderDrwEltWithLeader.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "GlossmarkLimits.h"
 #include "QelDrwLeaderServices.h"
@@ -13,13 +14,19 @@ namespace {
 
 QelAttrKey LeadersKey() { return QelKeySetDraftCatalog::GetKeyDrwLeaderLeaderList(); }
 
-// The leaders in the longest chain that starts with this one.
+// The leaders in the longest chain that starts with this one. A stored document may hold a deeper
+// chain, or a ring, than a leader could carry: past that depth the count stops.
 int HeightOf(const QelIDrwLeader_var& leader) {
-  int carried = 0;
-  for (const QelIDrwLeader_var& child : LeadersOn(leader)) {
-    carried = std::max(carried, HeightOf(child));
+  std::vector<std::pair<QelIDrwLeader_var, int>> pending{{leader, 1}};
+  int height = 0;
+  while (!pending.empty()) {
+    const auto [next, depth] = std::move(pending.back());
+    pending.pop_back();
+    height = std::max(height, depth);
+    if (depth > kMaxLeaderNesting) continue;
+    for (const QelIDrwLeader_var& child : LeadersOn(next)) pending.push_back({child, depth + 1});
   }
-  return 1 + carried;
+  return height;
 }
 
 bool CanCarry(QelIDrwLeader_var carrier, const QelIDrwLeader_var& leader) {
