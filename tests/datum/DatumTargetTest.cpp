@@ -1,3 +1,4 @@
+#include "QelDftDatumTargetTextRange.h"
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIDftDatumTarget.h"
@@ -138,6 +139,10 @@ TEST_F(DatumTargetTest, ATextWithoutLineFeedIsAllSizeAndKeepsItForAReference) {
   ASSERT_EQ(ReferenceOf(target), "");
   EXPECT_EQ(text->SetString("1", 1, 1), kQelFail);
   EXPECT_EQ(text->SetString("1", 2, 0), kQelFail);
+  // The old symbol cannot go, so the new one does not come.
+  EXPECT_EQ(target->SetSizeSpecifier(1), kQelFail);
+  EXPECT_EQ(SpecifierOf(target), 2);
+  EXPECT_EQ(QelUnicodeString(StringOf(target)).GetLengthInChar(), 3);
 
   EXPECT_EQ(target->SetTargetReference("A1"), kQelOk);
   EXPECT_EQ(SpecifierOf(target), 2);
@@ -219,6 +224,15 @@ TEST_F(DatumTargetTest, LineRangesRewriteOneLineAndKeepTheSpecifier) {
   EXPECT_EQ(SizeOf(target), "8");
   EXPECT_EQ(ReferenceOf(target), "B");
   EXPECT_EQ(SpecifierOf(target), 1);
+}
+
+TEST_F(DatumTargetTest, ARangeOfNoLineWritesNothing) {
+  const QelIDftDatumTarget_var target = NewTarget();
+  const auto range = QelMake<QelDftDatumTargetTextRange>(
+      QelISpecAttrAccess_var(target), QelKeySetDraftCatalog::GetKeyDrwTextRTFString(), 3);
+  EXPECT_EQ(range->SetString(QelUnicodeString("B")), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("Unexpected value"), 1);
+  EXPECT_EQ(StringOf(target), "10\nA1");
 }
 
 TEST_F(DatumTargetTest, TextRangeIdsAreHandedOverOnce) {
