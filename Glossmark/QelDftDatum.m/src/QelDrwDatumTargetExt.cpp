@@ -51,4 +51,5 @@ QelResult QelDrwDatumTargetExt::CheckString(const QelUnicodeString& text, int st
   return QelOkIf(StaysOnOneSide(start, end, lineFeed));
 }
 
-GLOSSMARK_BIND_TEXT_KIND(DfDftDatumTarget, QelDrwDatumTargetExt);
+// The moves are a class of their own.
+GLOSSMARK_BIND_TEXT_KIND_WITHOUT_MOVES(DfDftDatumTarget, QelDrwDatumTargetExt);
