@@ -198,6 +198,11 @@ TEST_F(DatumTargetTest, LineRangesRewriteOneLineAndKeepTheSpecifier) {
   const QelIDftDatumTarget_var target = NewTarget();
   ASSERT_EQ(target->SetSizeSpecifier(2), kQelOk);
 
+  const QelIDrwText_var text = target;
+  QelUnicodeString fontBefore, fontAfter;
+  int uniform = 0;
+  text->GetTextProperty(QelDrwTextProperty::Font, 2, 6, fontBefore, uniform);
+
   const QelIDftTextRange_var size = RangeOf(target, 1);
   EXPECT_EQ(ExtentOf(size), std::pair(1, 6));  // The whole text, until its first write.
   EXPECT_EQ(size->SetString(L"25"), kQelOk);
@@ -205,6 +210,9 @@ TEST_F(DatumTargetTest, LineRangesRewriteOneLineAndKeepTheSpecifier) {
   EXPECT_EQ(ReferenceOf(target), "A1");
   EXPECT_EQ(SpecifierOf(target), 2);
   EXPECT_EQ(ExtentOf(size), std::pair(2, 2));
+  // The lines keep the format of the text, not that of its symbol.
+  EXPECT_EQ(text->GetTextProperty(QelDrwTextProperty::Font, 2, 6, fontAfter, uniform), kQelOk);
+  EXPECT_EQ(fontAfter, fontBefore);
 
   const QelIDftTextRange_var reference = RangeOf(target, 2);
   EXPECT_EQ(reference->SetString(L"B"), kQelOk);
