@@ -352,7 +352,7 @@ TEST_F(DatumTargetTest, TheViewCreatesAFramedTargetWithOneLeader) {
   QelIDrwAnnotation_var(target)->GetPosition(x, y);
   EXPECT_EQ(std::pair(x, y), std::pair(30.0, 40.0));
   QelDrwFrameType frame = QelDrwFrameType::None;
-  EXPECT_EQ(QelIDrwTextProperties_var(target)->GetFrameType(frame), kQelOk);
+  EXPECT_EQ(QelIDrwTextProperties_var(target)->GetFrameType(frame), kQelClassValue);
   EXPECT_EQ(frame, QelDrwFrameType::ScoredCircle);
   const QelIDrwEltWithLeader_var leaders = target;
   ASSERT_EQ(leaders->GetNbLeader(), 1);
