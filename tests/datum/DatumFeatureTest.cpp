@@ -1,7 +1,10 @@
+#include "QelDrwDatumFeatureExt.h"
 #include "QelIAnnFactory.h"
 
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftAnnotation.h"
 #include "platform/annotation/QelIDftDatumFeature.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftText.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
@@ -10,6 +13,7 @@
 #include "platform/system/QelBuffer.h"
 #include "platform/system/QelEnvironment.h"
 #include "tests/support/FailedChecks.h"
+#include "tests/support/Recorder.h"
 #include "tests/support/TextFixture.h"
 
 namespace {
@@ -239,6 +243,68 @@ TEST_F(DatumFeatureTest, OffersOneSquareFrameAndAnchorsOnIt) {
   EXPECT_EQ(properties->GetUnderline(on), kQelClassValue);
   EXPECT_EQ(on, 0);
   EXPECT_EQ(properties->SetStrikeThru(1), kQelNotImplemented);
+}
+
+TEST_F(DatumFeatureTest, TheLeaderStandardResetsTheAnchorsOfAllLeaders) {
+  const QelIDftDatumFeature_var datum = NewDatum();
+  const double tip[] = {50, 60};
+  QelIDftLeader_var second;
+  ASSERT_EQ(QelIDftElementWithLeader_var(datum)->AddLeader(0, tip, second.Out(),
+                                                           QelSymbolType::Automatic),
+            kQelOk);
+  const QelIDrwEltWithLeader_var owner = datum;
+  for (int index = 1; index <= owner->GetNbLeader(); ++index) {
+    owner->GetLeader(index)->SetAnchorPoint(7);
+  }
+  auto* text = dynamic_cast<QelDrwDatumFeatureExt*>(QelIDrwText_var(datum).Get());
+  ASSERT_TRUE(text);
+
+  EXPECT_EQ(text->SetLeaderNonStandard(true), kQelOk);
+  bool nonStandard = false;
+  EXPECT_EQ(text->IsLeaderNonStandard(nonStandard), kQelOk);
+  EXPECT_TRUE(nonStandard);
+  EXPECT_EQ(owner->GetLeader(2)->GetAnchorPoint(), 7);
+  QelRef<QelAnnLeaderAnchor> anchor;
+  ASSERT_EQ(QelIAnnLeadersAnchor_var(datum)->GetLeaderAnchor(1, anchor), kQelOk);
+  EXPECT_EQ(anchor->GetDelta(), 0.0);
+  EXPECT_EQ(anchor->GetDeltaValueMode(), QelAnnLeaderAnchor::DeltaValueModeName::WithoutViewScale);
+
+  EXPECT_EQ(text->SetLeaderNonStandard(false), kQelOk);
+  EXPECT_EQ(text->IsLeaderNonStandard(nonStandard), kQelOk);
+  EXPECT_FALSE(nonStandard);
+  for (int index = 1; index <= owner->GetNbLeader(); ++index) {
+    EXPECT_EQ(owner->GetLeader(index)->GetAnchorPoint(), 0);
+  }
+}
+
+TEST_F(DatumFeatureTest, HasOneSubTextAndItsOwnTypeName) {
+  auto* text = dynamic_cast<QelDrwDatumFeatureExt*>(QelIDrwText_var(NewDatum("AB")).Get());
+  ASSERT_TRUE(text);
+  const QelIDrwSubText_var label = text->GetSubText(1);
+  ASSERT_TRUE(label);
+  EXPECT_FALSE(text->GetSubText(2));
+  EXPECT_EQ(TakeFailedChecks("Datum Feature has only 1 subtext"), 1);
+  EXPECT_EQ(text->GetTypeName().ToUtf8(), "AnnDatumFeature");
+}
+
+TEST_F(DatumFeatureTest, IsDrawnCentredInASquareAtItsPosition) {
+  const QelIDftDatumFeature_var datum = NewDatum();
+  QelISpecObject_var(datum)->Build();
+  const Recorder drawn(datum);
+  const Qel2DBoundingBox label = drawn.FindText("A").box;
+  ASSERT_FALSE(label.IsEmpty());
+  const auto square = std::ranges::find_if(drawn.strokes, [&](const Recorder::Contour& c) {
+    const Qel2DBoundingBox box = c.Box();
+    return c.closed && c.points.size() >= 4 && box.XMin() < label.XMin() &&
+           box.XMax() > label.XMax() && box.YMin() < label.YMin() && box.YMax() > label.YMax();
+  });
+  ASSERT_NE(square, drawn.strokes.end());
+  const Qel2DBoundingBox frame = square->Box();
+  EXPECT_NEAR(frame.XMax() - frame.XMin(), frame.YMax() - frame.YMin(), 1e-3);
+  EXPECT_NEAR((frame.XMin() + frame.XMax()) / 2, 30, 1e-3);
+  EXPECT_NEAR((frame.YMin() + frame.YMax()) / 2, 40, 1e-3);
+  EXPECT_NEAR((label.XMin() + label.XMax()) / 2, 30, 0.3);
+  EXPECT_TRUE(drawn.IsInked({10, 20}));
 }
 
 }  // namespace
