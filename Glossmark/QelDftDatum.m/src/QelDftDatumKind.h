@@ -150,6 +150,9 @@ inline constexpr QelDrwFrameType kDatumFeatureFrameTypesWithRectangle[] = {
     QelDrwFrameType::Square, QelDrwFrameType::Rectangle};
 inline constexpr QelDrwFrameType kDatumTargetFrameTypes[] = {QelDrwFrameType::ScoredCircle};
 
+/// A datum anchors on its frame.
+inline constexpr int kQelDatumAnchorCode = static_cast<int>(QelDrwAnchorType::WithFrame);
+
 inline constexpr QelDftKindDescription kDatumFeatureKind{
     .frame = {.fill = {}, .margin = {}, .types = kDatumFeatureFrameTypes},
     .applicationZones = {},

@@ -67,4 +67,5 @@ QelResult QelDrwDatumFeatureExt::IsLeaderNonStandard(bool& nonStandard) {
   return kQelOk;
 }
 
-GLOSSMARK_BIND_TEXT_KIND(DfDftDatumFeature, QelDrwDatumFeatureExt);
+// The moves are a class of their own.
+GLOSSMARK_BIND_TEXT_KIND_WITHOUT_MOVES(DfDftDatumFeature, QelDrwDatumFeatureExt);
