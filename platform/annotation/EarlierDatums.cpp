@@ -3,6 +3,7 @@
 
 #include "platform/annotation/QelDrwAnnotationComponent.h"
 #include "platform/annotation/QelDrwEarlierFactories.h"
+#include "platform/annotation/QelDrwExtITextProperties.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
@@ -67,6 +68,11 @@ class EarlierDatumTarget : public QelDrwAnnotationComponent, public virtual QelI
   QelISpecAttrAccess_var Attributes() { return this; }
 };
 
+/// The look of an earlier datum: that of every earlier annotation, black.
+class EarlierDatumProperties : public QelDrwExtITextProperties {
+  QEL_CLASS(EarlierDatumProperties, QelDrwExtITextProperties);
+};
+
 QelResult AggregateInView(const QelBaseUnknown_var& context, const QelISpecObject_var& feature) {
   const QelIView_var view = context;
   const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
@@ -88,6 +94,8 @@ bool PlaceWithLeader(const QelISpecObject_var& feature, double tipX, double tipY
 
 QEL_BIND(DfDrwDatumFeature, QelIDrwDatumFeature, EarlierDatumFeature);
 QEL_BIND(DfDrwDatumTarget, QelIDrwDatumTarget, EarlierDatumTarget);
+constexpr std::string_view kEarlierDatumTypes[] = {DfDrwDatumFeature, DfDrwDatumTarget};
+QEL_BIND(kEarlierDatumTypes, QelIDrwTextProperties, EarlierDatumProperties);
 
 QelIDrwDatumFeature_var QelDrwDatumFeatureFactory::CreateDatumFeature(
     double tipX, double tipY, double x, double y, const QelUnicodeString& label) {
