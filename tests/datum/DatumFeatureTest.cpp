@@ -6,10 +6,12 @@
 #include "platform/annotation/QelIDftDatumFeature.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftText.h"
+#include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelIDrwAnnFrame.h"
+#include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/system/QelBuffer.h"
 #include "platform/system/QelEnvironment.h"
 #include "tests/support/FailedChecks.h"
@@ -131,6 +133,9 @@ TEST_F(DatumFeatureTest, TheWideLabelIsTheLabel) {
   EXPECT_EQ(datum->SetLabel(static_cast<const wchar_t*>(nullptr)), kQelFail);
   EXPECT_FALSE(QelAnswers<QelIDftText>(datum));
   EXPECT_TRUE(QelAnswers<QelIDftAnnotation>(datum));
+  EXPECT_FALSE(QelAnswers<QelIVurUpgrade>(datum));
+  EXPECT_TRUE(QelAnswers<QelIBuild>(datum));
+  EXPECT_TRUE(QelAnswers<QelIDrwDefault>(datum));
 }
 
 TEST_F(DatumFeatureTest, KeepsItsCharactersAndJustificationAndSuppliesItsSpacing) {

@@ -3,6 +3,8 @@
 
 #include "QelDftDatumKind.h"
 #include "QelDftKindDefault.h"
+#include "QelDrwDatumFeatureExt.h"
+#include "QelDrwDatumTargetExt.h"
 
 #include "platform/annotation/QelIDftText.h"
 #include "platform/feature/QelFeatureInterfaces.h"
@@ -18,5 +20,8 @@ GLOSSMARK_BIND_KIND(DfDftDatumTarget, kDatumTargetKind);
 
 QEL_WITHHOLD(kDatumTypes, QelIDftText);
 QEL_WITHHOLD(kDatumTypes, QelIVurUpgrade);
+
+QEL_BIND_TIE(DfDftDatumFeature, QelIBuild, QelDrwDatumFeatureExt);
+QEL_BIND_TIE(DfDftDatumTarget, QelIBuild, QelDrwDatumTargetExt);
 
 GLOSSMARK_KIND_BOA(kDatumTypes, QelIDrwDefault, QelDftDatumDefault, QelDftKindDefault);

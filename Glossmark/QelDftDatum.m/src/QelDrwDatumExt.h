@@ -7,11 +7,14 @@
 /// and parameters the text keeps, which values the kind supplies, and the anchor codes 21 to 29,
 /// to which every code of a point is folded. A datum takes no links and does not wrap. A property
 /// written as a real or a string always goes to the whole text.
-class GLOSSMARK_API QelDrwDatumExt : public QelDrwSimpleTextDummyAdapter {
+class GLOSSMARK_API QelDrwDatumExt : public QelDrwSimpleTextDummyAdapter, public virtual QelIBuild {
   GLOSSMARK_CLASS(QelDrwDatumExt, QelDrwSimpleTextDummyAdapter);
 
  public:
   explicit QelDrwDatumExt(const QelDftDatumKind& kind) : kind_(kind) {}
+
+  /// That of a text: the annotation, then its leaders.
+  int Build() override { return QelDrwSimpleTextDummyAdapter::Build(); }
 
   using QelDrwTextAdapter::SetTextProperty;
   QelResult SetTextProperty(QelDrwTextProperty property, int start, int end,
