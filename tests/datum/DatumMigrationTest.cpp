@@ -115,4 +115,30 @@ TEST_F(DatumMigration, ATargetLeavesItsLeaderAnchorsAtZero) {
   EXPECT_EQ(target->GetLeader(1)->GetAnchorPoint(), 0);
 }
 
+TEST_F(DatumMigration, AnEarlierFeatureKeepsItsLabelAndTakesTheCurrentAnchors) {
+  const QelIDrwDatumFeature_var earlier = EarlierFeature("AB", 51799);
+  QelIDrwEltWithLeader_var(earlier)->GetLeader(1)->SetAnchorPoint(2);
+  const QelIDftDatumFeature_var feature = Migrated<QelIDftDatumFeature>(DfDftDatumFeature);
+  ASSERT_TRUE(feature);
+  QelUnicodeString label;
+  EXPECT_EQ(feature->GetLabel(label), kQelOk);
+  EXPECT_EQ(label.ToUtf8(), "AB");
+  EXPECT_EQ(VersionOf(feature), 5);
+  EXPECT_EQ(QelIDrwEltWithLeader_var(feature)->GetLeader(1)->GetAnchorPoint(), 6);
+  int anchor = 0;
+  EXPECT_EQ(QelIDrwTextProperties_var(feature)->GetAnchorPoint(anchor), kQelOk);
+  EXPECT_GE(anchor, 21);
+  EXPECT_LE(anchor, 29);
+}
+
+TEST_F(DatumMigration, ALabelTheCurrentKindRefusesLeavesTheEarlierFeature) {
+  const QelIDrwDatumFeature_var earlier = EarlierFeature("ABC", 51800);
+  EXPECT_EQ(QelMigrateAnnotations(*view), 0);
+  EXPECT_TRUE(document.Document().ListFeatures(DfDftDatumFeature).IsEmpty());
+  ASSERT_FALSE(earlier.IsNull());
+  QelUnicodeString label;
+  EXPECT_EQ(earlier->GetText(1, label), kQelOk);
+  EXPECT_EQ(label.ToUtf8(), "ABC");
+}
+
 }  // namespace

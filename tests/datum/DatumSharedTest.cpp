@@ -136,6 +136,17 @@ TEST_F(DatumShared, ATargetPublishesItsSizeAndReferenceUnderTheEarlierTypesName)
   EXPECT_FALSE(instance->GetValue("targetsize"));
 }
 
+TEST_F(DatumShared, AFeaturePublishesItsLabel) {
+  QelIDftDatumFeature_var feature;
+  ASSERT_EQ(factory->CreateDftDatumFeature(kAnchor, kPosition, feature.Out()), kQelOk);
+  ASSERT_EQ(feature->SetLabel(QelUnicodeString("A")), kQelOk);
+  const QelIInstance_var instance = feature;
+  EXPECT_EQ(instance->Type()->Name(), "DrwDatumFeature");
+  EXPECT_EQ(instance->GetValue("FeatureRefName")->AsString(), "A");
+  EXPECT_FALSE(instance->GetValue("featurerefname"));
+  EXPECT_FALSE(instance->GetValue("TargetSize"));
+}
+
 TEST_F(DatumShared, AMoveOutOfADittoFixesAScaleThatWasNeverSet) {
   const QelISpecObject_var target = NewAnnotation(DfDftDatumTarget);
   const QelIDrwTextProperties_var properties = target;

@@ -95,6 +95,20 @@ class QelDftDatumVisu : public QelDrwTextVisuExt {
     return QelDrwTextVisuExt::AddLeaderRep(bag, data);
   }
 
+  /// A fixed target lists its one anchor; its leader still meets the nearer side of its circle,
+  /// without sliding.
+  QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override {
+    constexpr int kSides = 2;
+    if (!IsTarget() || anchors.directions.Size() != 1) {
+      return QelDrwTextVisuExt::AddAnchorPoints(anchors, path);
+    }
+    Anchors sides = anchors;
+    while (sides.directions.Size() < kSides) sides.directions.Append(anchors.directions[1]);
+    while (sides.deltas.Size() < kSides) sides.deltas.Append(0.0);
+    for (int side = 1; side <= kSides; ++side) sides.deltas[side] = 0.0;
+    return QelDrwTextVisuExt::AddAnchorPoints(sides, path);
+  }
+
   /// Always around the frame, or the text box, whatever the build asks for.
   QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
                                           bool) override {
