@@ -38,6 +38,16 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
     return Library()->CreateDftCoordDimension(point, element, position, inSpace, dimension);
   }
 
+  QelResult CreateDftDatumTarget(const double anchor[2], const double position[2],
+                                 QelIDftDatumTarget** target) override {
+    return Library()->CreateDftDatumTarget(anchor, position, target);
+  }
+
+  QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
+                                  QelIDftDatumFeature** feature) override {
+    return Library()->CreateDftDatumFeature(anchor, position, feature);
+  }
+
  private:
   QelIAnnFactory_var Library() { return this; }
 };

@@ -10,6 +10,8 @@ class QelIDftBalloon;
 class QelIDftGDT;
 class QelIDftLeader;
 class QelIDftCoordDimension;
+class QelIDftDatumFeature;
+class QelIDftDatumTarget;
 class QelIDftText;
 class QelIDrwBalloon;
 class QelIDrwGDT;
@@ -129,5 +131,12 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   virtual QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
                                             const double position[2], bool inSpace,
                                             QelIDftCoordDimension** dimension) = 0;
+
+  /// A datum target at `position` whose leader ends at `anchor`, with the startup's texts.
+  virtual QelResult CreateDftDatumTarget(const double anchor[2], const double position[2],
+                                         QelIDftDatumTarget** target) = 0;
+  /// A datum feature at `position` whose leader ends at `anchor`, with the startup's label.
+  virtual QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
+                                          QelIDftDatumFeature** feature) = 0;
 };
 using QelIAnnFactory_var = QelHandle<QelIAnnFactory>;

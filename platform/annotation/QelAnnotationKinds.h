@@ -4,6 +4,8 @@
 // such annotations from its own.
 
 #include "platform/annotation/QelIDftCoordDimension.h"
+#include "platform/annotation/QelIDftDatumFeature.h"
+#include "platform/annotation/QelIDftDatumTarget.h"
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDrwGDT.h"
 #include "platform/object/QelObject.h"
@@ -11,18 +13,6 @@
 class QelIDftTable : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDftTable, QelBaseUnknown);
 };
-
-class QelIDftDatumFeature : public virtual QelBaseUnknown {
-  QEL_INTERFACE(QelIDftDatumFeature, QelBaseUnknown);
-};
-
-class QelIDftDatumTarget : public virtual QelBaseUnknown {
-  QEL_INTERFACE(QelIDftDatumTarget, QelBaseUnknown);
-
- public:
-  virtual bool IsMovable() = 0;
-};
-using QelIDftDatumTarget_var = QelHandle<QelIDftDatumTarget>;
 
 class QelIDftRough : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDftRough, QelBaseUnknown);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The factories of dimensions and of the earlier annotations, each bound to a view. Only the
-// balloon's and the coordinate dimension's make anything: the others fail, and leave their outputs
-// and the view as they were.
+// balloon's, the datums' and the coordinate dimension's make anything: the others fail, and leave
+// their outputs and the view as they were.
 
 #include "platform/annotation/QelAnnotationKinds.h"
 #include "platform/annotation/QelDrwEarlierKinds.h"
@@ -78,22 +78,35 @@ struct QelDrwSimpleTextFactory {
   }
 };
 
-struct QelDrwDatumFeatureFactory {
-  explicit QelDrwDatumFeatureFactory(QelBaseUnknown*) {}
+class QEL_API QelDrwDatumFeatureFactory : public QelDrwGenericFactory {
+ public:
+  using QelDrwGenericFactory::QelDrwGenericFactory;
 
-  QelIDrwDatumFeature_var CreateDatumFeature(double, double, double, double,
-                                             const QelUnicodeString&) {
-    return nullptr;
-  }
+  /// A "DrwDatumFeature" labelled `label`, with one leader, as a stored document may hold it. It
+  /// has no display: it is there to be migrated.
+  QelIDrwDatumFeature_var CreateDatumFeature(double tipX, double tipY, double x, double y,
+                                             const QelUnicodeString& label);
+
+ private:
+  QelResult ApplyStyle(const QelISpecObject_var&) override { return kQelOk; }
+  QelResult Aggregate(const QelISpecObject_var& feature) override;
+  Startup GetInitSUH() const override;
 };
 
-struct QelDrwDatumTargetFactory {
-  explicit QelDrwDatumTargetFactory(QelBaseUnknown*) {}
+class QEL_API QelDrwDatumTargetFactory : public QelDrwGenericFactory {
+ public:
+  using QelDrwGenericFactory::QelDrwGenericFactory;
 
-  QelIDrwDatumTarget_var CreateDatumTarget(double, double, double, double, const QelUnicodeString&,
-                                           const QelUnicodeString&, int) {
-    return nullptr;
-  }
+  /// A "DrwDatumTarget" of a size over a reference, with one leader, as a stored document may
+  /// hold it. `diameter` is 1 for a diameter. It is there to be migrated.
+  QelIDrwDatumTarget_var CreateDatumTarget(double tipX, double tipY, double x, double y,
+                                           const QelUnicodeString& size,
+                                           const QelUnicodeString& reference, int diameter);
+
+ private:
+  QelResult ApplyStyle(const QelISpecObject_var&) override { return kQelOk; }
+  QelResult Aggregate(const QelISpecObject_var& feature) override;
+  Startup GetInitSUH() const override;
 };
 
 struct QelDrwGDTFactory {

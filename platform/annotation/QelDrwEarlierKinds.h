@@ -3,6 +3,7 @@
 // The dimensions and the earlier annotations, and what their factories take. The library only
 // passes these on, so they are no more than marks.
 
+#include "platform/annotation/QelIDrwDatum.h"
 #include "platform/math/QelMath2D.h"
 #include "platform/object/QelObject.h"
 
@@ -15,8 +16,6 @@
 QEL_MARKER_INTERFACE(QelIAEntity);
 QEL_MARKER_INTERFACE(QelIDimRepresentation);
 QEL_MARKER_INTERFACE(QelIDrwAnnBroken);
-QEL_MARKER_INTERFACE(QelIDrwDatumFeature);
-QEL_MARKER_INTERFACE(QelIDrwDatumTarget);
 QEL_MARKER_INTERFACE(QelIDrwDimDimension);
 QEL_MARKER_INTERFACE(QelIDrwDimSystem);
 QEL_MARKER_INTERFACE(QelIDrwRough);

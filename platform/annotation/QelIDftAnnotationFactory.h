@@ -7,6 +7,8 @@ class QelIDftBalloon;
 class QelIDftGDT;
 class QelIDftLeader;
 class QelIDftCoordDimension;
+class QelIDftDatumFeature;
+class QelIDftDatumTarget;
 class QelIDftText;
 
 /// The public annotation factory of a view, which the application provides. Points are in the
@@ -32,5 +34,11 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
   virtual QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
                                             const double position[2], bool inSpace,
                                             QelIDftCoordDimension** dimension) = 0;
+  /// A datum target or a datum feature at `position` whose leader ends at `anchor`, with the
+  /// texts of its startup.
+  virtual QelResult CreateDftDatumTarget(const double anchor[2], const double position[2],
+                                         QelIDftDatumTarget** target) = 0;
+  virtual QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
+                                          QelIDftDatumFeature** feature) = 0;
 };
 using QelIDftAnnotationFactory_var = QelHandle<QelIDftAnnotationFactory>;

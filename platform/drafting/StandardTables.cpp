@@ -131,6 +131,29 @@ constexpr StyleRow kTolerance[] = {
     {"Leader.Delta", 3.0},
 };
 
+// The anchor, orientation and display keys stand at the top level of the datums' styles.
+constexpr StyleRow kDatumFeature[] = {
+    {"AnchorPoint", u"Middle center"},
+    {"AnchorLine", u"Global"},
+    {"OrientationReference", u"Sheet"},
+    {"Angle", 0.0},
+    {"Font.ApplyScale", u"No"},
+    {"Font.Blanking", u"No"},
+    {"Display", u"Show value"},
+    {"Leader.StandardBehavior", u"No"},
+    {"Leader.Delta", 3.0},
+};
+
+/// Below version 130 a target's specifier was a diameter flag; "Movable" counts from 140.
+constexpr StyleRow kDatumTarget[] = {
+    {"AnchorPoint", u"Middle center"},  {"AnchorLine", u"Global"},
+    {"OrientationReference", u"Sheet"}, {"Angle", 0.0},
+    {"Font.ApplyScale", u"No"},         {"Font.Blanking", u"No"},
+    {"Display", u"Show value"},         {"Diameter", u"No"},
+    {"SizeSpecifier", u"None"},         {"Movable", u"No"},
+    {"Leader.StandardBehavior", u"No"}, {"Leader.Delta", 3.0},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -142,6 +165,8 @@ constexpr StyleTable kStyles[] = {
     {"CoordinateDimension", {kGraphic, kLettering, kCoordinateDimension}},
     {"Arrow", {kGraphic, kArrow}},
     {"Tolerance", {kGraphic, kLettering, kTolerance}},
+    {"DatumFeature", {kGraphic, kLettering, kDatumFeature}},
+    {"DatumTarget", {kGraphic, kLettering, kDatumTarget}},
 };
 
 struct StyleWriter {

@@ -33,7 +33,9 @@ constexpr TypeRow kAnnotationTypes[] = {{"DrwText", "Text"},
                                         {"DrwBalloon", "Balloon"},
                                         {"DrwAnnBroken", "Broken annotation"},
                                         {"DrwGDT", "Geometric tolerance"},
-                                        {"DrwCoordDimension", "Coordinate dimension"}};
+                                        {"DrwCoordDimension", "Coordinate dimension"},
+                                        {"DrwDatumFeature", "Datum feature"},
+                                        {"DrwDatumTarget", "Datum target"}};
 
 class QelUjoTypeDictionary : public virtual QelITypeDictionary {
   QEL_CLASS(QelUjoTypeDictionary, QelBaseUnknown);

@@ -97,6 +97,14 @@ QelRegistration::QelRegistration(std::span<const std::string_view> lateTypes,
   }
 }
 
+QelRegistration QelRegistration::Withhold(std::span<const std::string_view> lateTypes,
+                                          const QelIID& iid) {
+  // A class that no object is and that no extension can be made of: the query finds nothing.
+  static const QelMetaClass& nobody = QelMetaClass::Named("QelWithheldInterface");
+  return {lateTypes,
+          {QelBinding{iid, 0, &nobody, nullptr, [](void*) -> void* { return nullptr; }, 0, 1}}};
+}
+
 QelRegistration::~QelRegistration() {
   for (const QelMetaClass* lateType : lateTypes_) QelDictionary::Remove(*lateType, bindings_);
 }

@@ -68,6 +68,18 @@ class QEL_API QelRegistration {
     return Make<I, Class>(std::span(&lateType, 1));
   }
 
+  /// Keeps late types from answering `I` where a type above them binds it. The bases of `I` are
+  /// answered as before.
+  template <class I>
+  static QelRegistration Withhold(std::span<const std::string_view> lateTypes) {
+    static_assert(std::is_same_v<typename I::Interface, I>, "I lacks QEL_INTERFACE");
+    return Withhold(lateTypes, I::kIID);
+  }
+  template <class I>
+  static QelRegistration Withhold(std::string_view lateType) {
+    return Withhold<I>(std::span(&lateType, 1));
+  }
+
   ~QelRegistration();
   QelRegistration(const QelRegistration&) = delete;
   QelRegistration& operator=(const QelRegistration&) = delete;
@@ -77,6 +89,7 @@ class QEL_API QelRegistration {
 
  private:
   QelRegistration(std::span<const std::string_view> lateTypes, std::vector<QelBinding> bindings);
+  static QelRegistration Withhold(std::span<const std::string_view> lateTypes, const QelIID& iid);
 
   template <class I, class Class>
   static void Describe(std::vector<QelBinding>& bindings) {
@@ -101,6 +114,10 @@ class QEL_API QelRegistration {
 /// type or of a plain class, or an array of `std::string_view` with several.
 #define QEL_BIND(lateTypes, I, Class) \
   static const QelRegistration kBinding##I##Class = QelRegistration::Make<I, Class>(lateTypes)
+
+/// Keeps late types, and those below them, from answering `I`, which a type above them binds.
+#define QEL_WITHHOLD(lateTypes, I) \
+  static const QelRegistration kWithheld##I = QelRegistration::Withhold<I>(lateTypes)
 
 /// Says that `Class` and its subclasses answer an interface themselves.
 #define QEL_IMPLEMENTS(Class, I) QEL_BIND(#Class, I, Class)

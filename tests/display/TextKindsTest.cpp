@@ -23,6 +23,10 @@ class Datum : public virtual QelIDftDatumFeature, public virtual QelIAnnMirrorab
 
  public:
   QelDftMirror GetMirror() override { return QelDftMirror::UpsideDown; }
+  QelResult GetLabel(wchar_t**) override { return kQelNotImplemented; }
+  QelResult GetLabel(QelUnicodeString&) override { return kQelNotImplemented; }
+  QelResult SetLabel(const wchar_t*) override { return kQelNotImplemented; }
+  QelResult SetLabel(const QelUnicodeString&) override { return kQelNotImplemented; }
 };
 
 const QelLateType& kTable = QelLateType::Define("TestTable", DfDrwText, "Test.feat");

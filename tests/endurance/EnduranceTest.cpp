@@ -10,9 +10,12 @@
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelClipboard.h"
 #include "platform/annotation/QelIAnnIndicators.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftArrow.h"
 #include "platform/annotation/QelIDftBalloon.h"
 #include "platform/annotation/QelIDftCoordDimension.h"
+#include "platform/annotation/QelIDftDatumFeature.h"
+#include "platform/annotation/QelIDftDatumTarget.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftTextRange.h"
@@ -75,6 +78,7 @@ class Episode {
                                    &Episode::EditArrow,
                                    &Episode::EditFrame,
                                    &Episode::EditIndicator,
+                                   &Episode::EditDatum,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -139,7 +143,9 @@ class Episode {
     QelIDftCoordDimension_var dimension;
     QelIDftGDT_var frame;
     QelIDftLeader_var leader;
-    switch (dice_.Below(5)) {
+    QelIDftDatumFeature_var feature;
+    QelIDftDatumTarget_var target;
+    switch (dice_.Below(7)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -160,6 +166,12 @@ class Episode {
                               dice_.Point(), leader.Out(), frame.Out());
         Keep(leader);
         return Keep(frame);
+      case 4:
+        factory->CreateDftDatumFeature(dice_.Point(), dice_.Point(), feature.Out());
+        return Keep(feature);
+      case 5:
+        factory->CreateDftDatumTarget(dice_.Point(), dice_.Point(), target.Out());
+        return Keep(target);
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());
@@ -315,6 +327,37 @@ class Episode {
         },
         [&](I& frame) { return frame.TruncateRow(dice_.Index(4), dice_.Index(6)); },
         [&](I& frame) { return frame.SetAnchorPosition(dice_.Index(10)); });
+  }
+
+  void EditDatum() {
+    if (QelIDftDatumFeature_var(target_)) {
+      using I = QelIDftDatumFeature;
+      TryOneOf<I>([&](I& datum) { return datum.SetLabel(dice_.String()); },
+                  [&](I& datum) { return datum.SetLabel(Wide()); },
+                  [&](I& datum) {
+                    return QelIDftElementWithLeader_var(&datum)->SlideAlongLeader(
+                        dice_.Index(2), dice_.Real(10) - 5);
+                  });
+      return;
+    }
+    using I = QelIDftDatumTarget;
+    TryOneOf<I>(
+        [&](I& datum) { return datum.SetTargetSize(dice_.String()); },
+        [&](I& datum) { return datum.SetTargetReference(dice_.String()); },
+        [&](I& datum) { return datum.SetSizeSpecifier(dice_.Index(3)); },
+        [&](I& datum) { return datum.SetMovable(dice_.OneIn(2)); },
+        [&](I& datum) {
+          QelIDftTextRange_var range;
+          const QelResult result = dice_.OneIn(2) ? datum.GetSizeTextRange(range.Out())
+                                                  : datum.GetReferenceTextRange(range.Out());
+          return range ? range->SetString(Wide()) : result;
+        },
+        [&](I& datum) {
+          const auto anchor = QelMake<QelAnnLeaderAnchor>(
+              dice_.Real(10), QelAnnLeaderAnchor::DeltaValueModeName::WithoutViewScale,
+              QelMathDirection2D(1, 0));
+          return QelIAnnLeadersAnchor_var(&datum)->SetLeaderAnchor(dice_.Index(3), anchor.Get());
+        });
   }
 
   // Adds indicators to the rows of a frame, and edits those that it has.

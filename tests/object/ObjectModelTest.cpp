@@ -100,6 +100,17 @@ TEST(Query, ABindingServesOnlyWhileItIsRegistered) {
   EXPECT_FALSE(QelAnswers<QelIPolygon>(figure));
 }
 
+TEST(Query, AWithheldInterfaceIsNotAnsweredFromItsTypeDown) {
+  const auto square = QelMake<Square>();
+  {
+    const auto withheld = QelRegistration::Withhold<QelILabel>("Square");
+    EXPECT_FALSE(QelAnswers<QelILabel>(square));
+    EXPECT_TRUE(QelAnswers<QelILabel>(QelMake<Figure>()));
+    EXPECT_EQ(QelIShape_var(square)->Corners(), 4);
+  }
+  EXPECT_TRUE(QelAnswers<QelILabel>(square));
+}
+
 class Callbacks : public testing::Test {
  protected:
   QelCallback Subscribe(const QelRef<Figure>& subscriber, std::function<void()> action) {

@@ -3,6 +3,7 @@
 #include "QelDftArrowFactory.h"
 #include "QelDftBalloonFactory.h"
 #include "QelDftCoordDimensionFactory.h"
+#include "QelDftDatumFactory.h"
 #include "QelDftGDTFactory.h"
 #include "QelDftTextFactoryImpl.h"
 #include "QelDrwTextAnnFactory.h"
@@ -226,6 +227,16 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
                                     QelIDftCoordDimension** dimension) override {
     return QelDftCoordDimensionFactory(this).CreateCoordDimension(element, point, position, inSpace,
                                                                   dimension);
+  }
+
+  QelResult CreateDftDatumTarget(const double anchor[2], const double position[2],
+                                 QelIDftDatumTarget** target) override {
+    return QelDftDatumTargetFactory(this).CreateDatumTarget(anchor, position, target);
+  }
+
+  QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
+                                  QelIDftDatumFeature** feature) override {
+    return QelDftDatumFeatureFactory(this).CreateDatumFeature(anchor, position, feature);
   }
 };
 

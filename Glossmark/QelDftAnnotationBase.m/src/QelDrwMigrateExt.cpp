@@ -182,8 +182,9 @@ void QelDrwMigrateExt::MigrateLeaders(QelBaseUnknown* oldAnnotation,
     Connect(copy->GetPointAssoc());
     Connect(copy->GetOrientAssoc());
     copy->SetSymbolType(leader->GetSymbolType());
-    int anchor = 0;
-    ConvertLeaderAnchorPoint(leader->GetAnchorPoint(), anchor);
+    // A kind that does not convert a code keeps it.
+    int anchor = leader->GetAnchorPoint();
+    ConvertLeaderAnchorPoint(anchor, anchor);
     copy->SetAnchorPoint(anchor);
   }
 }

@@ -80,7 +80,8 @@ QelResult QelDrwSimpleMigrAdapter::MigrateDressUpElement(const QelISpecObject_va
     ConvertAnchorPoint(anchor, anchor);
     properties->SetAnchorPoint(anchor);
   }
-  CopySpecificData(oldElement, newAnnotation);
+  const QelResult copied = CopySpecificData(oldElement, newAnnotation);
+  if (QelFailed(copied) && RequiresSpecificData()) return kQelFail;
   QelDfsVisuEventsToolbox::DispatchModify(newAnnotation.Get());
   return kQelOk;
 }

@@ -21,12 +21,14 @@ class GLOSSMARK_API QelDrwSimpleMigrAdapter : public QelDrwMigrateExt {
                                         double y, QelISpecObject_var& newAnnotation) = 0;
   /// The base gives the same point on the frame.
   virtual QelResult ConvertAnchorPoint(int oldAnchor, int& newAnchor);
-  /// A failure does not fail the migration.
+  /// A failure fails the migration only when the kind requires its data.
   virtual QelResult CopySpecificData(const QelHandle<QelIDrwSimpleText>& oldText,
                                      QelISpecObject_var& newAnnotation);
   /// The base writes the version that draws like the earlier types.
   virtual QelResult StampVersion(const QelISpecObject_var& oldElement,
                                  QelISpecObject_var& newAnnotation);
+  /// Whether an annotation without the data of its kind must not replace the earlier one.
+  virtual bool RequiresSpecificData() { return false; }
   virtual QelResult MigrateDressUpElement(const QelISpecObject_var& oldElement,
                                           QelISpecObject_var& newAnnotation);
   virtual QelResult MigrateDefaultElement(const QelISpecObject_var& oldElement,

@@ -1,0 +1,150 @@
+// The leaders of the two datum kinds and their anchors. A datum feature keeps the platform's
+// leaders on nine anchor positions; a datum target ties its anchors to its movable flag.
+
+#include <vector>
+
+#include "QelAnnSpecificLeadersAnchorAdapt.h"
+
+#include "platform/annotation/QelEDftAnnEltWithLeaderExt.h"
+#include "platform/annotation/QelIDftDatumFeature.h"
+#include "platform/annotation/QelIDftDatumTarget.h"
+
+namespace {
+
+using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
+
+/// The anchor positions of a datum feature: the nine points of its frame.
+constexpr int kDatumFeatureAnchorCount = 9;
+/// A fixed target has its one anchor; a movable one an anchor on either side.
+constexpr int kFixedTargetAnchorCount = 1;
+constexpr int kMovableTargetAnchorCount = 2;
+
+const QelMathDirection2D kNoDirection(0, 0);
+
+/// The directions of a movable target's anchors, from 1: the left one, then the right one.
+std::vector<QelMathDirection2D> MovableTargetDirections(int count) {
+  std::vector<QelMathDirection2D> directions;
+  for (int anchor = 1; anchor <= count; ++anchor) {
+    directions.emplace_back(anchor == 1 ? -1.0 : 1.0, 0.0);
+  }
+  return directions;
+}
+
+}  // namespace
+
+class QelDftDatumFeatureExtIElementWithLeader : public QelEDftAnnEltWithLeaderExt {
+  GLOSSMARK_CLASS(QelDftDatumFeatureExtIElementWithLeader, QelEDftAnnEltWithLeaderExt);
+};
+
+/// The leaders of a datum target, which have no standard behaviour to switch.
+class QelDftDatumTargetExtIElementWithLeader : public QelEDftAnnEltWithLeaderExt {
+  GLOSSMARK_CLASS(QelDftDatumTargetExtIElementWithLeader, QelEDftAnnEltWithLeaderExt);
+
+ public:
+  QelResult SetStandardBehavior(bool) override { return kQelNotImplemented; }
+  /// Writes nothing: callers preset the output.
+  QelResult GetStandardBehavior(bool*) override { return kQelClassValue; }
+};
+
+class QelEDftDatumFeatureAnnLeadersAnchor : public QelAnnLeadersAnchorAdapt {
+  GLOSSMARK_CLASS(QelEDftDatumFeatureAnnLeadersAnchor, QelAnnLeadersAnchorAdapt);
+
+ public:
+  QelResult GetNbLeaderAnchors(int& count) override {
+    count = kDatumFeatureAnchorCount;
+    return kQelOk;
+  }
+};
+
+/// The anchors of a datum target. A fixed target lists its one anchor and stores none; a movable
+/// one slides along two, left and right, whose deltas start at 0.
+class QelEDftDatumTargetAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
+  GLOSSMARK_CLASS(QelEDftDatumTargetAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
+
+ public:
+  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override {
+    bool movable = false;
+    QEL_TRY(ReadMovable(movable));
+    QEL_REQUIRE_POINTER(anchor);
+    if (!movable) return kQelNotImplemented;
+    QEL_TRY_OR_FAIL(SetAnchorLeaderDelta(index, anchor->GetDelta()));
+    int count = 0;
+    QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
+    SetNbDeltaValueModes(count);
+    SetDeltaValueMode(index, anchor->GetDeltaValueMode());
+    return kQelOk;
+  }
+
+  QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
+    anchor = nullptr;
+    bool movable = false;
+    QEL_TRY(ReadMovable(movable));
+    if (!movable) return kQelClassValue;
+    double delta = 0;
+    if (GetAnchorLeaderDelta(index, delta) != kQelOk) {
+      anchor = QelMake<QelAnnLeaderAnchor>(0.0, Mode::WithoutViewScale, kNoDirection);
+      return kQelOk;
+    }
+    Mode mode = Mode::WithViewScale;
+    GetDeltaValueMode(index, mode);
+    const std::vector<QelMathDirection2D> directions =
+        MovableTargetDirections(kMovableTargetAnchorCount);
+    const bool known = index >= 1 && index <= std::ssize(directions);
+    anchor = QelMake<QelAnnLeaderAnchor>(
+        known ? delta : 0.0, mode,
+        known ? directions[static_cast<std::size_t>(index) - 1] : kNoDirection);
+    return kQelOk;
+  }
+
+  QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) override {
+    anchors.RemoveAll();
+    bool movable = false;
+    QEL_TRY(ReadMovable(movable));
+    if (!movable) {
+      const QelBaseUnknown_var only =
+          LeadAnchCastToQelBaseUnknown_var(0.0, Mode::WithoutViewScale, QelMathDirection2D(1, 0));
+      QEL_REQUIRE_HANDLE(only);
+      anchors.Append(only);
+      return kQelClassValue;
+    }
+    QelRawColldouble deltas;
+    GetAnchorLeaderDeltaList(deltas);
+    int count = 0;
+    QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
+    const std::vector<QelMathDirection2D> directions = MovableTargetDirections(count);
+    for (int index = 1; index <= std::ssize(directions); ++index) {
+      Mode mode = Mode::WithViewScale;
+      GetDeltaValueMode(index, mode);
+      const double delta = deltas.HasPosition(index) ? deltas[index] : 0.0;
+      const QelBaseUnknown_var entry = LeadAnchCastToQelBaseUnknown_var(
+          delta, mode, directions[static_cast<std::size_t>(index) - 1]);
+      if (QEL_CHECK_HANDLE(entry)) anchors.Append(entry);
+    }
+    return kQelOk;
+  }
+
+  QelResult GetNbLeaderAnchors(int& count) override {
+    bool movable = false;
+    QEL_TRY(ReadMovable(movable));
+    count = movable ? kMovableTargetAnchorCount : kFixedTargetAnchorCount;
+    return kQelOk;
+  }
+
+  /// New entries start at 0, not at the usual delta.
+  QelResult SetAnchorLeaderDelta(int index, double delta) override {
+    return UpdateAnchorLeaderDelta(index, delta, 0.0);
+  }
+
+ private:
+  QelResult ReadMovable(bool& movable) {
+    const QelIDftDatumTarget_var target = this;
+    QEL_REQUIRE(target);
+    target->GetMovable(movable);
+    return kQelOk;
+  }
+};
+
+QEL_BIND_TIE(DfDftDatumFeature, QelIDftElementWithLeader, QelDftDatumFeatureExtIElementWithLeader);
+QEL_BIND_TIE(DfDftDatumTarget, QelIDftElementWithLeader, QelDftDatumTargetExtIElementWithLeader);
+QEL_BIND_BOA(DfDftDatumFeature, QelIAnnLeadersAnchor, QelEDftDatumFeatureAnnLeadersAnchor);
+QEL_BIND_BOA(DfDftDatumTarget, QelIAnnLeadersAnchor, QelEDftDatumTargetAnnLeadersAnchor);

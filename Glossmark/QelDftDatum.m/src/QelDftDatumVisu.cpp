@@ -1,0 +1,147 @@
+// The visualisation of the two datum kinds: a text in its frame whose leaders take the datum's
+// own standard, symbols and additional lines, and attach around the frame.
+
+#include <string_view>
+
+#include "QelDftDatumKind.h"
+#include "QelDrwTextVisuExt.h"
+
+#include "platform/annotation/QelDftAnnotationToolBox.h"
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/annotation/QelTextBasicServices.h"
+#include "platform/drafting/QelIDftAnnDataFromStd.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+
+namespace {
+
+/// The lengths of a leader's additional line by the datum's drafting standard: the gap to the
+/// element and how far it runs past the leader's end.
+struct AdditionalLineRow {
+  std::string_view standard;
+  double gap;
+  double overrun;
+};
+
+constexpr AdditionalLineRow kUsualAdditionalLine{"", 1.0, 2.0};
+constexpr AdditionalLineRow kAdditionalLines[] = {{DftStandardName_ISO, 1.0, 2.0},
+                                                  {DftStandardName_ANSI, 1.5875, 3.175},
+                                                  {DftStandardName_ASME, 1.5875, 3.175},
+                                                  {DftStandardName_JIS, 0.0, 2.0}};
+
+const AdditionalLineRow& AdditionalLineOf(std::string_view standard) {
+  for (const AdditionalLineRow& row : kAdditionalLines) {
+    if (row.standard == standard) return row;
+  }
+  return kUsualAdditionalLine;
+}
+
+/// The datum's own drafting standard. The datum target reports why it has none; the datum feature
+/// keeps quiet.
+QelIDftAnnDataFromStd_var StandardOf(QelBaseUnknown* datum, bool reported) {
+  const QelIDftElementWithStandard_var element = datum;
+  if (!element) {
+    if (reported) QEL_CHECK_HANDLE(element);
+    return nullptr;
+  }
+  const QelIDftAnnDataFromStd_var standard = element->GetStandard();
+  if (!standard && reported) QEL_CHECK_HANDLE(standard);
+  return standard;
+}
+
+}  // namespace
+
+/// What the two datum visualisations share; each reads the row of the kind it draws.
+class QelDftDatumVisu : public QelDrwTextVisuExt {
+  GLOSSMARK_CLASS(QelDftDatumVisu, QelDrwTextVisuExt);
+
+ public:
+  explicit QelDftDatumVisu(const QelDftDatumKind& kind) : kind_(kind) {}
+
+ protected:
+  /// A leader without a symbol of its own takes the datum's default; on an American drawing,
+  /// that of the standard that the datum feature follows.
+  QelResult GetLeaderSymbol(QelDrwStandardCode standard, QelIDrwLeader& leader,
+                            QelDrwLeaderRepData::End& head) override {
+    head = {leader.GetSymbolType()};
+    if (head.symbol < QelSymbolType::None) {
+      const bool attached = leader.GetPointAssoc() || leader.GetOrientAssoc();
+      head.symbol = QelDftAnnotationToolBox::GetDefaultSymbolLeader(
+          kind_.symbolKind, DefaultSymbolStandard(standard), attached);
+    }
+    head.size = QelTextBasicServices::GetSymbolStandard(this, head.symbol);
+    return kQelOk;
+  }
+
+  AdditionalLineScales GetAdditionalLineScales() override {
+    const QelIDftAnnDataFromStd_var standard = StandardOf(this, IsTarget());
+    const AdditionalLineRow& row =
+        standard ? AdditionalLineOf(standard->GetName()) : kUsualAdditionalLine;
+    return {.gap = row.gap, .overrun = row.overrun};
+  }
+
+  QelResult AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) override {
+    const QelIDftAnnDataFromStd_var standard = StandardOf(this, true);
+    if (!standard) return kQelUnexpected;
+    data.standard = standard.Get();
+    if (IsTarget()) {
+      const QelIDftDatumTarget_var target = this;
+      data.movable.shown = target && target->IsMovable();
+    } else {
+      // The hollow triangle of a datum feature is drawn as the datum's own, filled on its edge.
+      if (data.head.symbol == QelSymbolType::Triangle)
+        data.head.symbol = QelSymbolType::DatumTriangle;
+      data.movable.shown = false;
+    }
+    return QelDrwTextVisuExt::AddLeaderRep(bag, data);
+  }
+
+  /// A fixed target lists its one anchor; its leader still meets the nearer side of its circle,
+  /// without sliding.
+  QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override {
+    constexpr int kSides = 2;
+    if (!IsTarget() || anchors.directions.Size() != 1) {
+      return QelDrwTextVisuExt::AddAnchorPoints(anchors, path);
+    }
+    Anchors sides = anchors;
+    while (sides.directions.Size() < kSides) sides.directions.Append(anchors.directions[1]);
+    while (sides.deltas.Size() < kSides) sides.deltas.Append(0.0);
+    for (int side = 1; side <= kSides; ++side) sides.deltas[side] = 0.0;
+    return QelDrwTextVisuExt::AddAnchorPoints(sides, path);
+  }
+
+  /// Always around the frame, or the text box, whatever the build asks for.
+  QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
+                                          bool) override {
+    return GetPointsForLeader(bag, standard, /*framed=*/kind_.pointsSelector != 0);
+  }
+
+ private:
+  bool IsTarget() const { return &kind_ == &kDatumTargetFacts; }
+
+  std::string_view DefaultSymbolStandard(QelDrwStandardCode standard) {
+    if (standard != QelDrwStandardCode::Ansi) return DftStandardName_ISO;
+    return QelTextBasicServices::GetDatumFeatureStandard(this) ? DftStandardName_ASME
+                                                               : DftStandardName_ANSI;
+  }
+
+  const QelDftDatumKind& kind_;
+};
+
+class QelDftDatumFeatureExtIVisu : public QelDftDatumVisu {
+  GLOSSMARK_CLASS(QelDftDatumFeatureExtIVisu, QelDftDatumVisu);
+
+ public:
+  QelDftDatumFeatureExtIVisu() : QelDftDatumVisu(kDatumFeatureFacts) {}
+};
+
+class QelDftDatumTargetExtIVisu : public QelDftDatumVisu {
+  GLOSSMARK_CLASS(QelDftDatumTargetExtIVisu, QelDftDatumVisu);
+
+ public:
+  QelDftDatumTargetExtIVisu() : QelDftDatumVisu(kDatumTargetFacts) {}
+};
+
+QEL_BIND_TIE(DfDftDatumFeature, QelI2DGeoVisu, QelDftDatumFeatureExtIVisu);
+QEL_BIND_TIE(DfDftDatumFeature, QelIDftDittoVisu, QelDftDatumFeatureExtIVisu);
+QEL_BIND_TIE(DfDftDatumTarget, QelI2DGeoVisu, QelDftDatumTargetExtIVisu);
+QEL_BIND_TIE(DfDftDatumTarget, QelIDftDittoVisu, QelDftDatumTargetExtIVisu);
