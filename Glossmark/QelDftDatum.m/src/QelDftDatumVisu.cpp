@@ -96,9 +96,12 @@ class QelDftDatumVisu : public QelDrwTextVisuExt {
   }
 
   /// A fixed target lists its one anchor; its leader still meets the nearer side of its circle,
-  /// without sliding.
+  /// without sliding. A movable target's leader ends at the apex of its movable mark, two radii
+  /// out from the centre along the side's direction, so that the mark's strokes touch the circle
+  /// from outside.
   QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override {
     constexpr int kSides = 2;
+    if (IsTarget() && anchors.directions.Size() == kSides) return LeadToApex(anchors, path);
     if (!IsTarget() || anchors.directions.Size() != 1) {
       return QelDrwTextVisuExt::AddAnchorPoints(anchors, path);
     }
@@ -116,6 +119,24 @@ class QelDftDatumVisu : public QelDrwTextVisuExt {
   }
 
  private:
+  QelResult LeadToApex(const Anchors& anchors, LeaderPath& path) {
+    QEL_TRY(QelDrwTextVisuExt::AddAnchorPoints(anchors, path));
+    const int corners = anchors.points.Size();
+    if ((corners != 2 && corners != 4) || !anchors.directions.HasPosition(path.anchor) ||
+        path.points.size() < 2) {
+      return kQelOk;
+    }
+    // The circle fills the frame's box: its centre is the box's, its radius half the box's width.
+    const QelMathPoint2D centre =
+        anchors.points[1].Towards(anchors.points[corners == 4 ? 3 : 2], 0.5);
+    const double radius = anchors.points[1].DistanceTo(anchors.points[2]) / 2;
+    const QelMathVector2D out = anchors.directions[path.anchor] * (2 * radius);
+    const QelMathVector2D shift = (centre + out) - path.points.back();
+    for (auto point = path.points.end() - 2; point != path.points.end(); ++point)
+      *point = *point + shift;
+    return kQelOk;
+  }
+
   bool IsTarget() const { return &kind_ == &kDatumTargetFacts; }
 
   std::string_view DefaultSymbolStandard(QelDrwStandardCode standard) {
