@@ -63,6 +63,10 @@ QelResult QelAnnLeadersAnchorAdapt::GetNbLeaderAnchors(int&) { return kQelNotImp
 
 QelResult QelAnnLeadersAnchorAdapt::GetAnnVersion(int&) { return kQelNotImplemented; }
 
+QelMathDirection2D QelAnnLeadersAnchorAdapt::GetAnchorDirection(int) {
+  return QelMathDirection2D(0, 0);
+}
+
 QelBaseUnknown_var QelAnnLeadersAnchorAdapt::LeadAnchCastToQelBaseUnknown_var(
     double delta, Modes::Mode mode, QelMathDirection2D vector) {
   return QelMake<QelAnnLeaderAnchor>(delta, mode, vector);
@@ -79,5 +83,5 @@ Modes::Mode QelAnnLeadersAnchorAdapt::ModeOf(int index) {
 QelRef<QelAnnLeaderAnchor> QelAnnLeadersAnchorAdapt::MakeAnchor(int index) {
   const QelISpecAttrAccess_var attributes = this;
   const double delta = attributes ? attributes->GetDouble(DeltasKey(), index) : 0;
-  return QelMake<QelAnnLeaderAnchor>(delta, ModeOf(index), QelMathDirection2D(0, 0));
+  return QelMake<QelAnnLeaderAnchor>(delta, ModeOf(index), GetAnchorDirection(index));
 }

@@ -16,6 +16,8 @@ class QEL_API QelAnnLeadersAnchorAdapt : public virtual QelIAnnLeadersAnchor {
   QelResult GetNbLeaderAnchors(int& count) override;
   /// The annotation version. The base answers `kQelNotImplemented`, which counts as a recent one.
   virtual QelResult GetAnnVersion(int& version);
+  /// The direction in which anchor `index` slides. The base gives none.
+  virtual QelMathDirection2D GetAnchorDirection(int index);
 
   /// A new anchor as the list holds it.
   static QelBaseUnknown_var LeadAnchCastToQelBaseUnknown_var(

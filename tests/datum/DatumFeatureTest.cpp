@@ -312,4 +312,44 @@ TEST_F(DatumFeatureTest, IsDrawnCentredInASquareAtItsPosition) {
   EXPECT_TRUE(drawn.IsInked({10, 20}));
 }
 
+// The label slides away from the leader's end, outward from the anchor the leader starts on; the
+// end and its triangle stay.
+TEST_F(DatumFeatureTest, SlidingAlongTheLeaderLengthensTheStubAndMovesTheLabel) {
+  const QelIDftDatumFeature_var datum = NewDatum();
+  ASSERT_TRUE(datum);
+  const QelIDrwText_var text = datum;
+  const QelIDrwEltWithLeader_var owner = datum;
+  const QelIDftElementWithLeader_var element = datum;
+  const QelIDrwLeader_var leader = owner->GetLeader(1);
+  int anchor = 0;
+  bool stored = false;
+  leader->ComputeAnchorPoint(anchor, stored);
+  // The end lies below and to the left: the leader starts at the frame's lower left corner, which
+  // slides sideways.
+  ASSERT_EQ(anchor, 6);
+  auto position = [&] {
+    QelMathPoint2D at;
+    text->GetPosition(at.x, at.y);
+    return at;
+  };
+  auto stub = [&] { return (leader->GetPoint(0) - owner->GetLeaderAnchorPoint(anchor)).Norm(); };
+  const QelMathPoint2D start = position();
+  const double before = stub();
+  const QelMathPoint2D end = leader->GetPoint(1);
+  const QelSymbolType symbol = leader->GetSymbolType();
+
+  ASSERT_EQ(element->SlideAlongLeader(1, 5), kQelOk);
+  EXPECT_NEAR(position().x, start.x + 5, 1e-9);
+  EXPECT_NEAR(position().y, start.y, 1e-9);
+  EXPECT_NEAR(stub(), before + 5, 1e-9);
+  EXPECT_EQ(leader->GetPoint(1), end);
+  EXPECT_EQ(leader->GetSymbolType(), symbol);
+
+  ASSERT_EQ(element->SlideAlongLeader(1, -5), kQelOk);
+  EXPECT_NEAR(stub(), before, 1e-9);
+  EXPECT_NEAR(position().x, start.x, 1e-9);
+  EXPECT_NEAR(position().y, start.y, 1e-9);
+  EXPECT_EQ(leader->GetPoint(1), end);
+}
+
 }  // namespace

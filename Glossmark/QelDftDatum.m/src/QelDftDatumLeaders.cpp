@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
+#include "QelDrwTextCommon.h"
 
 #include "platform/annotation/QelEDftAnnEltWithLeaderExt.h"
 #include "platform/annotation/QelIDftDatumFeature.h"
 #include "platform/annotation/QelIDftDatumTarget.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/drafting/QelDrwFrameTable.h"
 
 namespace {
 
@@ -53,6 +56,15 @@ class QelEDftDatumFeatureAnnLeadersAnchor : public QelAnnLeadersAnchorAdapt {
   QelResult GetNbLeaderAnchors(int& count) override {
     count = kDatumFeatureAnchorCount;
     return kQelOk;
+  }
+
+  /// Outward from the frame, in the order of its anchor points.
+  QelMathDirection2D GetAnchorDirection(int index) override {
+    const QelIDrwAnnotationComponent_var component = this;
+    if (!component || index < 1) return kNoDirection;
+    const auto directions = QelFrameRowOf(FrameTypeOf(*component)).directions;
+    return index <= std::ssize(directions) ? QelMathDirection2D(directions[index - 1])
+                                           : kNoDirection;
   }
 };
 
