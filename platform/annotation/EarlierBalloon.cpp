@@ -1,6 +1,7 @@
 // The balloon of earlier releases: one sub-text, whose string lies in a knowledge parameter, and
 // one look for all of it.
 
+#include "platform/annotation/EarlierTextProperties.h"
 #include "platform/annotation/QelDrwAnnotationComponent.h"
 #include "platform/annotation/QelDrwEarlierFactories.h"
 #include "platform/annotation/QelDrwExtITextProperties.h"
@@ -140,32 +141,10 @@ class EarlierBalloon : public QelDrwAnnotationComponent, public virtual QelIDrwB
   }
 };
 
-class EarlierBalloonProperties : public QelDrwExtITextProperties {
+class EarlierBalloonProperties : public EarlierTextProperties<kFontSize, kColor> {
   QEL_CLASS(EarlierBalloonProperties, QelDrwExtITextProperties);
 
  public:
-  QelResult GetFontSize(double& size) override {
-    size = Attributes()->GetDouble(kFontSize);
-    return kQelOk;
-  }
-  QelResult SetFontSize(double size) override { return Attributes()->SetDouble(kFontSize, size); }
-
-  QelResult GetColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
-    const auto color = QelColor::FromWord(static_cast<unsigned>(Attributes()->GetInteger(kColor)));
-    red = static_cast<unsigned>(color.red);
-    green = static_cast<unsigned>(color.green);
-    blue = static_cast<unsigned>(color.blue);
-    alpha = static_cast<unsigned>(color.alpha);
-    return kQelOk;
-  }
-  QelResult SetColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
-    const QelColor color{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
-    return Attributes()->SetInteger(kColor, static_cast<int>(color.ToWord()));
-  }
-  QelResult GetTextColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
-    return GetColor(red, green, blue, alpha);
-  }
-
   QelResult GetJustification(QelDrwJustification& justification) override {
     justification = QelDrwJustification{Attributes()->GetInteger(kJustification)};
     return kQelOk;
@@ -179,9 +158,6 @@ class EarlierBalloonProperties : public QelDrwExtITextProperties {
     type = frame ? frame->GetFrameType() : QelDrwFrameType::None;
     return kQelOk;
   }
-
- private:
-  QelISpecAttrAccess_var Attributes() { return this; }
 };
 
 }  // namespace

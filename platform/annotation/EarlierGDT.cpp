@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/annotation/EarlierTextProperties.h"
 #include "platform/annotation/QelDrwAnnotationComponent.h"
 #include "platform/annotation/QelDrwExtITextProperties.h"
 #include "platform/annotation/QelIDrwGDT.h"
@@ -142,33 +143,8 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
 };
 
 /// One size and one colour for all the texts of the frame.
-class EarlierGDTProperties : public QelDrwExtITextProperties {
+class EarlierGDTProperties : public EarlierTextProperties<kFontSize, kColor> {
   QEL_CLASS(EarlierGDTProperties, QelDrwExtITextProperties);
-
- public:
-  QelResult GetFontSize(double& size) override {
-    size = Attributes()->GetDouble(kFontSize);
-    return kQelOk;
-  }
-  QelResult SetFontSize(double size) override { return Attributes()->SetDouble(kFontSize, size); }
-  QelResult GetColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
-    const auto color = QelColor::FromWord(static_cast<unsigned>(Attributes()->GetInteger(kColor)));
-    red = static_cast<unsigned>(color.red);
-    green = static_cast<unsigned>(color.green);
-    blue = static_cast<unsigned>(color.blue);
-    alpha = static_cast<unsigned>(color.alpha);
-    return kQelOk;
-  }
-  QelResult SetColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
-    const QelColor color{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
-    return Attributes()->SetInteger(kColor, static_cast<int>(color.ToWord()));
-  }
-  QelResult GetTextColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
-    return GetColor(red, green, blue, alpha);
-  }
-
- private:
-  QelISpecAttrAccess_var Attributes() { return this; }
 };
 
 }  // namespace
