@@ -175,18 +175,26 @@ void QelDrwMigrateExt::MigrateLeaders(QelBaseUnknown* oldAnnotation,
   const QelIContainer_var container = QelAnnViewContAccessTool::GetDrwCont(from);
   for (int index = 1; index <= from->GetNbLeader(); ++index) {
     const QelIDrwLeader_var leader = from->GetLeader(index);
-    const QelIDrwLeader_var copy = InstanciateForCopy(leader, container);
+    const QelIDrwLeader_var copy = CopyLeader(leader, container, to);
     if (!copy) continue;
-    copy->SetAttachElem(nullptr);
-    to->AddLeader(copy);
-    Connect(copy->GetPointAssoc());
-    Connect(copy->GetOrientAssoc());
-    copy->SetSymbolType(leader->GetSymbolType());
     // A kind that does not convert a code keeps it.
     int anchor = leader->GetAnchorPoint();
     ConvertLeaderAnchorPoint(anchor, anchor);
     copy->SetAnchorPoint(anchor);
   }
+}
+
+QelIDrwLeader_var QelDrwMigrateExt::CopyLeader(const QelIDrwLeader_var& leader,
+                                               const QelIContainer_var& container,
+                                               const QelIDrwEltWithLeader_var& owner) {
+  const QelIDrwLeader_var copy = InstanciateForCopy(leader, container);
+  if (!copy) return nullptr;
+  copy->SetAttachElem(nullptr);
+  owner->AddLeader(copy);
+  Connect(copy->GetPointAssoc());
+  Connect(copy->GetOrientAssoc());
+  copy->SetSymbolType(leader->GetSymbolType());
+  return copy;
 }
 
 QelResult QelDrwMigrateExt::RedirectAssociativity(QelBaseUnknown* oldAnnotation,

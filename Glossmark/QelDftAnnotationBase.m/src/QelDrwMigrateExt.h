@@ -5,6 +5,8 @@
 #include "platform/annotation/QelIDrwMigrate.h"
 #include "platform/feature/QelISpecObject.h"
 
+class QelIContainer;
+class QelIDrwEltWithLeader;
 class QelIDrwLeader;
 class QelIDrwTextProperties;
 
@@ -38,6 +40,13 @@ class GLOSSMARK_API QelDrwMigrateExt : public virtual QelIDrwMigrate {
   static QelResult RedirectLeaderAssociativity(const QelHandle<QelIDrwLeader>& leader,
                                                QelBaseUnknown* oldAnnotation,
                                                QelBaseUnknown* newAnnotation);
+
+ public:
+  /// A copy of `leader` in `container`, attached to nothing, added to `owner` with its links
+  /// connected and its symbol; null when no copy could be made. Its anchor point is the copy's.
+  static QelHandle<QelIDrwLeader> CopyLeader(const QelHandle<QelIDrwLeader>& leader,
+                                             const QelHandle<QelIContainer>& container,
+                                             const QelHandle<QelIDrwEltWithLeader>& owner);
 
  private:
   void MigrateLeaders(QelBaseUnknown* oldAnnotation, QelBaseUnknown* newAnnotation);

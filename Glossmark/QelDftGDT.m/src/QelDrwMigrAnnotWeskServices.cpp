@@ -5,6 +5,7 @@
 #include "QelDftGDTFactory.h"
 #include "QelDftGDTGlyphs.h"
 #include "QelDrwAssociativeLinks.h"
+#include "QelDrwMigrateExt.h"
 
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftGDT.h"
@@ -73,14 +74,7 @@ void MigrLeaderData(const QelIDrwEltWithLeader_var& from, const QelIDrwEltWithLe
   if (!from || !to) return;
   const QelIContainer_var container = QelAnnViewContAccessTool::GetDrwCont(from);
   for (int index = 1; index <= from->GetNbLeader(); ++index) {
-    const QelIDrwLeader_var leader = from->GetLeader(index);
-    const QelIDrwLeader_var copy = InstanciateForCopy(leader, container);
-    if (!copy) continue;
-    copy->SetAttachElem(nullptr);
-    to->AddLeader(copy);
-    Connect(copy->GetPointAssoc());
-    Connect(copy->GetOrientAssoc());
-    copy->SetSymbolType(leader->GetSymbolType());
+    QelDrwMigrateExt::CopyLeader(from->GetLeader(index), container, to);
   }
 }
 
