@@ -142,11 +142,6 @@ QelResult QelDrwCoordDimensionExt::CheckTextParameter(Parameter parameter) {
   }
 }
 
-QelResult QelDrwCoordDimensionExt::CheckLinkTarget(const QelBaseUnknown_var&,
-                                                   const QelUnicodeString&) {
-  return kQelNotImplemented;
-}
-
 QelResult QelDrwCoordDimensionExt::GetClassProperty(Property, QelUnicodeString&) {
   return kQelNotImplemented;
 }

@@ -21,8 +21,6 @@ class GLOSSMARK_API QelDrwCoordDimensionExt : public QelDrwSimpleTextDummyAdapte
  protected:
   QelResult CheckTextProperty(QelDrwTextProperty property, int start, int end) override;
   QelResult CheckTextParameter(QelDrwTextParameter parameter) override;
-  QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
-                            const QelUnicodeString& attribute) override;
   QelResult GetClassProperty(QelDrwTextProperty property, QelUnicodeString& value) override;
   QelResult GetClassProperty(QelDrwTextProperty property, double& value) override;
   QelResult GetClassProperty(QelDrwTextProperty property, int& value) override;
@@ -31,6 +29,4 @@ class GLOSSMARK_API QelDrwCoordDimensionExt : public QelDrwSimpleTextDummyAdapte
   QelResult CheckString(const QelUnicodeString& text, int start, int end) override;
   QelResult CheckAnchorPointToSet(int& code) override;
   QelResult CheckStoredAnchorPoint(int& code) override;
-  QelResult CanChangeWrapping() override { return kQelNotImplemented; }
-  bool SupportsLinks() override { return false; }
 };

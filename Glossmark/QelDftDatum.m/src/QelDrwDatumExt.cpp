@@ -40,10 +40,6 @@ QelResult QelDrwDatumExt::CheckTextParameter(Parameter parameter) {
   return QelResultOf(kind_.parameters[static_cast<std::size_t>(index)]);
 }
 
-QelResult QelDrwDatumExt::CheckLinkTarget(const QelBaseUnknown_var&, const QelUnicodeString&) {
-  return kQelNotImplemented;
-}
-
 QelResult QelDrwDatumExt::GetClassProperty(Property, QelUnicodeString&) {
   return kQelNotImplemented;
 }

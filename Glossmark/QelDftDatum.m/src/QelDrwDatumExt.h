@@ -29,8 +29,6 @@ class GLOSSMARK_API QelDrwDatumExt : public QelDrwSimpleTextDummyAdapter, public
  protected:
   QelResult CheckTextProperty(QelDrwTextProperty property, int start, int end) override;
   QelResult CheckTextParameter(QelDrwTextParameter parameter) override;
-  QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
-                            const QelUnicodeString& attribute) override;
   QelResult GetClassProperty(QelDrwTextProperty property, QelUnicodeString& value) override;
   QelResult GetClassProperty(QelDrwTextProperty property, double& value) override;
   QelResult GetClassProperty(QelDrwTextProperty property, int& value) override;
@@ -38,8 +36,6 @@ class GLOSSMARK_API QelDrwDatumExt : public QelDrwSimpleTextDummyAdapter, public
   QelResult GetClassTextParameter(QelDrwTextParameter parameter, int& value) override;
   QelResult CheckAnchorPointToSet(int& code) override;
   QelResult CheckStoredAnchorPoint(int& code) override;
-  QelResult CanChangeWrapping() override { return kQelNotImplemented; }
-  bool SupportsLinks() override { return false; }
 
   /// The whole plain text, or nothing when it cannot be read.
   std::optional<QelUnicodeString> PlainText();

@@ -62,6 +62,21 @@ class QelDrwDatumMigrate : public QelDrwSimpleMigrAdapter {
 
   /// The current datum refuses what the earlier one held: the migration fails.
   bool RequiresSpecificData() override { return true; }
+
+  /// A new datum through `create`, one of the factory's datum creations, whose leader ends where
+  /// it stands at (x, y).
+  template <class Datum>
+  static QelResult CreateDatum(const QelIAnnFactory_var& factory,
+                               QelResult (QelIAnnFactory::*create)(const double[2], const double[2],
+                                                                   Datum**),
+                               double x, double y, QelISpecObject_var& newAnnotation) {
+    QEL_REQUIRE_HANDLE(factory);
+    const double position[] = {x, y};
+    QelHandle<Datum> datum;
+    const QelResult result = ((*factory).*create)(position, position, datum.Out());
+    newAnnotation = datum;
+    return newAnnotation ? kQelOk : result;
+  }
 };
 
 class QelEDrwDatumFeatureMigrate : public QelDrwDatumMigrate {
@@ -80,12 +95,7 @@ class QelEDrwDatumFeatureMigrate : public QelDrwDatumMigrate {
 
   QelResult CreateNewAnnotation(const QelIAnnFactory_var& factory, double x, double y,
                                 QelISpecObject_var& newAnnotation) override {
-    QEL_REQUIRE_HANDLE(factory);
-    const double position[] = {x, y};
-    QelIDftDatumFeature_var datum;
-    const QelResult result = factory->CreateDftDatumFeature(position, position, datum.Out());
-    newAnnotation = datum;
-    return newAnnotation ? kQelOk : result;
+    return CreateDatum(factory, &QelIAnnFactory::CreateDftDatumFeature, x, y, newAnnotation);
   }
 
   QelResult CopySpecificData(const QelIDrwSimpleText_var&,
@@ -112,12 +122,7 @@ class QelEDrwDatumTargetMigrate : public QelDrwDatumMigrate {
 
   QelResult CreateNewAnnotation(const QelIAnnFactory_var& factory, double x, double y,
                                 QelISpecObject_var& newAnnotation) override {
-    QEL_REQUIRE_HANDLE(factory);
-    const double position[] = {x, y};
-    QelIDftDatumTarget_var datum;
-    const QelResult result = factory->CreateDftDatumTarget(position, position, datum.Out());
-    newAnnotation = datum;
-    return newAnnotation ? kQelOk : result;
+    return CreateDatum(factory, &QelIAnnFactory::CreateDftDatumTarget, x, y, newAnnotation);
   }
 
   /// Sets every text even when one before was refused.
