@@ -1,10 +1,6 @@
-// The visualisation of the two datum kinds: a text in its frame whose leaders take the datum's
-// own standard, symbols and additional lines, and attach around the frame.
+#include "QelDftDatumVisu.h"
 
 #include <string_view>
-
-#include "QelDftDatumKind.h"
-#include "QelDrwTextVisuExt.h"
 
 #include "platform/annotation/QelDftAnnotationToolBox.h"
 #include "platform/annotation/QelIDrwLeader.h"
@@ -50,117 +46,94 @@ QelIDftAnnDataFromStd_var StandardOf(QelBaseUnknown* datum, bool reported) {
 
 }  // namespace
 
-/// What the two datum visualisations share; each reads the row of the kind it draws.
-class QelDftDatumVisu : public QelDrwTextVisuExt {
-  GLOSSMARK_CLASS(QelDftDatumVisu, QelDrwTextVisuExt);
+QelResult QelDftDatumVisu::GetLeaderSymbol(QelDrwStandardCode standard, QelIDrwLeader& leader,
+                                           QelDrwLeaderRepData::End& head) {
+  head = {leader.GetSymbolType()};
+  if (head.symbol < QelSymbolType::None) {
+    const bool attached = leader.GetPointAssoc() || leader.GetOrientAssoc();
+    head.symbol = QelDftAnnotationToolBox::GetDefaultSymbolLeader(
+        kind_.symbolKind, DefaultSymbolStandard(standard), attached);
+  }
+  head.size = QelTextBasicServices::GetSymbolStandard(this, head.symbol);
+  return kQelOk;
+}
 
- public:
-  explicit QelDftDatumVisu(const QelDftDatumKind& kind) : kind_(kind) {}
+QelDrwAnnotWithLeadVisuExt::AdditionalLineScales QelDftDatumVisu::GetAdditionalLineScales() {
+  const QelIDftAnnDataFromStd_var standard = StandardOf(this, IsTarget());
+  const AdditionalLineRow& row =
+      standard ? AdditionalLineOf(standard->GetName()) : kUsualAdditionalLine;
+  return {.gap = row.gap, .overrun = row.overrun};
+}
 
- protected:
-  /// A leader without a symbol of its own takes the datum's default; on an American drawing,
-  /// that of the standard that the datum feature follows.
-  QelResult GetLeaderSymbol(QelDrwStandardCode standard, QelIDrwLeader& leader,
-                            QelDrwLeaderRepData::End& head) override {
-    head = {leader.GetSymbolType()};
-    if (head.symbol < QelSymbolType::None) {
-      const bool attached = leader.GetPointAssoc() || leader.GetOrientAssoc();
-      head.symbol = QelDftAnnotationToolBox::GetDefaultSymbolLeader(
-          kind_.symbolKind, DefaultSymbolStandard(standard), attached);
-    }
-    head.size = QelTextBasicServices::GetSymbolStandard(this, head.symbol);
+QelResult QelDftDatumVisu::AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) {
+  const QelIDftAnnDataFromStd_var standard = StandardOf(this, true);
+  if (!standard) return kQelUnexpected;
+  data.standard = standard.Get();
+  if (IsTarget()) {
+    const QelIDftDatumTarget_var target = this;
+    data.movable.shown = target && target->IsMovable();
+  } else {
+    // The hollow triangle of a datum feature is drawn as the datum's own, filled on its edge.
+    if (data.head.symbol == QelSymbolType::Triangle)
+      data.head.symbol = QelSymbolType::DatumTriangle;
+    data.movable.shown = false;
+  }
+  return QelDrwTextVisuExt::AddLeaderRep(bag, data);
+}
+
+QelResult QelDftDatumVisu::AddAnchorPoints(const Anchors& anchors, LeaderPath& path) {
+  constexpr int kSides = 2;
+  if (IsTarget() && anchors.directions.Size() == kSides) return LeadToApex(anchors, path);
+  if (!IsTarget() || anchors.directions.Size() != 1) {
+    return QelDrwTextVisuExt::AddAnchorPoints(anchors, path);
+  }
+  Anchors sides = anchors;
+  while (sides.directions.Size() < kSides) sides.directions.Append(anchors.directions[1]);
+  while (sides.deltas.Size() < kSides) sides.deltas.Append(0.0);
+  for (int side = 1; side <= kSides; ++side) sides.deltas[side] = 0.0;
+  return QelDrwTextVisuExt::AddAnchorPoints(sides, path);
+}
+
+QelList<QelMathPoint2D> QelDftDatumVisu::GetAnchorPoints(Qel2DBagRep& bag,
+                                                         QelDrwStandardCode standard, bool) {
+  return GetPointsForLeader(bag, standard, /*framed=*/kind_.pointsSelector != 0);
+}
+
+QelResult QelDftDatumVisu::LeadToApex(const Anchors& anchors, LeaderPath& path) {
+  QEL_TRY(QelDrwTextVisuExt::AddAnchorPoints(anchors, path));
+  const int corners = anchors.points.Size();
+  if ((corners != 2 && corners != 4) || !anchors.directions.HasPosition(path.anchor) ||
+      path.points.size() < 2) {
     return kQelOk;
   }
+  // The circle fills the frame's box: its centre is the box's, its radius half the box's width.
+  const QelMathPoint2D centre =
+      anchors.points[1].Towards(anchors.points[corners == 4 ? 3 : 2], 0.5);
+  const double radius = anchors.points[1].DistanceTo(anchors.points[2]) / 2;
+  const QelMathVector2D out = anchors.directions[path.anchor] * (2 * radius);
+  const QelMathVector2D shift = (centre + out) - path.points.back();
+  for (auto point = path.points.end() - 2; point != path.points.end(); ++point)
+    *point = *point + shift;
+  return kQelOk;
+}
 
-  AdditionalLineScales GetAdditionalLineScales() override {
-    const QelIDftAnnDataFromStd_var standard = StandardOf(this, IsTarget());
-    const AdditionalLineRow& row =
-        standard ? AdditionalLineOf(standard->GetName()) : kUsualAdditionalLine;
-    return {.gap = row.gap, .overrun = row.overrun};
+std::string_view QelDftDatumVisu::DefaultSymbolStandard(QelDrwStandardCode standard) {
+  if (standard != QelDrwStandardCode::Ansi) return DftStandardName_ISO;
+  return QelTextBasicServices::GetDatumFeatureStandard(this) ? DftStandardName_ASME
+                                                             : DftStandardName_ANSI;
+}
+
+void QelDftDatumTargetExtIVisu::RemoveLeadingSymbolGroup(QelListPtrQelDrwTextGroup& runs) {
+  const QelIDftDatumTarget_var target = this;
+  if (!QEL_CHECK(target)) return;
+  constexpr int kSymbol = 1, kLineFeed = 2;
+  if (runs.Size() < kLineFeed || !runs[kSymbol].IsSymbol()) return;
+  const QelDrwTextGroup& lineFeed = runs[kLineFeed];
+  if (lineFeed.HasLineFeed() &&
+      lineFeed.GetString(QelDrwTextGroup::StringMode::Whole).GetLengthInChar() == 1) {
+    runs.RemovePosition(kSymbol);
   }
-
-  QelResult AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) override {
-    const QelIDftAnnDataFromStd_var standard = StandardOf(this, true);
-    if (!standard) return kQelUnexpected;
-    data.standard = standard.Get();
-    if (IsTarget()) {
-      const QelIDftDatumTarget_var target = this;
-      data.movable.shown = target && target->IsMovable();
-    } else {
-      // The hollow triangle of a datum feature is drawn as the datum's own, filled on its edge.
-      if (data.head.symbol == QelSymbolType::Triangle)
-        data.head.symbol = QelSymbolType::DatumTriangle;
-      data.movable.shown = false;
-    }
-    return QelDrwTextVisuExt::AddLeaderRep(bag, data);
-  }
-
-  /// A fixed target lists its one anchor; its leader still meets the nearer side of its circle,
-  /// without sliding. A movable target's leader ends at the apex of its movable mark, two radii
-  /// out from the centre along the side's direction, so that the mark's strokes touch the circle
-  /// from outside.
-  QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override {
-    constexpr int kSides = 2;
-    if (IsTarget() && anchors.directions.Size() == kSides) return LeadToApex(anchors, path);
-    if (!IsTarget() || anchors.directions.Size() != 1) {
-      return QelDrwTextVisuExt::AddAnchorPoints(anchors, path);
-    }
-    Anchors sides = anchors;
-    while (sides.directions.Size() < kSides) sides.directions.Append(anchors.directions[1]);
-    while (sides.deltas.Size() < kSides) sides.deltas.Append(0.0);
-    for (int side = 1; side <= kSides; ++side) sides.deltas[side] = 0.0;
-    return QelDrwTextVisuExt::AddAnchorPoints(sides, path);
-  }
-
-  /// Always around the frame, or the text box, whatever the build asks for.
-  QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
-                                          bool) override {
-    return GetPointsForLeader(bag, standard, /*framed=*/kind_.pointsSelector != 0);
-  }
-
- private:
-  QelResult LeadToApex(const Anchors& anchors, LeaderPath& path) {
-    QEL_TRY(QelDrwTextVisuExt::AddAnchorPoints(anchors, path));
-    const int corners = anchors.points.Size();
-    if ((corners != 2 && corners != 4) || !anchors.directions.HasPosition(path.anchor) ||
-        path.points.size() < 2) {
-      return kQelOk;
-    }
-    // The circle fills the frame's box: its centre is the box's, its radius half the box's width.
-    const QelMathPoint2D centre =
-        anchors.points[1].Towards(anchors.points[corners == 4 ? 3 : 2], 0.5);
-    const double radius = anchors.points[1].DistanceTo(anchors.points[2]) / 2;
-    const QelMathVector2D out = anchors.directions[path.anchor] * (2 * radius);
-    const QelMathVector2D shift = (centre + out) - path.points.back();
-    for (auto point = path.points.end() - 2; point != path.points.end(); ++point)
-      *point = *point + shift;
-    return kQelOk;
-  }
-
-  bool IsTarget() const { return &kind_ == &kDatumTargetFacts; }
-
-  std::string_view DefaultSymbolStandard(QelDrwStandardCode standard) {
-    if (standard != QelDrwStandardCode::Ansi) return DftStandardName_ISO;
-    return QelTextBasicServices::GetDatumFeatureStandard(this) ? DftStandardName_ASME
-                                                               : DftStandardName_ANSI;
-  }
-
-  const QelDftDatumKind& kind_;
-};
-
-class QelDftDatumFeatureExtIVisu : public QelDftDatumVisu {
-  GLOSSMARK_CLASS(QelDftDatumFeatureExtIVisu, QelDftDatumVisu);
-
- public:
-  QelDftDatumFeatureExtIVisu() : QelDftDatumVisu(kDatumFeatureFacts) {}
-};
-
-class QelDftDatumTargetExtIVisu : public QelDftDatumVisu {
-  GLOSSMARK_CLASS(QelDftDatumTargetExtIVisu, QelDftDatumVisu);
-
- public:
-  QelDftDatumTargetExtIVisu() : QelDftDatumVisu(kDatumTargetFacts) {}
-};
+}
 
 QEL_BIND_TIE(DfDftDatumFeature, QelI2DGeoVisu, QelDftDatumFeatureExtIVisu);
 QEL_BIND_TIE(DfDftDatumFeature, QelIDftDittoVisu, QelDftDatumFeatureExtIVisu);
