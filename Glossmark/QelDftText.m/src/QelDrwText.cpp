@@ -1,5 +1,3 @@
-// The frame content is in QelDrwTextFrameContent.cpp.
-
 #include "QelDrwText.h"
 
 #include "QelDrwTextCommon.h"
@@ -42,5 +40,7 @@ QelResult QelDrwText::CanChangeWrapping() {
   return IsInTable(*text) ? kQelFalse : kQelOk;
 }
 
-GLOSSMARK_BIND_TEXT_KIND(DfDrwText, QelDrwText);
+GLOSSMARK_BIND_TEXT_ROUTES(DfDrwText, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelIMove2D, QelDrwText);
+QEL_BIND_TIE(DfDrwText, QelIDftEquivMatrixForExplode, QelDrwText);
 QEL_BIND_TIE(DfDrwText, QelIAnnFrameContentManager, QelDrwText);

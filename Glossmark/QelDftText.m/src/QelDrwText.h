@@ -1,12 +1,10 @@
 #pragma once
 
 #include "QelDrwTextAdapter.h"
-#include "QelIAnnFrameContentManager.h"
+#include "QelDrwTextFrameContentServer.h"
 
-/// The main extension of the stand-alone text. The kinds that inherit the late type "DrwText" have
-/// one beside their own, as the manager of their frame content.
-class GLOSSMARK_API QelDrwText : public QelDrwTextAdapter,
-                                 public virtual QelIAnnFrameContentManager {
+/// The main extension of the stand-alone text, which also manages its frame content.
+class GLOSSMARK_API QelDrwText : public QelDrwTextAdapter, public QelDrwTextFrameContentServer {
   GLOSSMARK_CLASS(QelDrwText, QelDrwTextAdapter);
 
  public:
@@ -14,12 +12,6 @@ class GLOSSMARK_API QelDrwText : public QelDrwTextAdapter,
   int Build() override;
   /// Of the types that the links name, the most derived; `kQelFail` when they name none.
   QelResult GetAssociatedObjectTypeName(QelUnicodeString& name) override;
-
-  QelResult SetFrameContent(const QelHandle<QelIAnnFrameContent>& content) override;
-  QelResult StoreFrameContent(const QelHandle<QelIAnnFrameContent>& content,
-                              Storage storage) override;
-  Presence HasFrameContent() override;
-  QelResult GetFrameContent(QelHandle<QelIAnnFrameContent>& content) override;
 
  protected:
   void DoGetAngleForOrientableImpact(int kind, double& angle) override;
@@ -41,7 +33,4 @@ class GLOSSMARK_API QelDrwText : public QelDrwTextAdapter,
   /// The width of a table's cell is the table's to choose.
   QelResult CanChangeWrapping() override;
   bool SupportsLinks() override { return true; }
-
- private:
-  QelBaseUnknown_WR transientFrameContent_;
 };

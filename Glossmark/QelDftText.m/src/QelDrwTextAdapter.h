@@ -4,6 +4,7 @@
 
 #include "QelDrwAnnotationComponentExt.h"
 #include "QelDrwLinkSubscriptions.h"
+#include "QelDrwTextFrameContentServer.h"
 #include "QelDrwTextRunCache.h"
 
 #include "platform/annotation/QelIDrwPrivateText.h"
@@ -271,16 +272,23 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
 };
 
 /// Binds a subclass of `QelDrwTextAdapter` to every interface that the adapter serves but the
-/// moves, for a kind whose moves another class of its own answers.
-#define GLOSSMARK_BIND_TEXT_KIND_WITHOUT_MOVES(lateType, Class) \
-  QEL_BIND_TIE(lateType, QelIDrwAnnotation, Class);             \
-  QEL_BIND_TIE(lateType, QelIDrwAnnotationComponent, Class);    \
-  QEL_BIND_TIE(lateType, QelIDrwText, Class);                   \
-  QEL_BIND_TIE(lateType, QelIDrwPrivateText, Class);            \
-  QEL_BIND_TIE(lateType, QelIDrwEltWithLeader, Class);          \
-  QEL_BIND_TIE(lateType, QelIAnnEltWith3DLeader, Class);        \
-  QEL_BIND_TIE(lateType, QelISpecObject, Class);                \
+/// moves.
+#define GLOSSMARK_BIND_TEXT_ROUTES(lateType, Class)          \
+  QEL_BIND_TIE(lateType, QelIDrwAnnotation, Class);          \
+  QEL_BIND_TIE(lateType, QelIDrwAnnotationComponent, Class); \
+  QEL_BIND_TIE(lateType, QelIDrwText, Class);                \
+  QEL_BIND_TIE(lateType, QelIDrwPrivateText, Class);         \
+  QEL_BIND_TIE(lateType, QelIDrwEltWithLeader, Class);       \
+  QEL_BIND_TIE(lateType, QelIAnnEltWith3DLeader, Class);     \
+  QEL_BIND_TIE(lateType, QelISpecObject, Class);             \
   QEL_BIND_TIE(lateType, LifeCycleObject, Class)
+
+/// Binds a kind's subclass of `QelDrwTextAdapter` to every interface that the adapter serves but
+/// the moves, for a kind whose moves another class of its own answers. Its frame content is managed
+/// by the light extension, which spares the kind the stand-alone text's main extension.
+#define GLOSSMARK_BIND_TEXT_KIND_WITHOUT_MOVES(lateType, Class) \
+  GLOSSMARK_BIND_TEXT_ROUTES(lateType, Class);                  \
+  QEL_BIND(lateType, QelIAnnFrameContentManager, QelDrwTextFrameContentManager)
 
 /// Binds a subclass of `QelDrwTextAdapter` to every interface that the adapter serves. One that a
 /// kind left out would be answered by the plain text, without the kind's hooks.

@@ -1,8 +1,10 @@
 // What a text shows inside its frame.
 
-#include "QelDrwText.h"
+#include "QelDrwTextFrameContentServer.h"
 #include "QelIAnnFrameContent.h"
 
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelISpecObject.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
 namespace {
@@ -27,13 +29,14 @@ QelAttrKey StorageInUse(const QelISpecAttrAccess& access) {
 
 }  // namespace
 
-QelResult QelDrwText::SetFrameContent(const QelIAnnFrameContent_var& content) {
+QelResult QelDrwTextFrameContentServer::SetFrameContent(const QelIAnnFrameContent_var& content) {
   if (content && WouldShowItself(this, content)) return kQelFail;
   transientFrameContent_ = QelBaseUnknown_var(content);
   return kQelOk;
 }
 
-QelResult QelDrwText::StoreFrameContent(const QelIAnnFrameContent_var& content, Storage storage) {
+QelResult QelDrwTextFrameContentServer::StoreFrameContent(const QelIAnnFrameContent_var& content,
+                                                          Storage storage) {
   const QelISpecAttrAccess_var access = this;
   QEL_REQUIRE_HANDLE(access);
   if (content && (!QelAnswers<QelISpecObject>(content) || WouldShowItself(this, content))) {
@@ -50,14 +53,14 @@ QelResult QelDrwText::StoreFrameContent(const QelIAnnFrameContent_var& content, 
   return kQelOk;
 }
 
-QelDrwText::Presence QelDrwText::HasFrameContent() {
+QelDrwTextFrameContentServer::Presence QelDrwTextFrameContentServer::HasFrameContent() {
   const QelISpecAttrAccess_var access = this;
   if (!QEL_CHECK_HANDLE(access)) return Presence::None;
   if (transientFrameContent_) return Presence::Transient;
   return StorageInUse(*access) ? Presence::Stored : Presence::None;
 }
 
-QelResult QelDrwText::GetFrameContent(QelIAnnFrameContent_var& content) {
+QelResult QelDrwTextFrameContentServer::GetFrameContent(QelIAnnFrameContent_var& content) {
   content = transientFrameContent_.Get();
   if (content) return kQelOk;
   const QelISpecAttrAccess_var access = this;
