@@ -154,6 +154,12 @@ constexpr StyleRow kDatumTarget[] = {
     {"Leader.StandardBehavior", u"No"}, {"Leader.Delta", 3.0},
 };
 
+/// The leaders keep the delta that the indicator gives them.
+constexpr StyleRow kIndicatorEdge[] = {
+    {"Text.AnchorPoint", u"Bottom center"},
+    {"Text.AnchorLine", u"Symbol"},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -167,6 +173,7 @@ constexpr StyleTable kStyles[] = {
     {"Tolerance", {kGraphic, kLettering, kTolerance}},
     {"DatumFeature", {kGraphic, kLettering, kDatumFeature}},
     {"DatumTarget", {kGraphic, kLettering, kDatumTarget}},
+    {"IndicatorEdge", {kGraphic, kLettering, kIndicatorEdge}},
 };
 
 struct StyleWriter {
