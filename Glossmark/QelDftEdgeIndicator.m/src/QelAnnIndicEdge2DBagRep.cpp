@@ -53,17 +53,18 @@ void QelAnnIndicEdge2DBagRep::AddText(int slot, const QelListPtrQelDrwTextGroup&
   const QelRef<QelDrwComplexTextRep> text = QelDrwComplexTextRep::Create(
       &runs, header, layout.standard, QelGraphicAttributeSet(), VisuDataOf(layout));
   if (!text) return;
-  // Moving the text rewrites its box, which is read first.
+  // Moving the text rewrites its box, which is read first. The place is that of the box's lower
+  // left corner, so that a text clears what it is placed beside, its descent included.
   const Qel2DBoundingBox measured = text->GetBox();
-  QelMathPoint2D position = Place(slot, measured, layout);
+  QelMathPoint2D corner = Place(slot, measured, layout);
   if (text->GetNbLines() > 1) {
     const double bottom = text->GetLineMetrics(kFirstLineMetrics).bottom;
-    position.y += std::abs(std::abs(bottom) + measured.YMin());
+    corner.y += std::abs(std::abs(bottom) + measured.YMin());
   }
-  text->SetPosition(position);
+  text->SetPosition({corner.x - measured.XMin(), corner.y - measured.YMin()});
   AddChild(text);
-  AddBoundingElement(Qel2DBoundingBox(position.x + measured.XMin(), position.x + measured.XMax(),
-                                      position.y + measured.YMin(), position.y + measured.YMax()));
+  AddBoundingElement(Qel2DBoundingBox(corner.x, corner.x + measured.XMax() - measured.XMin(),
+                                      corner.y, corner.y + measured.YMax() - measured.YMin()));
   box_ = GetBoundingElement();
   if (slot == 1 || slot == 4) {
     leaderLeft_ = box_.XMin();
