@@ -8,14 +8,14 @@
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
-#include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
-#include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelIDftStyle.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/visu/QelIModelEvents.h"
 #include "platform/visu/QelVisuToolboxes.h"
 #include "tests/support/FailedChecks.h"
@@ -52,9 +52,7 @@ class EdgeIndicatorTest : public ViewTest {
     QelIDrwAnnotationComponent_var(edge)->Build();
   }
 
-  static QelIDrwTextProperties_var Properties(const QelIAnnIndicatorEdge_var& edge) {
-    return edge;
-  }
+  static QelIDrwTextProperties_var Properties(const QelIAnnIndicatorEdge_var& edge) { return edge; }
 
   int AnnotationCount() const { return view->GetDressUp()->ListAnnotations().Size(); }
 
