@@ -212,6 +212,9 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
     return QelDftBalloonFactory(this).CreateBalloon(anchor, position, string, balloon);
   }
 
+  // Roughness symbols are not made yet.
+  QelResult CreateDftRough(const double*, QelIDftRough**) override { return kQelNotImplemented; }
+
   QelResult CreateBrokenAnnotation(QelIAEntity* entity, QelIDrwAnnBroken_var& broken) override {
     return QelDrwAnnBrokenFactory(this).CreateBrokenAnnotation(entity, broken);
   }
