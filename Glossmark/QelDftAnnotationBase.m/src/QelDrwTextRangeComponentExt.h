@@ -21,14 +21,12 @@ class GLOSSMARK_API QelDrwTextRangeComponentExt : public QelDrwAnnotationCompone
   /// The corners of the rep's box in view coordinates; four at the origin without a rep.
   void GetTextBox(QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight, QelMathPoint2D& upperLeft,
                   QelMathPoint2D& upperRight) override;
-  /// Each anchor's delta as it is stored, appended to the lists.
-  QelResult GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
-                                      QelList<QelMathDirection2D>& vectors) override;
 
  protected:
-  /// A rep of the annotation built for the asking, without matrix when it has none.
+  /// The box of a rep of the annotation built for the asking, and where its matrix puts it; zero
+  /// and the identity without a rep of the kind's.
   struct Measured {
-    QelRef<Qel2DRep> rep;
+    QelDrwTextExtents box;
     QelMathTransformation2D placement;
   };
   Measured MeasureRep();
