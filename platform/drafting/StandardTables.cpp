@@ -154,6 +154,13 @@ constexpr StyleRow kDatumTarget[] = {
     {"Leader.StandardBehavior", u"No"}, {"Leader.Delta", 3.0},
 };
 
+/// The values of the symbol itself stand in the group "Values", which a standard may leave empty.
+constexpr StyleRow kRoughnessSymbol[] = {
+    {"Text.AnchorPoint", u"Bottom center"},
+    {"Text.AnchorLine", u"Symbol"},
+    {"Text.Blanking", u"AreaFill"},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -167,6 +174,7 @@ constexpr StyleTable kStyles[] = {
     {"Tolerance", {kGraphic, kLettering, kTolerance}},
     {"DatumFeature", {kGraphic, kLettering, kDatumFeature}},
     {"DatumTarget", {kGraphic, kLettering, kDatumTarget}},
+    {"RoughnessSymbol", {kGraphic, kLettering, kRoughnessSymbol}},
 };
 
 struct StyleWriter {

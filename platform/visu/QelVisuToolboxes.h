@@ -3,6 +3,7 @@
 // What lies over what on a sheet.
 
 #include "platform/object/QelBaseUnknown.h"
+#include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/QelGraphicAttributeSet.h"
 
 /// The priorities of the parts of an annotation.
@@ -68,6 +69,11 @@ struct QelDftVisuToolbox {
   }
 
   /// The default attributes with the priority of that type.
+  /// Puts `rep` before the other children of `bag`.
+  static QelResult AddRepInFirst(Qel2DBagRep& bag, QelRef<Qel2DRep> rep) {
+    return bag.InsertChild(1, std::move(rep));
+  }
+
   static constexpr QelGraphicAttributeSet AttributesOf(QelDftVisuObjectType type) {
     QelGraphicAttributeSet attributes;
     SetVisualPriority(type, attributes);
