@@ -36,6 +36,7 @@ constexpr TypeRow kLateTypes[] = {
     {"AnnDirectionFeatureIndicator", "AnnAdjacentIndicator", kQelAnnCatalog},
     {"AnnInlineIndication", "AnnIndicatorWithCaption", kQelAnnCatalog},
     {"AnnIndicatorRow", "", kQelAnnCatalog},
+    {DfAnnIndicatorEdge, kAnnotation, kQelAnnCatalog},
     {DfDrwAnnFrame, ""},
     {DfDrwAssociativePosition, ""},
     {DfDrwAssociativeOrientation, ""},

@@ -68,12 +68,12 @@ struct QelDftVisuToolbox {
     attributes.SetPriority(GetVisualPriority(type));
   }
 
-  /// The default attributes with the priority of that type.
-  /// Puts `rep` before the other children of `bag`.
+  /// Puts the rep before every child of the bag, where it is drawn first.
   static QelResult AddRepInFirst(Qel2DBagRep& bag, QelRef<Qel2DRep> rep) {
-    return bag.InsertChild(1, std::move(rep));
+    return bag.InsertChildAt(1, std::move(rep));
   }
 
+  /// The default attributes with the priority of that type.
   static constexpr QelGraphicAttributeSet AttributesOf(QelDftVisuObjectType type) {
     QelGraphicAttributeSet attributes;
     SetVisualPriority(type, attributes);

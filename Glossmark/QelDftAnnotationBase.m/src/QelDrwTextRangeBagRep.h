@@ -23,6 +23,10 @@ class GLOSSMARK_API QelDrwTextRangeBagRep : public Qel2DBagRep {
   /// Removes every leader rep, wherever it stands.
   void RemoveLeaderReps();
 
+ protected:
+  /// After the rep, the outline of `box` when it is highlighted in an interactive context.
+  void DrawWithOutline(QelRender& render, QelRepPath& path, const Qel2DBoundingBox& box) const;
+
  private:
   QelMathVector2D originOffset_;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "QelDftKindDescription.h"
+
+#include "platform/feature/QelKeySetDraftCatalog.h"
+
+/// What an edge indicator only answers: no frame, no isolation type of its own, one leader anchor,
+/// and its style.
+inline constexpr QelDftKindDescription kEdgeIndicatorKind{
+    .frame = {},
+    .applicationZones = true,
+    .isolateType = {},
+    .leaderAnchorCount = 1,
+    .style = {.type = "IndicatorEdge", .defaultAnchorCode = {}, .paths = {}},
+    .text = {},
+};
+
+/// The slots of an indicator's texts, from 1.
+inline constexpr int kEdgeIndicatorSlots = 5;
+/// A stroke of the corner, per unit of the text height.
+inline constexpr float kEdgeIndicatorStrokeRatio = 1.4285714F;
+/// The leaders' delta when neither the indicator nor its style gives one.
+inline constexpr double kEdgeIndicatorLeaderDelta = 3.0;
