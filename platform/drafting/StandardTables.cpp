@@ -160,6 +160,13 @@ constexpr StyleRow kIndicatorEdge[] = {
     {"Text.AnchorLine", u"Symbol"},
 };
 
+/// The values of the symbol itself stand in the group "Values", which a standard may leave empty.
+constexpr StyleRow kRoughnessSymbol[] = {
+    {"Text.AnchorPoint", u"Bottom center"},
+    {"Text.AnchorLine", u"Symbol"},
+    {"Text.Blanking", u"AreaFill"},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -174,6 +181,7 @@ constexpr StyleTable kStyles[] = {
     {"DatumFeature", {kGraphic, kLettering, kDatumFeature}},
     {"DatumTarget", {kGraphic, kLettering, kDatumTarget}},
     {"IndicatorEdge", {kGraphic, kLettering, kIndicatorEdge}},
+    {"RoughnessSymbol", {kGraphic, kLettering, kRoughnessSymbol}},
 };
 
 struct StyleWriter {

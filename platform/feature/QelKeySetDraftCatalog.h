@@ -94,6 +94,9 @@ QEL_API std::string_view QelEarlierLateType(std::string_view lateType);
   ROW(DftGDT,                 AnchorPosition,        Integer,       kUnset)  \
   ROW(DftGDT,                 LeaderDeltaPos,        IntegerList,   kUnset)  \
   ROW(DftGDT,                 LeaderDelta,           RealList,      kUnset)  \
+  ROW(DftRough,               Texts,                 StringList,    kNineEmptyTexts) \
+  ROW(DftRough,               GlobalParameter,       Integer,       0)       \
+  ROW(DftRough,               AnchorPosition,        Integer,       kUnset)  \
   ROW(DrwAssociativePosition, Type3D,                Boolean,       0)       \
   ROW(DrwAssociativePosition, XLocal,                Real,          kAbsent) \
   ROW(DrwAssociativePosition, YLocal,                Real,          kAbsent)

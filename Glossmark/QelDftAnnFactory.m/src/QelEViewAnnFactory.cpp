@@ -5,6 +5,7 @@
 #include "QelDftCoordDimensionFactory.h"
 #include "QelDftDatumFactory.h"
 #include "QelDftGDTFactory.h"
+#include "QelDftRoughFactory.h"
 #include "QelDftTextFactoryImpl.h"
 #include "QelDrwTextAnnFactory.h"
 #include "QelIAnnFactory.h"
@@ -212,8 +213,9 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
     return QelDftBalloonFactory(this).CreateBalloon(anchor, position, string, balloon);
   }
 
-  // Roughness symbols are not made yet.
-  QelResult CreateDftRough(const double*, QelIDftRough**) override { return kQelNotImplemented; }
+  QelResult CreateDftRough(const double position[2], QelIDftRough** rough) override {
+    return QelDftRoughFactory(this).CreateRough(position, rough);
+  }
 
   QelResult CreateBrokenAnnotation(QelIAEntity* entity, QelIDrwAnnBroken_var& broken) override {
     return QelDrwAnnBrokenFactory(this).CreateBrokenAnnotation(entity, broken);
