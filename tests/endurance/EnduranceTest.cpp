@@ -9,6 +9,7 @@
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelClipboard.h"
+#include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIAnnIndicators.h"
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftArrow.h"
@@ -145,7 +146,8 @@ class Episode {
     QelIDftLeader_var leader;
     QelIDftDatumFeature_var feature;
     QelIDftDatumTarget_var target;
-    switch (dice_.Below(7)) {
+    QelIAnnIndicatorEdge_var edge;
+    switch (dice_.Below(8)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -172,6 +174,10 @@ class Episode {
       case 5:
         factory->CreateDftDatumTarget(dice_.Point(), dice_.Point(), target.Out());
         return Keep(target);
+      case 6:
+        QelIAnnIndicatorEdgeFactory_var(factory)->CreateIndicatorEdge(dice_.Point(), edge,
+                                                                      Element(), Element());
+        return Keep(edge);
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());

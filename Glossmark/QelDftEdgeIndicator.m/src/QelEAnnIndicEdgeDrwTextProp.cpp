@@ -6,21 +6,17 @@
 #include <string>
 
 #include "QelDftEdgeIndicatorKind.h"
+#include "QelDftRangesTextProperties.h"
 #include "QelIAnnIndicEdgeModel.h"
 
-#include "platform/annotation/QelDrwExtITextProperties.h"
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/feature/QelISpecObject.h"
 #include "platform/fonts/QelFont.h"
-#include "platform/visu/QelIVisProperties.h"
 
 namespace {
 
-using Sub = QelVisSubElement;
-using Type = QelVisPropertyType;
-constexpr QelVisGeometry kGeometry = QelVisGeometry::Lines;
-constexpr unsigned kOpaque = 255;
+constexpr int kOpaque = 255;
 constexpr QelDrwAnchorType kAnchorTypes[] = {QelDrwAnchorType::WithFrame, QelDrwAnchorType::Symbol};
 
 bool Same(double a, double b) { return a == b; }
@@ -50,8 +46,8 @@ std::optional<std::wstring> ReadOne(QelIDftTextProperties& text,
 
 }  // namespace
 
-class QelEAnnIndicEdgeDrwTextProp : public QelDrwExtITextProperties {
-  GLOSSMARK_CLASS(QelEAnnIndicEdgeDrwTextProp, QelDrwExtITextProperties);
+class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
+  GLOSSMARK_CLASS(QelEAnnIndicEdgeDrwTextProp, QelDftRangesTextProperties);
 
  public:
   QelResult Refresh(int) override {
@@ -108,53 +104,14 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDrwExtITextProperties {
     return ReadColor(Sub::Whole, red, green, blue, alpha);
   }
   QelResult SetColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
-    return WriteColor(Sub::Whole, red, green, blue);
+    return WriteColor(Sub::Whole, red, green, blue, kOpaque);
   }
   QelResult GetTextColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
     return ReadColor(Sub::Texts, red, green, blue, alpha);
   }
   QelResult SetTextColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
-    return WriteColor(Sub::Texts, red, green, blue);
+    return WriteColor(Sub::Texts, red, green, blue, kOpaque);
   }
-  QelResult GetFrameColor(unsigned& red, unsigned& green, unsigned& blue,
-                          unsigned& alpha) override {
-    return ReadColor(Sub::FrameLines, red, green, blue, alpha);
-  }
-  QelResult SetFrameColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
-    return WriteColor(Sub::FrameLines, red, green, blue);
-  }
-  QelResult GetFrameThickness(unsigned& thickness) override {
-    return ReadLine(Sub::FrameLines, Type::Width, thickness);
-  }
-  QelResult SetFrameThickness(unsigned thickness) override {
-    return WriteLine(Sub::FrameLines, Type::Width, thickness);
-  }
-  QelResult GetFrameLineType(unsigned& lineType) override {
-    return ReadLine(Sub::FrameLines, Type::LineType, lineType);
-  }
-  QelResult SetFrameLineType(unsigned lineType) override {
-    return WriteLine(Sub::FrameLines, Type::LineType, lineType);
-  }
-  QelResult GetShapesColor(unsigned& red, unsigned& green, unsigned& blue,
-                           unsigned& alpha) override {
-    return ReadColor(Sub::Shapes, red, green, blue, alpha);
-  }
-  QelResult SetShapesColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
-    return WriteColor(Sub::Shapes, red, green, blue);
-  }
-  QelResult GetShapesThickness(unsigned& thickness) override {
-    return QuietlyIf(ReadLine(Sub::Shapes, Type::Width, thickness, false));
-  }
-  QelResult SetShapesThickness(unsigned thickness) override {
-    return QuietlyIf(WriteLine(Sub::Shapes, Type::Width, thickness, false));
-  }
-  QelResult GetShapesLineType(unsigned& lineType) override {
-    return QuietlyIf(ReadLine(Sub::Shapes, Type::LineType, lineType, false));
-  }
-  QelResult SetShapesLineType(unsigned lineType) override {
-    return QuietlyIf(WriteLine(Sub::Shapes, Type::LineType, lineType, false));
-  }
-
   QelResult GetAnchorPoint(int& code) override {
     const QelIAnnIndicEdgeModel_var model = Model();
     return model ? model->GetAnchorPosition(&code) : kQelUnexpected;
@@ -214,19 +171,13 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDrwExtITextProperties {
     return model;
   }
 
-  /// Calls `visit` with the text properties of each slot that has them.
-  template <class Visit>
-  QelResult ForEachText(Visit visit) {
+  /// The texts of the five slots; `kQelUnexpected` without the indicator's interface.
+  QelResult Texts(std::vector<QelIDftTextRange_var>& texts) {
     const QelIAnnIndicatorEdge_var indicator = this;
     QEL_REQUIRE_HANDLE(indicator);
     for (int slot = 1; slot <= kEdgeIndicatorSlots; ++slot) {
       QelIDftTextRange_var range;
-      QelIDftTextProperties_var properties;
-      if (QelFailed(indicator->GetTextRange(slot, range)) || !range ||
-          QelFailed(range->GetTextProperties(properties.Out())) || !properties) {
-        continue;
-      }
-      if (!visit(*properties)) break;
+      if (QelSucceeded(indicator->GetTextRange(slot, range)) && range) texts.push_back(range);
     }
     return kQelOk;
   }
@@ -235,88 +186,42 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDrwExtITextProperties {
   /// value and `kQelNotUniform`. Texts that give nothing take no part.
   template <class Value, class Output>
   QelResult ReadAll(QelResult (QelIDftTextProperties::*get)(Value), Output& output) {
+    std::vector<QelIDftTextRange_var> texts;
+    QEL_TRY(Texts(texts));
     QelResult result = kQelFail;
     std::optional<Output> reference;
-    const QelResult walked = ForEachText([&](QelIDftTextProperties& text) {
+    for (const QelIDftTextRange_var& text : texts) {
+      const QelIDftTextProperties_var properties = PropertiesOf(text);
       QelResult read = kQelFail;
-      const std::optional<Output> value = ReadOne(text, get, read);
-      if (!value) return true;
+      const std::optional<Output> value =
+          properties ? ReadOne(*properties, get, read) : std::nullopt;
+      if (!value) continue;
       result = read;
       if (!reference) {
         reference = *value;
         output = *value;
-        return true;
+      } else if (!Same(*reference, *value)) {
+        output = Output{};
+        return kQelNotUniform;
       }
-      if (Same(*reference, *value)) return true;
-      output = Output{};
-      result = kQelNotUniform;
-      return false;
-    });
-    return QelFailed(walked) ? walked : result;
+    }
+    return result;
   }
 
   template <class Value>
   QelResult WriteAll(QelResult (QelIDftTextProperties::*set)(Value), Value value,
                      bool* taken = nullptr) {
-    return ForEachText([&](QelIDftTextProperties& text) {
-      (text.*set)(value);
-      if (taken) *taken = true;
-      return true;
-    });
-  }
-
-  static QelResult QuietlyIf(QelResult result) {
-    return result == kQelUnexpected ? kQelFail : result;
-  }
-
-  QelIVisProperties_var Graphics(bool logged = true) {
-    const QelIVisProperties_var graphics = this;
-    if (logged) QEL_CHECK_HANDLE(graphics);
-    return graphics;
-  }
-
-  QelResult ReadColor(Sub sub, unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) {
-    const QelIVisProperties_var graphics = Graphics();
-    if (!graphics) return kQelUnexpected;
-    QelVisPropertiesValues values;
-    const QelResult result = graphics->GetPropertiesAtt(values, Type::Color, kGeometry, sub);
-    const QelColor color = values.color.value_or(kQelBlack);
-    red = static_cast<unsigned>(color.red);
-    green = static_cast<unsigned>(color.green);
-    blue = static_cast<unsigned>(color.blue);
-    alpha = kOpaque;
-    return result;
-  }
-
-  /// The texts and the whole are opaque.
-  QelResult WriteColor(Sub sub, unsigned red, unsigned green, unsigned blue) {
-    const QelIVisProperties_var graphics = Graphics();
-    if (!graphics) return kQelUnexpected;
-    QelVisPropertiesValues values{
-        .color = QelColor{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)}};
-    if (sub == Sub::Whole || sub == Sub::Texts) values.opacity = static_cast<int>(kOpaque);
-    return graphics->SetPropertiesAtt(values, Type::Color, kGeometry, sub);
-  }
-
-  static std::optional<int> QelVisPropertiesValues::*FieldOf(Type type) {
-    return type == Type::Width ? &QelVisPropertiesValues::width : &QelVisPropertiesValues::lineType;
-  }
-
-  QelResult ReadLine(Sub sub, Type type, unsigned& value, bool logged = true) {
-    const QelIVisProperties_var graphics = Graphics(logged);
-    if (!graphics) return kQelUnexpected;
-    QelVisPropertiesValues values;
-    const QelResult result = graphics->GetPropertiesAtt(values, type, kGeometry, sub);
-    if (const std::optional<int> read = values.*FieldOf(type)) value = static_cast<unsigned>(*read);
-    return result;
-  }
-
-  QelResult WriteLine(Sub sub, Type type, unsigned value, bool logged = true) {
-    const QelIVisProperties_var graphics = Graphics(logged);
-    if (!graphics) return kQelUnexpected;
-    QelVisPropertiesValues values;
-    values.*FieldOf(type) = static_cast<int>(value);
-    return graphics->SetPropertiesAtt(values, type, kGeometry, sub);
+    std::vector<QelIDftTextRange_var> texts;
+    QEL_TRY(Texts(texts));
+    bool any = false;
+    for (const QelIDftTextRange_var& text : texts) {
+      if (const QelIDftTextProperties_var properties = PropertiesOf(text)) {
+        ((*properties).*set)(value);
+        any = true;
+      }
+    }
+    if (taken) *taken = any;
+    return kQelOk;
   }
 };
 
