@@ -148,3 +148,21 @@ TEST_F(RoughDisplay, LayModeNoneShowsNoLaySymbol) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoughDisplay, BlankingMasksTheBoxWithTheStandardsMargin) {
+  const QelIDrwTextProperties_var properties = rough;
+  properties->SetBlanking(1);
+  const Recorder blanked = Drawn();
+  ASSERT_EQ(blanked.masks.size(), 1U);
+  // The symbol's box, from the end of the short leg to the end of the line, grown by 0.5.
+  const Qel2DBoundingBox mask = blanked.masks[0].Box();
+  EXPECT_NEAR(mask.XMin(), kShortEnd.x - 0.5, 1e-3);
+  EXPECT_NEAR(mask.XMax(), kLongEnd.x + kH + 0.5, 1e-3);
+  EXPECT_NEAR(mask.YMin(), kApex.y - 0.5, 1e-3);
+  properties->SetBlanking(0);
+  EXPECT_TRUE(Drawn().masks.empty());
+}
+
+}  // namespace

@@ -7,10 +7,12 @@
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/fonts/QelSymbolList.h"
 #include "platform/system/QelBuffer.h"
+#include "platform/system/QelEnvironment.h"
 #include "tests/support/ViewTest.h"
 
 namespace {
@@ -236,6 +238,24 @@ TEST_F(RoughModel, TheFactoryRefusesAFilledOutputAndANullPosition) {
   QelIDftRough* filled = rough.Get();
   EXPECT_EQ(factory->CreateDftRough(kPosition, &filled), kQelFail);
   EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Run once with "Qel_RoughFlipText_LA" set and once without.
+TEST_F(RoughModel, NewSymbolsFlipTheirTextsUnderTheSwitch) {
+  EXPECT_EQ(model->GetFlipText(), QelIsSwitchSet("Qel_RoughFlipText_LA"));
+}
+
+TEST_F(RoughModel, AnUpgradeStampsTheCurrentVersion) {
+  model->SetVersion(12);
+  TakeFailedChecks("Invalid version number");
+  ASSERT_EQ(QelIVurUpgrade_var(rough)->Upgrade(), kQelOk);
+  int version = 0;
+  model->GetVersion(version);
+  EXPECT_EQ(version, QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
 }
 
 }  // namespace

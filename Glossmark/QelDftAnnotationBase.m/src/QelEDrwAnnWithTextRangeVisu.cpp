@@ -377,3 +377,22 @@ void QelEDrwAnnWithTextRangeVisu::RemoveLeaderReps(Qel2DBagRep& bag, int count) 
   auto* own = QelCast<QelDrwTextRangeBagRep>(&bag);
   if (own && count > 0) own->RemoveLeaderReps();
 }
+
+double QelEDrwAnnWithTextRangeVisu::GetLinkedDeltaRatio(QelIDrwTextProperties& properties) {
+  int linked = 0;
+  properties.GetScaleMode(linked);
+  if (linked == 1) return 1;
+  const QelIDrwEltInView_var inView = this;
+  if (!QEL_CHECK_HANDLE(inView)) return 1;
+  const QelIView_var view = inView->GetView();
+  if (!view) return 1;
+  if (const QelIDft3DViewContext_var context = view) {
+    const double ratio = context->GetRatio();
+    const bool usable = ratio >= GetDrwTolerance(QelDrwTolerance::MinRatio) &&
+                        ratio <= GetDrwTolerance(QelDrwTolerance::MaxRatio) &&
+                        std::abs(ratio) > GetDrwTolerance(QelDrwTolerance::Tiny);
+    return usable ? 1 / ratio : 1;
+  }
+  const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(view);
+  return makeUp ? makeUp->GetScale() : 1;
+}

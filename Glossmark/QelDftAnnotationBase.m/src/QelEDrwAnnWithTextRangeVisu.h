@@ -7,6 +7,8 @@
 #include "platform/drafting/QelIDftDittoVisu.h"
 #include "platform/visu/Qel2DCustomRep.h"
 
+class QelIDrwTextProperties;
+
 /// The base of the display of the annotations whose texts are text ranges of their own, such as
 /// edge indicators and roughness symbols. It gathers where and how the annotation stands into a
 /// `QelDrwTextRangeVisuData`, turns that into the matrix of the kind's rep, moves the rep in place
@@ -97,4 +99,8 @@ class GLOSSMARK_API QelEDrwAnnWithTextRangeVisu : public QelDrwAnnotWithLeadVisu
 
   QelResult AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) override;
   void RemoveLeaderReps(Qel2DBagRep& bag, int count) override;
+
+  /// The factor of the leader deltas of an annotation whose texts follow the view's scale (linked
+  /// scale 1): 1; else the scale of the view's make-up, or 1 / the ratio of a view in space.
+  double GetLinkedDeltaRatio(QelIDrwTextProperties& properties);
 };

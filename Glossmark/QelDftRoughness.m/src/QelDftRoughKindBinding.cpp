@@ -36,15 +36,8 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   GLOSSMARK_CLASS(QelEDftRoughAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
 
  public:
-  /// Nothing is stored when the number of anchors cannot be had.
   QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override {
-    QEL_REQUIRE_POINTER(anchor);
-    int count = 0;
-    QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
-    QEL_TRY_OR_FAIL(UpdateAnchorLeaderDelta(index, anchor->GetDelta(), kDefaultDelta));
-    SetNbDeltaValueModes(count);
-    SetDeltaValueMode(index, anchor->GetDeltaValueMode());
-    return kQelOk;
+    return StoreCountedLeaderAnchor(index, anchor);
   }
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {

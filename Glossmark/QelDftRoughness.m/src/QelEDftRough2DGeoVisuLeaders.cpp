@@ -10,12 +10,9 @@
 #include "platform/annotation/QelDftAnnotationToolBox.h"
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
-#include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelDrwEltWithLeaderToolbox.h"
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
-#include "platform/drafting/QelIDrwEltInView.h"
-#include "platform/drafting/QelIView.h"
 #include "platform/feature/QelISpecObject.h"
 
 namespace {
@@ -163,18 +160,5 @@ QelList<QelMathPoint2D> QelEDftRough2DGeoVisu::GetAnchorPoints(Qel2DBagRep& bag,
 double QelEDftRough2DGeoVisu::GetLeaderDeltaRatio() {
   const QelIDrwTextProperties_var properties = this;
   if (GetAnnotationVersion() < kFirstVersionWithDeltaRatio || !properties) return 1;
-  int linked = 1;
-  if (QelFailed(properties->GetScaleMode(linked)) || linked == 1) return 1;
-  const QelIDrwEltInView_var inView = this;
-  const QelIView_var view = inView ? inView->GetView() : nullptr;
-  if (!QEL_CHECK_HANDLE(view)) return 1;
-  if (const QelIDft3DViewContext_var context = view) {
-    const double ratio = context->GetRatio();
-    const bool usable = ratio >= GetDrwTolerance(QelDrwTolerance::MinRatio) &&
-                        ratio <= GetDrwTolerance(QelDrwTolerance::MaxRatio) &&
-                        std::abs(ratio) > GetDrwTolerance(QelDrwTolerance::Tiny);
-    return usable ? 1.0 / ratio : 1.0;
-  }
-  const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(view);
-  return makeUp ? makeUp->GetScale() : 1.0;
+  return GetLinkedDeltaRatio(*properties);
 }
