@@ -186,8 +186,14 @@ TEST_F(EdgeIndicatorTest, CharacterPropertiesReachEveryTextAndAMixedSizeReadsAsN
   own->SetFontSize(3.5);
   EXPECT_EQ(properties->GetFontSize(size), kQelNotUniform);
   EXPECT_EQ(size, 0.0);
+  // Nor the circle where the leader meets the indicator.
+  ASSERT_EQ(QelIDftElementWithLeader_var(edge)->SetAnchorSymbol(DftAnchorSymbol::Circle), kQelOk);
+  QelIDrwEltWithLeader_var(edge)->GetLeader(1)->SetPoint(1, -20, -20);
   QelIDrwAnnotationComponent_var(edge)->Build();
-  EXPECT_TRUE(Recorder(edge).HasSegment({0, 0}, {kStroke, 0}));
+  const Recorder drawn(edge);
+  EXPECT_TRUE(drawn.HasSegment({0, 0}, {kStroke, 0}));
+  ASSERT_FALSE(drawn.arcs.empty());
+  EXPECT_GT(drawn.arcs.back().Radius(), 0.1);
 }
 
 TEST_F(EdgeIndicatorTest, AColourIsOpaqueAndAnchorCodesAreNormalised) {
