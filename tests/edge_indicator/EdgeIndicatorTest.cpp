@@ -196,6 +196,17 @@ TEST_F(EdgeIndicatorTest, CharacterPropertiesReachEveryTextAndAMixedSizeReadsAsN
   EXPECT_GT(drawn.arcs.back().Radius(), 0.1);
 }
 
+TEST_F(EdgeIndicatorTest, EmptySlotsTakeNoPartInAUniformRead) {
+  const QelIAnnIndicatorEdge_var edge = Create(0, 0);
+  SetText(edge, 3, L"T");
+  SetText(edge, 5, L"U");
+  const QelIDrwTextProperties_var properties = Properties(edge);
+  ASSERT_EQ(properties->SetFontName(u"SSS3"), kQelOk);
+  QelUnicodeString font;
+  EXPECT_EQ(properties->GetFontName(font), kQelOk);
+  EXPECT_EQ(font, u"SSS3");
+}
+
 TEST_F(EdgeIndicatorTest, AColourIsOpaqueAndAnchorCodesAreNormalised) {
   const QelIDrwTextProperties_var properties = Properties(Create(0, 0));
   EXPECT_EQ(properties->SetColor(10, 20, 30, 0), kQelOk);
