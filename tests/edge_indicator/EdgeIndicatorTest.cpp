@@ -284,6 +284,20 @@ TEST_F(EdgeIndicatorTest, BlankingMasksWithTheStandardsMarginAndItsPriority) {
   EXPECT_EQ(TakeFailedChecks(), 1);
 }
 
+TEST_F(EdgeIndicatorTest, FromVersion26ItsLeadersAreInterruptedAtTheBlanking) {
+  const QelIAnnIndicatorEdge_var edge = Create(100, 50);
+  Properties(edge)->SetBlanking(1);
+  // The end lies on the indicator, so that the leader crosses it.
+  QelIDrwEltWithLeader_var(edge)->GetLeader(1)->SetPoint(1, 102, 52);
+  const QelIAnnIndicEdgeModel_var model = edge;
+  for (const int version : {25, 26}) {
+    model->SetVersion(version);
+    QelIDrwAnnotationComponent_var(edge)->Build();
+    EXPECT_EQ(Recorder(edge).HasSegment({102, 52}, {97, 47}), version < 26) << version;
+  }
+  TakeFailedChecks("Invalid version number");
+}
+
 TEST_F(EdgeIndicatorTest, TheAnchorCodeMovesTheBoxOntoThePositionAndTheViewScaleShrinksIt) {
   const QelIAnnIndicatorEdge_var edge = Create(0, 0);
   RemoveLeaders(edge);
