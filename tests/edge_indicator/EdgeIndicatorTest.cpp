@@ -114,6 +114,11 @@ TEST_F(EdgeIndicatorTest, ACustomStartupNeedsACatalogAndANullPositionCreatesNoth
   EXPECT_FALSE(edge);
   EXPECT_EQ(AnnotationCount(), before);
 
+  EXPECT_EQ(factory->CreateCustomIndicatorEdge(u"DftBalloon", u"", u"DraftCatalog.feat", edge),
+            kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks(), 1);
+  EXPECT_EQ(AnnotationCount(), before);
+
   EXPECT_EQ(factory->CreateCustomIndicatorEdge(u"AnnIndicatorEdge", u"", u"AnnCatalog.feat", edge),
             kQelOk);
   double x = 1, y = 1;

@@ -57,6 +57,8 @@ class QelAnnIndicEdgeFactory : public QelDrwGenericFactory {
     GetInstance(feature, fromDefault);
     QEL_REQUIRE_HANDLE(feature);
     QelDftCreationGuard guard(feature);
+    // Another startup must still make an indicator.
+    QEL_REQUIRE(feature->IsSubTypeOf(DfAnnIndicatorEdge));
     if (const QelIDftAnnotation_var annotation = feature) {
       annotation->SetPosition(position, DftAssociativityMode::Keep);
     }

@@ -205,11 +205,11 @@ class QelEAnnIndicEdgeLineicGraphicProperties : public QelExtILineicGraphicPrope
   GLOSSMARK_CLASS(QelEAnnIndicEdgeLineicGraphicProperties, QelExtILineicGraphicProperties);
 
  public:
+  /// Each read answers whether a value is set, as the platform's do.
   int GetColor(int& red, int& green, int& blue) override {
-    const int result = QelExtILineicGraphicProperties::GetColor(red, green, blue);
-    if (result != kQelOk) return result;
+    const int own = QelExtILineicGraphicProperties::GetColor(red, green, blue);
     const QelILineicGraphicProperties_var leader = FirstLeader();
-    return leader ? leader->GetColor(red, green, blue) : result;
+    return leader ? leader->GetColor(red, green, blue) : own;
   }
   int GetLineType() override {
     const QelILineicGraphicProperties_var leader = FirstLeader();

@@ -4,11 +4,15 @@
 
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
+/// An editor lets a leader's symbol apply to either zone.
+inline constexpr int kEdgeIndicatorZones[] = {0, 1};
+
 /// What an edge indicator only answers: no frame, no isolation type of its own, one leader anchor,
 /// and its style.
 inline constexpr QelDftKindDescription kEdgeIndicatorKind{
     .frame = {},
     .applicationZones = true,
+    .applicationZoneList = kEdgeIndicatorZones,
     .isolateType = {},
     .leaderAnchorCount = 1,
     .style = {.type = "IndicatorEdge", .defaultAnchorCode = {}, .paths = {}},

@@ -14,10 +14,7 @@
 #include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/annotation/QelTextBasicServices.h"
-#include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
-#include "platform/drafting/QelIDrwEltInView.h"
-#include "platform/drafting/QelIView.h"
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/visu/QelVisuToolboxes.h"
 
@@ -125,7 +122,7 @@ class QelEAnnIndicEdge2DGeoVisu : public QelEDrwAnnWithTextRangeVisu {
     }
     const QelIDrwTextProperties_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
-    const double delta = anchors.deltas[1] * DeltaRatio(*properties);
+    const double delta = anchors.deltas[1] * GetLinkedDeltaRatio(*properties);
     const QelMathVector2D direction = anchors.directions[1];
     const QelMathPoint2D foot = anchors.points[4];
     path.points.push_back({static_cast<float>(anchors.points[1].x + direction.x * delta),
@@ -197,26 +194,6 @@ class QelEAnnIndicEdge2DGeoVisu : public QelEDrwAnnWithTextRangeVisu {
     const QelIDftAnnDataFromStd_var standard = withStandard ? withStandard->GetStandard() : nullptr;
     const std::optional<double> gap = standard ? standard->GetNumber(kLeaderGapKey) : std::nullopt;
     return gap.value_or(kDefaultLeaderGap);
-  }
-
-  /// 1 when the indicator keeps its deltas from the view's scale, else that scale.
-  double DeltaRatio(QelIDrwTextProperties& properties) {
-    int linked = 0;
-    properties.GetScaleMode(linked);
-    if (linked == 1) return 1;
-    const QelIDrwEltInView_var inView = this;
-    if (!QEL_CHECK_HANDLE(inView)) return 1;
-    const QelIView_var view = inView->GetView();
-    if (!view) return 1;
-    if (const QelIDft3DViewContext_var context = view) {
-      const double scale = context->GetRatio();
-      const bool usable = scale >= GetDrwTolerance(QelDrwTolerance::MinRatio) &&
-                          scale <= GetDrwTolerance(QelDrwTolerance::MaxRatio) &&
-                          std::abs(scale) > GetDrwTolerance(QelDrwTolerance::Tiny);
-      return usable ? 1 / scale : 1;
-    }
-    const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(view);
-    return makeUp ? makeUp->GetScale() : 1;
   }
 };
 
