@@ -186,8 +186,25 @@ TEST_F(EdgeIndicatorTest, CharacterPropertiesReachEveryTextAndAMixedSizeReadsAsN
   own->SetFontSize(3.5);
   EXPECT_EQ(properties->GetFontSize(size), kQelNotUniform);
   EXPECT_EQ(size, 0.0);
+  // Nor the circle where the leader meets the indicator.
+  ASSERT_EQ(QelIDftElementWithLeader_var(edge)->SetAnchorSymbol(DftAnchorSymbol::Circle), kQelOk);
+  QelIDrwEltWithLeader_var(edge)->GetLeader(1)->SetPoint(1, -20, -20);
   QelIDrwAnnotationComponent_var(edge)->Build();
-  EXPECT_TRUE(Recorder(edge).HasSegment({0, 0}, {kStroke, 0}));
+  const Recorder drawn(edge);
+  EXPECT_TRUE(drawn.HasSegment({0, 0}, {kStroke, 0}));
+  ASSERT_FALSE(drawn.arcs.empty());
+  EXPECT_GT(drawn.arcs.back().Radius(), 0.1);
+}
+
+TEST_F(EdgeIndicatorTest, EmptySlotsTakeNoPartInAUniformRead) {
+  const QelIAnnIndicatorEdge_var edge = Create(0, 0);
+  SetText(edge, 3, L"T");
+  SetText(edge, 5, L"U");
+  const QelIDrwTextProperties_var properties = Properties(edge);
+  ASSERT_EQ(properties->SetFontName(u"SSS3"), kQelOk);
+  QelUnicodeString font;
+  EXPECT_EQ(properties->GetFontName(font), kQelOk);
+  EXPECT_EQ(font, u"SSS3");
 }
 
 TEST_F(EdgeIndicatorTest, AColourIsOpaqueAndAnchorCodesAreNormalised) {
