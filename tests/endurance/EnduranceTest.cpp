@@ -19,6 +19,7 @@
 #include "platform/annotation/QelIDftDatumTarget.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwSubString.h"
@@ -147,7 +148,8 @@ class Episode {
     QelIDftDatumFeature_var feature;
     QelIDftDatumTarget_var target;
     QelIAnnIndicatorEdge_var edge;
-    switch (dice_.Below(8)) {
+    QelIDftRough_var rough;
+    switch (dice_.Below(9)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -178,6 +180,12 @@ class Episode {
         QelIAnnIndicatorEdgeFactory_var(factory)->CreateIndicatorEdge(dice_.Point(), edge,
                                                                       Element(), Element());
         return Keep(edge);
+      case 7:
+        factory->CreateDftRough(dice_.Point(), rough.Out());
+        // Out of range as well.
+        if (rough) rough->SetType(dice_.Below(5) - 1);
+        if (rough) rough->SetLayMode(dice_.Below(10) - 1);
+        return Keep(rough);
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());

@@ -7,7 +7,9 @@
 
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelIDftDittoVisu.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/ViewTest.h"
 
@@ -163,6 +165,23 @@ TEST_F(RoughDisplay, BlankingMasksTheBoxWithTheStandardsMargin) {
   EXPECT_NEAR(mask.YMin(), kApex.y - 0.5, 1e-3);
   properties->SetBlanking(0);
   EXPECT_TRUE(Drawn().masks.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoughDisplay, AMoveTakesTheRepAlongAndADittoDrawsItScaled) {
+  Drawn();
+  QelIDrwAnnotation_var(rough)->Move(5, -2);
+  const QelMathVector2D moved{5, -2};
+  EXPECT_TRUE(Recorder(rough).HasSegment(kApex + moved, kLongEnd + moved));
+  const Qel3x3Matrix doubled({2, 0}, {0, 2});
+  const QelRef<Qel2DRep> ditto = QelIDftDittoVisu_var(rough)->BuildDittoRep(nullptr, doubled, 0);
+  ASSERT_TRUE(ditto);
+  // The ditto's scale divides the symbol's, as a view's would.
+  const Qel2DBoundingBox box = Recorder(ditto).Box();
+  EXPECT_NEAR(box.XMax() - box.XMin(), (kLongEnd.x + kH - kShortEnd.x) / 2, 0.1);
 }
 
 }  // namespace

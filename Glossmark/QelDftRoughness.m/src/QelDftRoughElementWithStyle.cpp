@@ -96,13 +96,7 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
     UpdateValues(*style, kValues);
-    if (const QelIDrwTextProperties_var properties = this) {
-      UpdateFontProperties(*style, kFont, *properties);
-    }
-    UpdateGraphicStyle(*style, kGraphic);
-    if (const QelIDftElementWithLeader_var element = this) {
-      UpdateLeaderStyle(*style, kLeader, *element);
-    }
+    UpdateSharedStyle(*style);
     return kQelOk;
   }
 

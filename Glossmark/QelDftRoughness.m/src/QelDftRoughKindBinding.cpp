@@ -3,6 +3,7 @@
 
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
 #include "QelDftAnnotationIsolateAdapt.h"
+#include "QelDftFreeLeadersEltWithLeader.h"
 #include "QelDftKindAnnEditor.h"
 #include "QelDftKindDefault.h"
 #include "QelDftRoughAnchors.h"
@@ -11,7 +12,6 @@
 #include "QelIDftRoughModel.h"
 
 #include "platform/annotation/QelDftAnnVisPropertiesAdapter.h"
-#include "platform/annotation/QelEDftAnnEltWithLeaderExt.h"
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
@@ -100,14 +100,8 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
 QEL_BIND_BOA(DfDftRough, QelIAnnLeadersAnchor, QelEDftRoughAnnLeadersAnchor);
 
 /// The leaders of a roughness symbol have neither a standard behaviour nor an anchor symbol.
-class QelEDftRoughDftElementWithLeader : public QelEDftAnnEltWithLeaderExt {
-  GLOSSMARK_CLASS(QelEDftRoughDftElementWithLeader, QelEDftAnnEltWithLeaderExt);
-
- public:
-  QelResult SetStandardBehavior(bool) override { return kQelNotImplemented; }
-  QelResult GetStandardBehavior(bool*) override { return kQelNotImplemented; }
-  QelResult SetAnchorSymbol(DftAnchorSymbol) override { return kQelNotImplemented; }
-  QelResult GetAnchorSymbol(DftAnchorSymbol*) override { return kQelNotImplemented; }
+class QelEDftRoughDftElementWithLeader : public QelDftFreeLeadersEltWithLeader {
+  GLOSSMARK_CLASS(QelEDftRoughDftElementWithLeader, QelDftFreeLeadersEltWithLeader);
 };
 
 QEL_BIND_TIE(DfDftRough, QelIDftElementWithLeader, QelEDftRoughDftElementWithLeader);

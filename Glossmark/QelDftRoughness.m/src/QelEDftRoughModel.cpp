@@ -22,8 +22,7 @@ constexpr BitField kNoSpecificationLine{.shift = 3, .width = 1};
 constexpr BitField kReversed{.shift = 4, .width = 1};
 constexpr BitField kBlankingOff{.shift = 5, .width = 1};
 constexpr BitField kVersion{.shift = 6, .width = 8};
-constexpr BitField kScaleMode{.shift = 14, .width = 1};
-// Read together with the scale mode, never written but cleared.
+// The scale mode is bit 14; bit 15, never written but cleared, is read with it.
 constexpr BitField kScaleModes{.shift = 14, .width = 2};
 constexpr BitField kBlankingAround{.shift = 16, .width = 1};
 
