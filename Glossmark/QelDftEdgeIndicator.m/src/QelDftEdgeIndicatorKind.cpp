@@ -67,13 +67,7 @@ class QelEAnnIndicEdgeDftElementWithStyle : public QelDftDressUpObjectElementWit
 
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
-    if (const QelIDrwTextProperties_var properties = this) {
-      UpdateFontProperties(*style, kFont, *properties);
-    }
-    UpdateGraphicStyle(*style, kGraphic);
-    if (const QelIDftElementWithLeader_var element = this) {
-      UpdateLeaderStyle(*style, kLeader, *element);
-    }
+    UpdateSharedStyle(*style);
     return kQelOk;
   }
 
