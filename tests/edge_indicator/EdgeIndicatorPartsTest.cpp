@@ -66,6 +66,23 @@ TEST_F(EdgeIndicatorPartsTest, TheFirstLeaderLeavesLeftwardsAndOthersHaveNoDirec
   EXPECT_EQ(TakeFailedChecks(), 1);
 }
 
+TEST_F(EdgeIndicatorPartsTest, ItsBoxAndItsOneLeaderAnchorComeFromItsRep) {
+  const QelIDrwAnnotationComponent_var component = Create();
+  constexpr double kStroke = 3.5 * 1.4285714;
+  std::array<QelMathPoint2D, 4> corners;
+  component->GetTextBox(corners[0], corners[1], corners[2], corners[3]);
+  EXPECT_THAT(corners[0], IsAt(20, 20));
+  EXPECT_THAT(corners[3], IsAt(20 + kStroke, 20 + kStroke));
+
+  QelList<QelMathPoint2D> points;
+  QelRawCollint codes;
+  QelIDrwEltWithLeader_var(component)->GetLeaderAnchorPoints(points, codes);
+  ASSERT_EQ(points.Size(), 1);
+  // The foot of the corner, lowered by the leader gap.
+  EXPECT_THAT(points[1], IsAt(20, 17));
+  EXPECT_THAT(codes, ElementsAre(1));
+}
+
 TEST_F(EdgeIndicatorPartsTest, AnEditorOffersBothZonesAfterWhatTheListHeld) {
   const QelIDrwAnnotationEditor_var editor = Create();
   QelRawCollint zones;
