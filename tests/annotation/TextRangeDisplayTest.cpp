@@ -1,9 +1,14 @@
 // The display base of annotations whose texts are text ranges of their own, seen on edge
 // indicators: where the views put them, how a ditto shows them and how they move.
 
+#include <algorithm>
 #include <limits>
 
+#include "QelIAnnFactory.h"
+#include "QelIDftRoughModel.h"
+
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
+#include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
@@ -81,6 +86,45 @@ TEST_F(TextRangeDisplayTest, AMirroringDittoOfAHugeOrUnboundedAngleIsBuilt) {
     EXPECT_TRUE(QelIDftDittoVisu_var(edge)->BuildDittoRep(nullptr, mirrored, 0)) << angle;
   }
   TakeFailedChecks();
+}
+
+TEST_F(TextRangeDisplayTest, AFlippingSymbolFollowsTheMirrorOfItsViewInSpace) {
+  const QelIView_var space = document.AddViewInSpace();
+  const QelIDft3DViewContext_var context = space;
+  constexpr double kPosition[] = {0, 0};
+  QelIDftRough_var rough;
+  ASSERT_EQ(QelIAnnFactory_var(space)->CreateDftRough(kPosition, rough.Out()), kQelOk);
+  const QelIDftRoughModel_var model = rough;
+  // The leftmost of the points farthest from the line of the apex: the end of the long leg, or
+  // that of the line once the symbol is mirrored in x.
+  const auto farLeft = [&] {
+    QelIDrwAnnotationComponent_var(rough)->Build();
+    const Recorder drawn(rough);
+    double far = 0;
+    for (const Recorder::Contour& stroke : drawn.strokes) {
+      for (const QelMathPoint2D point : stroke.points) far = std::max(far, std::abs(point.y));
+    }
+    double left = std::numeric_limits<double>::max();
+    for (const Recorder::Contour& stroke : drawn.strokes) {
+      for (const QelMathPoint2D point : stroke.points) {
+        if (std::abs(std::abs(point.y) - far) < 1e-3) left = std::min(left, point.x);
+      }
+    }
+    return QelMathPoint2D(left, drawn.Box().YMax() > 1e-3 ? far : -far);
+  };
+  const QelMathPoint2D upright = farLeft();
+  EXPECT_GT(upright.y, 0);
+
+  context->SetMirror(QelDftMirror::UpsideDown);
+  ASSERT_EQ(model->SetFlipText(true), kQelOk);
+  EXPECT_THAT(farLeft(), IsAt(upright.x, -upright.y));
+  context->SetMirror(QelDftMirror::Both);
+  const QelMathPoint2D both = farLeft();
+  EXPECT_LT(both.x, 0);
+  EXPECT_LT(both.y, 0);
+
+  ASSERT_EQ(model->SetFlipText(false), kQelOk);
+  EXPECT_THAT(farLeft(), IsAt(upright.x, upright.y));
 }
 
 }  // namespace
