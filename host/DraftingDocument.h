@@ -47,10 +47,11 @@ class DraftingDocument {
 
   /// Of the format of the first.
   QelISheet_var AddSheet();
-  // These three add to the first sheet.
+  // These add to the first sheet.
   QelIView_var AddView(const ViewPlacement& placement = {});
   QelIView_var AddDetail() { return AddViewOfType(DfDrwDetail); }
   QelIView_var AddViewInSpace() { return AddViewOfType(DfViewNalt); }
+  QelIView_var AddViewRoot() { return AddViewOfType(DfDifViewRoot); }
 
   /// Updates every annotation and arrow that is out of date, so that it follows its links.
   void Update();

@@ -27,6 +27,10 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
     return Library()->CreateDftBalloon(anchor, position, QelUnicodeString(string), balloon);
   }
 
+  QelResult CreateDftRough(const double position[2], QelIDftRough** rough) override {
+    return Library()->CreateDftRough(position, rough);
+  }
+
   QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
                          QelIDftLeader** leader, QelIDftGDT** frame) override {
     return Library()->CreateDftGDT(symbol, point, position, leader, frame);

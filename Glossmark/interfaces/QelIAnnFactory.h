@@ -9,6 +9,7 @@ class QelIDftArrow;
 class QelIDftBalloon;
 class QelIDftGDT;
 class QelIDftLeader;
+class QelIDftRough;
 class QelIDftCoordDimension;
 class QelIDftDatumFeature;
 class QelIDftDatumTarget;
@@ -121,6 +122,8 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   /// A balloon at `position` whose leader ends at `anchor`.
   virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],
                                      const QelUnicodeString& string, QelIDftBalloon** balloon) = 0;
+  /// A roughness symbol at `position`, without texts or leader.
+  virtual QelResult CreateDftRough(const double position[2], QelIDftRough** rough) = 0;
 
   virtual QelResult CreateBrokenAnnotation(QelIAEntity* entity, QelIDrwAnnBroken_var& broken) = 0;
   virtual QelResult CreateBrokenAnnotationFromDimension(QelIDrwDimDimension* dimension,

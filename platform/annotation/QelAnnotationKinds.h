@@ -7,13 +7,10 @@
 #include "platform/annotation/QelIDftDatumFeature.h"
 #include "platform/annotation/QelIDftDatumTarget.h"
 #include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDrwGDT.h"
 #include "platform/object/QelObject.h"
 
 class QelIDftTable : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDftTable, QelBaseUnknown);
-};
-
-class QelIDftRough : public virtual QelBaseUnknown {
-  QEL_INTERFACE(QelIDftRough, QelBaseUnknown);
 };

@@ -4,6 +4,7 @@
 // passes these on, so they are no more than marks.
 
 #include "platform/annotation/QelIDrwDatum.h"
+#include "platform/annotation/QelIDrwRough.h"
 #include "platform/math/QelMath2D.h"
 #include "platform/object/QelObject.h"
 
@@ -18,7 +19,6 @@ QEL_MARKER_INTERFACE(QelIDimRepresentation);
 QEL_MARKER_INTERFACE(QelIDrwAnnBroken);
 QEL_MARKER_INTERFACE(QelIDrwDimDimension);
 QEL_MARKER_INTERFACE(QelIDrwDimSystem);
-QEL_MARKER_INTERFACE(QelIDrwRough);
 QEL_MARKER_INTERFACE(QelIProduct);
 
 #undef QEL_MARKER_INTERFACE

@@ -6,6 +6,7 @@ class QelIDftArrow;
 class QelIDftBalloon;
 class QelIDftGDT;
 class QelIDftLeader;
+class QelIDftRough;
 class QelIDftCoordDimension;
 class QelIDftDatumFeature;
 class QelIDftDatumTarget;
@@ -25,6 +26,8 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
   /// A balloon at `position` whose leader ends at `anchor`.
   virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],
                                      const wchar_t* string, QelIDftBalloon** balloon) = 0;
+  /// A roughness symbol at `position`, without texts or leader.
+  virtual QelResult CreateDftRough(const double position[2], QelIDftRough** rough) = 0;
   /// A tolerance frame at `position` whose leader ends at `point`, with the end symbol `symbol`:
   /// -1 for the standard's, -2 for no leader, which leaves the leader output empty.
   virtual QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],

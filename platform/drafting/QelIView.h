@@ -13,6 +13,8 @@ inline constexpr char DfDrwDetail[] = "DrwDetail";
 /// A view that stands in space.
 inline constexpr char DfViewNalt[] = "ViewNalt";
 inline constexpr std::string_view kQelViewTypes[] = {DfView, DfDrwDetail, DfViewNalt};
+/// The root of a view's contents as another application shows them, a view of its own kind.
+inline constexpr char DfDifViewRoot[] = "DifViewRoot";
 
 /// The annotations of a view, whose father it is. Adding or deleting one takes constant time.
 class QelIDrwDressUp : public virtual QelBaseUnknown {

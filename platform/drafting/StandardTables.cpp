@@ -154,6 +154,19 @@ constexpr StyleRow kDatumTarget[] = {
     {"Leader.StandardBehavior", u"No"}, {"Leader.Delta", 3.0},
 };
 
+/// The leaders keep the delta that the indicator gives them.
+constexpr StyleRow kIndicatorEdge[] = {
+    {"Text.AnchorPoint", u"Bottom center"},
+    {"Text.AnchorLine", u"Symbol"},
+};
+
+/// The values of the symbol itself stand in the group "Values", which a standard may leave empty.
+constexpr StyleRow kRoughnessSymbol[] = {
+    {"Text.AnchorPoint", u"Bottom center"},
+    {"Text.AnchorLine", u"Symbol"},
+    {"Text.Blanking", u"AreaFill"},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -167,6 +180,8 @@ constexpr StyleTable kStyles[] = {
     {"Tolerance", {kGraphic, kLettering, kTolerance}},
     {"DatumFeature", {kGraphic, kLettering, kDatumFeature}},
     {"DatumTarget", {kGraphic, kLettering, kDatumTarget}},
+    {"IndicatorEdge", {kGraphic, kLettering, kIndicatorEdge}},
+    {"RoughnessSymbol", {kGraphic, kLettering, kRoughnessSymbol}},
 };
 
 struct StyleWriter {

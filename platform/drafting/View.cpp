@@ -33,6 +33,7 @@ const QelAttrKey kAngle = QelISpecAttrKey::Intern("ViewAngle", kQelRealAttr);
                          {{kViewType}, {kLocked}, {kGeometry}, {kDressUp}}),
     &QelLateType::Define(DfView, kViewBaseType, kQelDraftCatalog, {{kMakeUp}}),
     &QelLateType::Define(DfDrwDetail, kViewBaseType, kQelDraftCatalog),
+    &QelLateType::Define(DfDifViewRoot, DfView, kQelDraftCatalog),
     &QelLateType::Define(
         DfViewNalt, kViewBaseType, kQelDraftCatalog,
         {{kRatio, 1.0}, {kMirror, static_cast<int>(QelDftMirror::None)}, {kPlane}}),

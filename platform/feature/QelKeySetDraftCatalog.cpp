@@ -23,6 +23,7 @@ constexpr TypeRow kLateTypes[] = {
     {"DftDatumTarget", DfDrwText},
     {"AnnCalloutText", DfDrwText},
     {"DftGDT", kAnnotation},
+    {"DftRough", kAnnotation},
     {DfDrwLeader, ""},
     {"DftArrow", DfDrwLeader},
     {"Ann3DLeader", "", kQelAnnCatalog},
@@ -35,6 +36,7 @@ constexpr TypeRow kLateTypes[] = {
     {"AnnDirectionFeatureIndicator", "AnnAdjacentIndicator", kQelAnnCatalog},
     {"AnnInlineIndication", "AnnIndicatorWithCaption", kQelAnnCatalog},
     {"AnnIndicatorRow", "", kQelAnnCatalog},
+    {DfAnnIndicatorEdge, kAnnotation, kQelAnnCatalog},
     {DfDrwAnnFrame, ""},
     {DfDrwAssociativePosition, ""},
     {DfDrwAssociativeOrientation, ""},
@@ -58,11 +60,15 @@ struct EarlierTypeRow {
 constexpr EarlierTypeRow kEarlierLateTypes[] = {{"DftBalloon", "DrwBalloon"},
                                                 {"DftDatumFeature", "DrwDatumFeature"},
                                                 {"DftDatumTarget", "DrwDatumTarget"},
-                                                {"DftGDT", "DrwGDT"}};
+                                                {"DftGDT", "DrwGDT"},
+                                                {"DftRough", "DrwRough"}};
 
 constexpr std::monostate kUnset;
 constexpr struct Absent {
 } kAbsent;
+
+/// The lay symbol and the eight texts of a roughness symbol.
+const QelListValQelUnicodeString kNineEmptyTexts(std::vector<QelUnicodeString>(9));
 
 template <class Initial>
 void AddToStartups(std::string_view group, QelAttrKey key, const Initial& initial) {

@@ -10,6 +10,7 @@ inline constexpr char kQelDraftCatalog[] = "DraftCatalog.feat";
 inline constexpr char kQelAnnCatalog[] = "AnnCatalog.feat";
 
 inline constexpr char DfDrwText[] = "DrwText";
+inline constexpr char DfAnnIndicatorEdge[] = "AnnIndicatorEdge";
 inline constexpr char DfDrwLeader[] = "DrwLeader";
 inline constexpr char DfDrwAnnFrame[] = "DrwAnnFrame";
 inline constexpr char DfDrwAssociativePosition[] = "DrwAssociativePosition";
@@ -93,6 +94,9 @@ QEL_API std::string_view QelEarlierLateType(std::string_view lateType);
   ROW(DftGDT,                 AnchorPosition,        Integer,       kUnset)  \
   ROW(DftGDT,                 LeaderDeltaPos,        IntegerList,   kUnset)  \
   ROW(DftGDT,                 LeaderDelta,           RealList,      kUnset)  \
+  ROW(DftRough,               Texts,                 StringList,    kNineEmptyTexts) \
+  ROW(DftRough,               GlobalParameter,       Integer,       0)       \
+  ROW(DftRough,               AnchorPosition,        Integer,       kUnset)  \
   ROW(DrwAssociativePosition, Type3D,                Boolean,       0)       \
   ROW(DrwAssociativePosition, XLocal,                Real,          kAbsent) \
   ROW(DrwAssociativePosition, YLocal,                Real,          kAbsent)
@@ -110,7 +114,12 @@ QEL_API std::string_view QelEarlierLateType(std::string_view lateType);
   ROW(AnnAdjacentIndicator,   Symbol,                Integer,       0)       \
   ROW(AnnAdjacentIndicator,   HasCaption,            Boolean,       0)       \
   ROW(AnnIndicatorRow,        Indicators,            ChildList,     kUnset)  \
-  ROW(AnnIndicatorRow,        Indication,            Child,         kUnset)
+  ROW(AnnIndicatorRow,        Indication,            Child,         kUnset)  \
+  ROW(AnnIndicatorEdge,       RtfStringList,         StringList,    kUnset)  \
+  ROW(AnnIndicatorEdge,       AnchorPosition,        Integer,       kUnset)  \
+  ROW(AnnIndicatorEdge,       Blanking,              Integer,       0)       \
+  ROW(AnnIndicatorEdge,       Scale,                 Integer,       0)       \
+  ROW(AnnIndicatorEdge,       LineSpacing,           Real,          0.0)
 // clang-format on
 
 #define QEL_KEY_GETTER(group, name, type, initial)                                  \

@@ -35,7 +35,8 @@ constexpr TypeRow kAnnotationTypes[] = {{"DrwText", "Text"},
                                         {"DrwGDT", "Geometric tolerance"},
                                         {"DrwCoordDimension", "Coordinate dimension"},
                                         {"DrwDatumFeature", "Datum feature"},
-                                        {"DrwDatumTarget", "Datum target"}};
+                                        {"DrwDatumTarget", "Datum target"},
+                                        {"AnnIndicatorEdge", "Edge indicator"}};
 
 class QelUjoTypeDictionary : public virtual QelITypeDictionary {
   QEL_CLASS(QelUjoTypeDictionary, QelBaseUnknown);

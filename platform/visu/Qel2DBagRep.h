@@ -21,6 +21,10 @@ class QEL_API Qel2DBagRep : public Qel2DRep {
   QelResult AddChild(QelRef<Qel2DRep> child) {
     return children_.InsertAt(GetChildCount() + 1, std::move(child));
   }
+  /// Fails for no rep or a position beyond the one after the last.
+  QelResult InsertChildAt(int position, QelRef<Qel2DRep> child) {
+    return children_.InsertAt(position, std::move(child));
+  }
   /// Detaches a child, which lives on only if the result or someone else keeps it.
   QelRef<Qel2DRep> RemoveChildAt(int position) { return children_.RemoveAt(position); }
 

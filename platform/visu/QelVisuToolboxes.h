@@ -3,6 +3,7 @@
 // What lies over what on a sheet.
 
 #include "platform/object/QelBaseUnknown.h"
+#include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/QelGraphicAttributeSet.h"
 
 /// The priorities of the parts of an annotation.
@@ -65,6 +66,11 @@ struct QelDftVisuToolbox {
   static constexpr void SetVisualPriority(QelDftVisuObjectType type,
                                           QelGraphicAttributeSet& attributes) {
     attributes.SetPriority(GetVisualPriority(type));
+  }
+
+  /// Puts the rep before every child of the bag, where it is drawn first.
+  static QelResult AddRepInFirst(Qel2DBagRep& bag, QelRef<Qel2DRep> rep) {
+    return bag.InsertChildAt(1, std::move(rep));
   }
 
   /// The default attributes with the priority of that type.

@@ -9,6 +9,7 @@
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelClipboard.h"
+#include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIAnnIndicators.h"
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftArrow.h"
@@ -18,6 +19,7 @@
 #include "platform/annotation/QelIDftDatumTarget.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwSubString.h"
@@ -145,7 +147,9 @@ class Episode {
     QelIDftLeader_var leader;
     QelIDftDatumFeature_var feature;
     QelIDftDatumTarget_var target;
-    switch (dice_.Below(7)) {
+    QelIAnnIndicatorEdge_var edge;
+    QelIDftRough_var rough;
+    switch (dice_.Below(9)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -172,6 +176,16 @@ class Episode {
       case 5:
         factory->CreateDftDatumTarget(dice_.Point(), dice_.Point(), target.Out());
         return Keep(target);
+      case 6:
+        QelIAnnIndicatorEdgeFactory_var(factory)->CreateIndicatorEdge(dice_.Point(), edge,
+                                                                      Element(), Element());
+        return Keep(edge);
+      case 7:
+        factory->CreateDftRough(dice_.Point(), rough.Out());
+        // Out of range as well.
+        if (rough) rough->SetType(dice_.Below(5) - 1);
+        if (rough) rough->SetLayMode(dice_.Below(10) - 1);
+        return Keep(rough);
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());

@@ -5,6 +5,7 @@
 #include "QelDftCoordDimensionFactory.h"
 #include "QelDftDatumFactory.h"
 #include "QelDftGDTFactory.h"
+#include "QelDftRoughFactory.h"
 #include "QelDftTextFactoryImpl.h"
 #include "QelDrwTextAnnFactory.h"
 #include "QelIAnnFactory.h"
@@ -210,6 +211,10 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateDftBalloon(const double anchor[2], const double position[2],
                              const QelUnicodeString& string, QelIDftBalloon** balloon) override {
     return QelDftBalloonFactory(this).CreateBalloon(anchor, position, string, balloon);
+  }
+
+  QelResult CreateDftRough(const double position[2], QelIDftRough** rough) override {
+    return QelDftRoughFactory(this).CreateRough(position, rough);
   }
 
   QelResult CreateBrokenAnnotation(QelIAEntity* entity, QelIDrwAnnBroken_var& broken) override {

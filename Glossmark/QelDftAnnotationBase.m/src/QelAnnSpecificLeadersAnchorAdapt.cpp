@@ -128,3 +128,14 @@ Mode QelAnnSpecificLeadersAnchorAdapt::DefaultMode() {
   return QelSucceeded(GetAnnVersion(version)) ? Modes::DefaultMode(version)
                                               : Mode::WithoutViewScale;
 }
+
+QelResult QelAnnSpecificLeadersAnchorAdapt::StoreCountedLeaderAnchor(
+    int index, const QelAnnLeaderAnchor* anchor) {
+  QEL_REQUIRE_POINTER(anchor);
+  int count = 0;
+  QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
+  QEL_TRY_OR_FAIL(UpdateAnchorLeaderDelta(index, anchor->GetDelta(), kDefaultDelta));
+  SetNbDeltaValueModes(count);
+  SetDeltaValueMode(index, anchor->GetDeltaValueMode());
+  return kQelOk;
+}

@@ -24,6 +24,9 @@ class GLOSSMARK_API QelAnnSpecificLeadersAnchorAdapt : public QelAnnLeadersAncho
   virtual QelResult SetAnchorLeaderDelta(int index, double delta);
 
  protected:
+  /// Stores the anchor's delta and mode for a leader, once the number of anchors is known; when it
+  /// is not, `kQelUnexpected` with nothing stored.
+  QelResult StoreCountedLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor);
   /// A list that is empty or does not reach the index first grows with `fill` to the number of
   /// anchors. `kCountedAnchors` only makes it grow, and answers `kQelFail`.
   QelResult UpdateAnchorLeaderDelta(int index, double delta, double fill);

@@ -87,6 +87,15 @@ QelResult Styler::GetStyleTypes(wchar_t*** types, int* count) {
   return result;
 }
 
+void Styler::UpdateSharedStyle(QelIDftStyle& style) {
+  if (const QelIDrwTextProperties_var properties = this) {
+    UpdateFontProperties(style, "Font", *properties);
+  }
+  UpdateGraphicStyle(style, "Graphic");
+  if (const QelIDftElementWithLeader_var element = this)
+    UpdateLeaderStyle(style, "Leader", *element);
+}
+
 QelResult Styler::UpdateGraphicStyle(QelIDftStyle& style, std::string_view prefix) {
   const QelIVisProperties_var properties = this;
   if (!properties) return kQelFail;

@@ -22,6 +22,9 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
   virtual QelResult GetStyleType(QelUnicodeString& type) = 0;
 
   virtual QelResult UpdateGraphicStyle(QelIDftStyle& style, std::string_view prefix);
+  /// What most kinds write back besides their own values: the font of "Font", the graphic
+  /// properties of "Graphic" and the leaders of "Leader", each when the annotation has them.
+  void UpdateSharedStyle(QelIDftStyle& style);
 
   virtual QelResult ApplyFrameStyle(const QelIDftStyle& style, std::string_view prefix,
                                     QelIDrwTextProperties& properties, DftApplyMode mode,

@@ -20,6 +20,10 @@ class GLOSSMARK_API QelDftKindAnnEditor : public QelEDrwAnnotationEditor {
  protected:
   QelResult DoGetAuthorizedApplicationZones(QelIDrwLeader* leader, QelRawCollint& zones) override {
     if (!Kind().applicationZones.value_or(true)) return kQelOk;
+    if (!Kind().applicationZoneList.empty()) {
+      for (const int zone : Kind().applicationZoneList) zones.Append(zone);
+      return kQelOk;
+    }
     return QelEDrwAnnotationEditor::DoGetAuthorizedApplicationZones(leader, zones);
   }
 

@@ -54,6 +54,8 @@ struct GLOSSMARK_API QelDftKindDescription {
   Frame frame;
   /// False when an editor offers no application zone for the symbol of a leader.
   std::optional<bool> applicationZones;
+  /// The application zones that an editor offers, in place of the platform's; none keeps those.
+  std::span<const int> applicationZoneList = {};
   /// The type by which an isolated leader keeps the symbol that it had while attached.
   std::optional<QelDrwAnnotationType> isolateType;
   /// The number of leader anchors, however many leaders there are.

@@ -74,7 +74,9 @@ QelResult ReadTextSize(QelIDrwTextProperties& properties, double& size) {
 float AnchorSymbolSize(QelIDrwTextProperties& properties, int leaderVersion) {
   constexpr double kDefault = QelDrwLeaderRepData::Anchor::kDefaultSize;
   double size = kDefault;
-  const bool unread = QelFailed(ReadTextSize(properties, size));
+  // Texts of several sizes give a size of 0, which counts as none.
+  const bool unread = QelFailed(ReadTextSize(properties, size)) || size == 0;
+  if (unread) size = kDefault;
   const bool fixed = leaderVersion < kFirstLeaderVersionWithFixedSize
                          ? unread
                          : leaderVersion <= kLastLeaderVersionWithFixedSize;

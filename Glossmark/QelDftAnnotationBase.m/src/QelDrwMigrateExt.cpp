@@ -10,6 +10,8 @@
 #include "platform/drafting/QelIDrwEltInView.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelFeatureInterfaces.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelSpecCopy.h"
 #include "platform/system/QelEnvironment.h"
 #include "platform/visu/QelIVisProperties.h"
@@ -222,4 +224,14 @@ QelResult QelDrwMigrateExt::RedirectLeaderAssociativity(const QelIDrwLeader_var&
   Redirection redirection(oldAnnotation, newAnnotation);
   redirection.ApplyToLeadersOf(leader);
   return redirection.GetResult();
+}
+
+void QelDrwMigrateExt::CopyStoredContext(QelBaseUnknown* oldAnnotation,
+                                         QelBaseUnknown* newAnnotation) {
+  const QelAttrKey context = QelKeySetDraftCatalog::GetKeyDrwAnnotationContext();
+  const QelISpecAttrAccess_var from = oldAnnotation;
+  const QelISpecObject_var to = newAnnotation;
+  if (!from || !to || !from->HasValue(context)) return;
+  const QelAttrKey key = to->AddAttribute(context);
+  QelISpecAttrAccess_var(to)->SetString(key, from->GetString(context));
 }

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "QelDftGDTTexts.h"
+#include "QelDftRangesTextProperties.h"
 #include "QelIDftGDTModel.h"
 
 #include "platform/annotation/QelDrwExtITextProperties.h"
@@ -14,18 +15,8 @@
 namespace {
 
 using Parameter = QelDftGDTParameter;
-using Sub = QelVisSubElement;
-
-constexpr QelVisGeometry kGeometry = QelVisGeometry::Lines;
-
 /// From this version on, the texts of a frame have a colour of their own.
 constexpr int kFirstVersionWithTextColor = 27;
-
-QelIDftTextProperties_var PropertiesOf(const QelIDftTextRange_var& range) {
-  QelIDftTextProperties_var properties;
-  if (range && QelSucceeded(range->GetTextProperties(properties.Out()))) return properties;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -33,8 +24,8 @@ QelIDftTextProperties_var PropertiesOf(const QelIDftTextRange_var& range) {
 /// text that has the property; a write reaches every text of the frame, then the captions of its
 /// indicators. Frame-level values live in the frame's packed parameters, colours and lines in its
 /// graphic properties.
-class QelDftGDTTextProp : public QelDrwAnnCompTextProperties {
-  GLOSSMARK_CLASS(QelDftGDTTextProp, QelDrwAnnCompTextProperties);
+class QelDftGDTTextProp : public QelDftRangesTextProperties {
+  GLOSSMARK_CLASS(QelDftGDTTextProp, QelDftRangesTextProperties);
 
  public:
   QelResult Refresh(int) override {
@@ -110,45 +101,6 @@ class QelDftGDTTextProp : public QelDrwAnnCompTextProperties {
   QelResult SetColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
     return WriteColor(Sub::Whole, red, green, blue);
   }
-  QelResult GetFrameColor(unsigned& red, unsigned& green, unsigned& blue,
-                          unsigned& alpha) override {
-    return ReadColor(Sub::FrameLines, red, green, blue, alpha);
-  }
-  QelResult SetFrameColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
-    return WriteColor(Sub::FrameLines, red, green, blue);
-  }
-  QelResult GetFrameThickness(unsigned& thickness) override {
-    return ReadLine(Sub::FrameLines, &QelVisPropertiesValues::width, thickness);
-  }
-  QelResult SetFrameThickness(unsigned thickness) override {
-    return WriteLine(Sub::FrameLines, &QelVisPropertiesValues::width, thickness);
-  }
-  QelResult GetFrameLineType(unsigned& lineType) override {
-    return ReadLine(Sub::FrameLines, &QelVisPropertiesValues::lineType, lineType);
-  }
-  QelResult SetFrameLineType(unsigned lineType) override {
-    return WriteLine(Sub::FrameLines, &QelVisPropertiesValues::lineType, lineType);
-  }
-  QelResult GetShapesColor(unsigned& red, unsigned& green, unsigned& blue,
-                           unsigned& alpha) override {
-    return ReadColor(Sub::Shapes, red, green, blue, alpha);
-  }
-  QelResult SetShapesColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
-    return WriteColor(Sub::Shapes, red, green, blue);
-  }
-  QelResult GetShapesThickness(unsigned& thickness) override {
-    return ReadLine(Sub::Shapes, &QelVisPropertiesValues::width, thickness);
-  }
-  QelResult SetShapesThickness(unsigned thickness) override {
-    return WriteLine(Sub::Shapes, &QelVisPropertiesValues::width, thickness);
-  }
-  QelResult GetShapesLineType(unsigned& lineType) override {
-    return ReadLine(Sub::Shapes, &QelVisPropertiesValues::lineType, lineType);
-  }
-  QelResult SetShapesLineType(unsigned lineType) override {
-    return WriteLine(Sub::Shapes, &QelVisPropertiesValues::lineType, lineType);
-  }
-
   QelResult GetAnchorPoint(int& code) override {
     const QelIDftGDT_var frame = this;
     return frame ? frame->GetAnchorPosition(&code) : kQelFail;
@@ -207,12 +159,7 @@ class QelDftGDTTextProp : public QelDrwAnnCompTextProperties {
   QelResult ReadFirst(QelResult (QelIDftTextProperties::*get)(Value*), Value* value) {
     const QelIDftGDT_var frame = this;
     if (!frame) return kQelFail;
-    for (const QelIDftTextRange_var& text : QelDftGDTTextsOf(*frame)) {
-      if (const QelIDftTextProperties_var properties = PropertiesOf(text)) {
-        return ((*properties).*get)(value);
-      }
-    }
-    return kQelFail;
+    return QelDftRangesTextProperties::ReadFirst<Value>(QelDftGDTTextsOf(*frame), get, value);
   }
 
   /// Every text of the frame, then every caption of its indicators, which do not count.
@@ -220,11 +167,8 @@ class QelDftGDTTextProp : public QelDrwAnnCompTextProperties {
   QelResult WriteAll(QelResult (QelIDftTextProperties::*set)(Value), Value value) {
     const QelIDftGDT_var frame = this;
     if (!frame) return kQelFail;
-    bool taken = false;
-    for (const QelIDftTextRange_var& text : QelDftGDTTextsOf(*frame)) {
-      const QelIDftTextProperties_var properties = PropertiesOf(text);
-      if (properties && QelSucceeded(((*properties).*set)(value))) taken = true;
-    }
+    const bool taken =
+        QelDftRangesTextProperties::WriteAll<Value>(QelDftGDTTextsOf(*frame), set, value);
     QelList<QelIDftTextRange_var> captions;
     QelAnnIndicatorServices::RetrieveTextRanges(frame, captions);
     for (const QelIDftTextRange_var& caption : captions) {
@@ -233,56 +177,6 @@ class QelDftGDTTextProp : public QelDrwAnnCompTextProperties {
       }
     }
     return QelOkIf(taken);
-  }
-
-  QelResult ReadValues(Sub sub, QelVisPropertyType type, QelVisPropertiesValues& values) {
-    const QelIVisProperties_var graphics = this;
-    QEL_REQUIRE_HANDLE(graphics);
-    return graphics->GetPropertiesAtt(values, type, kGeometry, sub);
-  }
-
-  QelResult WriteValues(Sub sub, QelVisPropertyType type, const QelVisPropertiesValues& values) {
-    const QelIVisProperties_var graphics = this;
-    QEL_REQUIRE_HANDLE(graphics);
-    return graphics->SetPropertiesAtt(values, type, kGeometry, sub);
-  }
-
-  QelResult ReadColor(Sub sub, unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) {
-    QelVisPropertiesValues values;
-    const QelResult result = ReadValues(sub, QelVisPropertyType::Color, values);
-    if (QelFailed(result)) return result;
-    const QelColor color = values.color.value_or(kQelBlack);
-    red = color.red;
-    green = color.green;
-    blue = color.blue;
-    alpha = 255;
-    return result;
-  }
-
-  QelResult WriteColor(Sub sub, unsigned red, unsigned green, unsigned blue) {
-    // The alpha that callers give is not kept: a frame is always opaque.
-    const QelColor color{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
-    return WriteValues(sub, QelVisPropertyType::Color, {.color = color});
-  }
-
-  using LineField = std::optional<int> QelVisPropertiesValues::*;
-
-  static QelVisPropertyType TypeOf(LineField field) {
-    return field == &QelVisPropertiesValues::width ? QelVisPropertyType::Width
-                                                   : QelVisPropertyType::LineType;
-  }
-
-  QelResult ReadLine(Sub sub, LineField field, unsigned& value) {
-    QelVisPropertiesValues values;
-    const QelResult result = ReadValues(sub, TypeOf(field), values);
-    if (QelSucceeded(result) && (values.*field)) value = static_cast<unsigned>(*(values.*field));
-    return result;
-  }
-
-  QelResult WriteLine(Sub sub, LineField field, unsigned value) {
-    QelVisPropertiesValues values;
-    values.*field = static_cast<int>(value);
-    return WriteValues(sub, TypeOf(field), values);
   }
 
   template <class Value>

@@ -64,13 +64,6 @@ void CopyRows(QelIDrwGDT& earlier, QelIDftGDT& frame) {
   }
 }
 
-void CopyContext(const QelISpecAttrAccess_var& from, const QelISpecObject_var& to) {
-  const QelAttrKey context = QelKeySetDraftCatalog::GetKeyDrwAnnotationContext();
-  if (!from || !from->HasValue(context)) return;
-  const QelAttrKey key = to->AddAttribute(context);
-  QelISpecAttrAccess_var(to)->SetString(key, from->GetString(context));
-}
-
 }  // namespace
 
 /// Migrates the frames of earlier releases. The earlier frame stays as it was.
@@ -131,7 +124,7 @@ class QelEDrwGDTMigrate : public QelDrwMigrateExt {
     const QelISpecObject_var made = defaults ? startup.Instanciate(defaults) : nullptr;
     QEL_REQUIRE_HANDLE(made);
     QelDftCreationGuard guard(made);
-    CopyContext(earlier, made);
+    CopyStoredContext(earlier.Get(), made.Get());
     const QelIDrwGDT_var frame = earlier;
     const QelIDftGDT_var created = made;
     if (!frame || !created) return kQelFail;

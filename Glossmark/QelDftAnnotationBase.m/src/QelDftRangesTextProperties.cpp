@@ -1,0 +1,113 @@
+#include "QelDftRangesTextProperties.h"
+
+#include "platform/visu/QelIVisProperties.h"
+
+namespace {
+
+constexpr QelVisGeometry kGeometry = QelVisGeometry::Lines;
+constexpr unsigned kOpaque = 255;
+
+}  // namespace
+
+QelResult QelDftRangesTextProperties::GetFrameColor(unsigned& red, unsigned& green, unsigned& blue,
+                                                    unsigned& alpha) {
+  return ReadColor(Sub::FrameLines, red, green, blue, alpha);
+}
+QelResult QelDftRangesTextProperties::SetFrameColor(unsigned red, unsigned green, unsigned blue,
+                                                    unsigned) {
+  return WriteColor(Sub::FrameLines, red, green, blue);
+}
+QelResult QelDftRangesTextProperties::GetFrameThickness(unsigned& thickness) {
+  return ReadLine(Sub::FrameLines, &QelVisPropertiesValues::width, thickness);
+}
+QelResult QelDftRangesTextProperties::SetFrameThickness(unsigned thickness) {
+  return WriteLine(Sub::FrameLines, &QelVisPropertiesValues::width, thickness);
+}
+QelResult QelDftRangesTextProperties::GetFrameLineType(unsigned& lineType) {
+  return ReadLine(Sub::FrameLines, &QelVisPropertiesValues::lineType, lineType);
+}
+QelResult QelDftRangesTextProperties::SetFrameLineType(unsigned lineType) {
+  return WriteLine(Sub::FrameLines, &QelVisPropertiesValues::lineType, lineType);
+}
+QelResult QelDftRangesTextProperties::GetShapesColor(unsigned& red, unsigned& green, unsigned& blue,
+                                                     unsigned& alpha) {
+  return ReadColor(Sub::Shapes, red, green, blue, alpha);
+}
+QelResult QelDftRangesTextProperties::SetShapesColor(unsigned red, unsigned green, unsigned blue,
+                                                     unsigned) {
+  return WriteColor(Sub::Shapes, red, green, blue);
+}
+QelResult QelDftRangesTextProperties::GetShapesThickness(unsigned& thickness) {
+  return ReadLine(Sub::Shapes, &QelVisPropertiesValues::width, thickness);
+}
+QelResult QelDftRangesTextProperties::SetShapesThickness(unsigned thickness) {
+  return WriteLine(Sub::Shapes, &QelVisPropertiesValues::width, thickness);
+}
+QelResult QelDftRangesTextProperties::GetShapesLineType(unsigned& lineType) {
+  return ReadLine(Sub::Shapes, &QelVisPropertiesValues::lineType, lineType);
+}
+QelResult QelDftRangesTextProperties::SetShapesLineType(unsigned lineType) {
+  return WriteLine(Sub::Shapes, &QelVisPropertiesValues::lineType, lineType);
+}
+
+QelIDftTextProperties_var QelDftRangesTextProperties::PropertiesOf(
+    const QelIDftTextRange_var& range) {
+  QelIDftTextProperties_var properties;
+  if (range && QelSucceeded(range->GetTextProperties(properties.Out()))) return properties;
+  return nullptr;
+}
+
+QelResult QelDftRangesTextProperties::ReadValues(Sub sub, QelVisPropertyType type,
+                                                 QelVisPropertiesValues& values) {
+  const QelIVisProperties_var graphics = this;
+  QEL_REQUIRE_HANDLE(graphics);
+  return graphics->GetPropertiesAtt(values, type, kGeometry, sub);
+}
+
+QelResult QelDftRangesTextProperties::WriteValues(Sub sub, QelVisPropertyType type,
+                                                  const QelVisPropertiesValues& values) {
+  const QelIVisProperties_var graphics = this;
+  QEL_REQUIRE_HANDLE(graphics);
+  return graphics->SetPropertiesAtt(values, type, kGeometry, sub);
+}
+
+QelResult QelDftRangesTextProperties::ReadColor(Sub sub, unsigned& red, unsigned& green,
+                                                unsigned& blue, unsigned& alpha) {
+  QelVisPropertiesValues values;
+  const QelResult result = ReadValues(sub, QelVisPropertyType::Color, values);
+  if (QelFailed(result)) return result;
+  const QelColor color = values.color.value_or(kQelBlack);
+  red = static_cast<unsigned>(color.red);
+  green = static_cast<unsigned>(color.green);
+  blue = static_cast<unsigned>(color.blue);
+  alpha = kOpaque;
+  return result;
+}
+
+QelResult QelDftRangesTextProperties::WriteColor(Sub sub, unsigned red, unsigned green,
+                                                 unsigned blue, std::optional<int> opacity) {
+  const QelColor color{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
+  return WriteValues(sub, QelVisPropertyType::Color, {.color = color, .opacity = opacity});
+}
+
+namespace {
+
+QelVisPropertyType TypeOf(std::optional<int> QelVisPropertiesValues::*field) {
+  return field == &QelVisPropertiesValues::width ? QelVisPropertyType::Width
+                                                 : QelVisPropertyType::LineType;
+}
+
+}  // namespace
+
+QelResult QelDftRangesTextProperties::ReadLine(Sub sub, LineField field, unsigned& value) {
+  QelVisPropertiesValues values;
+  const QelResult result = ReadValues(sub, TypeOf(field), values);
+  if (QelSucceeded(result) && (values.*field)) value = static_cast<unsigned>(*(values.*field));
+  return result;
+}
+
+QelResult QelDftRangesTextProperties::WriteLine(Sub sub, LineField field, unsigned value) {
+  QelVisPropertiesValues values;
+  values.*field = static_cast<int>(value);
+  return WriteValues(sub, TypeOf(field), values);
+}

@@ -1,0 +1,32 @@
+#include "QelDrwTextRangeBagRep.h"
+
+#include "QelDrwLeaderRep.h"
+
+#include "platform/visu/QelPaths.h"
+#include "platform/visu/QelRender.h"
+#include "platform/visu/QelVisuToolboxes.h"
+
+QelResult QelDrwTextRangeBagRep::AddLeaderRep(const QelDrwLeaderRepData& data) {
+  return AddChild(QelMake<QelDrwLeaderRep>(data));
+}
+
+void QelDrwTextRangeBagRep::RemoveLeaderReps() {
+  for (int position = GetChildCount(); position >= 1; --position) {
+    if (QelCast<QelDrwLeaderRep>(GetChild(position))) RemoveChildAt(position);
+  }
+}
+
+void QelDrwTextRangeBagRep::DrawWithOutline(QelRender& render, QelRepPath& path,
+                                            const Qel2DBoundingBox& box) const {
+  Qel2DBagRep::DrawPath(render, path);
+  if (path.GetInteractiveContext() == QelInteractiveContext::None || !IsHighlighted()) return;
+  const QelMathPoint2D outline[] = {{box.XMin(), box.YMin()},
+                                    {box.XMax(), box.YMin()},
+                                    {box.XMax(), box.YMax()},
+                                    {box.XMin(), box.YMax()},
+                                    {box.XMin(), box.YMin()}};
+  QelGraphicAttributeSet attributes = QelDftVisuToolbox::AttributesOf(QelDftVisuObjectType::Text);
+  attributes.SetColorIndex(QelColorIndex::Highlight);
+  const QelRender::SubRender placed(render, GetTransformation());
+  render.DrawPolyline(outline, attributes);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Glossmark.h"
+
+#include "platform/math/QelMath2D.h"
+#include "platform/visu/Qel2DBagRep.h"
+
+struct QelDrwLeaderRepData;
+
+/// The base of the reps of the annotations whose texts are text ranges of their own. The kind
+/// adds its symbol and texts; the display adds the leader reps after them and sets the matrix.
+class GLOSSMARK_API QelDrwTextRangeBagRep : public Qel2DBagRep {
+  GLOSSMARK_CLASS(QelDrwTextRangeBagRep, Qel2DBagRep);
+
+ public:
+  /// The translation of the matrix before the position was added, as its computation left it. A
+  /// move puts it back before it applies the new position.
+  QelMathVector2D GetOriginOffset() const { return originOffset_; }
+  void SetOriginOffset(QelMathVector2D offset) { originOffset_ = offset; }
+
+  /// Appends a `QelDrwLeaderRep`; `kQelFail` when none can be made.
+  QelResult AddLeaderRep(const QelDrwLeaderRepData& data);
+  /// Removes every leader rep, wherever it stands.
+  void RemoveLeaderReps();
+
+ protected:
+  /// After the rep, the outline of `box` when it is highlighted in an interactive context.
+  void DrawWithOutline(QelRender& render, QelRepPath& path, const Qel2DBoundingBox& box) const;
+
+ private:
+  QelMathVector2D originOffset_;
+};

@@ -1,0 +1,64 @@
+#include "QelDrwTextRangeComponentExt.h"
+
+#include "QelDrwTextModify.h"
+
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/visu/Qel2DBagRep.h"
+#include "platform/visu/QelI2DGeoVisu.h"
+#include "platform/visu/QelIModelEvents.h"
+
+int QelDrwTextRangeComponentExt::Build() { return BuildAndRedraw(); }
+
+void QelDrwTextRangeComponentExt::Move(double dx, double dy) {
+  if (!AreLeadersMovable() || (dx == 0.0 && dy == 0.0)) return;
+  const QelISpecAttrAccess_var attributes = this;
+  if (!attributes) return;
+  const QelAttrKey xKey = QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionX();
+  const QelAttrKey yKey = QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionY();
+  QelMathPoint2D position{attributes->GetDouble(xKey) + dx, attributes->GetDouble(yKey) + dy};
+
+  QelIDrwAssociativePosition_var link;
+  GetAssociativePosition(link);
+  bool rebuild = static_cast<bool>(link);
+  if (link) {
+    QelDrwAnnotation::Move(dx, dy);
+    GetPosition(position.x, position.y);
+  } else {
+    attributes->SetDouble(xKey, position.x);
+    attributes->SetDouble(yKey, position.y);
+  }
+
+  const int count = GetNbLeader();
+  rebuild = rebuild || count > 0;
+  for (int i = 1; i <= count; ++i) {
+    const QelIDrwLeader_var leader = GetLeader(i);
+    if (leader && leader->GetOrientAssoc()) QelISpecObject_var(leader)->Build();
+  }
+  if (rebuild) {
+    Build();
+  } else {
+    QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, position));
+  }
+}
+
+void QelDrwTextRangeComponentExt::GetTextBox(QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight,
+                                             QelMathPoint2D& upperLeft,
+                                             QelMathPoint2D& upperRight) {
+  const auto [box, placement] = MeasureRep();
+  lowerLeft = placement.Apply(QelMathPoint2D{box.left, box.bottom});
+  lowerRight = placement.Apply(QelMathPoint2D{box.right, box.bottom});
+  upperLeft = placement.Apply(QelMathPoint2D{box.left, box.top});
+  upperRight = placement.Apply(QelMathPoint2D{box.right, box.top});
+}
+
+QelDrwTextRangeComponentExt::Measured QelDrwTextRangeComponentExt::MeasureRep() {
+  const QelI2DGeoVisu_var visu = this;
+  const QelRef<Qel2DRep> rep = visu ? visu->BuildRep() : nullptr;
+  const std::optional<QelDrwTextExtents> box = rep ? GetRepBox(*rep) : std::nullopt;
+  if (!box) return {};
+  const auto* bag = QelCast<Qel2DBagRep>(rep.Get());
+  return {*box, bag ? bag->GetTransformation() : QelMathTransformation2D()};
+}

@@ -1,0 +1,154 @@
+// Creates edge indicators in a view.
+
+#include "QelDftCreationGuard.h"
+#include "QelDftEdgeIndicatorKind.h"
+#include "QelIAnnIndicEdgeModel.h"
+
+#include "platform/annotation/QelIAnnIndicatorEdge.h"
+#include "platform/annotation/QelIDftAnnotation.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/drafting/QelDftStandardToolbox.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/drafting/QelDrwGenericFactory.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+#include "platform/drafting/QelIDrwAssociativityFactory.h"
+#include "platform/drafting/QelIView.h"
+#include "platform/feature/QelLateType.h"
+#include "platform/visu/QelSymbolType.h"
+
+namespace {
+
+/// The symbol that a new indicator's leader is added with, before it takes the standard's.
+constexpr auto kAddedLeaderSymbol = QelSymbolType{17};
+
+/// Attaches the end of the leader to one element, or places it on two.
+void Attach(QelIDrwLeader& leader, const double position[2], QelBaseUnknown* first,
+            QelBaseUnknown* second) {
+  if (!first) return;
+  if (!second) {
+    leader.CreatePointAssoc(first, 0, 0);
+    return;
+  }
+  const QelIDrwAssociativityFactory_var factory = &leader;
+  void* created = nullptr;
+  if (factory &&
+      QelSucceeded(factory->CreatePositionOnElements(position, first, second,
+                                                     QelIDrwAssociativePosition::kIID, &created)) &&
+      created) {
+    static_cast<QelIDrwAssociativePosition*>(created)->Release();
+  }
+}
+
+}  // namespace
+
+/// Makes one edge indicator of a view, from the startup it names.
+class QelAnnIndicEdgeFactory : public QelDrwGenericFactory {
+ public:
+  using QelDrwGenericFactory::QelDrwGenericFactory;
+
+  /// A failure leaves no indicator behind and the output empty.
+  QelResult CreateIndicatorEdge(const double position[2], QelIAnnIndicatorEdge_var& edge,
+                                QelBaseUnknown* first, QelBaseUnknown* second) {
+    if (!QEL_CHECK_POINTER(position)) return kQelUnexpected;
+    QelISpecObject_var feature;
+    bool fromDefault = false;
+    GetInstance(feature, fromDefault);
+    QEL_REQUIRE_HANDLE(feature);
+    QelDftCreationGuard guard(feature);
+    // Another startup must still make an indicator.
+    QEL_REQUIRE(feature->IsSubTypeOf(DfAnnIndicatorEdge));
+    if (const QelIDftAnnotation_var annotation = feature) {
+      annotation->SetPosition(position, DftAssociativityMode::Keep);
+    }
+    const QelIAnnIndicEdgeModel_var model = feature;
+    QEL_REQUIRE_HANDLE(model);
+    model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    const QelIAnnIndicatorEdge_var created = feature;
+    QEL_REQUIRE_HANDLE(created);
+
+    const QelIDrwLeader_var leader = AddLeader(feature, position, fromDefault);
+    QEL_REQUIRE_POINTER(leader);
+    SetInContext(feature);
+    Attach(*leader, position, first, second);
+    guard.Keep();
+    edge = created;
+    return kQelOk;
+  }
+
+  QelResult CreateCustomIndicatorEdge(const QelUnicodeString& startup,
+                                      const QelUnicodeString& usage,
+                                      const QelUnicodeString& catalog,
+                                      QelIAnnIndicatorEdge_var& edge) {
+    QEL_REQUIRE(!startup.IsEmpty() && !catalog.IsEmpty());
+    startup_ = startup.ToUtf8();
+    catalog_ = catalog.ToUtf8();
+    usage_ = usage;
+    constexpr double kOrigin[] = {0, 0};
+    return CreateIndicatorEdge(kOrigin, edge, nullptr, nullptr);
+  }
+
+ protected:
+  QelResult ApplyStyle(const QelISpecObject_var& feature) override {
+    QelDftStandardToolbox::ApplyStyle(feature, kEdgeIndicatorKind.style.type);
+    return kQelOk;
+  }
+
+  QelResult Aggregate(const QelISpecObject_var& feature) override {
+    const QelIView_var view = GetContext();
+    if (!view) return kQelOk;
+    const QelIDrwDressUp_var dressUp = view->GetDressUp();
+    return dressUp ? dressUp->AddAnnotation(feature) : kQelFail;
+  }
+
+  Startup GetInitSUH() const override { return {startup_, catalog_}; }
+
+ private:
+  /// The new indicator's leader, or the first of a default's, with its end at the position.
+  static QelIDrwLeader_var AddLeader(const QelISpecObject_var& feature, const double position[2],
+                                     bool fromDefault) {
+    const QelIDftElementWithLeader_var element = feature;
+    if (!element) return nullptr;
+    if (fromDefault) {
+      const QelIDrwEltWithLeader_var leaders = feature;
+      const QelIDrwLeader_var leader =
+          leaders && leaders->GetNbLeader() > 0 ? leaders->GetLeader(1) : nullptr;
+      if (leader) leader->SetPoint(1, position[0], position[1]);
+      return leader;
+    }
+    QelHandle<QelIDftLeader> added;
+    element->AddLeader(0, position, added.Out(), kAddedLeaderSymbol);
+    const QelIDrwLeader_var leader = added;
+    if (leader) leader->SetSymbolType(QelSymbolType::Automatic);
+    element->SetAnchorDelta(1, 0.0);
+    return leader;
+  }
+
+  std::string startup_ = DfAnnIndicatorEdge;
+  std::string catalog_ = kQelAnnCatalog;
+  QelUnicodeString usage_;
+};
+
+/// The edge indicators of a view, made one at a time.
+class QelEAnnIndicEdgeFactory : public virtual QelIAnnIndicatorEdgeFactory {
+  GLOSSMARK_CLASS(QelEAnnIndicEdgeFactory, QelBaseUnknown);
+
+ public:
+  QelResult CreateIndicatorEdge(const double position[2], QelIAnnIndicatorEdge_var& edge,
+                                QelBaseUnknown* first, QelBaseUnknown* second) override {
+    return QelAnnIndicEdgeFactory(this).CreateIndicatorEdge(position, edge, first, second);
+  }
+  QelResult CreateCustomIndicatorEdge(const QelUnicodeString& startup,
+                                      const QelUnicodeString& usage,
+                                      const QelUnicodeString& catalog,
+                                      QelIAnnIndicatorEdge_var& edge) override {
+    return QelAnnIndicEdgeFactory(this).CreateCustomIndicatorEdge(startup, usage, catalog, edge);
+  }
+};
+
+namespace {
+constexpr std::string_view kIndicatorViewTypes[] = {DfView, DfDrwDetail, DfViewNalt, DfDifViewRoot};
+}  // namespace
+
+QEL_BIND_BOA(kIndicatorViewTypes, QelIAnnIndicatorEdgeFactory, QelEAnnIndicEdgeFactory);

@@ -1,0 +1,239 @@
+// The small extensions of an edge indicator: its style, leader anchors, leaders, isolation,
+// editor, upgrade, graphic properties and what rules and formulas see of it.
+
+#include "QelDftEdgeIndicatorKind.h"
+
+#include "QelAnnSpecificLeadersAnchorAdapt.h"
+#include "QelDftAnnotationIsolateAdapt.h"
+#include "QelDftDressUpObjectElementWithStyle.h"
+#include "QelDftKindAnnEditor.h"
+#include "QelEDrwAnnotationVurUpgrade.h"
+#include "QelIAnnIndicEdgeModel.h"
+
+#include "platform/annotation/QelDftAnnVisPropertiesAdapter.h"
+#include "platform/annotation/QelEDftAnnEltWithLeaderExt.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/knowledge/QelAnnInstanceAdapter.h"
+#include "platform/visu/QelILineicGraphicProperties.h"
+#include "platform/visu/QelIVisProperties.h"
+
+namespace {
+
+using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
+
+constexpr std::string_view kFont = "Font";
+constexpr std::string_view kText = "Text";
+constexpr std::string_view kGraphic = "Graphic";
+constexpr std::string_view kLeader = "Leader";
+/// The line spacing counts from the bottom of a line to the top of the next.
+constexpr auto kLineSpacingMode = QelDrwLineSpacingDefinition{1};
+const QelMathDirection2D kLeftwards(-1, 0);
+const QelMathDirection2D kNowhere(0, 0);
+
+}  // namespace
+
+GLOSSMARK_BIND_KIND(DfAnnIndicatorEdge, kEdgeIndicatorKind);
+GLOSSMARK_KIND_BOA(DfAnnIndicatorEdge, QelIDrwAnnotationEditor, QelEAnnIndicEdgeDrwAnnotationEditor,
+                   QelDftKindAnnEditor);
+
+class QelEAnnIndicEdgeDftElementWithStyle : public QelDftDressUpObjectElementWithStyle {
+  GLOSSMARK_CLASS(QelEAnnIndicEdgeDftElementWithStyle, QelDftDressUpObjectElementWithStyle);
+
+ public:
+  QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) override {
+    if (!style) return kQelFail;
+    if (const QelIDrwTextProperties_var properties = this) {
+      SetFontProperties(*style, kFont, *properties);
+      ApplyAnchorPointStyle(*style, kText, *properties, mode, context);
+      properties->SetLineSpacingMode(kLineSpacingMode);
+      properties->SetLineSpacing(style->GetReal({kText, "LineSpacing"}).value_or(0.0));
+      ApplyBlankingStyle(*style, kText, *properties, mode, context);
+    }
+    if (const QelIDrwAnnotationComponent_var component = this) {
+      ApplyOrientationStyle(*style, kText, *component, mode, context);
+    }
+    if (const QelIVisProperties_var graphic = this)
+      SetGraphicProperties(*style, kGraphic, *graphic);
+    if (const QelIDftElementWithLeader_var element = this) {
+      ApplyLeaderStyle(*style, kLeader, *element, mode, context);
+    }
+    return kQelOk;
+  }
+
+  QelResult UpdateStyle(QelIDftStyle* style) override {
+    if (!style) return kQelFail;
+    UpdateSharedStyle(*style);
+    return kQelOk;
+  }
+
+ protected:
+  QelResult GetStyleType(QelUnicodeString& type) override {
+    type = QelUnicodeString(kEdgeIndicatorKind.style.type);
+    return kQelOk;
+  }
+  QelResult GetDefaultAnchorDelta(double& delta) override {
+    delta = kEdgeIndicatorLeaderDelta;
+    return kQelOk;
+  }
+};
+
+QEL_BIND_BOA(DfAnnIndicatorEdge, QelIDftElementWithStyle, QelEAnnIndicEdgeDftElementWithStyle);
+
+/// One anchor, left of the indicator: the first leader's stored delta towards -x; any other
+/// leader reads as the default delta without a direction.
+class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
+  GLOSSMARK_CLASS(QelEAnnIndicEdgeAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
+
+ public:
+  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override {
+    return StoreCountedLeaderAnchor(index, anchor);
+  }
+
+  QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
+    anchor.Reset();
+    double delta = 0;
+    if (GetAnchorLeaderDelta(index, delta) != kQelOk) {
+      anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, kNowhere);
+      return kQelOk;
+    }
+    Mode mode = Mode::WithViewScale;
+    GetDeltaValueMode(index, mode);
+    anchor = index <= 1 ? QelMake<QelAnnLeaderAnchor>(delta, mode, kLeftwards)
+                        : QelMake<QelAnnLeaderAnchor>(kDefaultDelta, mode, kNowhere);
+    return kQelOk;
+  }
+
+  QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) override {
+    double delta = kDefaultDelta;
+    GetAnchorLeaderDelta(1, delta);
+    Mode mode = Mode::WithViewScale;
+    GetDeltaValueMode(1, mode);
+    const auto anchor = QelMake<QelAnnLeaderAnchor>(delta, mode, kLeftwards);
+    QEL_REQUIRE_HANDLE(anchor);
+    anchors.Append(anchor);
+    return kQelOk;
+  }
+
+  QelResult GetNbLeaderAnchors(int& count) override {
+    count = *kEdgeIndicatorKind.leaderAnchorCount;
+    return kQelOk;
+  }
+
+  QelResult GetAnnVersion(int& version) override {
+    const QelIAnnIndicEdgeModel_var model = this;
+    QEL_REQUIRE_HANDLE(model);
+    model->GetVersion(version);
+    return kQelOk;
+  }
+};
+
+QEL_BIND_BOA(DfAnnIndicatorEdge, QelIAnnLeadersAnchor, QelEAnnIndicEdgeAnnLeadersAnchor);
+
+/// The leaders of an indicator have no standard behaviour.
+class QelEAnnIndicEdgeDftElementWithLeader : public QelEDftAnnEltWithLeaderExt {
+  GLOSSMARK_CLASS(QelEAnnIndicEdgeDftElementWithLeader, QelEDftAnnEltWithLeaderExt);
+
+ public:
+  QelResult SetStandardBehavior(bool) override { return kQelNotImplemented; }
+  QelResult GetStandardBehavior(bool*) override { return kQelNotImplemented; }
+};
+
+QEL_BIND_TIE(DfAnnIndicatorEdge, QelIDftElementWithLeader, QelEAnnIndicEdgeDftElementWithLeader);
+
+/// An indicator cannot be isolated.
+class QelEAnnIndicEdgeAnnIsolate : public QelDftAnnotationIsolateAdapt {
+  GLOSSMARK_CLASS(QelEAnnIndicEdgeAnnIsolate, QelDftAnnotationIsolateAdapt);
+
+ protected:
+  QelResult GetIsolateType(QelDrwAnnotationType&) override { return kQelFail; }
+};
+
+QEL_BIND_BOA(DfAnnIndicatorEdge, QelIAnnIsolate, QelEAnnIndicEdgeAnnIsolate);
+
+class QelEAnnIndicEdgeVurUpgrade : public QelEDrwAnnotationVurUpgrade {
+  GLOSSMARK_CLASS(QelEAnnIndicEdgeVurUpgrade, QelEDrwAnnotationVurUpgrade);
+
+ protected:
+  QelResult UpgradeSpecifics() override {
+    const QelIAnnIndicEdgeModel_var model = this;
+    QEL_REQUIRE_HANDLE(model);
+    model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    return kQelOk;
+  }
+};
+
+QEL_BIND_BOA(DfAnnIndicatorEdge, QelIVurUpgrade, QelEAnnIndicEdgeVurUpgrade);
+
+/// The graphic properties of an indicator cover its five texts.
+class QelEAnnIndicEdgeVisProperties : public QelDftAnnVisPropertiesAdapter {
+  GLOSSMARK_CLASS(QelEAnnIndicEdgeVisProperties, QelDftAnnVisPropertiesAdapter);
+
+ protected:
+  QelResult GetTextElements(QelListValQelBaseUnknown_var& texts) override {
+    const QelIAnnIndicEdgeModel_var model = this;
+    QEL_REQUIRE_HANDLE(model);
+    for (int slot = 1; slot <= kEdgeIndicatorSlots; ++slot) {
+      QelIDftTextRange_var range;
+      if (QEL_CHECK_HANDLE(QelSucceeded(model->GetTextRange(slot, range)) && range)) {
+        texts.Append(range);
+      }
+    }
+    return kQelOk;
+  }
+
+  void GetAnnotationVersion(int& version) override {
+    const QelIAnnIndicEdgeModel_var model = this;
+    if (QEL_CHECK_HANDLE(model)) model->GetVersion(version);
+  }
+};
+
+QEL_BIND_BOA(DfAnnIndicatorEdge, QelIVisProperties, QelEAnnIndicEdgeVisProperties);
+
+/// An indicator with leaders shows the line style of its first leader.
+class QelEAnnIndicEdgeLineicGraphicProperties : public QelExtILineicGraphicProperties {
+  GLOSSMARK_CLASS(QelEAnnIndicEdgeLineicGraphicProperties, QelExtILineicGraphicProperties);
+
+ public:
+  /// Each read answers whether a value is set, as the platform's do.
+  int GetColor(int& red, int& green, int& blue) override {
+    const int own = QelExtILineicGraphicProperties::GetColor(red, green, blue);
+    const QelILineicGraphicProperties_var leader = FirstLeader();
+    return leader ? leader->GetColor(red, green, blue) : own;
+  }
+  int GetLineType() override {
+    const QelILineicGraphicProperties_var leader = FirstLeader();
+    return leader ? leader->GetLineType() : QelExtILineicGraphicProperties::GetLineType();
+  }
+  int GetThickness() override {
+    const QelILineicGraphicProperties_var leader = FirstLeader();
+    return leader ? leader->GetThickness() : QelExtILineicGraphicProperties::GetThickness();
+  }
+
+ private:
+  QelILineicGraphicProperties_var FirstLeader() {
+    const QelIDrwEltWithLeader_var leaders = this;
+    if (!leaders || leaders->GetNbLeader() < 1) return nullptr;
+    return QelILineicGraphicProperties_var(leaders->GetLeader(1));
+  }
+};
+
+QEL_BIND_TIE(DfAnnIndicatorEdge, QelILineicGraphicProperties,
+             QelEAnnIndicEdgeLineicGraphicProperties);
+
+/// An indicator as rules and formulas see it: no attribute of its own.
+class QelEAnnIndicEdgeInstance : public QelAnnInstanceAdapter {
+  GLOSSMARK_CLASS(QelEAnnIndicEdgeInstance, QelAnnInstanceAdapter);
+
+ public:
+  QelUnicodeString GetKnowledgeTypeName() override { return DfAnnIndicatorEdge; }
+  QelIValue_var GetVolatileValue(const QelUnicodeString&) override { return nullptr; }
+};
+
+QEL_BIND_TIE(DfAnnIndicatorEdge, QelIInstanceAttributes, QelEAnnIndicEdgeInstance);
+QEL_BIND_TIE(DfAnnIndicatorEdge, QelIInstance, QelEAnnIndicEdgeInstance);
+QEL_BIND_TIE(DfAnnIndicatorEdge, QelIParmPublisher, QelEAnnIndicEdgeInstance);

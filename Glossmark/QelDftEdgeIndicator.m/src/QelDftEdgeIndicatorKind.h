@@ -1,0 +1,27 @@
+#pragma once
+
+#include "QelDftKindDescription.h"
+
+#include "platform/feature/QelKeySetDraftCatalog.h"
+
+/// An editor lets a leader's symbol apply to either zone.
+inline constexpr int kEdgeIndicatorZones[] = {0, 1};
+
+/// What an edge indicator only answers: no frame, no isolation type of its own, one leader anchor,
+/// and its style.
+inline constexpr QelDftKindDescription kEdgeIndicatorKind{
+    .frame = {},
+    .applicationZones = true,
+    .applicationZoneList = kEdgeIndicatorZones,
+    .isolateType = {},
+    .leaderAnchorCount = 1,
+    .style = {.type = "IndicatorEdge", .defaultAnchorCode = {}, .paths = {}},
+    .text = {},
+};
+
+/// The slots of an indicator's texts, from 1.
+inline constexpr int kEdgeIndicatorSlots = 5;
+/// A stroke of the corner, per unit of the text height.
+inline constexpr float kEdgeIndicatorStrokeRatio = 1.4285714F;
+/// The leaders' delta when neither the indicator nor its style gives one.
+inline constexpr double kEdgeIndicatorLeaderDelta = 3.0;

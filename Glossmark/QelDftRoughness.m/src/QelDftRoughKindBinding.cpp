@@ -1,0 +1,189 @@
+// The small extensions of a roughness symbol: its leader anchors, leaders, isolation, editor,
+// upgrade, default object and graphic properties.
+
+#include "QelAnnSpecificLeadersAnchorAdapt.h"
+#include "QelDftAnnotationIsolateAdapt.h"
+#include "QelDftFreeLeadersEltWithLeader.h"
+#include "QelDftKindAnnEditor.h"
+#include "QelDftKindDefault.h"
+#include "QelDftRoughAnchors.h"
+#include "QelDftRoughKind.h"
+#include "QelEDrwAnnotationVurUpgrade.h"
+#include "QelIDftRoughModel.h"
+
+#include "platform/annotation/QelDftAnnVisPropertiesAdapter.h"
+#include "platform/annotation/QelIDftRough.h"
+#include "platform/annotation/QelIDftTextRange.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/drafting/QelIDftAnnDataFromStd.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+
+namespace {
+
+using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
+
+constexpr double kListedDelta = 5.0;
+constexpr int kSideAnchors = 2;
+constexpr int kAllAnchors = 3;
+constexpr int kTexts = 8;
+const QelMathDirection2D kAnchorDirections[] = {{-1, 0}, {1, 0}, {0, -1}};
+const QelMathDirection2D kNowhere(0, 0);
+
+}  // namespace
+
+/// Left, right and, unless an American standard keeps leaders to the sides, below.
+class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
+  GLOSSMARK_CLASS(QelEDftRoughAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
+
+ public:
+  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override {
+    return StoreCountedLeaderAnchor(index, anchor);
+  }
+
+  QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
+    anchor.Reset();
+    double delta = 0;
+    if (GetAnchorLeaderDelta(index, delta) != kQelOk) {
+      anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, kNowhere);
+      return kQelOk;
+    }
+    Mode mode = Mode::WithViewScale;
+    GetDeltaValueMode(index, mode);
+    int count = 0;
+    QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
+    anchor = index >= 1 && index <= count
+                 ? QelMake<QelAnnLeaderAnchor>(delta, mode, kAnchorDirections[index - 1])
+                 : QelMake<QelAnnLeaderAnchor>(kDefaultDelta, mode, kNowhere);
+    return kQelOk;
+  }
+
+  /// 5.0 for each anchor unless at least two deltas are stored; a third counts below the box only.
+  QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) override {
+    QEL_REQUIRE_HANDLE(QelISpecAttrAccess_var(this));
+    int count = 0;
+    if (QelFailed(GetNbLeaderAnchors(count))) return kQelFail;
+    double deltas[kAllAnchors] = {kListedDelta, kListedDelta, kListedDelta};
+    QelRawColldouble stored;
+    GetAnchorLeaderDeltaList(stored);
+    if (stored.Size() >= kSideAnchors) {
+      deltas[0] = stored[1];
+      deltas[1] = stored[2];
+    }
+    if (count == kAllAnchors && stored.Size() == kAllAnchors) deltas[2] = stored[3];
+    for (int index = 1; index <= count; ++index) {
+      Mode mode = Mode::WithViewScale;
+      GetDeltaValueMode(index, mode);
+      const auto anchor =
+          QelMake<QelAnnLeaderAnchor>(deltas[index - 1], mode, kAnchorDirections[index - 1]);
+      if (QEL_CHECK_HANDLE(anchor)) anchors.Append(anchor);
+    }
+    return kQelOk;
+  }
+
+  QelResult GetNbLeaderAnchors(int& count) override {
+    const QelIDftElementWithStandard_var withStandard = this;
+    if (!QEL_CHECK_HANDLE(withStandard)) return kQelFail;
+    const QelIDftAnnDataFromStd_var standard = withStandard->GetStandard();
+    if (!QEL_CHECK_MSG(standard, "No Standard found")) return kQelFail;
+    count = QelDftRoughAnchors::AreBeside(*standard) ? kSideAnchors : kAllAnchors;
+    return kQelOk;
+  }
+
+  QelResult GetAnnVersion(int& version) override {
+    const QelIDftRoughModel_var model = this;
+    if (!model) return kQelFail;
+    model->GetVersion(version);
+    return kQelOk;
+  }
+};
+
+QEL_BIND_BOA(DfDftRough, QelIAnnLeadersAnchor, QelEDftRoughAnnLeadersAnchor);
+
+/// The leaders of a roughness symbol have neither a standard behaviour nor an anchor symbol.
+class QelEDftRoughDftElementWithLeader : public QelDftFreeLeadersEltWithLeader {
+  GLOSSMARK_CLASS(QelEDftRoughDftElementWithLeader, QelDftFreeLeadersEltWithLeader);
+};
+
+QEL_BIND_TIE(DfDftRough, QelIDftElementWithLeader, QelEDftRoughDftElementWithLeader);
+
+class QelEDftRoughAnnIsolate : public QelDftAnnotationIsolateAdapt {
+  GLOSSMARK_CLASS(QelEDftRoughAnnIsolate, QelDftAnnotationIsolateAdapt);
+
+ protected:
+  QelResult GetIsolateType(QelDrwAnnotationType& type) override {
+    type = *kRoughKind.isolateType;
+    return kQelOk;
+  }
+};
+
+QEL_BIND_BOA(DfDftRough, QelIAnnIsolate, QelEDftRoughAnnIsolate);
+
+/// A stored symbol takes the current version.
+class QelEDftRoughVurUpgrade : public QelEDrwAnnotationVurUpgrade {
+  GLOSSMARK_CLASS(QelEDftRoughVurUpgrade, QelEDrwAnnotationVurUpgrade);
+
+ protected:
+  QelResult UpgradeSpecifics() override {
+    const QelIDftRoughModel_var model = this;
+    QEL_REQUIRE_HANDLE(model);
+    model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    return kQelOk;
+  }
+};
+
+QEL_BIND_BOA(DfDftRough, QelIVurUpgrade, QelEDftRoughVurUpgrade);
+
+/// A leader of a roughness symbol may be applied to both zones.
+class QelEDftRoughDrwAnnotationEditor : public QelDftKindAnnEditor {
+  GLOSSMARK_CLASS(QelEDftRoughDrwAnnotationEditor, QelDftKindAnnEditor);
+
+ protected:
+  QelResult DoGetAuthorizedApplicationZones(QelIDrwLeader*, QelRawCollint& zones) override {
+    zones.Append(0);
+    zones.Append(1);
+    return kQelOk;
+  }
+};
+
+QEL_BIND_BOA(DfDftRough, QelIDrwAnnotationEditor, QelEDftRoughDrwAnnotationEditor);
+
+/// The document's default symbol keeps only its lay text.
+class QelEDftRoughDrwDefault : public QelDftKindDefault {
+  GLOSSMARK_CLASS(QelEDftRoughDrwDefault, QelDftKindDefault);
+
+ protected:
+  void ResetLeaderAssociativity(QelISpecObject* copy) override {
+    if (const QelIDftRoughModel_var model = copy) model->TruncateTexts();
+    QelDftKindDefault::ResetLeaderAssociativity(copy);
+  }
+};
+
+QEL_BIND_BOA(DfDftRough, QelIDrwDefault, QelEDftRoughDrwDefault);
+
+/// The graphic properties of a symbol cover its eight texts and its lay symbol.
+class QelEDftRoughVisProperties : public QelDftAnnVisPropertiesAdapter {
+  GLOSSMARK_CLASS(QelEDftRoughVisProperties, QelDftAnnVisPropertiesAdapter);
+
+ protected:
+  QelResult GetTextElements(QelListValQelBaseUnknown_var& texts) override {
+    const QelIDftRough_var rough = this;
+    QEL_REQUIRE_HANDLE(rough);
+    for (int number = 1; number <= kTexts; ++number) {
+      QelIDftTextRange_var range;
+      rough->GetText(number, range.Out());
+      if (QEL_CHECK_HANDLE(range)) texts.Append(range);
+    }
+    QelIDftTextRange_var lay;
+    rough->GetLayRange(lay.Out());
+    QEL_REQUIRE_HANDLE(lay);
+    texts.Append(lay);
+    return kQelOk;
+  }
+
+  void GetAnnotationVersion(int& version) override {
+    const QelIDftRoughModel_var model = this;
+    if (QEL_CHECK_HANDLE(model)) model->GetVersion(version);
+  }
+};
+
+QEL_BIND_BOA(DfDftRough, QelIVisProperties, QelEDftRoughVisProperties);

@@ -1,0 +1,162 @@
+// The text properties of a roughness symbol: its nine texts edited as one.
+
+#include <cstdlib>
+
+#include "QelDftRangesTextProperties.h"
+#include "QelIDftRoughModel.h"
+
+#include "platform/annotation/QelIDftRough.h"
+#include "platform/feature/QelISpecObject.h"
+#include "platform/fonts/QelFont.h"
+
+namespace {
+
+constexpr int kTexts = 8;
+constexpr QelDrwAnchorType kAnchorTypes[] = {QelDrwAnchorType::WithFrame, QelDrwAnchorType::Symbol};
+constexpr auto kMirroringOfKind = QelDrwMirroringDefinition{5};
+
+/// Texts 1 to 8, which reads look at in turn, and with the lay symbol last, which writes reach.
+std::vector<QelIDftTextRange_var> TextsOf(QelIDftRough& rough, bool withLay) {
+  std::vector<QelIDftTextRange_var> ranges;
+  for (int number = 1; number <= kTexts; ++number) {
+    QelIDftTextRange_var range;
+    rough.GetText(number, range.Out());
+    if (range) ranges.push_back(range);
+  }
+  QelIDftTextRange_var lay;
+  if (withLay && QelSucceeded(rough.GetLayRange(lay.Out())) && lay) ranges.push_back(lay);
+  return ranges;
+}
+
+}  // namespace
+
+/// Character properties are those of the first text and reach all nine; anchor, blanking and
+/// scale mode are the model's; colours and lines are graphic properties.
+class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
+  GLOSSMARK_CLASS(QelEDftRoughDrwTextProperties, QelDftRangesTextProperties);
+
+ public:
+  QelResult Refresh(int) override {
+    if (const QelISpecObject_var feature = this) feature->Update();
+    return kQelOk;
+  }
+
+  QelResult GetFontName(QelUnicodeString& name) override {
+    wchar_t* read = nullptr;
+    Read(&QelIDftTextProperties::GetFontName, &read);
+    if (!read) return kQelFail;
+    name = QelUnicodeString(read);
+    std::free(read);
+    return kQelOk;
+  }
+  QelResult SetFontName(const QelUnicodeString& name) override {
+    const std::wstring wide = name.ToWide();
+    return Write(&QelIDftTextProperties::SetFontName, wide.c_str());
+  }
+  QelResult GetFontSize(double& size) override {
+    return Read(&QelIDftTextProperties::GetFontSize, &size);
+  }
+  QelResult SetFontSize(double size) override {
+    if (size < DftMinFontSize) return kQelInvalidArg;
+    return Write(&QelIDftTextProperties::SetFontSize, size);
+  }
+  QelResult GetBold(QelBoolean& on) override { return Read(&QelIDftTextProperties::GetBold, &on); }
+  QelResult SetBold(QelBoolean on) override { return Write(&QelIDftTextProperties::SetBold, on); }
+  QelResult GetItalic(QelBoolean& on) override {
+    return Read(&QelIDftTextProperties::GetItalic, &on);
+  }
+  QelResult SetItalic(QelBoolean on) override {
+    return Write(&QelIDftTextProperties::SetItalic, on);
+  }
+  QelResult GetFontRatio(double& ratio) override {
+    return Read(&QelIDftTextProperties::GetFontRatio, &ratio);
+  }
+  /// Fails when no text takes it.
+  QelResult SetFontRatio(double ratio) override {
+    const QelIDftRough_var rough = this;
+    if (!rough) return kQelFail;
+    return QelOkIf(WriteAll(TextsOf(*rough, true), &QelIDftTextProperties::SetFontRatio, ratio));
+  }
+  QelResult GetCharacterSpacing(double& spacing) override {
+    return Read(&QelIDftTextProperties::GetCharacterSpacing, &spacing);
+  }
+  QelResult SetCharacterSpacing(double spacing) override {
+    return Write(&QelIDftTextProperties::SetCharacterSpacing, spacing);
+  }
+
+  /// The colour of the runs, which the graphic properties keep in the texts themselves.
+  QelResult GetTextColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
+    return ReadColor(Sub::Texts, red, green, blue, alpha);
+  }
+  QelResult SetTextColor(unsigned red, unsigned green, unsigned blue, unsigned alpha) override {
+    return WriteColor(Sub::Texts, red, green, blue, static_cast<int>(alpha));
+  }
+
+  QelResult GetAnchorPoint(int& code) override {
+    const QelIDftRoughModel_var model = this;
+    return model ? model->GetAnchorPosition(code) : kQelFail;
+  }
+  QelResult SetAnchorPoint(int code) override {
+    const QelIDftRoughModel_var model = this;
+    return model ? model->SetAnchorPosition(code) : kQelFail;
+  }
+  QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
+    if (!types || *types) return kQelFail;
+    count = 0;
+    *types = static_cast<QelDrwAnchorType*>(std::malloc(sizeof(kAnchorTypes)));
+    if (!*types) return kQelFail;
+    std::copy(std::begin(kAnchorTypes), std::end(kAnchorTypes), *types);
+    count = static_cast<int>(std::size(kAnchorTypes));
+    return kQelClassValue;
+  }
+  QelResult GetMirroring(QelDrwMirroringDefinition& mirroring) override {
+    mirroring = kMirroringOfKind;
+    return kQelClassValue;
+  }
+
+  QelResult GetBlanking(int& blanking) override {
+    const QelIDftRoughModel_var model = this;
+    if (!model) return kQelFail;
+    int read = 0;
+    const QelResult result = model->GetGlobalParameter(QelDftRoughParameter::Blanking, read);
+    if (QelSucceeded(result) && read >= 0 && read <= 2) blanking = read;
+    return result;
+  }
+  QelResult SetBlanking(int blanking) override {
+    const QelIDftRoughModel_var model = this;
+    return model ? model->SetGlobalParameter(QelDftRoughParameter::Blanking, blanking) : kQelFail;
+  }
+  QelResult GetScaleMode(int& mode) override {
+    const QelIDftRoughModel_var model = this;
+    if (!model) return kQelFail;
+    mode = 0;
+    int read = 0;
+    const QelResult result = model->GetGlobalParameter(QelDftRoughParameter::ScaleMode, read);
+    if (QelSucceeded(result)) mode = read != 0 ? 1 : 0;
+    return result;
+  }
+  QelResult SetScaleMode(int mode) override {
+    const QelIDftRoughModel_var model = this;
+    if (!model) return kQelFail;
+    return model->SetGlobalParameter(QelDftRoughParameter::ScaleMode, mode != 0 ? 1 : 0);
+  }
+
+ private:
+  /// From the first of texts 1 to 8 that has text properties; never from the lay symbol.
+  template <class Value>
+  QelResult Read(QelResult (QelIDftTextProperties::*get)(Value*), Value* value) {
+    const QelIDftRough_var rough = this;
+    if (!rough) return kQelFail;
+    return ReadFirst<Value>(TextsOf(*rough, false), get, value);
+  }
+
+  template <class Value>
+  QelResult Write(QelResult (QelIDftTextProperties::*set)(Value), Value value) {
+    const QelIDftRough_var rough = this;
+    if (!rough) return kQelFail;
+    WriteAll<Value>(TextsOf(*rough, true), set, value);
+    return kQelOk;
+  }
+};
+
+QEL_BIND_BOA(DfDftRough, QelIDrwTextProperties, QelEDftRoughDrwTextProperties);
