@@ -6,6 +6,7 @@
 
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDrwDefault.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/feature/QelISpecAttrAccess.h"
@@ -256,6 +257,27 @@ TEST_F(RoughModel, AnUpgradeStampsTheCurrentVersion) {
   int version = 0;
   model->GetVersion(version);
   EXPECT_EQ(version, QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoughModel, ADefaultSymbolKeepsOnlyItsLay) {
+  QelIDftTextRange_var first;
+  rough->GetText(1, first.Out());
+  first->SetString(L"Ra 3.2");
+  rough->SetLayMode(3);
+  QelIDrwDefault_var(rough)->StoreAsDefault(nullptr);
+  const QelIDftRough_var made = NewRough();
+  QelIDftTextRange_var text;
+  made->GetText(1, text.Out());
+  EXPECT_EQ(TextOf(text), "");
+  int lay = 0;
+  made->GetLayMode(&lay);
+  EXPECT_EQ(lay, 3);
+  // The stored symbol itself is left as it was.
+  EXPECT_EQ(TextOf(first), "Ra 3.2");
 }
 
 }  // namespace
