@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "Glossmark.h"
 #include "QelDrwComplexTextVisuData.h"
 
 #include "platform/math/QelMath2D.h"
 #include "platform/system/QelList.h"
 #include "platform/visu/Qel2DBagRep.h"
+#include "platform/visu/Qel2DCustomRep.h"
 #include "platform/visu/QelGraphicAttributeSet.h"
 
 struct QelDrwLeaderRepData;
@@ -84,14 +87,23 @@ class GLOSSMARK_API QelDrwTable2DBagRep : public Qel2DBagRep {
 
  private:
   struct Layout;
+  struct ContentSize;
 
   QelResult ComputeCellsDimensions(const QelDrwTableRepInput& input);
   QelResult ComputeCellsDimensionsForEarlyTables(const QelDrwTableRepInput& input);
+  void FillEmptySizes(const Layout& grid, const std::vector<ContentSize>& sizes);
   void AppendCellsRep(const QelDrwTableRepInput& input);
+  /// Where a content goes in its area of w × h, from the area's top-left corner.
+  static QelMathVector2D PlaceInCell(const Qel2DBoundingBox& box, int alignment, float w, float h,
+                                     float mh, float mv);
   void AddBlankingPolygon(int mode, float margin);
   QelResult AddFrameRep(const QelDrwTableRepInput& input);
-  QelMathTransformation2D ComputeTransfo() const;
+  void AddCrossRep(Qel2DCustomRep& frame, QelGraphicAttributeSet attributes,
+                   const QelDrwTableRepInput& input) const;
+  QelMathTransformation2D ComputeTransfo();
+  QelMathTransformation2D ComputeAutoFlipTransfo(const QelMathTransformation2D& placement) const;
   QelMathVector2D AnchorOffset() const;
+  std::vector<QelMathPoint2D> EdgePoints() const;
 
   int rows_ = 0;
   int columns_ = 0;
