@@ -422,7 +422,7 @@ QelResult QelDrwTableVisuExt::ApplyDittoMatrix(QelBaseUnknown*, Qel2DRep* shown,
     QEL_REPORT("Orientation reference is non valid!");
   }
   Map scale;
-  if (scaleRead != kQelClassValue && scaleMode == 0) {
+  if (scaleRead != kQelNotUniform && scaleMode == 0) {
     const double u = ditto.first.Norm(), v = ditto.second.Norm();
     if (u != v) QEL_REPORT("Matrix is non valid!");
     scale = Map::AxisScaling(u, v);
