@@ -27,8 +27,8 @@ constexpr int kUpsideDown = 2;
 
 constexpr std::u16string_view kParts[kRows - 2][kColumns] = {
     {u"1", u"1", u"BR-100", u"Bracket", u"S235", u"0.42"},
-    {u"2", u"2", u"SH-12", u"Shaft, ground between centres, with a keyway at each end",
-     u"C45", u"0.18"},
+    {u"2", u"2", u"SH-12", u"Shaft, ground between centres, with a keyway at each end", u"C45",
+     u"0.18"},
     {u"3", u"4", u"ISO 4762", u"Socket head cap screw M6 x 20", u"8.8", u"0.01"},
     {u"4", u"4", u"ISO 7089", u"Washer 6", u"St", u"0.00"},
     {u"5", u"1", u"BU-20", u"Bush", u"CuSn8", u"0.05"},

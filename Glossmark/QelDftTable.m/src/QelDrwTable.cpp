@@ -110,7 +110,8 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
   void remove(int flag) override;
   void Remove(const QelBaseUnknown_var& component) override {
     QelDfsVisuEventsToolbox::DispatchDelete(component.Get());
-    if (const QelIDrwSubscriber_var subscriber = component; subscriber && subscriber->IsConnected()) {
+    if (const QelIDrwSubscriber_var subscriber = component;
+        subscriber && subscriber->IsConnected()) {
       subscriber->RemoveConnection();
     }
     QelDrwAnnotationComponentExt::Remove(component);
@@ -159,8 +160,8 @@ void QelDrwTable::Move(double dx, double dy) {
     if (orientation->GetElement()) {
       QelList<QelMathPoint2D> points;
       QelList<QelMathDirection2D> directions;
-      if (orientation->Compute() >= 0 &&
-          orientation->GetCandidates(points, directions) >= 0 && !directions.IsEmpty()) {
+      if (orientation->Compute() >= 0 && orientation->GetCandidates(points, directions) >= 0 &&
+          !directions.IsEmpty()) {
         SetOrientation(ReadableAngle(directions[1]));
       }
     }
@@ -291,7 +292,8 @@ void QelDrwTable::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawC
   }
   bool standard = false;
   if (const QelIDftElementWithLeader_var leaders = this) leaders->GetStandardBehavior(&standard);
-  QelDrwTableServices::GetListPointsAroundTable({p1, p2, p3, p4}, heights, widths, standard, points);
+  QelDrwTableServices::GetListPointsAroundTable({p1, p2, p3, p4}, heights, widths, standard,
+                                                points);
   while (codes.Size() < points.Size()) codes.Append(kSelectableAnchor);
 }
 

@@ -128,7 +128,8 @@ QelResult QelDrwTableVisuExt::UpdateTableRep(QelDrwTable2DBagRep* rep, Mode mode
   return kQelOk;
 }
 
-QelResult QelDrwTableVisuExt::FillVisuData(QelBaseUnknown* feature, QelDrwAnnotationVisuData& data) {
+QelResult QelDrwTableVisuExt::FillVisuData(QelBaseUnknown* feature,
+                                           QelDrwAnnotationVisuData& data) {
   const QelIDftTable_var table = feature;
   QEL_REQUIRE_HANDLE(table);
   int rows = 0, columns = 0;
@@ -207,19 +208,20 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
         int contentRow = -1, contentColumn = -1;
         build.table.GetMergeInfo(r, c, &firstRow, &firstColumn, &rowCount, &columnCount,
                                  &contentRow, &contentColumn);
-        const bool inside = firstRow >= 1 && firstRow <= rows && firstColumn >= 1 &&
-                            firstColumn <= columns;
-        const bool contentInside = contentRow >= 1 && contentRow <= rows &&
-                                   contentColumn >= 1 && contentColumn <= columns;
+        const bool inside =
+            firstRow >= 1 && firstRow <= rows && firstColumn >= 1 && firstColumn <= columns;
+        const bool contentInside =
+            contentRow >= 1 && contentRow <= rows && contentColumn >= 1 && contentColumn <= columns;
         if (inside) first = (firstRow - 1) * columns + firstColumn;
         if (contentInside) content = (contentRow - 1) * columns + contentColumn;
         shows = IsBlockStart(m) && content > 0;
         if (shows) {
-          if (version < Rules::kFirstVersionWithMasterList) input.borders[idx] = input.borders[content];
+          if (version < Rules::kFirstVersionWithMasterList)
+            input.borders[idx] = input.borders[content];
           text = build.texts[content];
           wrap = version >= kFirstVersionWithInnerWidths ? -2 * margin
-                 : version == 1                           ? 2 * margin
-                                                          : 0;
+                 : version == 1                          ? 2 * margin
+                                                         : 0;
           const int last = std::min(contentColumn + std::max(columnCount, 1) - 1, columns);
           for (int k = contentColumn; k <= last; ++k) {
             if (std::abs(width(k)) < GetDrwTolerance(QelDrwTolerance::Length)) {
@@ -249,8 +251,9 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
   return kQelOk;
 }
 
-QelRef<Qel2DBagRep> QelDrwTableVisuExt::BuildCellRep(CellBuild& build, const QelBaseUnknown_var& text,
-                                                     float width, int index) {
+QelRef<Qel2DBagRep> QelDrwTableVisuExt::BuildCellRep(CellBuild& build,
+                                                     const QelBaseUnknown_var& text, float width,
+                                                     int index) {
   if (!QEL_CHECK_POINTER(text)) return {};
   if (!QEL_CHECK_MSG(!text->IsNull(), "Cell already removed!!")) return {};
   const bool fake = build.wrapping == 0;
@@ -369,14 +372,16 @@ QelResult QelDrwTableVisuExt::DecodeGraphic(QelPickPath& picked, QelPathElement&
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildDittoRep(QelBaseUnknown* context,
                                                    const Qel3x3Matrix& matrix, int level) {
-  QelRef<QelDrwTable2DBagRep> rep = BuildTableRep(Mode::Screen, DittoContext{context, matrix, level});
+  QelRef<QelDrwTable2DBagRep> rep =
+      BuildTableRep(Mode::Screen, DittoContext{context, matrix, level});
   if (rep) ApplyDittoMatrix(context, rep.Get(), matrix, level);
   return rep;
 }
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildSolvedDittoRep(QelBaseUnknown* context,
                                                          const Qel3x3Matrix& matrix, int level) {
-  QelRef<QelDrwTable2DBagRep> rep = BuildTableRep(Mode::Print, DittoContext{context, matrix, level});
+  QelRef<QelDrwTable2DBagRep> rep =
+      BuildTableRep(Mode::Print, DittoContext{context, matrix, level});
   if (rep) ApplyDittoMatrix(context, rep.Get(), matrix, level);
   return rep;
 }
