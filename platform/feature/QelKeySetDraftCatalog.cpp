@@ -23,6 +23,7 @@ constexpr TypeRow kLateTypes[] = {
     {"DftDatumTarget", DfDrwText},
     {"AnnCalloutText", DfDrwText},
     {"DftGDT", kAnnotation},
+    {DfDrwTable, kAnnotation},
     {DfDrwLeader, ""},
     {"DftArrow", DfDrwLeader},
     {"Ann3DLeader", "", kQelAnnCatalog},
