@@ -7,12 +7,9 @@
 #include "platform/annotation/QelIDftDatumFeature.h"
 #include "platform/annotation/QelIDftDatumTarget.h"
 #include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwGDT.h"
 #include "platform/object/QelObject.h"
-
-class QelIDftTable : public virtual QelBaseUnknown {
-  QEL_INTERFACE(QelIDftTable, QelBaseUnknown);
-};
 
 class QelIDftRough : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDftRough, QelBaseUnknown);
