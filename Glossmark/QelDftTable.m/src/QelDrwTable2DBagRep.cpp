@@ -105,7 +105,8 @@ QelResult QelDrwTable2DBagRep::Update(const QelDrwTableRepInput& input) {
   xmax_ = std::accumulate(widths_.begin(), widths_.end(), 0.0F);
   ymin_ = -std::accumulate(heights_.begin(), heights_.end(), 0.0F);
   // The background goes first, under everything else.
-  AddBlankingPolygon(static_cast<int>(data.blankingDisplay), static_cast<float>(data.blankingMargin));
+  AddBlankingPolygon(static_cast<int>(data.blankingDisplay),
+                     static_cast<float>(data.blankingMargin));
   AppendCellsRep(input);
   if (QelFailed(AddFrameRep(input))) {
     QEL_REPORT("Failed to create the frame rep");
@@ -156,8 +157,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
       if (needed == 0) continue;
       const int c = tallestColumn[static_cast<std::size_t>(r)];
       // The block's lower rows give what they have; the walk stops at the last row.
-      for (int below = r + 1; below < rows && (grid.Merge(below, c) & Rules::kLinkAbove);
-           ++below) {
+      for (int below = r + 1; below < rows && (grid.Merge(below, c) & Rules::kLinkAbove); ++below) {
         needed -= heights_[static_cast<std::size_t>(below)];
       }
       float& height = heights_[static_cast<std::size_t>(r)];
@@ -197,7 +197,8 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensionsForEarlyTables(
   return kQelOk;
 }
 
-void QelDrwTable2DBagRep::FillEmptySizes(const Layout& grid, const std::vector<ContentSize>& sizes) {
+void QelDrwTable2DBagRep::FillEmptySizes(const Layout& grid,
+                                         const std::vector<ContentSize>& sizes) {
   // A row or column without size takes its first cell's content when that starts a block, and
   // otherwise the size of the one before.
   for (int r = 0; r < grid.rows; ++r) {
@@ -235,11 +236,12 @@ void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
           ++lastColumn;
         }
         while (lastRow + 1 < rows_ && (grid.Merge(lastRow, c) & Rules::kLinkBelow)) ++lastRow;
-        const float w = left[static_cast<std::size_t>(lastColumn) + 1] -
-                        left[static_cast<std::size_t>(c)];
-        const float h = top[static_cast<std::size_t>(r)] - top[static_cast<std::size_t>(lastRow) + 1];
-        offset += PlaceInCell(content->GetBoundingElement(), input.alignments[grid.Index(r, c)],
-                              w, h, mh, mv);
+        const float w =
+            left[static_cast<std::size_t>(lastColumn) + 1] - left[static_cast<std::size_t>(c)];
+        const float h =
+            top[static_cast<std::size_t>(r)] - top[static_cast<std::size_t>(lastRow) + 1];
+        offset += PlaceInCell(content->GetBoundingElement(), input.alignments[grid.Index(r, c)], w,
+                              h, mh, mv);
       }
       auto cell = QelMake<QelDrwCellRep>();
       cell->SetMatrix(Qel3x3Matrix(QelMathTransformation2D::Translation(offset)));
@@ -266,10 +268,10 @@ void QelDrwTable2DBagRep::AddBlankingPolygon(int mode, float margin) {
       {xmin_, ymin_}, {xmax_, ymin_}, {xmax_, ymax_}, {xmin_, ymax_}};
   const auto display = static_cast<QelDrwBlankingDisplay>(mode);
   const bool shown = display != QelDrwBlankingDisplay::None;
-  const QelGraphicAttributeSet attributes = QelDftVisuToolbox::AttributesOf(
-      display == QelDrwBlankingDisplay::OverGeometry
-          ? QelDftVisuObjectType::TableBackgroundOverGeometry
-          : QelDftVisuObjectType::TableBackground);
+  const QelGraphicAttributeSet attributes =
+      QelDftVisuToolbox::AttributesOf(display == QelDrwBlankingDisplay::OverGeometry
+                                          ? QelDftVisuObjectType::TableBackgroundOverGeometry
+                                          : QelDftVisuObjectType::TableBackground);
   background->Add<Qel2DPolygonGP>(
       attributes, QelDrwBlankingToolbox::GetBlankingPolygonFromPoints(corners, shown ? margin : 0),
       shown ? QelFillMode::Mask : QelFillMode::PickOnly);
@@ -345,20 +347,24 @@ QelResult QelDrwTable2DBagRep::AddFrameRep(const QelDrwTableRepInput& input) {
   frame->Reserve(2 * (rows_ + columns_ + 2));
   // Only the top and left sides of each cell are drawn, and the far sides of the last ones.
   for (int r = 0; r < rows_; ++r) {
-    AddRuns(*frame, attributes, columns_, left, [&](int c) { return rule.Top(r, c); }, Horizontal,
-            top[static_cast<std::size_t>(r)]);
+    AddRuns(
+        *frame, attributes, columns_, left, [&](int c) { return rule.Top(r, c); }, Horizontal,
+        top[static_cast<std::size_t>(r)]);
   }
-  AddRuns(*frame, attributes, columns_, left, [&](int c) { return rule.Bottom(rows_ - 1, c); },
-          Horizontal, ymin_);
+  AddRuns(
+      *frame, attributes, columns_, left, [&](int c) { return rule.Bottom(rows_ - 1, c); },
+      Horizontal, ymin_);
   for (int c = 0; c < columns_; ++c) {
-    AddRuns(*frame, attributes, rows_, top, [&](int r) { return rule.Left(r, c); }, Vertical,
-            left[static_cast<std::size_t>(c)]);
+    AddRuns(
+        *frame, attributes, rows_, top, [&](int r) { return rule.Left(r, c); }, Vertical,
+        left[static_cast<std::size_t>(c)]);
   }
-  AddRuns(*frame, attributes, rows_, top, [&](int r) { return rule.Right(r, columns_ - 1); },
-          Vertical, xmax_);
+  AddRuns(
+      *frame, attributes, rows_, top, [&](int r) { return rule.Right(r, columns_ - 1); }, Vertical,
+      xmax_);
   if (version_ >= Rules::kFirstVersionWithMasterList) AddCrossRep(*frame, attributes, input);
-  frame->SetBoundingElement(Qel2DBoundingBox::Around(std::vector<QelMathPoint2D>{
-      {xmin_, ymin_}, {xmax_, ymax_}}));
+  frame->SetBoundingElement(
+      Qel2DBoundingBox::Around(std::vector<QelMathPoint2D>{{xmin_, ymin_}, {xmax_, ymax_}}));
   return AddChild(std::move(frame));
 }
 
@@ -385,7 +391,8 @@ void QelDrwTable2DBagRep::AddCrossRep(Qel2DCustomRep& frame, QelGraphicAttribute
     for (int c = 0; c < columns_; ++c) {
       const int master = masterOf(r * columns_ + c + 1);
       const int bits = borders.HasPosition(master) ? borders[master] : 0;
-      const float x0 = left[static_cast<std::size_t>(c)], x1 = left[static_cast<std::size_t>(c) + 1];
+      const float x0 = left[static_cast<std::size_t>(c)],
+                  x1 = left[static_cast<std::size_t>(c) + 1];
       const float y1 = top[static_cast<std::size_t>(r)], y0 = top[static_cast<std::size_t>(r) + 1];
       if (bits & Rules::kBorderRising) {
         const QelMathPoint2D from{x0, y0}, to{x1, y1};

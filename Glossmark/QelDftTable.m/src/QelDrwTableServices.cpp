@@ -24,7 +24,9 @@ struct Reversed {
   auto end() const { return items.Items().rend(); }
 };
 
-QelMathVector2D UnitFrom(QelMathPoint2D from, QelMathPoint2D to) { return (to - from).Normalized(); }
+QelMathVector2D UnitFrom(QelMathPoint2D from, QelMathPoint2D to) {
+  return (to - from).Normalized();
+}
 
 }  // namespace
 
@@ -67,6 +69,7 @@ QelResult QelDrwTableServices::GetNearestAnchorPoint(
   }
   anchor = around[k];
   end = anchor;
-  if (directions.HasPosition(k) && lengths.HasPosition(k)) end = anchor + directions[k] * lengths[k];
+  if (directions.HasPosition(k) && lengths.HasPosition(k))
+    end = anchor + directions[k] * lengths[k];
   return kQelOk;
 }
