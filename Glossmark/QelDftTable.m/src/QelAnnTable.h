@@ -149,6 +149,10 @@ class GLOSSMARK_API QelAnnTable : public QelBaseUnknown {
   };
 
   bool HasCell(int row, int column) const;
+  QelResult InsertRowsAt(int at, int count);
+  QelResult InsertColumnsAt(int at, int count);
+  /// Whether rows `from` to `from + count - 1` of `source` may go before row `at`.
+  bool AcceptsRowsOf(const QelAnnTable* source, int from, int at, int count) const;
   /// Cuts the links that a transfer of `source`'s last rows to this table's first row leaves.
   QelResult ManageMergeInfos(QelAnnTable* source);
   QelResult SwapCells(int row1, int column1, int row2, int column2);

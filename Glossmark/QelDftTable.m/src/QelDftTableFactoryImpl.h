@@ -37,7 +37,13 @@ class GLOSSMARK_API QelDftTableFactoryImpl : public QelDrwGenericFactory {
                                    const QelListValQelUnicodeString& strings,
                                    QelHandle<QelIDftTable>& table);
 
+ public:
+  /// What fills the cells of a table, for one request.
+  struct Contents;
+
  protected:
+  QelResult CreateFromLists(const double position[2], const Contents& contents, int columns,
+                            QelIDftTable** table);
   QelResult ApplyStyle(const QelISpecObject_var& feature) override;
   QelResult Aggregate(const QelISpecObject_var& feature) override;
   Startup GetInitSUH() const override;
