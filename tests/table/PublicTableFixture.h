@@ -21,7 +21,7 @@ class PublicTableTest : public ViewTest {
     const double position[2] = {100, 50};
     QelIDftTable_var table;
     EXPECT_EQ(QelIAnnFactory_var(view)->CreateTable(position, rows, columns, height, width,
-                                                     table.Out(), nullptr),
+                                                    table.Out(), nullptr),
               kQelOk);
     return table;
   }

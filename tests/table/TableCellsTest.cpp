@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "QelDrwTextServices.h"
 
 #include "platform/annotation/QelIDrwTextProperties.h"
@@ -24,9 +26,15 @@ double Pack(float first, float second) {
 
 /// Reaches display transform `transform` from 0 with `Invert`.
 void Turn(const QelIDftTable_var& table, int transform) {
-  if (transform & 1) ASSERT_EQ(table->Invert(3), kQelOk);
-  if (transform & 2) ASSERT_EQ(table->Invert(2), kQelOk);
-  if (transform & 4) ASSERT_EQ(table->Invert(1), kQelOk);
+  if (transform & 1) {
+    ASSERT_EQ(table->Invert(3), kQelOk);
+  }
+  if (transform & 2) {
+    ASSERT_EQ(table->Invert(2), kQelOk);
+  }
+  if (transform & 4) {
+    ASSERT_EQ(table->Invert(1), kQelOk);
+  }
   ASSERT_EQ(QelIDrwTableModel_var(table)->GetInvertAtt(), transform);
 }
 

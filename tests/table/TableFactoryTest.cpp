@@ -6,8 +6,8 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 
 using TableFactoryTest = PublicTableTest;
 
@@ -82,8 +82,8 @@ TEST_F(TableFactoryTest, HeadRowsThenBodyRowsAndCellsBeyondAListAreEmpty) {
                 position, Strings({u"h1", u"h2", u"h3", u"h4", u"h5"}).Get(),
                 Strings({u"b1", u"b2", u"b3", u"b4"}).Get(), 3, table.Out(), 1),
             kQelOk);
-  EXPECT_THAT(Texts(table), ElementsAre(u"h1", u"h2", u"h3", u"h4", u"h5", u"", u"b1", u"b2",
-                                        u"b3", u"b4", u"", u""));
+  EXPECT_THAT(Texts(table), ElementsAre(u"h1", u"h2", u"h3", u"h4", u"h5", u"", u"b1", u"b2", u"b3",
+                                        u"b4", u"", u""));
   QelRawColldouble heights;
   QelRawColldouble widths;
   table->GetSizes(heights, widths);

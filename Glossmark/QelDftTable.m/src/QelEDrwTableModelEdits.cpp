@@ -4,7 +4,7 @@
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
 
-#include "platform/annotation/QelIAnnBOM.h"
+#include "platform/drafting/QelIAnnBOM.h"
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
