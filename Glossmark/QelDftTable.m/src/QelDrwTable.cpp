@@ -31,9 +31,6 @@
 
 namespace {
 
-/// Every anchor point of a table may be chosen.
-constexpr int kSelectableAnchor = 1;
-
 /// An angle of the line's direction that reads from left to right, in (-90, 90] degrees.
 double ReadableAngle(QelMathDirection2D direction) {
   double angle = std::atan2(direction.y, direction.x);
@@ -294,7 +291,8 @@ void QelDrwTable::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawC
   if (const QelIDftElementWithLeader_var leaders = this) leaders->GetStandardBehavior(&standard);
   QelDrwTableServices::GetListPointsAroundTable({p1, p2, p3, p4}, heights, widths, standard,
                                                 points);
-  while (codes.Size() < points.Size()) codes.Append(kSelectableAnchor);
+  // Every one of them may be chosen.
+  while (codes.Size() < points.Size()) codes.Append(1);
 }
 
 QelResult QelDrwTable::GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
