@@ -8,7 +8,7 @@
 
 /// The model of a table feature, over its attributes; it keeps nothing itself. Structural edits
 /// turn the feature into a `QelAnnTable`, edit that and write it back.
-class QelEDrwTableModel : public virtual QelIDrwTableModel {
+class GLOSSMARK_API QelEDrwTableModel : public virtual QelIDrwTableModel {
   GLOSSMARK_CLASS(QelEDrwTableModel, QelIDrwTableModel);
 
  public:
