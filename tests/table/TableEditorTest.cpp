@@ -165,9 +165,7 @@ TEST_F(TableEditorTest, AMergeTellsTheObserversAfterItsEventAndAnInversionEmptie
 TEST_F(TableEditorTest, AColumnWidthTellsTheModelListenersBeforeItsEvent) {
   const QelIDftTable_var table = NewTable(2, 3);
   Watch(table);
-  const QelIAnnTableModelObservable_var observable = table.Get();
-  if (!observable) GTEST_SKIP() << "the table model has no listeners yet";
-  observable->AddListener(observer.Get());
+  QelIAnnTableModelObservable_var(table)->AddListener(observer.Get());
   editor->SelectColumns(2, 3);
   log.clear();
   ASSERT_EQ(editor->SetColumnsWidth(12), kQelOk);
