@@ -18,7 +18,7 @@
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDftModelToolbox.h"
-#include "platform/drafting/QelIAnnBOM.h"
+#include "platform/annotation/QelIAnnBOM.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelISpecAttrAccess.h"

@@ -4,7 +4,7 @@
 #include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIDftTable.h"
-#include "platform/drafting/QelIAnnBOM.h"
+#include "platform/annotation/QelIAnnBOM.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"

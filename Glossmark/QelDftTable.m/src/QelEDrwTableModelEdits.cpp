@@ -4,11 +4,11 @@
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
 
+#include "platform/annotation/QelIAnnBOM.h"
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/drafting/QelDftModelToolbox.h"
-#include "platform/drafting/QelIAnnBOM.h"
 #include "platform/drafting/QelIDrwEltInView.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/visu/QelIVisProperties.h"

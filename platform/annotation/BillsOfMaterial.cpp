@@ -2,7 +2,7 @@
 // represent it.
 
 #include "platform/drafting/DrawingModel.h"
-#include "platform/drafting/QelIAnnBOM.h"
+#include "platform/annotation/QelIAnnBOM.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelOsmSUHandler.h"
 
