@@ -219,17 +219,26 @@ QelResult QelDftTableFactoryImpl::CreateTable(const double position[2], int rows
   const QelIDrwTableModel_var model = feature;
   if (!model) return kQelFail;
   model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-  QelResult result = CreateCells(feature, rows, columns, {}, false, static_cast<float>(rowHeight),
-                                 static_cast<float>(columnWidth));
+  QEL_TRY(Place(feature, position,
+                CreateCells(feature, rows, columns, {}, false, static_cast<float>(rowHeight),
+                            static_cast<float>(columnWidth))));
+  return guard.KeepAs(table);
+}
+
+/// After the cells are made, with `filled` their result: the table goes into its view at its
+/// position. Its orientation in dittos follows the view in any case.
+QelResult QelDftTableFactoryImpl::Place(const QelISpecObject_var& feature, const double position[2],
+                                        QelResult filled) {
+  QelResult result = filled;
   if (QelSucceeded(result)) result = SetInContext(feature);
   if (QelSucceeded(result)) {
-    const QelIDrwAnnotation_var annotation = feature;
-    if (annotation) annotation->SetPosition(position[0], position[1]);
+    if (const QelIDrwAnnotation_var annotation = feature) {
+      annotation->SetPosition(position[0], position[1]);
+    }
     feature->Update();
   }
-  model->ActivateOrientInDitto();
-  if (QelFailed(result)) return result;
-  return guard.KeepAs(table);
+  QelIDrwTableModel_var(feature)->ActivateOrientInDitto();
+  return result;
 }
 
 QelResult QelDftTableFactoryImpl::CreateTableFromLists(const double position[2],
@@ -262,15 +271,8 @@ QelResult QelDftTableFactoryImpl::CreateFromLists(const double position[2],
   const QelIDrwTableModel_var model = feature;
   QEL_REQUIRE_HANDLE(model);
   model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-  QelResult result = CreateCells(feature, -1, columns, contents, fromDefault, 0.0F, 0.0F);
-  if (QelSucceeded(result)) result = SetInContext(feature);
-  if (QelSucceeded(result)) {
-    const QelIDrwAnnotation_var annotation = feature;
-    if (annotation) annotation->SetPosition(position[0], position[1]);
-    feature->Update();
-  }
-  model->ActivateOrientInDitto();
-  if (QelFailed(result)) return result;
+  QEL_TRY(Place(feature, position,
+                CreateCells(feature, -1, columns, contents, fromDefault, 0.0F, 0.0F)));
   return guard.KeepAs(table);
 }
 
