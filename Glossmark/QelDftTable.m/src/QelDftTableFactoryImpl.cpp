@@ -126,7 +126,6 @@ QelResult CreateCellText(const QelISpecObject_var& table, const CellContent& con
   QEL_REQUIRE(QelSucceeded(access->SetSpecObject(key, copy, access->GetListSize(key) + 1)));
   QelDfsVisuEventsToolbox::Connect(table.Get(), copy.Get());
   QelDfsVisuEventsToolbox::DispatchCreate(copy.Get(), table.Get());
-  QelDftVisPropertiesToolbox::SetLayer(copy.Get(), kCellLayer);
   QEL_TRY(AddActivity(copy, container));
   guard.Keep();
   return kQelOk;
@@ -195,6 +194,8 @@ QelResult CreateCells(const QelISpecObject_var& table, int rows, int columns,
   QEL_REQUIRE_HANDLE(prototypeText);
   prototypeText->SetTextParameter(QelDrwTextParameter::Version,
                                   QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+  // Each cell's copy keeps the prototype's layer.
+  QelDftVisPropertiesToolbox::SetLayer(prototype.Get(), kCellLayer);
   QEL_TRY(publicTable->SetNbRows(rows));
   QEL_TRY(publicTable->SetNbColumns(columns));
   for (int row = 1; row <= rows; ++row) {
