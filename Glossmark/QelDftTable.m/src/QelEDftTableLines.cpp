@@ -3,6 +3,7 @@
 
 #include "QelAnnTable.h"
 #include "QelDftCreationGuard.h"
+#include "QelDrwMigrAttributes.h"
 #include "QelDrwTableWords.h"
 #include "QelDrwTextFactory.h"
 #include "QelEDftTable.h"
@@ -13,7 +14,6 @@
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
-#include "platform/feature/QelDrwMigrAttributes.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelSpecCopy.h"
 #include "platform/math/QelMathConstants.h"
