@@ -12,13 +12,13 @@
 #include "QelIDrwTableModel.h"
 #include "QelIDrwTableModelEventsManager.h"
 
+#include "platform/annotation/QelIAnnBOM.h"
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDftModelToolbox.h"
-#include "platform/annotation/QelIAnnBOM.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelISpecAttrAccess.h"
@@ -143,6 +143,7 @@ void QelDrwTable::Move(double dx, double dy) {
   if (!AreLeadersMovable()) return;
   const QelISpecAttrAccess_var attributes = this;
   if (!attributes) return;
+  const bool wasUpToDate = IsUpToDate();
   double x = attributes->GetDouble(QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionX()) + dx;
   double y = attributes->GetDouble(QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionY()) + dy;
   SetPosition(x, y);
@@ -151,8 +152,9 @@ void QelDrwTable::Move(double dx, double dy) {
   QelIDrwAssociativeOrientation_var orientation;
   GetAssociativeOrientation(orientation);
   if (!orientation) {
-    // The display shifts the rep as it is.
+    // The display shifts the rep as it is, and nothing is left to build.
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, {x, y}));
+    if (wasUpToDate) SetUpToDate(true);
   } else {
     if (orientation->GetElement()) {
       QelList<QelMathPoint2D> points;

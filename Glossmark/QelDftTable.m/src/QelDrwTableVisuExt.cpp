@@ -17,6 +17,7 @@
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDrwEltInView.h"
 #include "platform/feature/QelFeatureInterfaces.h"
+#include "platform/feature/QelISpecObject.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/math/QelMathConstants.h"
 #include "platform/system/QelScopedValue.h"
@@ -84,6 +85,22 @@ struct QelDrwTableVisuExt::CellBuild {
 };
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildRep() { return BuildTableRep(Mode::Screen, {}); }
+
+QelRef<Qel2DRep> QelDrwTableVisuExt::GiveRep() {
+  // An edit of a cell text makes the table stale too. The texts come first, since their updates
+  // touch the table again; the table's ends with a modify event, which marks the rep stale.
+  const QelISpecObject_var table = this;
+  if (table && !table->IsUpToDate()) {
+    QelListValQelBaseUnknown_var texts;
+    if (const QelIDftTable_var cells = this) cells->GetCells(texts);
+    for (const QelBaseUnknown_var& text : texts) {
+      const QelISpecObject_var feature = text;
+      if (feature && !feature->IsUpToDate()) feature->Update();
+    }
+    table->Update();
+  }
+  return QelDrwAnnotWithLeadVisuExt::GiveRep();
+}
 
 QelRef<QelDrwTable2DBagRep> QelDrwTableVisuExt::BuildTableRep(
     Mode mode, const std::optional<DittoContext>& ditto) {

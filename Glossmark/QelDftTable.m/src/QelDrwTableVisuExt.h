@@ -33,6 +33,9 @@ class GLOSSMARK_API QelDrwTableVisuExt : public QelDrwAnnotWithLeadVisuExt,
 
   /// An empty table rep for a table that is not active.
   QelRef<Qel2DRep> BuildRep() override;
+  /// The table as it is stored now: an edit through its interfaces, or of one of its texts, needs
+  /// no update first.
+  QelRef<Qel2DRep> GiveRep() override;
   QelRepChange ModifyRep(const QelNotification& notification) override;
   /// Picks the table, unless a leader is picked while leaders are.
   QelResult DecodeGraphic(QelPickPath& picked, QelPathElement& path) override;
