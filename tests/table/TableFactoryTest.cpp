@@ -1,3 +1,4 @@
+#include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftStringList.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/knowledge/QelIUjoParmFactory.h"
@@ -138,6 +139,26 @@ TEST_F(TableFactoryTest, ARefillThatCannotBeStoredLeavesTheTableAsItWas) {
             kQelFail);
   EXPECT_EQ(Words(table), words);
   EXPECT_THAT(Texts(table), ElementsAre(u"1.1", u"1.2", u"2.1", u"2.2"));
+}
+
+TEST_F(TableFactoryTest, TheViewsOwnFactoryMakesAndRefillsTables) {
+  const QelIDftAnnotationFactory_var factory = view;
+  ASSERT_TRUE(factory);
+  const double position[2] = {0, 0};
+  QelIDftTable* made = nullptr;
+  ASSERT_EQ(factory->CreateDftTable(position, 1, 2, {u"a", u"b"}, &made), kQelOk);
+  const QelIDftTable_var table = made;
+  made->Release();
+  EXPECT_THAT(Texts(table), ElementsAre(u"a", u"b"));
+  ASSERT_EQ(factory->RefillDftTable(table.Get(), 1, Strings({u"c", u"d", u"e"}).Get(), nullptr),
+            kQelOk);
+  EXPECT_THAT(Texts(table), ElementsAre(u"c", u"d", u"e"));
+  QelIDftTable* sized = nullptr;
+  ASSERT_EQ(factory->CreateDftTableOfSize(position, 2, 2, 8, 20, nullptr, &sized), kQelOk);
+  float width = 0;
+  sized->GetColumnWidth(2, &width);
+  EXPECT_EQ(width, 20);
+  sized->Release();
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "QelDrwTableWords.h"
 #include "QelEDrwTableModel.h"
+#include "QelIAnnBOMRepresentation.h"
 
+#include "platform/annotation/QelIAnnBOM.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/feature/QelISpecObject.h"
 #include "tests/table/TableModelFixture.h"
@@ -185,6 +187,50 @@ TEST_F(TableModelEditsTest, ASplitMovesTheLowerRowsIntoANewTableWithTheSameSetti
   QelIDrwAnnotation_var(lower)->GetPosition(x, y);
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 50);
+}
+
+/// A table of a bill of material: a title row, then one row for each of items 1 to 20.
+class TableModelBOMSplitTest : public TableModelEditsTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QelIAnnBOMs_var(QelDftModelToolbox::FindDrawing(view))->CreateBOM(bom), kQelOk);
+    ASSERT_EQ(items->SetAssociatedBOM(bom.Get(), 1, 20), kQelOk);
+    QelRawCollint ids{-1};
+    for (int item = 1; item <= 20; ++item) ids.Append(item);
+    ASSERT_EQ(items->SetRowIDs(ids), kQelOk);
+  }
+
+  static std::vector<int> LinkOf(const QelIAnnBOMRepresentation_var& piece) {
+    int first = 0;
+    int last = 0;
+    int kind = -1;
+    piece->GetFirstBOMItem(first);
+    piece->GetLastBOMItem(last);
+    piece->GetRepType(kind);
+    return {piece->HasAssociatedBOM(), first, last, kind};
+  }
+
+  QelIAnnBOM_var bom;
+  QelIDftTable_var table = MakeTable(21, 2);
+  QelIAnnBOMRepresentation_var items = table;
+};
+
+TEST_F(TableModelBOMSplitTest, ASplitInsideTheItemsLinksTheLowerPieceToTheRestOfThem) {
+  QelBaseUnknown_var lower;
+  ASSERT_EQ(Model(table)->SplitTable(12, lower), kQelOk);
+  EXPECT_THAT(LinkOf(items), ElementsAre(1, 1, 10, 1));
+  EXPECT_THAT(LinkOf(lower), ElementsAre(1, 11, 20, 0));
+}
+
+TEST_F(TableModelBOMSplitTest, ASplitBelowTheTitleLeavesTheUpperPieceWithoutTheBill) {
+  QelBaseUnknown_var lower;
+  ASSERT_EQ(Model(table)->SplitTable(2, lower), kQelOk);
+  EXPECT_THAT(LinkOf(lower), ElementsAre(1, 1, 20, 0));
+  EXPECT_FALSE(items->HasAssociatedBOM());
+  QelIAnnBOMReportRepresentation_var report;
+  bom->GetReportRepresentation(report);
+  EXPECT_EQ(report->RemoveRepresentation(table.Get()), kQelFail) << "no longer listed";
+  EXPECT_EQ(report->RemoveRepresentation(lower.Get()), kQelOk);
 }
 
 TEST_F(TableModelEditsTest, TheSizesAsDrawnComeFromTheTableRep) {

@@ -126,7 +126,6 @@ QelResult CreateCellText(const QelISpecObject_var& table, const CellContent& con
   QEL_REQUIRE(QelSucceeded(access->SetSpecObject(key, copy, access->GetListSize(key) + 1)));
   QelDfsVisuEventsToolbox::Connect(table.Get(), copy.Get());
   QelDfsVisuEventsToolbox::DispatchCreate(copy.Get(), table.Get());
-  QelDftVisPropertiesToolbox::SetLayer(copy.Get(), kCellLayer);
   QEL_TRY(AddActivity(copy, container));
   guard.Keep();
   return kQelOk;
@@ -195,6 +194,8 @@ QelResult CreateCells(const QelISpecObject_var& table, int rows, int columns,
   QEL_REQUIRE_HANDLE(prototypeText);
   prototypeText->SetTextParameter(QelDrwTextParameter::Version,
                                   QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+  // Each cell's copy keeps the prototype's layer.
+  QelDftVisPropertiesToolbox::SetLayer(prototype.Get(), kCellLayer);
   QEL_TRY(publicTable->SetNbRows(rows));
   QEL_TRY(publicTable->SetNbColumns(columns));
   for (int row = 1; row <= rows; ++row) {
@@ -219,17 +220,26 @@ QelResult QelDftTableFactoryImpl::CreateTable(const double position[2], int rows
   const QelIDrwTableModel_var model = feature;
   if (!model) return kQelFail;
   model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-  QelResult result = CreateCells(feature, rows, columns, {}, false, static_cast<float>(rowHeight),
-                                 static_cast<float>(columnWidth));
+  QEL_TRY(Place(feature, position,
+                CreateCells(feature, rows, columns, {}, false, static_cast<float>(rowHeight),
+                            static_cast<float>(columnWidth))));
+  return guard.KeepAs(table);
+}
+
+/// After the cells are made, with `filled` their result: the table goes into its view at its
+/// position. Its orientation in dittos follows the view in any case.
+QelResult QelDftTableFactoryImpl::Place(const QelISpecObject_var& feature, const double position[2],
+                                        QelResult filled) {
+  QelResult result = filled;
   if (QelSucceeded(result)) result = SetInContext(feature);
   if (QelSucceeded(result)) {
-    const QelIDrwAnnotation_var annotation = feature;
-    if (annotation) annotation->SetPosition(position[0], position[1]);
+    if (const QelIDrwAnnotation_var annotation = feature) {
+      annotation->SetPosition(position[0], position[1]);
+    }
     feature->Update();
   }
-  model->ActivateOrientInDitto();
-  if (QelFailed(result)) return result;
-  return guard.KeepAs(table);
+  QelIDrwTableModel_var(feature)->ActivateOrientInDitto();
+  return result;
 }
 
 QelResult QelDftTableFactoryImpl::CreateTableFromLists(const double position[2],
@@ -262,15 +272,8 @@ QelResult QelDftTableFactoryImpl::CreateFromLists(const double position[2],
   const QelIDrwTableModel_var model = feature;
   QEL_REQUIRE_HANDLE(model);
   model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-  QelResult result = CreateCells(feature, -1, columns, contents, fromDefault, 0.0F, 0.0F);
-  if (QelSucceeded(result)) result = SetInContext(feature);
-  if (QelSucceeded(result)) {
-    const QelIDrwAnnotation_var annotation = feature;
-    if (annotation) annotation->SetPosition(position[0], position[1]);
-    feature->Update();
-  }
-  model->ActivateOrientInDitto();
-  if (QelFailed(result)) return result;
+  QEL_TRY(Place(feature, position,
+                CreateCells(feature, -1, columns, contents, fromDefault, 0.0F, 0.0F)));
   return guard.KeepAs(table);
 }
 

@@ -42,6 +42,7 @@ class GLOSSMARK_API QelDftTableFactoryImpl : public QelDrwGenericFactory {
   struct Contents;
 
  protected:
+  QelResult Place(const QelISpecObject_var& feature, const double position[2], QelResult filled);
   QelResult CreateFromLists(const double position[2], const Contents& contents, int columns,
                             QelIDftTable** table);
   QelResult ApplyStyle(const QelISpecObject_var& feature) override;

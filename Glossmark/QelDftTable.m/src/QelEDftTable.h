@@ -116,6 +116,11 @@ class QelEDftTable : public virtual QelIDftTable {
   void RemoveSizes(int line, bool rows, const QelDftTableGrid& grid);
   QelResult MigrateSizes();
   QelResult RewrapInsertedLine(bool rows, int line);
-  QelResult UpdateRowIDs(int row, int count, bool insert);
-  QelResult UpdateColumnIDs(int column, int count, bool insert);
+  QelResult TiedToBOM(const QelDftTableGrid& grid, bool& tied);
+  QelResult InsertDisplayed(bool rows, QelBaseUnknown* reserved, int line, int count);
+  QelResult RemoveDisplayed(bool rows, int line);
+  QelResult AddDisplayed(bool rows, int line, const QelListValQelUnicodeString& strings);
+  /// Keeps the ids of a bill of material in step: `count` inserted before `line`, or for count 0
+  /// the id of `line` removed.
+  QelResult UpdateIDs(bool rows, int line, int count);
 };

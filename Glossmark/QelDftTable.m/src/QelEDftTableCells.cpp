@@ -3,6 +3,7 @@
 
 #include "QelAnnTable.h"
 #include "QelDftTextToolbox1.h"
+#include "QelDrwMigrAttributes.h"
 #include "QelDrwTableWords.h"
 #include "QelDrwTextServices.h"
 #include "QelEDftTable.h"
@@ -12,7 +13,6 @@
 
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
-#include "platform/feature/QelDrwMigrAttributes.h"
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/math/QelMathConstants.h"

@@ -43,11 +43,11 @@ class QelEDftTableEditor : public virtual QelIDftTableEditor {
   QelResult GetFocus(int* row, int* column) override;
   QelResult UnselectAll() override { return Store({}, true, true); }
   bool HasSelection() override { return !(block_ == Block{}); }
-  QelResult InsertRows() override;
-  QelResult InsertColumns() override;
+  QelResult InsertRows() override { return Insert(true); }
+  QelResult InsertColumns() override { return Insert(false); }
   bool CanRemove() override;
-  QelResult RemoveRows() override;
-  QelResult RemoveColumns() override;
+  QelResult RemoveRows() override { return Remove(true); }
+  QelResult RemoveColumns() override { return Remove(false); }
   QelResult SetRowsHeight(double height) override;
   QelResult SetColumnsWidth(double width) override;
   bool CanInvert() override;
@@ -71,6 +71,8 @@ class QelEDftTableEditor : public virtual QelIDftTableEditor {
   void Edited(bool tell);
   /// Whether the selection is whole rows (else whole columns) that a bill of material lets go.
   bool Removable(bool rows);
+  QelResult Insert(bool rows);
+  QelResult Remove(bool rows);
 
   QelListenerList observers_;
   Block block_;
@@ -225,24 +227,13 @@ QelResult QelEDftTableEditor::GetFocus(int* row, int* column) {
   return kQelOk;
 }
 
-QelResult QelEDftTableEditor::InsertRows() {
+QelResult QelEDftTableEditor::Insert(bool rows) {
   const QelIDftTable_var table = Table();
   if (!table || !Check(0)) return kQelUnexpected;
   QelResult result = kQelOk;
-  for (int i = 0; i < block_.Rows(); ++i) {
-    const QelResult added = table->AddRow(block_.firstRow, {});
-    if (!QEL_CHECK(QelSucceeded(added)) && QelSucceeded(result)) result = added;
-  }
-  Edited(true);
-  return result;
-}
-
-QelResult QelEDftTableEditor::InsertColumns() {
-  const QelIDftTable_var table = Table();
-  if (!table || !Check(0)) return kQelUnexpected;
-  QelResult result = kQelOk;
-  for (int i = 0; i < block_.Columns(); ++i) {
-    const QelResult added = table->AddColumn(block_.firstColumn, {});
+  for (int i = 0; i < (rows ? block_.Rows() : block_.Columns()); ++i) {
+    const QelResult added =
+        rows ? table->AddRow(block_.firstRow, {}) : table->AddColumn(block_.firstColumn, {});
     if (!QEL_CHECK(QelSucceeded(added)) && QelSucceeded(result)) result = added;
   }
   Edited(true);
@@ -286,31 +277,22 @@ bool QelEDftTableEditor::CanRemove() {
   return Removable(wholeRows || !(block_.firstRow == 1 && block_.lastRow == rows));
 }
 
-QelResult QelEDftTableEditor::RemoveRows() {
+QelResult QelEDftTableEditor::Remove(bool rows) {
   const QelIDftTable_var table = Table();
-  if (!table || !HasSelection() || !CanRemove() || !Removable(true)) return kQelFail;
-  int rows = 0;
-  for (int i = 0; i < block_.Rows() && QelSucceeded(table->GetNbRows(&rows)) && rows > 1; ++i) {
-    table->RemoveRow(block_.firstRow);
+  if (!table || !HasSelection() || !CanRemove() || !Removable(rows)) return kQelFail;
+  const auto count = [&] {
+    int n = 0;
+    rows ? table->GetNbRows(&n) : table->GetNbColumns(&n);
+    return n;
+  };
+  const int first = rows ? block_.firstRow : block_.firstColumn;
+  // The last row or column stays.
+  for (int i = 0; i < (rows ? block_.Rows() : block_.Columns()) && count() > 1; ++i) {
+    rows ? table->RemoveRow(first) : table->RemoveColumn(first);
   }
-  table->GetNbRows(&rows);
-  const int index = std::min(block_.firstRow, rows);
+  const int index = std::min(first, count());
   Edited(false);
-  return SelectRows(index, index);
-}
-
-QelResult QelEDftTableEditor::RemoveColumns() {
-  const QelIDftTable_var table = Table();
-  if (!table || !HasSelection() || !CanRemove() || !Removable(false)) return kQelFail;
-  int columns = 0;
-  for (int i = 0;
-       i < block_.Columns() && QelSucceeded(table->GetNbColumns(&columns)) && columns > 1; ++i) {
-    table->RemoveColumn(block_.firstColumn);
-  }
-  table->GetNbColumns(&columns);
-  const int index = std::min(block_.firstColumn, columns);
-  Edited(false);
-  return SelectColumns(index, index);
+  return rows ? SelectRows(index, index) : SelectColumns(index, index);
 }
 
 QelResult QelEDftTableEditor::SetRowsHeight(double height) {

@@ -3,6 +3,7 @@
 
 #include "QelAnnTable.h"
 #include "QelDftCreationGuard.h"
+#include "QelDrwMigrAttributes.h"
 #include "QelDrwTableWords.h"
 #include "QelDrwTextFactory.h"
 #include "QelEDftTable.h"
@@ -13,7 +14,6 @@
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
-#include "platform/feature/QelDrwMigrAttributes.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelSpecCopy.h"
 #include "platform/math/QelMathConstants.h"
@@ -140,44 +140,61 @@ void InsertEntries(QelList<T>& list, int position, int count, const T& value) {
 }  // namespace
 
 QelResult QelEDftTable::InsertRows(QelBaseUnknown* reserved, int row, int count) {
-  QEL_TRY(PrepareWrapping());
-  if (!QEL_CHECK(!reserved)) return kQelInvalidArg;
-  int rows = 0;
-  QEL_REQUIRE(QelSucceeded(GetNbRows(&rows)));
-  if (!QEL_CHECK(row >= 0 && row <= rows && count >= 1)) return kQelInvalidArg;
-  QelDftTableGrid grid;
-  QEL_TRY(Open(grid));
-  const QelIAnnBOMRepresentation_var bom = this;
-  QEL_REQUIRE_HANDLE(bom);
-  const bool tied = bom->HasAssociatedBOM();
-  QEL_REQUIRE(!tied || (grid.transform & ~QelDrwTableTransform::kRowsReversed) == 0);
-  int position = row == 0 ? 0 : grid.LineOfRow(row);
-  if (grid.RowsReversed()) position = row == 0 ? 1 : row == 1 ? 0 : position + 1;
-  QEL_REQUIRE(
-      QelSucceeded(InsertLines(position, count, grid.Transposed() ? Lines::Columns : Lines::Rows)));
-  QEL_TRY(RewrapInsertedLine(true, row));
-  if (tied) QEL_TRY(UpdateRowIDs(row, count, true));
-  return kQelOk;
+  return InsertDisplayed(true, reserved, row, count);
 }
 
 QelResult QelEDftTable::InsertColumns(QelBaseUnknown* reserved, int column, int count) {
-  QEL_TRY(PrepareWrapping());
-  if (!QEL_CHECK(!reserved)) return kQelInvalidArg;
-  int columns = 0;
-  QEL_REQUIRE(QelSucceeded(GetNbColumns(&columns)));
-  if (!QEL_CHECK(column >= 0 && column <= columns && count >= 1)) return kQelInvalidArg;
-  QelDftTableGrid grid;
-  QEL_TRY(Open(grid));
+  return InsertDisplayed(false, reserved, column, count);
+}
+
+QelResult QelEDftTable::RemoveRow(int row) { return RemoveDisplayed(true, row); }
+
+QelResult QelEDftTable::RemoveColumn(int column) { return RemoveDisplayed(false, column); }
+
+/// Whether the table shows a bill of material; such a table takes new rows and columns, and
+/// loses them, only while its transform at most reverses its rows.
+QelResult QelEDftTable::TiedToBOM(const QelDftTableGrid& grid, bool& tied) {
   const QelIAnnBOMRepresentation_var bom = this;
   QEL_REQUIRE_HANDLE(bom);
-  const bool tied = bom->HasAssociatedBOM();
+  tied = bom->HasAssociatedBOM();
   QEL_REQUIRE(!tied || (grid.transform & ~QelDrwTableTransform::kRowsReversed) == 0);
-  int position = column == 0 ? 0 : grid.LineOfColumn(column);
-  if (grid.ColumnsReversed()) position = column == 0 ? 1 : column == 1 ? 0 : position + 1;
-  QEL_REQUIRE(
-      QelSucceeded(InsertLines(position, count, grid.Transposed() ? Lines::Rows : Lines::Columns)));
-  QEL_TRY(RewrapInsertedLine(false, column));
-  if (tied) QEL_TRY(UpdateColumnIDs(column, count, true));
+  return kQelOk;
+}
+
+QelResult QelEDftTable::InsertDisplayed(bool rows, QelBaseUnknown* reserved, int line, int count) {
+  QEL_TRY(PrepareWrapping());
+  if (!QEL_CHECK(!reserved)) return kQelInvalidArg;
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  const int length = rows ? grid.Rows() : grid.Columns();
+  if (!QEL_CHECK(line >= 0 && line <= length && count >= 1)) return kQelInvalidArg;
+  bool tied = false;
+  QEL_TRY(TiedToBOM(grid, tied));
+  const bool reversed = rows ? grid.RowsReversed() : grid.ColumnsReversed();
+  int position = line == 0 ? 0 : rows ? grid.LineOfRow(line) : grid.LineOfColumn(line);
+  if (reversed) position = line == 0 ? 1 : line == 1 ? 0 : position + 1;
+  const Lines lines = rows != grid.Transposed() ? Lines::Rows : Lines::Columns;
+  QEL_REQUIRE(QelSucceeded(InsertLines(position, count, lines)));
+  QEL_TRY(RewrapInsertedLine(rows, line));
+  if (tied) QEL_TRY(UpdateIDs(rows, line, count));
+  return kQelOk;
+}
+
+QelResult QelEDftTable::RemoveDisplayed(bool rows, int line) {
+  QEL_TRY(PrepareWrapping());
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  const int length = rows ? grid.Rows() : grid.Columns();
+  const int removed = line == 0 ? length : line;
+  if (!QEL_CHECK(removed >= 1 && removed <= length)) return kQelInvalidArg;
+  bool tied = false;
+  QEL_TRY(TiedToBOM(grid, tied));
+  const Lines lines = rows != grid.Transposed() ? Lines::Rows : Lines::Columns;
+  const QelResult result =
+      RemoveLine(rows ? grid.LineOfRow(removed) : grid.LineOfColumn(removed), lines);
+  if (result == kQelInvalidArg) return result;
+  QEL_REQUIRE(QelSucceeded(result));
+  if (tied) QEL_TRY(UpdateIDs(rows, removed, 0));
   return kQelOk;
 }
 
@@ -207,68 +224,66 @@ QelResult QelEDftTable::RewrapInsertedLine(bool rows, int line) {
   return kQelOk;
 }
 
-QelResult QelEDftTable::UpdateRowIDs(int row, int count, bool insert) {
-  const QelIAnnBOMRepresentation_var bom = this;
-  QelRawCollint ids;
-  QEL_REQUIRE(QelSucceeded(bom->GetRowIDs(ids)));
-  const int rows = insert ? ids.Size() + count : ids.Size();
-  int now = 0;
-  GetNbRows(&now);
-  QEL_REQUIRE(rows == (insert ? now : now + 1) && row <= ids.Size());
-  if (insert) {
-    InsertEntries(ids, row == 0 ? ids.Size() + 1 : row, count, 0);
+namespace {
+
+/// Inserts `count` new ids before `line` (0: after the last), or removes the id of `line` for
+/// count 0, where `length` ids were before.
+template <class List>
+QelResult EditIDs(List& ids, int line, int count, int length) {
+  QEL_REQUIRE(ids.Size() == length && line <= ids.Size());
+  if (count == 0) {
+    ids.RemovePosition(line);
   } else {
-    ids.RemovePosition(row);
+    InsertEntries(ids, line == 0 ? ids.Size() + 1 : line, count, typename List::value_type{});
   }
-  QEL_REQUIRE(QelSucceeded(bom->SetRowIDs(ids)));
   return kQelOk;
 }
 
-QelResult QelEDftTable::UpdateColumnIDs(int column, int count, bool insert) {
+}  // namespace
+
+QelResult QelEDftTable::UpdateIDs(bool rows, int line, int count) {
   const QelIAnnBOMRepresentation_var bom = this;
+  int now = 0;
+  QEL_REQUIRE(QelSucceeded(rows ? GetNbRows(&now) : GetNbColumns(&now)));
+  const int before = count == 0 ? now + 1 : now - count;
+  if (rows) {
+    QelRawCollint ids;
+    QEL_REQUIRE(QelSucceeded(bom->GetRowIDs(ids)));
+    QEL_TRY(EditIDs(ids, line, count, before));
+    QEL_REQUIRE(QelSucceeded(bom->SetRowIDs(ids)));
+    return kQelOk;
+  }
   QelListValQelUnicodeString ids;
   QEL_REQUIRE(QelSucceeded(bom->GetColumnIDs(ids)));
-  const int columns = insert ? ids.Size() + count : ids.Size();
-  int now = 0;
-  GetNbColumns(&now);
-  QEL_REQUIRE(columns == (insert ? now : now + 1) && column <= ids.Size());
-  if (insert) {
-    InsertEntries(ids, column == 0 ? ids.Size() + 1 : column, count, QelUnicodeString());
-  } else {
-    ids.RemovePosition(column);
-  }
+  QEL_TRY(EditIDs(ids, line, count, before));
   QEL_REQUIRE(QelSucceeded(bom->SetColumnIDs(ids)));
   return kQelOk;
 }
 
 QelResult QelEDftTable::AddRow(int row, const QelListValQelUnicodeString& strings) {
-  const QelResult inserted = InsertRows(nullptr, row, 1);
-  if (QelFailed(inserted) || strings.IsEmpty()) return inserted;
-  int rows = 0;
-  int columns = 0;
-  GetNbRows(&rows);
-  GetNbColumns(&columns);
-  const int added = row == 0 ? rows : row;
-  for (int column = 1; column <= columns && column <= strings.Size(); ++column) {
-    QelIDrwText_var text;
-    GetCell(added, column, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out()));
-    if (text) text->SetString(strings[column], 0, 1);
-  }
-  return inserted;
+  return AddDisplayed(true, row, strings);
 }
 
 QelResult QelEDftTable::AddColumn(int column, const QelListValQelUnicodeString& strings) {
-  const QelResult inserted = InsertColumns(nullptr, column, 1);
+  return AddDisplayed(false, column, strings);
+}
+
+/// One new row or column whose cells show the strings, as far as both go.
+QelResult QelEDftTable::AddDisplayed(bool rows, int line,
+                                     const QelListValQelUnicodeString& strings) {
+  const QelResult inserted = InsertDisplayed(rows, nullptr, line, 1);
   if (QelFailed(inserted) || strings.IsEmpty()) return inserted;
-  int rows = 0;
-  int columns = 0;
-  GetNbRows(&rows);
-  GetNbColumns(&columns);
-  const int added = column == 0 ? columns : column;
-  for (int row = 1; row <= rows && row <= strings.Size(); ++row) {
+  int rowCount = 0;
+  int columnCount = 0;
+  GetNbRows(&rowCount);
+  GetNbColumns(&columnCount);
+  const int added = line != 0 ? line : rows ? rowCount : columnCount;
+  const int cells = std::min(rows ? columnCount : rowCount, strings.Size());
+  for (int i = 1; i <= cells; ++i) {
     QelIDrwText_var text;
-    GetCell(row, added, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out()));
-    if (text) text->SetString(strings[row], 0, 1);
+    GetCell(rows ? added : i, rows ? i : added, QelIDrwText::kIID,
+            reinterpret_cast<void**>(text.Out()));
+    if (text) text->SetString(strings[i], 0, 1);
   }
   return inserted;
 }
@@ -369,46 +384,6 @@ void QelEDftTable::InsertSizes(int position, int count, bool rows, const QelDftT
   kept.Items().resize(static_cast<std::size_t>(entries), 0.0);
   access->SetDoubles(inserted, std::move(grown));
   access->SetDoubles(other, std::move(kept));
-}
-
-QelResult QelEDftTable::RemoveRow(int row) {
-  QEL_TRY(PrepareWrapping());
-  int rows = 0;
-  QEL_REQUIRE(QelSucceeded(GetNbRows(&rows)));
-  const int removed = row == 0 ? rows : row;
-  if (!QEL_CHECK(removed >= 1 && removed <= rows)) return kQelInvalidArg;
-  QelDftTableGrid grid;
-  QEL_TRY(Open(grid));
-  const QelIAnnBOMRepresentation_var bom = this;
-  QEL_REQUIRE_HANDLE(bom);
-  const bool tied = bom->HasAssociatedBOM();
-  QEL_REQUIRE(!tied || (grid.transform & ~QelDrwTableTransform::kRowsReversed) == 0);
-  const QelResult result =
-      RemoveLine(grid.LineOfRow(removed), grid.Transposed() ? Lines::Columns : Lines::Rows);
-  if (result == kQelInvalidArg) return result;
-  QEL_REQUIRE(QelSucceeded(result));
-  if (tied) QEL_TRY(UpdateRowIDs(removed, 1, false));
-  return kQelOk;
-}
-
-QelResult QelEDftTable::RemoveColumn(int column) {
-  QEL_TRY(PrepareWrapping());
-  int columns = 0;
-  QEL_REQUIRE(QelSucceeded(GetNbColumns(&columns)));
-  const int removed = column == 0 ? columns : column;
-  if (!QEL_CHECK(removed >= 1 && removed <= columns)) return kQelInvalidArg;
-  QelDftTableGrid grid;
-  QEL_TRY(Open(grid));
-  const QelIAnnBOMRepresentation_var bom = this;
-  QEL_REQUIRE_HANDLE(bom);
-  const bool tied = bom->HasAssociatedBOM();
-  QEL_REQUIRE(!tied || (grid.transform & ~QelDrwTableTransform::kRowsReversed) == 0);
-  const QelResult result =
-      RemoveLine(grid.LineOfColumn(removed), grid.Transposed() ? Lines::Rows : Lines::Columns);
-  if (result == kQelInvalidArg) return result;
-  QEL_REQUIRE(QelSucceeded(result));
-  if (tied) QEL_TRY(UpdateColumnIDs(removed, 1, false));
-  return kQelOk;
 }
 
 QelResult QelEDftTable::RemoveLine(int line, Lines lines) {

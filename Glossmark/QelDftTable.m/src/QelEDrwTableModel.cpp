@@ -163,6 +163,13 @@ QelResult QelEDrwTableModel::ReadGlobalParameter(int& word) {
   return kQelOk;
 }
 
+QelResult QelEDrwTableModel::ReadField(const BitField& field, int& value) {
+  int word = 0;
+  QEL_TRY(ReadGlobalParameter(word));
+  value = field.Read(word);
+  return kQelOk;
+}
+
 QelResult QelEDrwTableModel::WriteGlobalParameter(ParameterKind kind, int value) {
   const QelISpecAttrAccess_var attributes = this;
   if (!QEL_CHECK_POINTER_MSG(attributes, kNullHandler)) return kQelUnexpected;
@@ -201,10 +208,7 @@ QelResult QelEDrwTableModel::WriteGlobalParameter(ParameterKind kind, int value)
 }
 
 QelResult QelEDrwTableModel::GetVersion(int& version) {
-  int word = 0;
-  QEL_TRY(ReadGlobalParameter(word));
-  version = Parameter::kVersion.Read(word);
-  return kQelOk;
+  return ReadField(Parameter::kVersion, version);
 }
 
 QelResult QelEDrwTableModel::SetVersion(int version) {
@@ -212,22 +216,14 @@ QelResult QelEDrwTableModel::SetVersion(int version) {
 }
 
 QelResult QelEDrwTableModel::GetSplitParameters(int& parameters) {
-  int word = 0;
-  QEL_TRY(ReadGlobalParameter(word));
-  parameters = Parameter::kSplitParameters.Read(word);
-  return kQelOk;
+  return ReadField(Parameter::kSplitParameters, parameters);
 }
 
 QelResult QelEDrwTableModel::SetSplitParameters(int parameters) {
   return WriteGlobalParameter(ParameterKind::SplitParameters, parameters);
 }
 
-QelResult QelEDrwTableModel::GetGlobalFlag(int& flag) {
-  int word = 0;
-  QEL_TRY(ReadGlobalParameter(word));
-  flag = Parameter::kFlag.Read(word);
-  return kQelOk;
-}
+QelResult QelEDrwTableModel::GetGlobalFlag(int& flag) { return ReadField(Parameter::kFlag, flag); }
 
 QelResult QelEDrwTableModel::SetGlobalFlag(int flag) {
   if (flag > 1) return kQelFail;
@@ -262,10 +258,7 @@ QelResult QelEDrwTableModel::GetScaleMode(int& mode) {
     mode = 0;
     return kQelClassValue;
   }
-  int word = 0;
-  QEL_TRY(ReadGlobalParameter(word));
-  mode = Parameter::kScaleMode.Read(word);
-  return kQelOk;
+  return ReadField(Parameter::kScaleMode, mode);
 }
 
 QelResult QelEDrwTableModel::SetScaleMode(int mode) {

@@ -6,6 +6,8 @@
 
 #include "platform/feature/QelISpecAttrAccess.h"
 
+struct BitField;
+
 /// The model of a table feature, over its attributes; it keeps nothing itself. Structural edits
 /// turn the feature into a `QelAnnTable`, edit that and write it back.
 class GLOSSMARK_API QelEDrwTableModel : public virtual QelIDrwTableModel {
@@ -66,12 +68,13 @@ class GLOSSMARK_API QelEDrwTableModel : public virtual QelIDrwTableModel {
   enum class ParameterKind { Flag, SplitParameters, Blanking, Version, ScaleMode, AutoFlip };
 
   QelResult ReadGlobalParameter(int& word);
+  QelResult ReadField(const BitField& field, int& value);
   QelResult WriteGlobalParameter(ParameterKind kind, int value);
   void GetActivation(const char* name, int& activation);
   QelResult Activate(const char* name);
   template <class Read>
   QelResult ReadFromVisu(Read read);
   QelResult SizeFromVisu(bool rows, int index, double& size);
-  QelResult GetMergedColumnsWidth(int rows, int columns, int& row, int& column, int& mode,
-                                  float& width, float margin);
+  /// Moves a row or a column of the in-memory table and writes it back.
+  QelResult MoveLine(char which, int from, int to);
 };

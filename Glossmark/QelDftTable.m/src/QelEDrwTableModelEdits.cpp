@@ -17,7 +17,6 @@ namespace {
 
 using Keys = QelKeySetDraftCatalog;
 
-constexpr char kNullHandler[] = "NULL handler";
 constexpr char kUpdateFailed[] = "Update Table Model failed";
 constexpr char kBadItemRange[] = "Problem detected in Row assoc ID";
 
@@ -143,31 +142,23 @@ QelResult SplitItems(QelIAnnBOMRepresentation& upper, QelIAnnBOMRepresentation& 
 
 }  // namespace
 
-QelResult QelEDrwTableModel::MoveRow(int from, int to) {
+QelResult QelEDrwTableModel::MoveLine(char which, int from, int to) {
   if (!QEL_CHECK(from != to)) return kQelOk;
-  const int rows = DisplayedCount(*this, 'r');
-  QEL_REQUIRE(from >= 1 && from <= rows && to >= 1 && to <= rows);
+  const int count = DisplayedCount(*this, which);
+  QEL_REQUIRE(from >= 1 && from <= count && to >= 1 && to <= count);
   QelBaseUnknown* const feature = GetImpl();
   const QelRef<QelAnnTable> table = BuildAnnTable(feature);
   if (!QEL_CHECK_POINTER(table)) return kQelInvalidArg;
-  QEL_REQUIRE(QelSucceeded(table->MoveRow(from, to)));
+  const QelResult moved = which == 'r' ? table->MoveRow(from, to) : table->MoveColumn(from, to);
+  QEL_REQUIRE(QelSucceeded(moved));
   QelResult result = kQelOk;
   WriteBack(feature, table.Get(), true, result);
   return result;
 }
 
-QelResult QelEDrwTableModel::MoveColumn(int from, int to) {
-  if (!QEL_CHECK(from != to)) return kQelOk;
-  const int columns = DisplayedCount(*this, 'c');
-  QEL_REQUIRE(from >= 1 && from <= columns && to >= 1 && to <= columns);
-  QelBaseUnknown* const feature = GetImpl();
-  const QelRef<QelAnnTable> table = BuildAnnTable(feature);
-  if (!QEL_CHECK_POINTER(table)) return kQelInvalidArg;
-  QEL_REQUIRE(QelSucceeded(table->MoveColumn(from, to)));
-  QelResult result = kQelOk;
-  WriteBack(feature, table.Get(), true, result);
-  return result;
-}
+QelResult QelEDrwTableModel::MoveRow(int from, int to) { return MoveLine('r', from, to); }
+
+QelResult QelEDrwTableModel::MoveColumn(int from, int to) { return MoveLine('c', from, to); }
 
 QelResult QelEDrwTableModel::ImportRow(QelBaseUnknown* source, int sourceRow, int at) {
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
