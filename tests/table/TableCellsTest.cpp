@@ -244,6 +244,16 @@ TEST_F(TableCellsTest, ListsOfAnotherSizeThanTheTableAreACorruptedModel) {
   EXPECT_EQ(TakeFailedChecks("Corrupted model"), 1);
 }
 
+TEST_F(TableCellsTest, ACellIsNamedThroughItsText) {
+  const QelIDftTable_var table = NewTable(2, 2);
+  ASSERT_EQ(table->SetCellName(2, 1, u"Total"), kQelOk);
+  QelUnicodeString name;
+  ASSERT_EQ(table->GetCellName(2, 1, &name), kQelOk);
+  EXPECT_EQ(name, u"Total");
+  EXPECT_EQ(table->GetCellName(3, 1, &name), kQelFail);
+  EXPECT_EQ(TakeFailedChecks(), 1);
+}
+
 TEST_F(TableCellsTest, ClearingEmptiesTheTextsOfTheBlock) {
   const QelIDftTable_var table = NamedTable(2, 2);
   ASSERT_EQ(table->ClearCells(1, 2, 2, 1), kQelOk);
