@@ -108,14 +108,14 @@ TEST_F(TableDisplay, TextsStandInsideTheirCellsByTheMarginsAndWrapAtTheColumn) {
 TEST_F(TableDisplay, AMoveShiftsTheRepInPlace) {
   const QelIDftTable_var table = NewTable(2, 3);
   const QelRef<QelDrwTable2DBagRep> rep = RepOf(table);
-  int moves = 0;
-  const QelIModelEvents_var events = table;
-  AddCallback(table.Get(), events->GetDispatcher(), QelDrwTextModify::ClassName(),
-              [&](QelBaseUnknown&, const QelNotification&) { ++moves; });
+  std::vector<std::string> heard;
+  QelBaseUnknown listener;
+  AddCallback(&listener, table.Get(), QelNotificationDispatcher::GetConnexion(),
+              [&](QelBaseUnknown&, const QelNotification& news) { heard.push_back(news.IsA()); });
   QelIDrwAnnotation_var(table)->Move(5, -3);
+  EXPECT_THAT(heard, testing::ElementsAre("QelDrwTextModify"));
   EXPECT_EQ(RepOf(table).Get(), rep.Get());
   EXPECT_THAT(Recorder(rep).Box(), IsBox(105, 195, 27, 47));
-  EXPECT_LE(moves, 1);
 }
 
 TEST_F(TableDisplay, InAViewOfScaleTwoTheTableKeepsItsSizeOnTheSheetUnlessItFollowsTheScale) {

@@ -1,7 +1,9 @@
 // The main extension of a table: its build, its move, its removal, its scaling and the points that
 // its leaders may aim at.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "QelDrwAnnotationComponentExt.h"
 #include "QelDrwTable2DBagRep.h"
@@ -186,8 +188,14 @@ void QelDrwTable::remove(int flag) {
   if (!QEL_CHECK_HANDLE(attributes)) return;
   const QelISpecObject_var next =
       attributes->GetSpecObject(QelKeySetDraftCatalog::GetKeyDrwTableNextTable());
-  // The next piece removes its own next piece in turn.
-  if (next && next.Get() != GetImpl()) QelDftModelToolbox::DeleteSpec(next);
+  // The next piece removes its own next piece in turn; a chain that comes back, as a stored
+  // document may hold, ends at a piece already being removed.
+  static std::vector<const QelBaseUnknown*> removing;
+  removing.push_back(GetImpl());
+  if (next && std::ranges::find(removing, next->GetImpl()) == removing.end()) {
+    QelDftModelToolbox::DeleteSpec(next);
+  }
+  removing.pop_back();
   QelDrwAnnotationComponentExt::remove(0);
 }
 

@@ -33,13 +33,20 @@ int QelDrwTableBlocks::Links(int row, int column) const {
 }
 
 void QelDrwTableBlocks::Collect(int row, int column) {
+  // A block stops before a cell that another one holds, so that stored links which do not make
+  // rectangles cost no more than those which do.
+  const auto isFree = [this](int r, int c) {
+    return blockOf_[static_cast<std::size_t>(Cell(r, c))] < 0;
+  };
   Block block{row, column, 1, 1, row, column};
   while (block.firstColumn + block.columns <= columns_ &&
-         Links(row, block.firstColumn + block.columns - 1) & kQelMergedRight) {
+         Links(row, block.firstColumn + block.columns - 1) & kQelMergedRight &&
+         isFree(row, block.firstColumn + block.columns)) {
     ++block.columns;
   }
   while (block.firstRow + block.rows <= rows_ &&
-         Links(block.firstRow + block.rows - 1, column) & kQelMergedDown) {
+         Links(block.firstRow + block.rows - 1, column) & kQelMergedDown &&
+         isFree(block.firstRow + block.rows, column)) {
     ++block.rows;
   }
   const int index = static_cast<int>(blocks_.size());

@@ -17,7 +17,6 @@ namespace {
 
 using Keys = QelKeySetDraftCatalog;
 
-constexpr char kNullHandler[] = "NULL handler";
 constexpr char kUpdateFailed[] = "Update Table Model failed";
 constexpr char kBadItemRange[] = "Problem detected in Row assoc ID";
 
