@@ -108,6 +108,16 @@ TEST_F(TableDisplay, TextsStandInsideTheirCellsByTheMarginsAndWrapAtTheColumn) {
   EXPECT_EQ(heights[1], 10);
 }
 
+TEST_F(TableDisplay, ACellTextFollowsTheWidthOfItsColumn) {
+  const QelIDftTable_var table = NewTable(1, 1);
+  Write(table, 1, 1, "TWO WORDS AND MORE");
+  const auto lines = [&] { return Recorder(RepOf(table)).texts.size(); };
+  const std::size_t narrow = lines();
+  ASSERT_GT(narrow, 1U);
+  ASSERT_EQ(table->SetColumnWidth(200, 1, 1), kQelOk);
+  EXPECT_EQ(lines(), 1U);
+}
+
 TEST_F(TableDisplay, AMoveShiftsTheRepInPlace) {
   const QelIDftTable_var table = NewTable(2, 3);
   const QelRef<QelDrwTable2DBagRep> rep = RepOf(table);

@@ -184,7 +184,6 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
   const QelIDrwTableModel_var model = this;
   if (!QEL_CHECK_HANDLE(model)) return kQelOk;
   model->GetWrappingActivation(build.wrapping);
-  wrappings_.resize(static_cast<std::size_t>(n));
   input.cells.Items().reserve(static_cast<std::size_t>(n));
 
   const float margin = input.horizontalMargin;
@@ -239,7 +238,7 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
         input.rowHeights[r] = 0;
         break;
       }
-      input.cells.Append(shows ? BuildCellRep(build, text, wrap, idx) : QelRef<Qel2DBagRep>());
+      input.cells.Append(shows ? BuildCellRep(build, text, wrap) : QelRef<Qel2DBagRep>());
       if (m != 0 && version >= Rules::kFirstVersionWithMasterList) {
         input.masters[idx] = first > 0 ? first : 0;
         input.borders[idx] &= ~m;
@@ -250,8 +249,7 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
 }
 
 QelRef<Qel2DBagRep> QelDrwTableVisuExt::BuildCellRep(CellBuild& build,
-                                                     const QelBaseUnknown_var& text, float width,
-                                                     int index) {
+                                                     const QelBaseUnknown_var& text, float width) {
   if (!QEL_CHECK_POINTER(text)) return {};
   if (!QEL_CHECK_MSG(!text->IsNull(), "Cell already removed!!")) return {};
   const bool fake = build.wrapping == 0;
@@ -259,12 +257,10 @@ QelRef<Qel2DBagRep> QelDrwTableVisuExt::BuildCellRep(CellBuild& build,
   if (fake) wrapping.emplace(QelDrwCpxText2DBagRep::_FakeWrapping, width);
 
   // No event tells a cell text that its column changed: its rep is laid out again here.
-  auto& [shown, shownWidth] = wrappings_[static_cast<std::size_t>(index) - 1];
-  const float wanted = fake ? width : 0;
-  if (shown.Get() != text.Get() || shownWidth != wanted) {
-    if (const QelI2DGeoVisu_var visu = text) visu->SetRepNotUpToDate();
-    shown = text.Get();
-    shownWidth = wanted;
+  const QelI2DGeoVisu_var visu = text;
+  const auto* shown = visu ? QelCast<QelDrwCpxText2DBagRep>(visu->GetRep()) : nullptr;
+  if (shown && shown->GetCellWrapping() != (fake ? std::max(width, 0.0F) : 0.0F)) {
+    visu->SetRepNotUpToDate();
   }
 
   QelRef<Qel2DRep> rep;

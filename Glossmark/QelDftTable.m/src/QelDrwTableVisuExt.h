@@ -73,16 +73,13 @@ class GLOSSMARK_API QelDrwTableVisuExt : public QelDrwAnnotWithLeadVisuExt,
   struct CellBuild;
 
   QelResult BuildCellReps(CellBuild& build);
-  QelRef<Qel2DBagRep> BuildCellRep(CellBuild& build, const QelBaseUnknown_var& text, float width,
-                                   int index);
+  QelRef<Qel2DBagRep> BuildCellRep(CellBuild& build, const QelBaseUnknown_var& text, float width);
   void CheckEarlyWrapping(QelIDftTable& table, QelDrwTableRepInput& input);
   void RedrawLeaders(QelDrwTable2DBagRep& rep);
 
   unsigned short rows_ = 0;
   unsigned short columns_ = 0;
   int tableVersion_ = 0;
-  /// Per cell, the text and the wrapping width that its current rep was laid out at.
-  std::vector<std::pair<QelBaseUnknown_WR, float>> wrappings_;
 };
 
 /// The display of a table on a sheet and in a ditto.
