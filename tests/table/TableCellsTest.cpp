@@ -69,14 +69,24 @@ TEST_F(TableCellsTest, InEveryTransformABorderReadsBackAndItsNeighbourFollows) {
   }
 }
 
-TEST_F(TableCellsTest, ANeighbourThatDisagreedTakesTheCellsNewSide) {
-  const QelIDftTable_var table = NewTable(2, 2);
-  // The first cell draws no right side; the second still draws its left one.
-  Access(table)->SetInteger(Keys::GetKeyDrwTableCellAttributeList(), 0x10B00, 1);
-  ASSERT_EQ(table->SetCellBorder(1, 2, kTop | kRight | kBottom), kQelOk);
-  EXPECT_EQ(BorderOf(table, 1, 1), kLeft | kTop | kBottom);
-  ASSERT_EQ(table->SetCellBorder(1, 2, 15), kQelOk);
-  EXPECT_EQ(BorderOf(table, 1, 1), 15);
+TEST_F(TableCellsTest, InEveryTransformANeighbourThatDisagreedTakesTheCellsNewSide) {
+  for (int transform = 0; transform < 8; ++transform) {
+    SCOPED_TRACE(transform);
+    const QelIDftTable_var table = NewTable(2, 3);
+    Turn(table, transform);
+    // The first cell draws no right side; the second still draws its left one.
+    int position = 0;
+    char which = 'g';
+    ASSERT_EQ(QelIDrwTableModel_var(table)->GetCellIndex(1, 1, position, which), kQelOk);
+    const int stored = QelDrwTableTurnSides(kLeft | kTop | kBottom, transform, false);
+    Access(table)->SetInteger(Keys::GetKeyDrwTableCellAttributeList(), 0x10000 | stored << 8,
+                              position);
+    ASSERT_EQ(BorderOf(table, 1, 1), kLeft | kTop | kBottom);
+    ASSERT_EQ(table->SetCellBorder(1, 2, kTop | kRight | kBottom), kQelOk);
+    EXPECT_EQ(BorderOf(table, 1, 1), kLeft | kTop | kBottom);
+    ASSERT_EQ(table->SetCellBorder(1, 2, 15), kQelOk);
+    EXPECT_EQ(BorderOf(table, 1, 1), 15);
+  }
 }
 
 TEST_F(TableCellsTest, InEveryTransformSizesReadBackAsSet) {
@@ -242,6 +252,16 @@ TEST_F(TableCellsTest, ListsOfAnotherSizeThanTheTableAreACorruptedModel) {
   QelRawCollint borders;
   EXPECT_EQ(table->GetCellBorders(borders), kQelFail);
   EXPECT_EQ(TakeFailedChecks("Corrupted model"), 1);
+}
+
+TEST_F(TableCellsTest, ACellIsNamedThroughItsText) {
+  const QelIDftTable_var table = NewTable(2, 2);
+  ASSERT_EQ(table->SetCellName(2, 1, u"Total"), kQelOk);
+  QelUnicodeString name;
+  ASSERT_EQ(table->GetCellName(2, 1, &name), kQelOk);
+  EXPECT_EQ(name, u"Total");
+  EXPECT_EQ(table->GetCellName(3, 1, &name), kQelFail);
+  EXPECT_EQ(TakeFailedChecks(), 1);
 }
 
 TEST_F(TableCellsTest, ClearingEmptiesTheTextsOfTheBlock) {

@@ -1,11 +1,13 @@
 #include "QelDrwTableNotification.h"
 #include "QelIAnnFactory.h"
+#include "QelIDrwTableModel.h"
 #include "QelIDrwTableModelEventsManager.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIMove2D.h"
 #include "platform/drafting/QelIView.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
@@ -104,6 +106,29 @@ TEST_F(TableFeature, ModelEventsAreOffOnlyWhileTheTableUpdates) {
   QelISpecObject_var(table)->Update();
   events->GetActivation(active);
   EXPECT_TRUE(active);
+}
+
+TEST_F(TableFeature, AScaledTableThatFollowsTheScaleScalesItsSizesAndMargins) {
+  for (const int follows : {1, 0}) {
+    SCOPED_TRACE(follows);
+    const double position[] = {0, 0};
+    QelIDftTable_var table;
+    QelIAnnFactory_var(view)->CreateTable(position, 2, 3, 5, 10, table.Out(), nullptr);
+    ASSERT_EQ(table->SetMargins(1, 0.5F), kQelOk);
+    ASSERT_EQ(QelIDrwTableModel_var(table)->SetScaleMode(follows), kQelOk);
+    const QelIDftEquivMatrixForExplode_var explode = table;
+    ASSERT_EQ(explode->EquivMove(QelMathTransformation2D::Scaling(10)), kQelOk);
+    const float scale = follows ? 10 : 1;
+    float width = 0, height = 0, rowMargin = 0, columnMargin = 0;
+    table->GetColumnWidth(3, &width);
+    table->GetRowHeight(1, &height);
+    table->GetMargins(&rowMargin, &columnMargin);
+    // A column is not widened by the larger margins before it is scaled.
+    EXPECT_EQ(width, 10 * scale);
+    EXPECT_EQ(height, 5 * scale);
+    EXPECT_EQ(rowMargin, 1 * scale);
+    EXPECT_EQ(columnMargin, 0.5F * scale);
+  }
 }
 
 TEST_F(TableFeature, TheBoxAndTheLeaderAnchorsLieOnTheTableAsDrawn) {

@@ -91,45 +91,60 @@ QelResult SetContent(const QelIDrwText_var& text, const CellContent& content) {
   return text->SetString(content.string, 0, 0);
 }
 
-QelResult AddActivity(const QelISpecObject_var& text, const QelIContainer_var& container) {
-  const QelIUjoParmFactory_var factory = container;
-  if (!factory) return kQelOk;
-  const QelISpecAttrAccess_var access = text;
-  const QelIUjoParm_var activity = factory->CreateBoolean(u"Activity", true);
-  QEL_REQUIRE(access && activity);
-  QEL_TRY(access->SetSpecObject(Keys::GetKeyDrwAnnotationComponentInactivationFlag(), activity));
-  const QelIDrwSubscriber_var subscriber = text;
-  if (subscriber) subscriber->DoConnection();
-  return kQelOk;
-}
+/// Makes the cell texts of one table, copies of one prototype, and appends them to its cells.
+class CellMaker {
+ public:
+  CellMaker(const QelISpecObject_var& table, const QelIContainer_var& container,
+            const QelISpecObject_var& prototype, float wrapping)
+      : table_(table),
+        cells_(table),
+        container_(container),
+        parameters_(container),
+        prototype_(prototype),
+        wrapping_(wrapping) {}
 
-/// One cell text, a copy of the prototype, appended to the table's cells.
-QelResult CreateCellText(const QelISpecObject_var& table, const CellContent& content,
-                         const QelIContainer_var& container, float wrapping,
-                         const QelISpecObject_var& prototype) {
-  if (!table || !container || !prototype) return kQelFail;
-  const QelISpecObject_var copy = InstanciateForCopy(prototype, container);
-  if (!copy) return kQelFail;
-  QelDftCreationGuard guard(copy);
-  const QelIDrwText_var text = copy;
-  if (!text) return kQelFail;
-  QEL_TRY(SetContent(text, content));
-  const QelIDrwTextProperties_var properties = copy;
-  QEL_REQUIRE_HANDLE(properties);
-  if (wrapping > static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length))) {
-    QEL_REQUIRE(QelSucceeded(properties->SetWrappingWidth(QelDrwWrappingMode::Fixed, wrapping)));
+  QelResult Make(const CellContent& content) const {
+    if (!table_ || !container_ || !prototype_) return kQelFail;
+    const QelISpecObject_var copy = InstanciateForCopy(prototype_, container_);
+    if (!copy) return kQelFail;
+    QelDftCreationGuard guard(copy);
+    const QelIDrwText_var text = copy;
+    if (!text) return kQelFail;
+    QEL_TRY(SetContent(text, content));
+    if (wrapping_ > static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length))) {
+      const QelIDrwTextProperties_var properties = copy;
+      QEL_REQUIRE_HANDLE(properties);
+      QEL_REQUIRE(QelSucceeded(properties->SetWrappingWidth(QelDrwWrappingMode::Fixed, wrapping_)));
+    }
+    if (!QEL_CHECK_MSG(!copy->GetFather(), "Feature already aggregated")) return kQelFail;
+    QEL_REQUIRE_HANDLE(cells_);
+    QEL_REQUIRE(QelSucceeded(cells_->SetSpecObject(Keys::GetKeyDrwTableCellList(), copy, 0)));
+    QelDfsVisuEventsToolbox::Connect(table_.Get(), copy.Get());
+    QelDfsVisuEventsToolbox::DispatchCreate(copy.Get(), table_.Get());
+    QEL_TRY(AddActivity(copy));
+    guard.Keep();
+    return kQelOk;
   }
-  if (!QEL_CHECK_MSG(!copy->GetFather(), "Feature already aggregated")) return kQelFail;
-  const QelISpecAttrAccess_var access = table;
-  QEL_REQUIRE_HANDLE(access);
-  const QelAttrKey key = Keys::GetKeyDrwTableCellList();
-  QEL_REQUIRE(QelSucceeded(access->SetSpecObject(key, copy, access->GetListSize(key) + 1)));
-  QelDfsVisuEventsToolbox::Connect(table.Get(), copy.Get());
-  QelDfsVisuEventsToolbox::DispatchCreate(copy.Get(), table.Get());
-  QEL_TRY(AddActivity(copy, container));
-  guard.Keep();
-  return kQelOk;
-}
+
+ private:
+  /// The parameter that tells whether the text is shown.
+  QelResult AddActivity(const QelISpecObject_var& text) const {
+    if (!parameters_) return kQelOk;
+    const QelISpecAttrAccess_var access = text;
+    const QelIUjoParm_var activity = parameters_->CreateBoolean(u"Activity", true);
+    QEL_REQUIRE(access && activity);
+    QEL_TRY(access->SetSpecObject(Keys::GetKeyDrwAnnotationComponentInactivationFlag(), activity));
+    if (const QelIDrwSubscriber_var subscriber = text) subscriber->DoConnection();
+    return kQelOk;
+  }
+
+  QelISpecObject_var table_;
+  QelISpecAttrAccess_var cells_;
+  QelIContainer_var container_;
+  QelIUjoParmFactory_var parameters_;
+  QelISpecObject_var prototype_;
+  float wrapping_;
+};
 
 /// The new cells take the text style of the table's first one, which goes with the others.
 QelResult TakeCellStyleFromFirstCell(const QelISpecObject_var& table,
@@ -198,10 +213,10 @@ QelResult CreateCells(const QelISpecObject_var& table, int rows, int columns,
   QelDftVisPropertiesToolbox::SetLayer(prototype.Get(), kCellLayer);
   QEL_TRY(publicTable->SetNbRows(rows));
   QEL_TRY(publicTable->SetNbColumns(columns));
+  const CellMaker maker(table, container, prototype, wrapping);
   for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= columns; ++column) {
-      QEL_TRY(CreateCellText(table, ContentOf(contents, headRows, columns, row, column), container,
-                             wrapping, prototype));
+      QEL_TRY(maker.Make(ContentOf(contents, headRows, columns, row, column)));
     }
   }
   return SetUniformSizes(table, rows, columns, rowHeight, columnWidth);

@@ -506,18 +506,23 @@ void QelDrwTable2DBagRep::GetTableBox(float& xmin, float& xmax, float& ymin, flo
   ymax = ymax_;
 }
 
-QelResult QelDrwTable2DBagRep::GetRowDimensionsFromVisu(int& count, const float*& heights) const {
-  if (rows_ == 0 || heights_.empty()) return kQelFail;
-  count = rows_;
-  heights = heights_.data();
+namespace {
+
+QelResult GiveSizes(int lines, const std::vector<float>& sizes, int& count, const float*& values) {
+  if (lines == 0 || sizes.empty()) return kQelFail;
+  count = lines;
+  values = sizes.data();
   return kQelOk;
 }
 
+}  // namespace
+
+QelResult QelDrwTable2DBagRep::GetRowDimensionsFromVisu(int& count, const float*& heights) const {
+  return GiveSizes(rows_, heights_, count, heights);
+}
+
 QelResult QelDrwTable2DBagRep::GetColumnDimensionsFromVisu(int& count, const float*& widths) const {
-  if (columns_ == 0 || widths_.empty()) return kQelFail;
-  count = columns_;
-  widths = widths_.data();
-  return kQelOk;
+  return GiveSizes(columns_, widths_, count, widths);
 }
 
 QelResult QelDrwTable2DBagRep::GetPointsForFrame(QelList<QelMathPoint2D>& points) const {

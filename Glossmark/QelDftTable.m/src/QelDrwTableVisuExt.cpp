@@ -3,11 +3,13 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "QelDrwBlankBackground.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwLeaderRep.h"
 #include "QelDrwTableNotifications.h"
 #include "QelDrwTableRepRules.h"
 #include "QelDrwTextModify.h"
+#include "QelDrwTextVisuExt.h"
 #include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIDftTable.h"
@@ -29,7 +31,6 @@ namespace {
 
 using Rules = QelDrwTableRepRules;
 
-constexpr std::string_view kBlankingMargin = "Annotation.BlankBackground.AroundValue.Margin";
 /// From it, merged widths are narrowed by the margins rather than widened.
 constexpr int kFirstVersionWithInnerWidths = 2;
 /// From it, a ditto turns the table with its own orientation.
@@ -46,24 +47,6 @@ QelDrwBlankingDisplay BlankingOf(int mode) {
   if (mode == 1) return QelDrwBlankingDisplay::Background;
   if (mode == 2) return QelDrwBlankingDisplay::OverGeometry;
   return QelDrwBlankingDisplay::None;
-}
-
-void ReadView(QelIView* view, QelDrwAnnotationVisuData& data) {
-  if (const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(view)) {
-    data.viewAngle = static_cast<float>(makeUp->GetAngle());
-    data.scale = static_cast<float>(makeUp->GetScale());
-    return;
-  }
-  const QelIDft3DViewContext_var context = view;
-  if (!context) return;
-  double ratio = context->GetRatio();
-  if (ratio < GetDrwTolerance(QelDrwTolerance::MinRatio) ||
-      ratio > GetDrwTolerance(QelDrwTolerance::MaxRatio)) {
-    QEL_REPORT("Ratio out of range");
-    ratio = 1;
-  }
-  data.scale = static_cast<float>(1 / ratio);
-  data.fixedScale = false;
 }
 
 bool IsHidden(const QelBaseUnknown_var& text) {
@@ -168,9 +151,7 @@ QelResult QelDrwTableVisuExt::FillVisuData(QelBaseUnknown* feature,
   int scaleMode = 0;
   if (QelSucceeded(model->GetScaleMode(scaleMode)) && scaleMode != 0) data.fixedScale = true;
 
-  const QelIDftElementWithStandard_var withStandard = feature;
-  const QelIDftAnnDataFromStd_var standard = withStandard ? withStandard->GetStandard() : nullptr;
-  if (standard) data.blankingMargin = standard->GetNumber(kBlankingMargin).value_or(0);
+  data.blankingMargin = GetBlankBackgroundParameters(feature).marginAroundValue;
 
   const QelIDrwAnnotationComponent_var component = feature;
   QEL_REQUIRE_HANDLE(component);
@@ -186,7 +167,7 @@ QelResult QelDrwTableVisuExt::FillVisuData(QelBaseUnknown* feature,
   QEL_REQUIRE_HANDLE(inView);
   const QelIView_var view = inView->GetView();
   QEL_REQUIRE_HANDLE(view);
-  ReadView(view.Get(), data);
+  QelDrwTextVisuExt::ReadViewPlacement(*view, data);
   return kQelOk;
 }
 
@@ -389,17 +370,17 @@ QelResult QelDrwTableVisuExt::DecodeGraphic(QelPickPath& picked, QelPathElement&
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildDittoRep(QelBaseUnknown* context,
                                                    const Qel3x3Matrix& matrix, int level) {
-  QelRef<QelDrwTable2DBagRep> rep =
-      BuildTableRep(Mode::Screen, DittoContext{context, matrix, level});
-  if (rep) ApplyDittoMatrix(context, rep.Get(), matrix, level);
-  return rep;
+  return BuildPlacedDittoRep(Mode::Screen, DittoContext{context, matrix, level});
 }
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildSolvedDittoRep(QelBaseUnknown* context,
                                                          const Qel3x3Matrix& matrix, int level) {
-  QelRef<QelDrwTable2DBagRep> rep =
-      BuildTableRep(Mode::Print, DittoContext{context, matrix, level});
-  if (rep) ApplyDittoMatrix(context, rep.Get(), matrix, level);
+  return BuildPlacedDittoRep(Mode::Print, DittoContext{context, matrix, level});
+}
+
+QelRef<Qel2DRep> QelDrwTableVisuExt::BuildPlacedDittoRep(Mode mode, const DittoContext& ditto) {
+  QelRef<QelDrwTable2DBagRep> rep = BuildTableRep(mode, ditto);
+  if (rep) ApplyDittoMatrix(ditto.ditto, rep.Get(), ditto.matrix, ditto.level);
   return rep;
 }
 

@@ -59,6 +59,8 @@ class GLOSSMARK_API QelDrwTableVisuExt : public QelDrwAnnotWithLeadVisuExt,
   QelRef<QelDrwTable2DBagRep> BuildTableRep(Mode mode, const std::optional<DittoContext>& ditto);
   QelResult UpdateTableRep(QelDrwTable2DBagRep* rep, Mode mode,
                            const std::optional<DittoContext>& ditto);
+  /// A table rep for a ditto, placed under the ditto's matrix.
+  QelRef<Qel2DRep> BuildPlacedDittoRep(Mode mode, const DittoContext& ditto);
 
   QelResult AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) override;
   void RemoveLeaderReps(Qel2DBagRep& bag, int count) override;

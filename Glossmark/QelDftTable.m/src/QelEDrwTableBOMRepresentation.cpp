@@ -3,8 +3,8 @@
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDrwTableModel.h"
 
-#include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIAnnBOM.h"
+#include "platform/annotation/QelIDftTable.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
