@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "QelIAnnFactory.h"
+#include "QelIDrwTableModel.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelClipboard.h"
@@ -18,6 +19,7 @@
 #include "platform/annotation/QelIDftDatumTarget.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwSubString.h"
@@ -38,6 +40,7 @@ namespace {
 constexpr int kLastSymbol = 33;
 constexpr int kLastFrame = 22;
 constexpr int kLastPosition = 8;
+constexpr double kOrigin[] = {0, 0};
 
 std::vector<QelMathPoint2D> PointsOf(const Recorder& drawn) {
   std::vector<QelMathPoint2D> points;
@@ -79,6 +82,7 @@ class Episode {
                                    &Episode::EditFrame,
                                    &Episode::EditIndicator,
                                    &Episode::EditDatum,
+                                   &Episode::EditTable,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -145,7 +149,8 @@ class Episode {
     QelIDftLeader_var leader;
     QelIDftDatumFeature_var feature;
     QelIDftDatumTarget_var target;
-    switch (dice_.Below(7)) {
+    QelIDftTable_var table;
+    switch (dice_.Below(8)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -172,6 +177,15 @@ class Episode {
       case 5:
         factory->CreateDftDatumTarget(dice_.Point(), dice_.Point(), target.Out());
         return Keep(target);
+      case 6: {
+        const int rows = dice_.Index(4);
+        const int columns = dice_.Index(4);
+        QelListValQelUnicodeString strings;
+        for (int cell = dice_.Below(17); cell > 0; --cell) strings.Append(dice_.String());
+        const double* point = dice_.Point();
+        factory->DuplicateTable(point ? point : kOrigin, rows, columns, strings, table);
+        return Keep(table);
+      }
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());
@@ -386,6 +400,35 @@ class Episode {
     } else if (const QelIAnnInlineIndication_var indication = part) {
       indication->SetCaption(dice_.String());
     }
+  }
+
+  void EditTable() {
+    using I = QelIDrwTableModel;
+    QelBaseUnknown* other = dice_.Pick(elements_).Get();
+    QelBaseUnknown_var lower;
+    TryOneOf<I>([&](I& model) { return model.MoveRow(dice_.Index(4), dice_.Index(4)); },
+                [&](I& model) { return model.MoveColumn(dice_.Index(4), dice_.Index(4)); },
+                [&](I& model) { return model.ImportRow(other, dice_.Index(4), dice_.Index(4)); },
+                [&](I& model) {
+                  return model.CopyRows(other, dice_.Index(4), dice_.Index(4), dice_.Index(2));
+                },
+                [&](I& model) { return model.SplitTable(dice_.Index(4), lower); },
+                [&](I& model) { return model.SetBlanking(dice_.Index(3)); },
+                [&](I& model) { return model.ApplyWrapping(); });
+    Keep(lower);
+    // The first edit of a table wraps its texts, refused or not: that happens once, here.
+    if (const QelIDrwTableModel_var model = target_) model->ApplyWrapping();
+    using T = QelIDftTable;
+    TryOneOf<T>([&](T& table) { return table.Invert(dice_.Index(3)); },
+                [&](T& table) {
+                  return table.MergeCells(dice_.Index(4), dice_.Index(4), dice_.Index(2),
+                                          dice_.Index(2));
+                },
+                [&](T& table) { return table.InsertRows(nullptr, dice_.Index(4), dice_.Index(2)); },
+                [&](T& table) { return table.RemoveRow(dice_.Index(4)); },
+                [&](T& table) {
+                  return table.SetCellBorder(dice_.Index(4), dice_.Index(4), dice_.Index(63));
+                });
   }
 
   void Attach() {

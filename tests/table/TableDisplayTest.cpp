@@ -1,4 +1,6 @@
 #include "QelDrwTable2DBagRep.h"
+#include "QelDrwTableNotifications.h"
+#include "QelDrwTableVisuExt.h"
 #include "QelDrwTextModify.h"
 #include "QelIAnnFactory.h"
 #include "QelIDrwTableModel.h"
@@ -7,6 +9,7 @@
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwText.h"
+#include "platform/drafting/QelIDftDittoVisu.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/knowledge/QelIUjoParm.h"
@@ -146,6 +149,48 @@ TEST_F(TableDisplay, AMergedBlockShowsItsFirstTextOverItAndNoLineInside) {
   EXPECT_NEAR(m.XMin(), 130, 1e-3);
   EXPECT_NEAR(m.YMax(), 40, 1e-3);
   for (const Recorder::Text& text : drawn.texts) EXPECT_NE(text.string, QelUnicodeString("Hidden"));
+}
+
+TEST_F(TableDisplay, ARowOrCellNotificationRefillsTheRepInPlace) {
+  const QelIDftTable_var table = NewTable(2, 3);
+  Write(table, 1, 1, "Before");
+  const QelRef<QelDrwTable2DBagRep> rep = RepOf(table);
+  Write(table, 1, 1, "After");
+  QelISpecObject_var(TextOf(table, 1, 1))->Update();
+  const QelI2DGeoVisu_var visu = table;
+  const QelModifyRowAdded row(table.Get());
+  const QelModifyCellChanged cell(table.Get());
+  for (const QelNotification* news :
+       {static_cast<const QelNotification*>(&row), static_cast<const QelNotification*>(&cell)}) {
+    EXPECT_EQ(visu->ModifyRep(*news), QelRepChange::HandledInPlace);
+    EXPECT_EQ(visu->GetRep(), rep.Get());
+    EXPECT_THAT(Recorder(rep).Strings(), testing::Contains(QelUnicodeString("After")));
+  }
+  const QelModifyVisProperties colour(table.Get(), QelVisGeometry::Lines, QelVisPropertyType::All,
+                                      {});
+  EXPECT_EQ(visu->ModifyRep(colour), QelRepChange::NotHandled);
+}
+
+TEST_F(TableDisplay, TheDisplayListsEachTextItShowsOnce) {
+  const QelIDftTable_var table = NewTable(2, 2);
+  ASSERT_EQ(table->MergeCells(1, 1, 1, 2), kQelOk);
+  RepOf(table);
+  auto* display = QelCast<QelDrwTableVisuExt>(QelI2DGeoVisu_var(table).Get());
+  ASSERT_TRUE(display);
+  const std::optional<QelListValQelBaseUnknown_var> shown = display->GetChildrenList();
+  ASSERT_TRUE(shown);
+  EXPECT_THAT(shown->Items(), SizeIs(3));
+  EXPECT_EQ((*shown)[1].Get(), TextOf(table, 1, 1)->GetImpl());
+}
+
+TEST_F(TableDisplay, ADittoShowsTheTableWithItsTexts) {
+  const QelIDftTable_var table = NewTable(2, 3);
+  Write(table, 2, 2, "D");
+  const QelIDftDittoVisu_var ditto = table;
+  ASSERT_TRUE(ditto);
+  const QelRef<Qel2DRep> rep = ditto->BuildDittoRep(nullptr, Qel3x3Matrix(), 0);
+  ASSERT_TRUE(QelCast<QelDrwTable2DBagRep>(rep.Get()));
+  EXPECT_THAT(Recorder(rep).Strings(), testing::Contains(QelUnicodeString("D")));
 }
 
 TEST_F(TableDisplay, AnInactiveTableDrawsAndPrintsEmpty) {

@@ -41,8 +41,7 @@ struct QelDrwTable2DBagRep::ContentSize {
   float width = 0;
   float height = 0;
 
-  static ContentSize Of(const Qel2DBagRep& content, float mh, float mv) {
-    const Qel2DBoundingBox box = content.GetBoundingElement();
+  static ContentSize Of(const Qel2DBoundingBox& box, float mh, float mv) {
     if (box.IsEmpty()) return {2 * mh, 2 * mv};
     return {static_cast<float>(box.XMax() - box.XMin()) + 2 * mh,
             static_cast<float>(box.YMax() - box.YMin()) + 2 * mv};
@@ -59,6 +58,10 @@ struct QelDrwTable2DBagRep::Layout {
   int Merge(int r, int c) const { return input.merges[Index(r, c)]; }
   const Qel2DBagRep* Cell(int r, int c) const { return input.cells[Index(r, c)].Get(); }
 };
+
+const Qel2DBoundingBox& QelDrwTable2DBagRep::BoxOf(const Layout& grid, int r, int c) const {
+  return boxes_[static_cast<std::size_t>(grid.Index(r, c)) - 1];
+}
 
 QelResult QelDrwTable2DBagRep::Update(const QelDrwTableRepInput& input) {
   heights_.clear();
@@ -90,6 +93,11 @@ QelResult QelDrwTable2DBagRep::Update(const QelDrwTableRepInput& input) {
   }
   rows_ = rows;
   columns_ = columns;
+  boxes_.clear();
+  boxes_.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+  for (const QelRef<Qel2DBagRep>& content : input.cells) {
+    boxes_.push_back(content ? content->GetBoundingElement() : Qel2DBoundingBox());
+  }
   const QelResult sized = version_ <= Rules::kLastEarlyVersion
                               ? ComputeCellsDimensionsForEarlyTables(input)
                               : ComputeCellsDimensions(input);
@@ -112,6 +120,7 @@ QelResult QelDrwTable2DBagRep::Update(const QelDrwTableRepInput& input) {
     QEL_REPORT("Failed to create the frame rep");
     return kQelFail;
   }
+  boxes_.clear();
   return UpdateMatrix();
 }
 
@@ -135,7 +144,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
       const Qel2DBagRep* content = grid.Cell(r, c);
       if (!content) continue;
       const ContentSize size = sizes[static_cast<std::size_t>(grid.Index(r, c) - 1)] =
-          ContentSize::Of(*content, mh, mv);
+          ContentSize::Of(BoxOf(grid, r, c), mh, mv);
       const int merge = grid.Merge(r, c);
       if (!(merge & (Rules::kLinkAbove | Rules::kLinkBelow))) {
         height = std::max(height, size.height);
@@ -185,7 +194,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensionsForEarlyTables(
       const Qel2DBagRep* content = grid.Cell(r, c);
       if (!content) continue;
       const ContentSize size = sizes[static_cast<std::size_t>(grid.Index(r, c) - 1)] =
-          ContentSize::Of(*content, mh, input.verticalMargin);
+          ContentSize::Of(BoxOf(grid, r, c), mh, input.verticalMargin);
       if (grid.Merge(r, c) != 0) continue;
       float& height = heights_[static_cast<std::size_t>(r)];
       float& width = widths_[static_cast<std::size_t>(c)];
@@ -240,7 +249,7 @@ void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
             left[static_cast<std::size_t>(lastColumn) + 1] - left[static_cast<std::size_t>(c)];
         const float h =
             top[static_cast<std::size_t>(r)] - top[static_cast<std::size_t>(lastRow) + 1];
-        offset += PlaceInCell(content->GetBoundingElement(), input.alignments[grid.Index(r, c)], w,
+        offset += PlaceInCell(BoxOf(grid, r, c), input.alignments[grid.Index(r, c)], w,
                               h, mh, mv);
       }
       auto cell = QelMake<QelDrwCellRep>();

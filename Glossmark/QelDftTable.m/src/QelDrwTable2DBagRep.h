@@ -92,6 +92,8 @@ class GLOSSMARK_API QelDrwTable2DBagRep : public Qel2DBagRep {
   QelResult ComputeCellsDimensions(const QelDrwTableRepInput& input);
   QelResult ComputeCellsDimensionsForEarlyTables(const QelDrwTableRepInput& input);
   void FillEmptySizes(const Layout& grid, const std::vector<ContentSize>& sizes);
+  /// The extent of a cell's content, measured once an update; empty for none.
+  const Qel2DBoundingBox& BoxOf(const Layout& grid, int r, int c) const;
   void AppendCellsRep(const QelDrwTableRepInput& input);
   /// Where a content goes in its area of w × h, from the area's top-left corner.
   static QelMathVector2D PlaceInCell(const Qel2DBoundingBox& box, int alignment, float w, float h,
@@ -118,6 +120,7 @@ class GLOSSMARK_API QelDrwTable2DBagRep : public Qel2DBagRep {
   float ymax_ = 0;
   std::vector<float> heights_;
   std::vector<float> widths_;
+  std::vector<Qel2DBoundingBox> boxes_;
   QelMathVector2D anchorVector_;
   bool autoFlip_ = false;
   int anchorPoint_ = 0;
