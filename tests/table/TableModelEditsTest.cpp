@@ -75,6 +75,35 @@ TEST_F(TableModelEditsTest, AWriteBackKeepsEveryBorderOnItsSideAndEveryBlockWhol
   }
 }
 
+TEST_F(TableModelEditsTest, BothPiecesOfASplitLookAsTheirRowsDidInEachTransform) {
+  using Word = QelDrwTableCellWord;
+  for (int transform = 0; transform < 8; ++transform) {
+    const auto table = MakeTable(4, 4);
+    // Distinct sides on every cell, and a block over stored cells 1 and 2: in rows 1 or 4, or in
+    // rows 1 and 2 or 3 and 4, whatever the transform.
+    QelRawCollint words;
+    for (int k = 1; k <= 16; ++k) words.Append(Word::kBorders.With(Word::kNewCell, k % 16));
+    words[1] = Word::kContentMark.With(Word::kMergeLinks.With(words[1], kQelMergedRight), 1);
+    words[2] = Word::kMergeLinks.With(words[2], kQelMergedLeft);
+    SetWords(table, words);
+    SetTransform(table, transform);
+    const Look before = LookOf(table);
+    QelBaseUnknown_var created;
+    ASSERT_EQ(Model(table)->SplitTable(3, created), kQelOk);
+    const Look upper = LookOf(table);
+    const Look lower = LookOf(created);
+    const auto rows = [](const auto& cells, int first, int last) {
+      return std::vector(cells.begin() + (first - 1) * 4, cells.begin() + last * 4);
+    };
+    EXPECT_EQ(upper.texts, rows(before.texts, 1, 2)) << transform;
+    EXPECT_EQ(lower.texts, rows(before.texts, 3, 4)) << transform;
+    EXPECT_EQ(upper.borders.Items(), rows(before.borders, 1, 2)) << transform;
+    EXPECT_EQ(lower.borders.Items(), rows(before.borders, 3, 4)) << transform;
+    EXPECT_EQ(upper.links.Items(), rows(before.links, 1, 2)) << transform;
+    EXPECT_EQ(lower.links.Items(), rows(before.links, 3, 4)) << transform;
+  }
+}
+
 TEST_F(TableModelEditsTest, MovesTakeTheTextsAndSizesAlongAndCreateNoText) {
   const auto table = MakeTable(3, 2);
   const QelIDrwTableModel_var model = table;

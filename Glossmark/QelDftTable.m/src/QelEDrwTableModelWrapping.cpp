@@ -2,6 +2,7 @@
 // columns.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "QelDftTextToolbox1.h"
@@ -28,46 +29,52 @@ constexpr int kFirstVersionWithWrappingMargins = 2;
 constexpr int kVersionWithOptionalMargins = 1;
 constexpr int kWrappingApplied = 1;
 
-/// What the wrapping of many cells shares, read once: the stored cells, their blocks, the column
-/// widths and, as they are asked for, the widest text of each column.
+/// What the wrapping of many cells shares, each read once when first needed: the stored cells,
+/// their blocks, the column widths and the widest text of each column. A call that wraps one
+/// cell reads no more than that cell.
 class Wrapping {
  public:
   Wrapping(const QelISpecAttrAccess& attributes, QelIDftTable& table)
-      : shape_(QelDrwStoredTable::Read(attributes)),
-        texts_(attributes.GetSpecObjects(Keys::GetKeyDrwTableCellList())),
-        words_(WordsOf(attributes)),
-        blocks_(shape_, words_),
-        widest_(static_cast<std::size_t>(shape_.DisplayedColumns()) + 1, -1.0f) {
-    QelRawColldouble heights;
-    table.GetSizes(heights, widths_);
-  }
+      : attributes_(attributes), table_(table), shape_(QelDrwStoredTable::Read(attributes)) {}
 
   int Rows() const { return shape_.DisplayedRows(); }
   int Columns() const { return shape_.DisplayedColumns(); }
-  const QelDrwTableBlocks& Blocks() const { return blocks_; }
+
+  const QelDrwTableBlocks& Blocks() {
+    if (!blocks_) {
+      const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
+      blocks_.emplace(shape_, attributes_.HasValue(key) ? &attributes_.GetIntegers(key) : nullptr);
+    }
+    return *blocks_;
+  }
 
   /// The text of a displayed cell, or none after a report.
   QelIDrwText_var Text(int row, int column) const {
-    const int k = shape_.StoredIndex(row, column);
-    const QelISpecObject_var text = texts_.HasPosition(k) ? texts_[k] : nullptr;
+    const QelISpecObject_var text =
+        attributes_.GetSpecObject(Keys::GetKeyDrwTableCellList(), shape_.StoredIndex(row, column));
     if (!QEL_CHECK_POINTER_MSG(text, kNullHandler)) return nullptr;
     return text;
   }
 
-  float Width(int column) const {
+  float Width(int column) {
+    if (widths_.IsEmpty()) {
+      QelRawColldouble heights;
+      table_.GetSizes(heights, widths_);
+    }
     return widths_.HasPosition(column) ? static_cast<float>(widths_[column]) : 0.0f;
   }
 
   /// The widest text of the column, over `rows` rows, leaving out those that `skipMerged` skips.
   float WidestText(int rows, int column, bool skipMerged) {
     const bool cached = skipMerged && rows == Rows() && column >= 1 && column <= Columns();
+    if (cached && widest_.empty()) widest_.assign(static_cast<std::size_t>(Columns()) + 1, -1);
     if (cached && widest_[static_cast<std::size_t>(column)] >= 0) {
       return widest_[static_cast<std::size_t>(column)];
     }
     float widest = 0;
     for (int r = 1; r <= rows; ++r) {
-      const QelDrwTableBlocks::Block* block = blocks_.Find(r, column);
-      if (skipMerged && block && block->columns > 1) continue;
+      const QelDrwTableBlocks::Block* block = skipMerged ? Blocks().Find(r, column) : nullptr;
+      if (block && block->columns > 1) continue;
       if (const QelIDrwText_var text = Text(r, column)) {
         QelMathPoint2D corners[4];
         text->GetTextBox(corners[0], corners[1], corners[2], corners[3]);
@@ -86,15 +93,10 @@ class Wrapping {
   }
 
  private:
-  static const QelRawCollint* WordsOf(const QelISpecAttrAccess& attributes) {
-    const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
-    return attributes.HasValue(key) ? &attributes.GetIntegers(key) : nullptr;
-  }
-
+  const QelISpecAttrAccess& attributes_;
+  QelIDftTable& table_;
   QelDrwStoredTable shape_;
-  QelListValQelISpecObject_var texts_;
-  const QelRawCollint* words_;
-  QelDrwTableBlocks blocks_;
+  std::optional<QelDrwTableBlocks> blocks_;
   QelRawColldouble widths_;
   std::vector<float> widest_;
 };
