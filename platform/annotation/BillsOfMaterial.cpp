@@ -1,8 +1,8 @@
 // The bills of material of a drawing, as far as tables show them: a bill knows the tables that
 // represent it.
 
-#include "platform/drafting/DrawingModel.h"
 #include "platform/annotation/QelIAnnBOM.h"
+#include "platform/drafting/DrawingModel.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelOsmSUHandler.h"
 

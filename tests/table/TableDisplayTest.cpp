@@ -207,6 +207,20 @@ TEST_F(TableDisplay, AnInactiveTableDrawsAndPrintsEmpty) {
   TakeFailedChecks();
 }
 
+TEST_F(TableDisplay, AnInactiveTextInTheFirstColumnHidesItsRow) {
+  const QelIDftTable_var table = NewTable(2, 3);
+  Write(table, 1, 2, "Shown");
+  Write(table, 2, 2, "Hidden");
+  const QelISpecAttrAccess_var first = TextOf(table, 2, 1);
+  const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentInactivationFlag();
+  first->SetSpecObject(key, document.Parameters()->CreateBoolean("Activity", false));
+  const Recorder drawn(RepOf(table));
+  EXPECT_THAT(drawn.Strings(), testing::Contains(QelUnicodeString("Shown")));
+  EXPECT_THAT(drawn.Strings(), testing::Not(testing::Contains(QelUnicodeString("Hidden"))));
+  EXPECT_THAT(drawn.Box(), IsBox(100, 190, 40, 50));
+  TakeFailedChecks();
+}
+
 TEST_F(TableDisplay, APrintedTableShowsItsTexts) {
   const QelIDftTable_var table = NewTable(2, 3);
   Write(table, 1, 1, "P");

@@ -249,8 +249,7 @@ void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
             left[static_cast<std::size_t>(lastColumn) + 1] - left[static_cast<std::size_t>(c)];
         const float h =
             top[static_cast<std::size_t>(r)] - top[static_cast<std::size_t>(lastRow) + 1];
-        offset += PlaceInCell(BoxOf(grid, r, c), input.alignments[grid.Index(r, c)], w,
-                              h, mh, mv);
+        offset += PlaceInCell(BoxOf(grid, r, c), input.alignments[grid.Index(r, c)], w, h, mh, mv);
       }
       auto cell = QelMake<QelDrwCellRep>();
       cell->SetMatrix(Qel3x3Matrix(QelMathTransformation2D::Translation(offset)));
