@@ -1,8 +1,10 @@
 #include <cstring>
 
 #include "QelDrwTextServices.h"
+#include "QelIAnnFrameContentManager.h"
 
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/visu/QelPixelImage.h"
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
@@ -262,6 +264,19 @@ TEST_F(TableCellsTest, ACellIsNamedThroughItsText) {
   EXPECT_EQ(name, u"Total");
   EXPECT_EQ(table->GetCellName(3, 1, &name), kQelFail);
   EXPECT_EQ(TakeFailedChecks(), 1);
+}
+
+TEST_F(TableCellsTest, ACellShowsAContentInThePlaceOfItsText) {
+  const QelIDftTable_var table = NamedTable(2, 2);
+  const QelMathPoint2D diagonal[] = {{0, 0}, {10, 5}};
+  const auto image = QelAnnImageStreamFactory::CreateVectorImage(document.Container(), diagonal);
+  EXPECT_EQ(table->SetCellFrameContent(1, 2, nullptr), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 1);
+  ASSERT_EQ(table->SetCellFrameContent(1, 2, image.Get()), kQelOk);
+  EXPECT_EQ(Text(table, 1, 2), u"");
+  EXPECT_EQ(QelIAnnFrameContentManager_var(Cell(table, 1, 2))->HasFrameContent(),
+            QelIAnnFrameContentManager::Presence::Stored);
+  EXPECT_EQ(Text(table, 1, 1), u"1.1");
 }
 
 TEST_F(TableCellsTest, ClearingEmptiesTheTextsOfTheBlock) {

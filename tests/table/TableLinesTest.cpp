@@ -122,6 +122,19 @@ TEST_F(TableLinesTest, OnReversedRowsTheNewFirstRowIsStoredLast) {
   EXPECT_EQ(QelISpecObject_var(Cell(table, 1, 1)), stored[3]);
 }
 
+TEST_F(TableLinesTest, OnATransposedTableColumnsAreStoredRows) {
+  const QelIDftTable_var table = NamedTable(2, 3);
+  table->Invert(3);
+  ASSERT_EQ(table->AddColumn(0, {u"a", u"b", u"c"}), kQelOk);
+  EXPECT_THAT(Texts(table),
+              ElementsAre(u"1.1", u"2.1", u"a", u"1.2", u"2.2", u"b", u"1.3", u"2.3", u"c"));
+  ASSERT_EQ(table->RemoveRow(2), kQelOk);
+  EXPECT_THAT(Texts(table), ElementsAre(u"1.1", u"2.1", u"a", u"1.3", u"2.3", u"c"));
+  int stored = 0;
+  QelIDrwTableModel_var(table)->GetSize(stored, 'r', true);
+  EXPECT_EQ(stored, 3);
+}
+
 TEST_F(TableLinesTest, AColumnAddedShowsTheStringsAsFarAsTheRowsGo) {
   const QelIDftTable_var table = NamedTable(2, 2);
   ASSERT_EQ(table->AddColumn(2, {u"a", u"b", u"c"}), kQelOk);

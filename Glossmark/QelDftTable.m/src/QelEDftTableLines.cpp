@@ -50,6 +50,15 @@ constexpr CopiedProperty kCopiedProperties[] = {
     {QelVisPropertyType::Pick, QelVisGeometry::General},
 };
 
+/// As many texts as cell words, and sizes for the longer side of the table.
+bool Consistent(const QelISpecAttrAccess& access, const QelDftTableGrid& grid) {
+  const int sizes = std::max(grid.storedRows, grid.storedColumns);
+  return access.GetListSize(Keys::GetKeyDrwTableCellList()) ==
+             access.GetListSize(Keys::GetKeyDrwTableCellAttributeList()) &&
+         access.GetListSize(Keys::GetKeyDrwTableColSize()) == sizes &&
+         access.GetListSize(Keys::GetKeyDrwTableRowSize()) == sizes;
+}
+
 /// An empty copy of a cell text: no string, no links, no frame content and no name of its own.
 QelResult CopyCellText(const QelISpecObject_var& source, QelBaseUnknown* table,
                        QelISpecObject_var& copy) {
@@ -299,15 +308,8 @@ QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
   }
   MigrateSizes();
   const QelISpecAttrAccess_var access = Access();
-  const QelAttrKey cellKey = Keys::GetKeyDrwTableCellList();
   const QelAttrKey wordKey = Keys::GetKeyDrwTableCellAttributeList();
-  const int sizes = std::max(grid.storedRows, grid.storedColumns);
-  if (!QEL_CHECK_MSG(access->GetListSize(cellKey) == access->GetListSize(wordKey) &&
-                         access->GetListSize(Keys::GetKeyDrwTableColSize()) == sizes &&
-                         access->GetListSize(Keys::GetKeyDrwTableRowSize()) == sizes,
-                     "Corrupted model")) {
-    return kQelFail;
-  }
+  if (!QEL_CHECK_MSG(Consistent(*access, grid), "Corrupted model")) return kQelFail;
   if (!access->HasValue(wordKey)) return kQelFail;
   QelRawCollint words = access->GetIntegers(wordKey);
   QEL_TRY(InsertCellCopies(position, n, lines, grid, words));
@@ -398,13 +400,7 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey cellKey = Keys::GetKeyDrwTableCellList();
   const QelAttrKey wordKey = Keys::GetKeyDrwTableCellAttributeList();
-  const int sizes = std::max(grid.storedRows, grid.storedColumns);
-  if (!QEL_CHECK_MSG(access->GetListSize(cellKey) == access->GetListSize(wordKey) &&
-                         access->GetListSize(Keys::GetKeyDrwTableColSize()) == sizes &&
-                         access->GetListSize(Keys::GetKeyDrwTableRowSize()) == sizes,
-                     "Corrupted model")) {
-    return kQelFail;
-  }
+  if (!QEL_CHECK_MSG(Consistent(*access, grid), "Corrupted model")) return kQelFail;
   const int step = rows ? 1 : grid.storedColumns;
   const int first = rows ? (line - 1) * grid.storedColumns + 1 : line;
   const int last =
