@@ -5,6 +5,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "QelAnnTable.h"
 #include "QelDrwLeaderRep.h"
 #include "QelDrwTableRepRules.h"
 
@@ -146,7 +147,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
       const ContentSize size = sizes[static_cast<std::size_t>(grid.Index(r, c) - 1)] =
           ContentSize::Of(BoxOf(grid, r, c), mh, mv);
       const int merge = grid.Merge(r, c);
-      if (!(merge & (Rules::kLinkAbove | Rules::kLinkBelow))) {
+      if (!(merge & (kQelMergedUp | kQelMergedDown))) {
         height = std::max(height, size.height);
       } else if (version_ >= Rules::kFirstVersionWithMergedHeights &&
                  size.height > tallest[static_cast<std::size_t>(r)]) {
@@ -154,7 +155,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
         tallest[static_cast<std::size_t>(r)] = size.height;
         tallestColumn[static_cast<std::size_t>(r)] = c;
       }
-      if (!(merge & (Rules::kLinkLeft | Rules::kLinkRight))) {
+      if (!(merge & (kQelMergedLeft | kQelMergedRight))) {
         float& width = widths_[static_cast<std::size_t>(c)];
         width = std::max(width, size.width);
       }
@@ -166,7 +167,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
       if (needed == 0) continue;
       const int c = tallestColumn[static_cast<std::size_t>(r)];
       // The block's lower rows give what they have; the walk stops at the last row.
-      for (int below = r + 1; below < rows && (grid.Merge(below, c) & Rules::kLinkAbove); ++below) {
+      for (int below = r + 1; below < rows && (grid.Merge(below, c) & kQelMergedUp); ++below) {
         needed -= heights_[static_cast<std::size_t>(below)];
       }
       float& height = heights_[static_cast<std::size_t>(r)];
@@ -241,10 +242,10 @@ void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
       if (content) {
         // The area of a block spans its linked columns and rows.
         int lastColumn = c, lastRow = r;
-        while (lastColumn + 1 < columns_ && (grid.Merge(r, lastColumn) & Rules::kLinkRight)) {
+        while (lastColumn + 1 < columns_ && (grid.Merge(r, lastColumn) & kQelMergedRight)) {
           ++lastColumn;
         }
-        while (lastRow + 1 < rows_ && (grid.Merge(lastRow, c) & Rules::kLinkBelow)) ++lastRow;
+        while (lastRow + 1 < rows_ && (grid.Merge(lastRow, c) & kQelMergedDown)) ++lastRow;
         const float w =
             left[static_cast<std::size_t>(lastColumn) + 1] - left[static_cast<std::size_t>(c)];
         const float h =
@@ -295,14 +296,10 @@ class BorderRule {
   BorderRule(const QelRawCollint& borders, int rows, int columns)
       : borders_(borders), rows_(rows), columns_(columns) {}
 
-  bool Left(int r, int c) const {
-    return Drawn(r, c, QelDrwTableRepRules::kBorderLeft, c > 0 ? 1 : 0);
-  }
-  bool Top(int r, int c) const {
-    return Drawn(r, c, QelDrwTableRepRules::kBorderTop, r > 0 ? columns_ : 0);
-  }
-  bool Right(int r, int c) const { return Drawn(r, c, QelDrwTableRepRules::kBorderRight, 0); }
-  bool Bottom(int r, int c) const { return Drawn(r, c, QelDrwTableRepRules::kBorderBottom, 0); }
+  bool Left(int r, int c) const { return Drawn(r, c, kQelBorderLeft, c > 0 ? 1 : 0); }
+  bool Top(int r, int c) const { return Drawn(r, c, kQelBorderTop, r > 0 ? columns_ : 0); }
+  bool Right(int r, int c) const { return Drawn(r, c, kQelBorderRight, 0); }
+  bool Bottom(int r, int c) const { return Drawn(r, c, kQelBorderBottom, 0); }
 
  private:
   /// `step` goes back to the neighbour across the side; 0 when there is none to look at.

@@ -1,20 +1,11 @@
 #pragma once
 
-/// The facts that a table's rep is drawn by: how the lists handed to it code a cell, and from
-/// which annotation version each rule holds.
+/// The facts that a table's rep is drawn by, beside the links and sides of `QelAnnTable.h`: the
+/// diagonals of a cell, and from which annotation version each rule holds.
 struct QelDrwTableRepRules {
-  // The links of a merged cell to its neighbours.
-  static constexpr int kLinkLeft = 1;
-  static constexpr int kLinkAbove = 2;
-  static constexpr int kLinkRight = 4;
-  static constexpr int kLinkBelow = 8;
-
-  // The lines of a cell.
-  static constexpr int kBorderLeft = 1;
-  static constexpr int kBorderTop = 2;
-  static constexpr int kBorderRight = 4;
-  static constexpr int kBorderBottom = 8;
+  /// From the top-left corner to the bottom-right one.
   static constexpr int kBorderFalling = 16;
+  /// From the bottom-left corner to the top-right one.
   static constexpr int kBorderRising = 32;
 
   /// Up to it, only plain cells size their rows and columns.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "QelAnnTable.h"
 #include "QelDrwBlankBackground.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwLeaderRep.h"
