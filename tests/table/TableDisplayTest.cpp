@@ -198,6 +198,10 @@ TEST_F(TableDisplay, ADittoShowsTheTableWithItsTexts) {
   Write(table, 2, 2, "D");
   const QelIDftDittoVisu_var ditto = table;
   ASSERT_TRUE(ditto);
+  auto* display = QelCast<QelDrwTable2DGeoVisu>(QelI2DGeoVisu_var(table).Get());
+  ASSERT_TRUE(display);
+  EXPECT_EQ(QelCast<QelDrwTable2DGeoVisu>(ditto.Get()), display);
+  EXPECT_STREQ(display->IsA(), "QelDrwTable2DGeoVisu");
   const QelRef<Qel2DRep> rep = ditto->BuildDittoRep(nullptr, Qel3x3Matrix(), 0);
   ASSERT_TRUE(QelCast<QelDrwTable2DBagRep>(rep.Get()));
   EXPECT_THAT(Recorder(rep).Strings(), testing::Contains(QelUnicodeString("D")));
