@@ -93,6 +93,16 @@ TEST_F(TableFeature, AStoredRingOfPiecesIsRemovedOnceEach) {
   EXPECT_TRUE(first->IsNull() && second->IsNull());
 }
 
+TEST_F(TableFeature, AnOrientedTableTurnsToReadAlongItsElementAsItMoves) {
+  const double position[] = {0, 20};
+  QelIDftTable_var table;
+  QelIAnnFactory_var(view)->CreateTable(position, 1, 1, 10, 30, table.Out(), nullptr);
+  const QelIDrwAnnotation_var annotation = table;
+  ASSERT_EQ(annotation->SetAssociativeOrientation(AddCircle(view, {0, 0}, 10).Get()), kQelOk);
+  annotation->Move(20, 0);
+  EXPECT_NEAR(annotation->GetOrientation(), -45, 1e-6);
+}
+
 TEST_F(TableFeature, ModelEventsAreOffOnlyWhileTheTableUpdates) {
   const QelIDftTable_var table = NewTable();
   const QelIDrwTableModelEventsManager_var events = table;

@@ -159,6 +159,8 @@ void QelDrwTable::Move(double dx, double dy) {
     if (wasUpToDate) SetUpToDate(true);
   } else {
     if (orientation->GetElement()) {
+      // The direction that the element has across from the new position.
+      orientation->SetReference({x, y}, 0);
       QelList<QelMathPoint2D> points;
       QelList<QelMathDirection2D> directions;
       if (orientation->Compute() >= 0 && orientation->GetCandidates(points, directions) >= 0 &&
