@@ -2,6 +2,7 @@
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIDftAnnotationFactory.h"
+#include "platform/annotation/QelIDftTable.h"
 #include "platform/drafting/QelIView.h"
 
 namespace {
@@ -50,6 +51,36 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
   QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
                                   QelIDftDatumFeature** feature) override {
     return Library()->CreateDftDatumFeature(anchor, position, feature);
+  }
+
+  QelResult CreateDftTable(const double position[2], int rows, int columns,
+                           const QelListValQelUnicodeString& strings,
+                           QelIDftTable** table) override {
+    if (!table || *table) return kQelInvalidArg;
+    QelIDftTable_var made;
+    QEL_TRY(Library()->DuplicateTable(position, rows, columns, strings, made));
+    *table = made.Detach();
+    return kQelOk;
+  }
+
+  QelResult CreateDftTableFromLists(const double position[2], QelIDftStringList* head,
+                                    QelIUnknownList* parameters, int columns,
+                                    QelIDftTable** table) override {
+    return Library()->CreateTableFromTextLists(position, head, parameters, columns, table, 1);
+  }
+
+  QelResult CreateDftTableOfSize(const double position[2], int rows, int columns, double rowHeight,
+                                 double columnWidth, QelBaseUnknown* textProperties,
+                                 QelIDftTable** table) override {
+    return Library()->CreateTable(position, rows, columns, rowHeight, columnWidth, table,
+                                  textProperties);
+  }
+
+  QelResult RefillDftTable(QelBaseUnknown* table, int columns, QelIDftStringList* strings,
+                           QelIUnknownList* parameters) override {
+    constexpr float kSizedByTexts = 0.0F;
+    return Library()->InsertTableCells(table, -1, columns, strings, nullptr, parameters,
+                                       &kSizedByTexts, &kSizedByTexts);
   }
 
  private:

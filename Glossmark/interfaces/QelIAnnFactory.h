@@ -13,6 +13,8 @@ class QelIDftRough;
 class QelIDftCoordDimension;
 class QelIDftDatumFeature;
 class QelIDftDatumTarget;
+class QelIDftStringList;
+class QelIDftTable;
 class QelIDftText;
 class QelIDrwBalloon;
 class QelIDrwGDT;
@@ -118,6 +120,32 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   /// -1 for the standard's, -2 for no leader. The leader output stays empty without a leader.
   virtual QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
                                  QelIDftLeader** leader, QelIDftGDT** frame) = 0;
+
+  /// Gives an existing table new cells: rows -1 takes as many rows as the head rows and the body
+  /// fill. Each list may be null; the body is the strings, else the parameters. The sizes are
+  /// those of every row and column, 0 to size them by their texts.
+  virtual QelResult InsertTableCells(QelBaseUnknown* table, int rows, int columns,
+                                     QelIDftStringList* head, QelIDftStringList* body,
+                                     QelIUnknownList* parameters, const float* rowHeight,
+                                     const float* columnWidth) = 0;
+  /// A table whose top-left corner stands at `position`, of rows x columns cells that show the
+  /// strings, row after row; there must be as many strings as cells.
+  virtual QelResult DuplicateTable(const double position[2], int rows, int columns,
+                                   const QelListValQelUnicodeString& strings,
+                                   QelHandle<QelIDftTable>& table) = 0;
+  /// Empty cells, all of one height and one width. `textProperties` is not read.
+  virtual QelResult CreateTable(const double position[2], int rows, int columns, double rowHeight,
+                                double columnWidth, QelIDftTable** table,
+                                QelBaseUnknown* textProperties) = 0;
+  /// Cells that show the head strings, then the parameters, each run from a new row, sized by
+  /// their texts. `mode` is not read.
+  virtual QelResult CreateTableFromTextLists(const double position[2], QelIDftStringList* head,
+                                             QelIUnknownList* parameters, int columns,
+                                             QelIDftTable** table, int mode) = 0;
+  /// The same with a body of strings.
+  virtual QelResult CreateTableFromLists(const double position[2], QelIDftStringList* head,
+                                         QelIDftStringList* body, int columns, QelIDftTable** table,
+                                         int mode) = 0;
 
   /// A balloon at `position` whose leader ends at `anchor`.
   virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],

@@ -8,9 +8,6 @@
 #include "platform/annotation/QelIDftDatumTarget.h"
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftRough.h"
+#include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwGDT.h"
 #include "platform/object/QelObject.h"
-
-class QelIDftTable : public virtual QelBaseUnknown {
-  QEL_INTERFACE(QelIDftTable, QelBaseUnknown);
-};

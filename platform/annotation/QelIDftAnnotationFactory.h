@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/object/QelObject.h"
+#include "platform/system/QelList.h"
 
 class QelIDftArrow;
 class QelIDftBalloon;
@@ -10,7 +11,10 @@ class QelIDftRough;
 class QelIDftCoordDimension;
 class QelIDftDatumFeature;
 class QelIDftDatumTarget;
+class QelIDftStringList;
+class QelIDftTable;
 class QelIDftText;
+class QelIUnknownList;
 
 /// The public annotation factory of a view, which the application provides. Points are in the
 /// coordinates of the view; an output must arrive null and leaves with one reference.
@@ -43,5 +47,23 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
                                          QelIDftDatumTarget** target) = 0;
   virtual QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
                                           QelIDftDatumFeature** feature) = 0;
+
+  /// A table whose top-left corner stands at `position`, with rows x columns cells that show the
+  /// strings, row after row.
+  virtual QelResult CreateDftTable(const double position[2], int rows, int columns,
+                                   const QelListValQelUnicodeString& strings,
+                                   QelIDftTable** table) = 0;
+  /// A table of `columns` columns whose cells show the head strings, then the parameters, each
+  /// run starting on a new row. Either list may be null.
+  virtual QelResult CreateDftTableFromLists(const double position[2], QelIDftStringList* head,
+                                            QelIUnknownList* parameters, int columns,
+                                            QelIDftTable** table) = 0;
+  /// Empty cells of the given sizes. The text properties are not read yet.
+  virtual QelResult CreateDftTableOfSize(const double position[2], int rows, int columns,
+                                         double rowHeight, double columnWidth,
+                                         QelBaseUnknown* textProperties, QelIDftTable** table) = 0;
+  /// Gives the table new cells, as many rows as the lists fill, sized by their texts.
+  virtual QelResult RefillDftTable(QelBaseUnknown* table, int columns, QelIDftStringList* strings,
+                                   QelIUnknownList* parameters) = 0;
 };
 using QelIDftAnnotationFactory_var = QelHandle<QelIDftAnnotationFactory>;

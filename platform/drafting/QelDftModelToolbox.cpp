@@ -2,6 +2,7 @@
 
 #include "platform/drafting/DrawingModel.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
+#include "platform/visu/QelIModelEvents.h"
 
 namespace {
 
@@ -52,4 +53,20 @@ QelIContainer_var QelAnnViewContAccessTool::GetDrwCont(const QelBaseUnknown_var&
 std::string_view QelAnnViewContAccessTool::GetDrwStandardName(const QelBaseUnknown_var& element) {
   const QelIDftAnnDataFromStd_var standard = QelDftStandardToolbox::GetCurrentStandard(element);
   return standard ? standard->GetName() : std::string_view();
+}
+
+void QelAnnModelToolbox::DispatchDelete(const QelBaseUnknown_var& component) {
+  QelDfsVisuEventsToolbox::DispatchDelete(component.Get());
+}
+
+void QelAnnModelToolbox::DeactivateComponent(const QelBaseUnknown_var& component) {
+  const QelISpecObject_var feature = component;
+  if (!feature) return;
+  if (const QelIModelEvents_var father = feature->GetFather()) father->DeconnectFrom(feature.Get());
+}
+
+void QelAnnModelToolbox::ActivateComponent(const QelBaseUnknown_var& component) {
+  const QelISpecObject_var feature = component;
+  if (!feature) return;
+  QelDfsVisuEventsToolbox::Connect(feature->GetFather().Get(), feature.Get());
 }

@@ -22,6 +22,12 @@ struct QEL_API QelAnnModelToolbox {
   static QelResult DisconnectToSheet(const QelBaseUnknown_var& element);
   /// Has the element built when the scale, the angle or the mirroring of its view changes.
   static QelResult ConnectViewPositioning(const QelBaseUnknown_var& element);
+  /// Tells the display that the component leaves it.
+  static void DispatchDelete(const QelBaseUnknown_var& component);
+  /// A component's model events stop reaching its father, until `ActivateComponent` connects them
+  /// to the father it then has.
+  static void DeactivateComponent(const QelBaseUnknown_var& component);
+  static void ActivateComponent(const QelBaseUnknown_var& component);
 };
 
 struct QEL_API QelAnnViewContAccessTool {

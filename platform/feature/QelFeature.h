@@ -89,6 +89,7 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   QelResult SetStrings(QelAttrKey key, QelListValQelUnicodeString values) override;
   int Locate(QelAttrKey key, const QelBaseUnknown_var& feature) const override;
   QelResult MoveElement(QelAttrKey key, int from, int to) override;
+  QelResult ReorderElements(QelAttrKey key, const QelRawCollint& order) override;
   QelResult RemoveElement(QelAttrKey key, int position) override;
   QelResult Unset(QelAttrKey key) override;
 

@@ -345,6 +345,24 @@ QelResult QelFeature::MoveElement(QelAttrKey key, int from, int to) {
   return kQelOk;
 }
 
+QelResult QelFeature::ReorderElements(QelAttrKey key, const QelRawCollint& order) {
+  const int size = GetListSize(key);
+  if (!IsWritable(key) || order.Size() != size) return kQelFail;
+  std::vector<bool> named(static_cast<std::size_t>(size) + 1);
+  for (int from : order) {
+    if (from < 1 || from > size || named[static_cast<std::size_t>(from)]) return kQelFail;
+    named[static_cast<std::size_t>(from)] = true;
+  }
+  NoteChange(key);
+  if (QelLinkList* links = FindLinks(key)) links->Reorder(order);
+  EditPlainList(*FindWritable(key), [&order](auto& list) {
+    auto reordered = list;
+    for (int to = 1; to <= order.Size(); ++to) reordered[to] = std::move(list[order[to]]);
+    list = std::move(reordered);
+  });
+  return kQelOk;
+}
+
 QelResult QelFeature::RemoveElement(QelAttrKey key, int position) {
   if (!IsWritable(key) || position < 1 || position > GetListSize(key)) return kQelFail;
   if (!key->IsList()) return Unset(key);

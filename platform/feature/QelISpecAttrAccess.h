@@ -56,6 +56,9 @@ class QelISpecAttrAccess : public virtual QelBaseUnknown {
   virtual int Locate(QelAttrKey key, const QelBaseUnknown_var& feature) const = 0;
   /// Takes an element of a list out and puts it back so that it stands at `to`.
   virtual QelResult MoveElement(QelAttrKey key, int from, int to) = 0;
+  /// Puts every element of a list in its new place at once: `order`(i) is the position, before, of
+  /// the element that goes to position i. `kQelFail` unless it names each position once.
+  virtual QelResult ReorderElements(QelAttrKey key, const QelRawCollint& order) = 0;
   /// Removing or unsetting deletes aggregated features.
   virtual QelResult RemoveElement(QelAttrKey key, int position) = 0;
   virtual QelResult Unset(QelAttrKey key) = 0;

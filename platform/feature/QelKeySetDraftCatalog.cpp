@@ -24,6 +24,7 @@ constexpr TypeRow kLateTypes[] = {
     {"AnnCalloutText", DfDrwText},
     {"DftGDT", kAnnotation},
     {"DftRough", kAnnotation},
+    {DfDrwTable, kAnnotation},
     {DfDrwLeader, ""},
     {"DftArrow", DfDrwLeader},
     {"Ann3DLeader", "", kQelAnnCatalog},

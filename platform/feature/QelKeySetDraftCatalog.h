@@ -12,6 +12,7 @@ inline constexpr char kQelAnnCatalog[] = "AnnCatalog.feat";
 inline constexpr char DfDrwText[] = "DrwText";
 inline constexpr char DfAnnIndicatorEdge[] = "AnnIndicatorEdge";
 inline constexpr char DfDrwLeader[] = "DrwLeader";
+inline constexpr char DfDrwTable[] = "DrwTable";
 inline constexpr char DfDrwAnnFrame[] = "DrwAnnFrame";
 inline constexpr char DfDrwAssociativePosition[] = "DrwAssociativePosition";
 inline constexpr char DfDrwAssociativeOrientation[] = "DrwAssociativeOrientation";
@@ -97,6 +98,21 @@ QEL_API std::string_view QelEarlierLateType(std::string_view lateType);
   ROW(DftRough,               Texts,                 StringList,    kNineEmptyTexts) \
   ROW(DftRough,               GlobalParameter,       Integer,       0)       \
   ROW(DftRough,               AnchorPosition,        Integer,       kUnset)  \
+  ROW(DrwTable,               CellList,              ChildList,     kUnset)  \
+  ROW(DrwTable,               CellAttributeList,     IntegerList,   kUnset)  \
+  ROW(DrwTable,               ColSize,               RealList,      kUnset)  \
+  ROW(DrwTable,               RowSize,               RealList,      kUnset)  \
+  ROW(DrwTable,               SizeColRowList,        RealList,      kUnset)  \
+  ROW(DrwTable,               RowMargin,             RealList,      kUnset)  \
+  ROW(DrwTable,               ColMargin,             RealList,      kUnset)  \
+  ROW(DrwTable,               CellMargin,            RealList,      kUnset)  \
+  ROW(DrwTable,               SizeColRowTable,       Integer,       kUnset)  \
+  ROW(DrwTable,               InvertAtt,             Integer,       kUnset)  \
+  ROW(DrwTable,               GlobalParameter,       Integer,       kUnset)  \
+  ROW(DrwTable,               AnchorPoint,           Integer,       kUnset)  \
+  ROW(DrwTable,               NextTable,             Reference,     kUnset)  \
+  ROW(DrwTable,               PSLinks,               ReferenceList, kUnset)  \
+  ROW(DrwTable,               AssociatedBOM,         Reference,     kAbsent) \
   ROW(DrwAssociativePosition, Type3D,                Boolean,       0)       \
   ROW(DrwAssociativePosition, XLocal,                Real,          kAbsent) \
   ROW(DrwAssociativePosition, YLocal,                Real,          kAbsent)

@@ -55,6 +55,14 @@ void QelLinkList::Move(int from, int to) {
   links_.insert(links_.begin() + (to - 1), std::move(link));
 }
 
+void QelLinkList::Reorder(const QelRawCollint& order) {
+  CloseHoles();
+  std::vector<std::unique_ptr<QelLink>> reordered;
+  reordered.reserve(links_.size());
+  for (int from : order) reordered.push_back(std::move(links_[static_cast<std::size_t>(from) - 1]));
+  links_ = std::move(reordered);
+}
+
 void QelLinkList::Drop(QelLink& link) {
   link.Release();
   link.dropped_ = true;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/feature/QelISpecAttrKey.h"
+#include "platform/system/QelList.h"
 
 class QelFeature;
 class QelLinkList;
@@ -58,6 +59,8 @@ class QelLinkList {
   void Append(QelFeature* target);
   void Replace(int position, QelFeature* target);
   void Move(int from, int to);
+  /// `order`(i) is the position of the entry that goes to position i; each position once.
+  void Reorder(const QelRawCollint& order);
   void Drop(QelLink& link);
 
  private:

@@ -14,8 +14,56 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A table of another framework's, which only answers the interface.
 class Table : public virtual QelIDftTable {
   QEL_CLASS(Table, QelBaseUnknown);
+
+ public:
+  QelResult GetCell(int, int, const QelIID&, void**) override { return kQelNotImplemented; }
+  QelResult SetCellBorder(int, int, int) override { return kQelNotImplemented; }
+  QelResult GetCellBorder(int, int, int*) override { return kQelNotImplemented; }
+  QelResult SetCellAlignment(int, int, int) override { return kQelNotImplemented; }
+  QelResult GetCellAlignment(int, int, int*) override { return kQelNotImplemented; }
+  QelResult MergeCells(int, int, int, int) override { return kQelNotImplemented; }
+  QelResult UnmergeCells(int, int) override { return kQelNotImplemented; }
+  QelResult GetMergeInfo(int, int, int*, int*, int*, int*, int*, int*) override {
+    return kQelNotImplemented;
+  }
+  QelResult ClearCells(int, int, int, int) override { return kQelNotImplemented; }
+  QelResult GetMergeInfos(QelRawCollint&) override { return kQelNotImplemented; }
+  QelResult SetCellName(int, int, const QelUnicodeString&) override { return kQelNotImplemented; }
+  QelResult GetCellName(int, int, QelUnicodeString*) override { return kQelNotImplemented; }
+  QelResult SetNbRows(int) override { return kQelNotImplemented; }
+  QelResult GetNbRows(int*) override { return kQelNotImplemented; }
+  QelResult GetNbColumns(int*) override { return kQelNotImplemented; }
+  QelResult SetNbColumns(int) override { return kQelNotImplemented; }
+  QelResult SetAnchorPoint(int) override { return kQelNotImplemented; }
+  QelResult GetAnchorPoint(int*) override { return kQelNotImplemented; }
+  QelResult Invert(int) override { return kQelNotImplemented; }
+  QelResult SetRowHeight(float, int, int) override { return kQelNotImplemented; }
+  QelResult GetRowHeight(int, float*) override { return kQelNotImplemented; }
+  QelResult SetColumnWidth(float, int, int) override { return kQelNotImplemented; }
+  QelResult GetColumnWidth(int, float*) override { return kQelNotImplemented; }
+  QelResult AddRow(int, const QelListValQelUnicodeString&) override { return kQelNotImplemented; }
+  QelResult AddColumn(int, const QelListValQelUnicodeString&) override {
+    return kQelNotImplemented;
+  }
+  QelResult RemoveRow(int) override { return kQelNotImplemented; }
+  QelResult RemoveColumn(int) override { return kQelNotImplemented; }
+  QelResult GetCells(QelListValQelBaseUnknown_var&) override { return kQelNotImplemented; }
+  QelResult GetSizes(QelRawColldouble&, QelRawColldouble&) override { return kQelNotImplemented; }
+  QelResult GetCellAlignments(QelRawCollint&) override { return kQelNotImplemented; }
+  QelResult GetCellBorders(QelRawCollint&) override { return kQelNotImplemented; }
+  QelResult SetNextTable(QelIDftTable*) override { return kQelNotImplemented; }
+  QelResult GetNextTable(QelIDftTable**) override { return kQelNotImplemented; }
+  QelResult AddPSLink(QelBaseUnknown*) override { return kQelNotImplemented; }
+  QelResult RemovePSLinks() override { return kQelNotImplemented; }
+  QelResult GetPSLinks(QelListValQelBaseUnknown_var&) override { return kQelNotImplemented; }
+  QelResult SetCellFrameContent(int, int, QelBaseUnknown*) override { return kQelNotImplemented; }
+  QelResult SetMargins(const float&, const float&) override { return kQelNotImplemented; }
+  QelResult GetMargins(float*, float*) override { return kQelNotImplemented; }
+  QelResult InsertRows(QelBaseUnknown*, int, int) override { return kQelNotImplemented; }
+  QelResult InsertColumns(QelBaseUnknown*, int, int) override { return kQelNotImplemented; }
 };
 
 class Datum : public virtual QelIDftDatumFeature, public virtual QelIAnnMirrorable {

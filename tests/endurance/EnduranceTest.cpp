@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "QelIAnnFactory.h"
+#include "QelIDrwTableModel.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelClipboard.h"
@@ -20,6 +21,7 @@
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftRough.h"
+#include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwSubString.h"
@@ -40,6 +42,7 @@ namespace {
 constexpr int kLastSymbol = 33;
 constexpr int kLastFrame = 22;
 constexpr int kLastPosition = 8;
+constexpr double kOrigin[] = {0, 0};
 
 std::vector<QelMathPoint2D> PointsOf(const Recorder& drawn) {
   std::vector<QelMathPoint2D> points;
@@ -81,6 +84,7 @@ class Episode {
                                    &Episode::EditFrame,
                                    &Episode::EditIndicator,
                                    &Episode::EditDatum,
+                                   &Episode::EditTable,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -149,7 +153,8 @@ class Episode {
     QelIDftDatumTarget_var target;
     QelIAnnIndicatorEdge_var edge;
     QelIDftRough_var rough;
-    switch (dice_.Below(9)) {
+    QelIDftTable_var table;
+    switch (dice_.Below(10)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -186,6 +191,15 @@ class Episode {
         if (rough) rough->SetType(dice_.Below(5) - 1);
         if (rough) rough->SetLayMode(dice_.Below(10) - 1);
         return Keep(rough);
+      case 8: {
+        const int rows = dice_.Index(4);
+        const int columns = dice_.Index(4);
+        QelListValQelUnicodeString strings;
+        for (int cell = dice_.Below(17); cell > 0; --cell) strings.Append(dice_.String());
+        const double* point = dice_.Point();
+        factory->DuplicateTable(point ? point : kOrigin, rows, columns, strings, table);
+        return Keep(table);
+      }
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());
@@ -400,6 +414,35 @@ class Episode {
     } else if (const QelIAnnInlineIndication_var indication = part) {
       indication->SetCaption(dice_.String());
     }
+  }
+
+  void EditTable() {
+    using I = QelIDrwTableModel;
+    QelBaseUnknown* other = dice_.Pick(elements_).Get();
+    QelBaseUnknown_var lower;
+    TryOneOf<I>([&](I& model) { return model.MoveRow(dice_.Index(4), dice_.Index(4)); },
+                [&](I& model) { return model.MoveColumn(dice_.Index(4), dice_.Index(4)); },
+                [&](I& model) { return model.ImportRow(other, dice_.Index(4), dice_.Index(4)); },
+                [&](I& model) {
+                  return model.CopyRows(other, dice_.Index(4), dice_.Index(4), dice_.Index(2));
+                },
+                [&](I& model) { return model.SplitTable(dice_.Index(4), lower); },
+                [&](I& model) { return model.SetBlanking(dice_.Index(3)); },
+                [&](I& model) { return model.ApplyWrapping(); });
+    Keep(lower);
+    // The first edit of a table wraps its texts, refused or not: that happens once, here.
+    if (const QelIDrwTableModel_var model = target_) model->ApplyWrapping();
+    using T = QelIDftTable;
+    TryOneOf<T>([&](T& table) { return table.Invert(dice_.Index(3)); },
+                [&](T& table) {
+                  return table.MergeCells(dice_.Index(4), dice_.Index(4), dice_.Index(2),
+                                          dice_.Index(2));
+                },
+                [&](T& table) { return table.InsertRows(nullptr, dice_.Index(4), dice_.Index(2)); },
+                [&](T& table) { return table.RemoveRow(dice_.Index(4)); },
+                [&](T& table) {
+                  return table.SetCellBorder(dice_.Index(4), dice_.Index(4), dice_.Index(63));
+                });
   }
 
   void Attach() {

@@ -147,6 +147,26 @@ TEST_F(Feature, ListsCountFromOneAndMisuseChangesNothing) {
   EXPECT_EQ(Make()->GetIntegers(kCodes), QelRawCollint{7}) << "the startup is untouched";
 }
 
+TEST_F(Feature, AReorderPutsEveryElementInItsPlaceAtOnce) {
+  const auto first = MakeIn(item, kParts);
+  const auto second = MakeIn(item, kParts);
+  const auto third = MakeIn(item, kParts);
+  item->RemoveElement(kParts, 1);
+  MakeIn(item, kParts);
+  ASSERT_EQ(item->ReorderElements(kParts, {3, 1, 2}), kQelOk);
+  const Features parts = item->GetSpecObjects(kParts);
+  EXPECT_TRUE(parts[2] == second && parts[3] == third);
+  EXPECT_TRUE(Spec(parts[1])->GetFather() == item);
+  item->SetIntegers(kCodes, {5, 6, 7});
+  ASSERT_EQ(item->ReorderElements(kCodes, {2, 3, 1}), kQelOk);
+  EXPECT_EQ(item->GetIntegers(kCodes), (QelRawCollint{6, 7, 5}));
+  for (const QelRawCollint& refused : {QelRawCollint{1, 1, 2}, QelRawCollint{1, 2}, {0, 1, 2}}) {
+    EXPECT_EQ(item->ReorderElements(kCodes, refused), kQelFail);
+  }
+  EXPECT_EQ(item->GetIntegers(kCodes), (QelRawCollint{6, 7, 5}));
+  EXPECT_TRUE(first.IsNull());
+}
+
 TEST_F(Feature, AnAddedAttributeBelongsToOneFeature) {
   const QelAttrKey key = Spec(item)->AddAttribute("Extra", kQelIntegerAttr);
   EXPECT_FALSE(item->HasValue(key));

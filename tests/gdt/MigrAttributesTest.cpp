@@ -1,7 +1,8 @@
 #include <array>
 #include <bit>
 
-#include "platform/feature/QelDrwMigrAttributes.h"
+#include "QelDrwMigrAttributes.h"
+
 #include "tests/gdt/GDTModelFixture.h"
 
 namespace {

@@ -6,11 +6,13 @@
 #include "QelDftDatumFactory.h"
 #include "QelDftGDTFactory.h"
 #include "QelDftRoughFactory.h"
+#include "QelDftTableFactoryImpl.h"
 #include "QelDftTextFactoryImpl.h"
 #include "QelDrwTextAnnFactory.h"
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelDrwEarlierFactories.h"
+#include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDftText.h"
 #include "platform/visu/QelSymbolType.h"
 
@@ -206,6 +208,39 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
                          QelIDftLeader** leader, QelIDftGDT** frame) override {
     return QelDftGDTFactory(this).CreateGDT(symbol, point, position, leader, frame);
+  }
+
+  QelResult InsertTableCells(QelBaseUnknown* table, int rows, int columns, QelIDftStringList* head,
+                             QelIDftStringList* body, QelIUnknownList* parameters,
+                             const float* rowHeight, const float* columnWidth) override {
+    return QelDftTableFactoryImpl(this).InsertCells(table, rows, columns, head, body, parameters,
+                                                    rowHeight, columnWidth);
+  }
+
+  QelResult DuplicateTable(const double position[2], int rows, int columns,
+                           const QelListValQelUnicodeString& strings,
+                           QelIDftTable_var& table) override {
+    return QelDftTableFactoryImpl(this).CreateTableFromStrings(position, rows, columns, strings,
+                                                               table);
+  }
+
+  QelResult CreateTable(const double position[2], int rows, int columns, double rowHeight,
+                        double columnWidth, QelIDftTable** table, QelBaseUnknown*) override {
+    return QelDftTableFactoryImpl(this).CreateTable(position, rows, columns, rowHeight, columnWidth,
+                                                    table);
+  }
+
+  QelResult CreateTableFromTextLists(const double position[2], QelIDftStringList* head,
+                                     QelIUnknownList* parameters, int columns, QelIDftTable** table,
+                                     int) override {
+    return QelDftTableFactoryImpl(this).CreateTableFromTextLists(position, head, parameters,
+                                                                 columns, table);
+  }
+
+  QelResult CreateTableFromLists(const double position[2], QelIDftStringList* head,
+                                 QelIDftStringList* body, int columns, QelIDftTable** table,
+                                 int) override {
+    return QelDftTableFactoryImpl(this).CreateTableFromLists(position, head, body, columns, table);
   }
 
   QelResult CreateDftBalloon(const double anchor[2], const double position[2],

@@ -1,11 +1,11 @@
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
 #include "QelDftGDTAnchorDirections.h"
 #include "QelDftGDTIndicatorSet.h"
+#include "QelDrwMigrAttributes.h"
 #include "QelDrwTextServices.h"
 #include "QelIDftGDTModel.h"
 
 #include "platform/annotation/QelIDftGDT.h"
-#include "platform/feature/QelDrwMigrAttributes.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 

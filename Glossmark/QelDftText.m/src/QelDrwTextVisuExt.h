@@ -7,6 +7,8 @@
 class QelAnnFrameContentBehavior;
 class QelDrwCpxText2DBagRep;
 class QelIAnnFrameContentManager;
+class QelIView;
+struct QelDrwAnnotationVisuData;
 struct QelDrwComplexTextVisuData;
 
 /// What the rep of a text is built for. The default is the display of its own view.
@@ -40,6 +42,9 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
   /// and orientation keep their defaults.
   static QelResult FillVisuData(QelBaseUnknown* feature, QelDrwComplexTextVisuData& data, bool full,
                                 const QelDrwTextBuildOptions& options = {});
+  /// The angle and the scale of the view that an annotation is shown in: those of its make-up, or
+  /// the ratio of a view in space, which also unfixes the scale.
+  static void ReadViewPlacement(QelIView& view, QelDrwAnnotationVisuData& data);
   /// `kQelFalse` when the text has no content. A content that fails gives no rep and `kQelOk`.
   static QelResult BuildFrameContentRep(QelIAnnFrameContentManager* manager,
                                         const float* wrappingWidth, QelRef<Qel2DRep>& rep,

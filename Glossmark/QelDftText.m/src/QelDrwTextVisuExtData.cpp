@@ -145,16 +145,7 @@ std::optional<double> ScaleOf(QelIDft3DViewContext& context) {
 
 void ReadView(const QelIDrwEltInView_var& element, Data& data) {
   const QelIView_var view = element ? element->GetView() : nullptr;
-  if (!view) return;
-  if (const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(view)) {
-    data.viewAngle = static_cast<float>(makeUp->GetAngle());
-    data.scale = static_cast<float>(makeUp->GetScale());
-  } else if (const QelIDft3DViewContext_var context = view) {
-    const std::optional<double> scale = ScaleOf(*context);
-    if (!scale) QEL_REPORT("Ratio out of range");
-    data.scale = static_cast<float>(scale.value_or(1));
-    data.fixedScale = false;
-  }
+  if (view) QelDrwTextVisuExt::ReadViewPlacement(*view, data);
 }
 
 void TurnToBeRead(QelIDrwText& text, QelIDrwPrivateText& privateText, Data& data) {
@@ -225,6 +216,18 @@ QelResult QelDrwTextVisuExt::FillVisuData(QelBaseUnknown* feature, Data& data, b
   ReadPriorities(data);
   if (standard) data.frameData.standard = FrameStandardOf(feature, standard->GetName());
   return kQelOk;
+}
+
+void QelDrwTextVisuExt::ReadViewPlacement(QelIView& view, QelDrwAnnotationVisuData& data) {
+  if (const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(&view)) {
+    data.viewAngle = static_cast<float>(makeUp->GetAngle());
+    data.scale = static_cast<float>(makeUp->GetScale());
+  } else if (const QelIDft3DViewContext_var context = &view) {
+    const std::optional<double> scale = ScaleOf(*context);
+    if (!scale) QEL_REPORT("Ratio out of range");
+    data.scale = static_cast<float>(scale.value_or(1));
+    data.fixedScale = false;
+  }
 }
 
 double QelDrwTextVisuExt::GetAnchorDeltaScale(int anchor) {

@@ -25,6 +25,8 @@ struct QelDrwAnnotationVisuData {
   /// Whether the leaders keep to the standard's attach points; read by tolerance frames.
   bool standardBehavior = false;
   bool markedForLinking = false;
+  /// Turns the annotation about its centre when it would otherwise read upside down or mirrored.
+  bool autoFlip = false;
   int textPriority = QelAnnVisuPriorities().text;
   int framePriority = QelAnnVisuPriorities().frameBlanking;
   int linePriority = QelAnnVisuPriorities().lines;

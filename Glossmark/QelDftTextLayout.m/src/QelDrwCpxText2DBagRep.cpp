@@ -83,6 +83,7 @@ QelResult QelDrwCpxText2DBagRep::Init(const QelListPtrQelDrwTextGroup* runs,
     AddChild(std::move(contentRep));
   } else {
     QelDrwComplexTextVisuData layout = visuData;
+    cellWrapping_ = std::max(_FakeWrapping, 0.0F);
     if (_FakeWrapping > 0) {
       layout.wrappingActive = true;
       layout.wrappingWidth = _FakeWrapping;

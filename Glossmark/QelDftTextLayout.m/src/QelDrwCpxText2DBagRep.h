@@ -87,6 +87,8 @@ class GLOSSMARK_API QelDrwCpxText2DBagRep : public Qel2DBagRep {
   void SetOtherScale(double scale) { otherScale_ = static_cast<float>(scale); }
   /// The translation of the matrix before the position is added.
   QelMathVector2D GetAnchorTranslation() const { return anchorTranslation_; }
+  /// The `_FakeWrapping` that the last `Init` wrapped at; 0 for none.
+  float GetCellWrapping() const { return cellWrapping_; }
 
   /// Also draws the outline of a highlighted text, unless it stands in a table.
   void DrawPath(QelRender& render, QelRepPath& path) const override;
@@ -103,6 +105,7 @@ class GLOSSMARK_API QelDrwCpxText2DBagRep : public Qel2DBagRep {
   float otherAngle_ = 0;
   float scale_ = 1;
   float otherScale_ = 1;
+  float cellWrapping_ = 0;
   /// Of the text and its frame.
   Qel2DBoundingBox box_;
   QelMathVector2D anchorTranslation_;

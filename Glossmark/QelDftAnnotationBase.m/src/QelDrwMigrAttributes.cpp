@@ -1,0 +1,39 @@
+#include "QelDrwMigrAttributes.h"
+
+#include <array>
+#include <bit>
+
+namespace {
+
+std::array<float, 2> Unpack(double packed) { return std::bit_cast<std::array<float, 2>>(packed); }
+
+}  // namespace
+
+QelResult QelDrwMigrAttributes::MigrDouble(const QelISpecAttrAccess_var& attributes,
+                                           QelAttrKey from, QelAttrKey first, QelAttrKey second) {
+  if (!attributes || !from || !first || !second) return kQelFail;
+  if (!attributes->HasValue(from)) return kQelFalse;
+  if (from->GetValueKind() != QelAttrKind::Real) return kQelFail;
+  if (from->IsList()) {
+    const QelAttrKind firstKind = first->GetValueKind();
+    if (second->GetValueKind() != QelAttrKind::Real ||
+        (firstKind != QelAttrKind::Real && firstKind != QelAttrKind::Integer)) {
+      return kQelFail;
+    }
+    for (const double packed : QelRawColldouble(attributes->GetDoubles(from))) {
+      const auto [a, b] = Unpack(packed);
+      if (firstKind == QelAttrKind::Integer) {
+        attributes->SetInteger(first, static_cast<int>(a));
+      } else {
+        attributes->SetDouble(first, a);
+      }
+      attributes->SetDouble(second, b);
+    }
+  } else {
+    const auto [a, b] = Unpack(attributes->GetDouble(from));
+    attributes->SetDouble(first, a);
+    attributes->SetDouble(second, b);
+  }
+  attributes->Unset(from);
+  return kQelOk;
+}

@@ -1,0 +1,314 @@
+#include "QelAnnTable.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kNoItemAbove = 32767;
+
+/// The object with one reference for the caller, as the table's getters give it.
+template <class T>
+T* GiveAway(const QelRef<T>& object) {
+  QelRef<T> copy = object;
+  return copy.Detach();
+}
+
+}  // namespace
+
+QelResult QelAnnTableRow::SetHeight(double height) {
+  height_ = height;
+  return kQelOk;
+}
+
+QelResult QelAnnTableRow::SetAssociatedItemID(int item) {
+  item_ = item;
+  return kQelOk;
+}
+
+QelResult QelAnnTableColumn::SetWidth(double width) {
+  width_ = width;
+  return kQelOk;
+}
+
+QelResult QelAnnTableColumn::SetAssociatedProperty(const QelUnicodeString& property) {
+  property_ = property;
+  return kQelOk;
+}
+
+QelBaseUnknown_var QelAnnTableCell::GetContent() const { return content_.Get(); }
+
+QelResult QelAnnTableCell::SetContent(QelBaseUnknown* content) {
+  content_ = content ? content->GetImpl() : nullptr;
+  return kQelOk;
+}
+
+QelResult QelAnnTableCell::SetBorderType(int border) {
+  border_ = border;
+  return kQelOk;
+}
+
+QelResult QelAnnTableCell::SetAlignment(QelDrwTableCellAlignment alignment) {
+  alignment_ = alignment;
+  return kQelOk;
+}
+
+int QelAnnTableCell::GetMergeInfo() const {
+  QEL_CHECK(links_ < 16);
+  return links_ & 15;
+}
+
+QelResult QelAnnTableCell::SetMergeInfo(int links) {
+  if (!QEL_CHECK(links >= 0 && links < 16)) return kQelInvalidArg;
+  links_ = links;
+  return kQelOk;
+}
+
+QelResult QelAnnTableCell::SetVisible(bool visible) {
+  visible_ = visible;
+  return kQelOk;
+}
+
+QelAnnTable::~QelAnnTable() = default;
+
+int QelAnnTable::GetNbRows() const { return static_cast<int>(lines_.size()); }
+
+int QelAnnTable::GetNbColumns() const { return static_cast<int>(columns_.size()); }
+
+bool QelAnnTable::HasCell(int row, int column) const {
+  return row >= 1 && row <= GetNbRows() && column >= 1 && column <= GetNbColumns();
+}
+
+QelAnnTableCell* QelAnnTable::GetCell(int row, int column) {
+  if (!QEL_CHECK(HasCell(row, column))) return nullptr;
+  QelRef<QelAnnTableCell>& cell = lines_[row - 1].cells[column - 1];
+  if (!cell) cell = QelMake<QelAnnTableCell>();
+  return GiveAway(cell);
+}
+
+QelResult QelAnnTable::SetCell(int row, int column, QelAnnTableCell* cell) {
+  if (!QEL_CHECK_POINTER(cell)) return kQelInvalidArg;
+  if (!QEL_CHECK(HasCell(row, column))) return kQelInvalidArg;
+  lines_[row - 1].cells[column - 1] = cell;
+  return kQelOk;
+}
+
+QelAnnTableRow* QelAnnTable::GetRow(int index) {
+  if (!QEL_CHECK(index >= 1 && index <= GetNbRows())) return nullptr;
+  return GiveAway(lines_[index - 1].row);
+}
+
+QelResult QelAnnTable::AddRow(int count) {
+  if (!QEL_CHECK(count > 0)) return kQelInvalidArg;
+  return InsertRowsAt(GetNbRows() + 1, count);
+}
+
+QelResult QelAnnTable::InsertRow(int at, int count) {
+  if (!QEL_CHECK(count > 0 && at >= 1 && at <= GetNbRows())) return kQelInvalidArg;
+  return InsertRowsAt(at, count);
+}
+
+QelResult QelAnnTable::InsertRowsAt(int at, int count) {
+  std::vector<Line> added(static_cast<std::size_t>(count));
+  for (Line& line : added) {
+    line.row = QelMake<QelAnnTableRow>();
+    line.cells.resize(columns_.size());
+  }
+  lines_.insert(lines_.begin() + (at - 1), std::make_move_iterator(added.begin()),
+                std::make_move_iterator(added.end()));
+  return kQelOk;
+}
+
+QelResult QelAnnTable::RemoveRow(int at, int count) {
+  if (!QEL_CHECK(at >= 1 && at <= GetNbRows() && count >= 1 && at + count - 1 <= GetNbRows())) {
+    return kQelInvalidArg;
+  }
+  lines_.erase(lines_.begin() + (at - 1), lines_.begin() + (at - 1 + count));
+  return kQelOk;
+}
+
+namespace {
+
+/// Moves element `from` of `items` to position `to` (both from 1), shifting those between by one.
+template <class T>
+void MoveWithin(std::vector<T>& items, int from, int to) {
+  const auto first = items.begin();
+  if (from < to) {
+    std::rotate(first + (from - 1), first + from, first + to);
+  } else {
+    std::rotate(first + (to - 1), first + (from - 1), first + from);
+  }
+}
+
+}  // namespace
+
+QelResult QelAnnTable::MoveRow(int from, int to) {
+  const int rows = GetNbRows();
+  if (!QEL_CHECK(from != to && from >= 1 && from <= rows && to >= 1 && to <= rows)) {
+    return kQelInvalidArg;
+  }
+  MoveWithin(lines_, from, to);
+  return kQelOk;
+}
+
+bool QelAnnTable::AcceptsRowsOf(const QelAnnTable* source, int from, int at, int count) const {
+  if (!QEL_CHECK_POINTER(source)) return false;
+  return QEL_CHECK(count > 0 && at >= 1 && at <= GetNbRows() + 1 && from >= 1 &&
+                   from + count - 1 <= source->GetNbRows() &&
+                   source->GetNbColumns() == GetNbColumns());
+}
+
+QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count) {
+  if (!AcceptsRowsOf(source, from, at, count)) return kQelInvalidArg;
+  // A copy of the lines first, since the source may be this very table.
+  const std::vector<Line> copied(source->lines_.begin() + (from - 1),
+                                 source->lines_.begin() + (from - 1 + count));
+  lines_.insert(lines_.begin() + (at - 1), copied.begin(), copied.end());
+  // A block that ran on below the copied rows now covers the row that follows them.
+  const int below = at + count;
+  if (below > GetNbRows()) return kQelOk;
+  const auto& last = lines_[below - 2].cells;
+  auto& next = lines_[below - 1].cells;
+  for (std::size_t column = 0; column < last.size(); ++column) {
+    if (!last[column] || !(last[column]->GetMergeInfo() & kQelMergedDown) || !next[column]) {
+      continue;
+    }
+    next[column]->SetMergeInfo(next[column]->GetMergeInfo() | kQelMergedUp);
+    next[column]->SetVisible(false);
+  }
+  return kQelOk;
+}
+
+QelResult QelAnnTable::ImportRows(QelAnnTable* source, int from, int at, int count) {
+  if (!AcceptsRowsOf(source, from, at, count)) return kQelInvalidArg;
+  if (!QEL_CHECK(source != this)) return kQelInvalidArg;
+  const auto first = source->lines_.begin() + (from - 1);
+  const auto end = first + count;
+  lines_.insert(lines_.begin() + (at - 1), std::make_move_iterator(first),
+                std::make_move_iterator(end));
+  source->lines_.erase(first, end);
+  return ManageMergeInfos(source);
+}
+
+QelResult QelAnnTable::ManageMergeInfos(QelAnnTable* source) {
+  if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
+  if (!source->lines_.empty()) {
+    for (const QelRef<QelAnnTableCell>& cell : source->lines_.back().cells) {
+      if (cell) cell->SetMergeInfo(cell->GetMergeInfo() & ~kQelMergedDown);
+    }
+  }
+  if (lines_.empty()) return kQelOk;
+  for (const QelRef<QelAnnTableCell>& cell : lines_.front().cells) {
+    if (!cell) continue;
+    const int links = cell->GetMergeInfo() & ~kQelMergedUp;
+    cell->SetMergeInfo(links);
+    if (links == kQelMergedRight || links == kQelMergedDown ||
+        links == (kQelMergedRight | kQelMergedDown)) {
+      cell->SetVisible(true);
+    }
+  }
+  return kQelOk;
+}
+
+QelResult QelAnnTable::GetRowHeights(QelRawColldouble& heights) const {
+  heights.RemoveAll();
+  for (const Line& line : lines_) heights.Append(line.row->GetHeight());
+  return kQelOk;
+}
+
+QelAnnTableColumn* QelAnnTable::GetColumn(int index) {
+  if (!QEL_CHECK(index >= 1 && index <= GetNbColumns())) return nullptr;
+  return GiveAway(columns_[static_cast<std::size_t>(index) - 1]);
+}
+
+QelResult QelAnnTable::AddColumn(int count) {
+  if (!QEL_CHECK(count > 0)) return kQelInvalidArg;
+  return InsertColumnsAt(GetNbColumns() + 1, count);
+}
+
+QelResult QelAnnTable::InsertColumn(int at, int count) {
+  if (!QEL_CHECK(count > 0 && at >= 1 && at <= GetNbColumns())) return kQelInvalidArg;
+  return InsertColumnsAt(at, count);
+}
+
+QelResult QelAnnTable::InsertColumnsAt(int at, int count) {
+  const auto size = static_cast<std::size_t>(count);
+  std::vector<QelRef<QelAnnTableColumn>> added(size);
+  for (QelRef<QelAnnTableColumn>& column : added) column = QelMake<QelAnnTableColumn>();
+  columns_.insert(columns_.begin() + (at - 1), added.begin(), added.end());
+  for (Line& line : lines_) line.cells.insert(line.cells.begin() + (at - 1), size, nullptr);
+  return kQelOk;
+}
+
+QelResult QelAnnTable::MoveColumn(int from, int to) {
+  const int columns = GetNbColumns();
+  if (!QEL_CHECK(from != to && from >= 1 && from <= columns && to >= 1 && to <= columns)) {
+    return kQelInvalidArg;
+  }
+  MoveWithin(columns_, from, to);
+  for (Line& line : lines_) MoveWithin(line.cells, from, to);
+  return kQelOk;
+}
+
+QelResult QelAnnTable::RemoveColumn(int at, int count) {
+  const int columns = GetNbColumns();
+  if (!QEL_CHECK(at >= 1 && at <= columns && count >= 1 && at + count - 1 <= columns)) {
+    return kQelInvalidArg;
+  }
+  const auto erase = [at, count](auto& items) {
+    items.erase(items.begin() + (at - 1), items.begin() + (at - 1 + count));
+  };
+  erase(columns_);
+  for (Line& line : lines_) erase(line.cells);
+  return kQelOk;
+}
+
+QelResult QelAnnTable::GetColumnWidths(QelRawColldouble& widths) const {
+  widths.RemoveAll();
+  for (const QelRef<QelAnnTableColumn>& column : columns_) widths.Append(column->GetWidth());
+  return kQelOk;
+}
+
+int QelAnnTable::GetFirstItemID() const {
+  int first = kNoItemAbove;
+  for (const Line& line : lines_) {
+    const int item = line.row->GetAssociatedItemID();
+    if (item > 0 && item < first) first = item;
+  }
+  return first == kNoItemAbove ? 0 : first;
+}
+
+int QelAnnTable::GetLastItemID() const {
+  int last = 0;
+  for (const Line& line : lines_) last = std::max(last, line.row->GetAssociatedItemID());
+  return last;
+}
+
+QelResult QelAnnTable::InvertRows() {
+  std::reverse(lines_.begin(), lines_.end());
+  return kQelOk;
+}
+
+QelResult QelAnnTable::InvertColumns() {
+  std::reverse(columns_.begin(), columns_.end());
+  for (Line& line : lines_) std::reverse(line.cells.begin(), line.cells.end());
+  return kQelOk;
+}
+
+QelResult QelAnnTable::Transpose() {
+  const int rows = GetNbRows();
+  const int columns = GetNbColumns();
+  if (rows > columns) QEL_TRY(AddColumn(rows - columns));
+  if (columns > rows) QEL_TRY(AddRow(columns - rows));
+  const int size = std::max(rows, columns);
+  for (int i = 1; i <= size; ++i) {
+    for (int j = i + 1; j <= size; ++j) QEL_TRY(SwapCells(i, j, j, i));
+  }
+  return kQelOk;
+}
+
+QelResult QelAnnTable::SwapCells(int row1, int column1, int row2, int column2) {
+  if (!QEL_CHECK(HasCell(row1, column1) && HasCell(row2, column2))) return kQelInvalidArg;
+  std::swap(lines_[row1 - 1].cells[column1 - 1], lines_[row2 - 1].cells[column2 - 1]);
+  return kQelOk;
+}

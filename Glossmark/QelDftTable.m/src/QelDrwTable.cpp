@@ -1,0 +1,333 @@
+// The main extension of a table: its build, its move, its removal, its scaling and the points that
+// its leaders may aim at.
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "QelDrwAnnotationComponentExt.h"
+#include "QelDrwTable2DBagRep.h"
+#include "QelDrwTableNotification.h"
+#include "QelDrwTableServices.h"
+#include "QelDrwTextModify.h"
+#include "QelIAnnBOMRepresentation.h"
+#include "QelIDrwTableModel.h"
+#include "QelIDrwTableModelEventsManager.h"
+
+#include "platform/annotation/QelIAnnBOM.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftTable.h"
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
+#include "platform/drafting/QelIDrwSubscriber.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
+#include "platform/system/QelScopedValue.h"
+#include "platform/visu/QelI2DGeoVisu.h"
+#include "platform/visu/QelIModelEvents.h"
+#include "platform/visu/QelVisManager.h"
+
+namespace {
+
+/// An angle of the line's direction that reads from left to right, in (-90, 90] degrees.
+double ReadableAngle(QelMathDirection2D direction) {
+  double angle = std::atan2(direction.y, direction.x);
+  if (angle <= -QelPIBY2) angle += QelPI;
+  if (angle > QelPIBY2) angle -= QelPI;
+  return angle / QelDegreeToRadian;
+}
+
+/// The table's rep as drawn now, with the viewpoint that keeps it built.
+class ShownTable {
+ public:
+  explicit ShownTable(QelBaseUnknown* table) {
+    const QelI2DGeoVisu_var visu = table;
+    if (!QEL_CHECK_HANDLE(visu)) return;
+    QelVisManager& manager = QelVisManager::GetVisManager();
+    if (!QEL_CHECK_MSG(QelSucceeded(manager.AttachTo(QelPathElement(table), viewpoint_)),
+                       "unable to attach viewpoint.")) {
+      return;
+    }
+    attached_ = true;
+    rep_ = QelCast<QelDrwTable2DBagRep>(visu->GiveRep().Get());
+    QEL_CHECK_MSG(rep_, "The Table rep does not exists!");
+  }
+  ~ShownTable() {
+    if (!attached_) return;
+    QEL_CHECK_MSG(QelSucceeded(QelVisManager::GetVisManager().DetachFrom(viewpoint_)),
+                  "Unable to detach the viewpoint.");
+  }
+  ShownTable(const ShownTable&) = delete;
+  ShownTable& operator=(const ShownTable&) = delete;
+
+  const QelDrwTable2DBagRep* Rep() const { return rep_.Get(); }
+
+ private:
+  Qel2DViewpoint viewpoint_;
+  QelRef<QelDrwTable2DBagRep> rep_;
+  bool attached_ = false;
+};
+
+}  // namespace
+
+/// The table as an annotation, with the switch that lets its model events refresh its display.
+class QelDrwTable : public QelDrwAnnotationComponentExt,
+                    public virtual QelIDrwTableModelEventsManager {
+  GLOSSMARK_CLASS(QelDrwTable, QelDrwAnnotationComponentExt);
+
+ public:
+  using QelDrwAnnotation::Move;
+
+  int Build() override {
+    const QelIDftTable_var table = this;
+    if (!table) return 0;
+    const QelIAnnBOMRepresentation_var representation = this;
+    if (!QEL_CHECK_HANDLE(representation)) return 0;
+    if (const QelIAnnBOM_var bom = representation->GetAssociatedBOM()) {
+      QelIAnnBOMReportRepresentation_var report;
+      if (!QEL_CHECK(bom->GetReportRepresentation(report) == kQelOk)) return 0;
+      if (!QEL_CHECK_HANDLE(report)) return 0;
+      report->TakeTable(QelISpecObject_var(this).Get());
+    }
+    const int built = QelDrwAnnotationComponentExt::Build();
+    QelDfsVisuEventsToolbox::DispatchModify(this);
+    return built;
+  }
+
+  int Update(const QelBaseUnknown_var& context) override {
+    active_ = false;
+    const int updated = QelDrwAnnotationComponentExt::Update(context);
+    active_ = true;
+    return updated;
+  }
+
+  void Move(double dx, double dy) override;
+  void remove(int flag) override;
+  void Remove(const QelBaseUnknown_var& component) override {
+    QelDfsVisuEventsToolbox::DispatchDelete(component.Get());
+    if (const QelIDrwSubscriber_var subscriber = component;
+        subscriber && subscriber->IsConnected()) {
+      subscriber->RemoveConnection();
+    }
+    QelDrwAnnotationComponentExt::Remove(component);
+  }
+
+  void GetTextBox(QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight, QelMathPoint2D& upperLeft,
+                  QelMathPoint2D& upperRight) override;
+  void GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawCollint& codes) override;
+  QelResult GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
+                                      QelList<QelMathDirection2D>& vectors) override;
+
+  QelResult GetActivation(bool& active) override {
+    active = active_;
+    return kQelOk;
+  }
+  QelResult SetActivation(const bool& active) override {
+    active_ = active;
+    return kQelOk;
+  }
+
+ protected:
+  QelResult ApplySpecificScale(double scale, bool onlyIfScaled) override;
+
+ private:
+  QelResult ScaleSizes(QelIDftTable& table, double scale);
+  static void ScaleCellTexts(QelIDftTable& table, int rows, int columns, double scale);
+
+  bool active_ = true;
+};
+
+void QelDrwTable::Move(double dx, double dy) {
+  if (!AreLeadersMovable()) return;
+  const QelISpecAttrAccess_var attributes = this;
+  if (!attributes) return;
+  const bool wasUpToDate = IsUpToDate();
+  double x = attributes->GetDouble(QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionX()) + dx;
+  double y = attributes->GetDouble(QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionY()) + dy;
+  SetPosition(x, y);
+  GetPosition(x, y);
+
+  QelIDrwAssociativeOrientation_var orientation;
+  GetAssociativeOrientation(orientation);
+  if (!orientation) {
+    // The display shifts the rep as it is, and nothing is left to build.
+    QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, {x, y}));
+    if (wasUpToDate) SetUpToDate(true);
+  } else {
+    if (orientation->GetElement()) {
+      // The direction that the element has across from the new position.
+      orientation->SetReference({x, y}, 0);
+      QelList<QelMathPoint2D> points;
+      QelList<QelMathDirection2D> directions;
+      if (orientation->Compute() >= 0 && orientation->GetCandidates(points, directions) >= 0 &&
+          !directions.IsEmpty()) {
+        SetOrientation(ReadableAngle(directions[1]));
+      }
+    }
+    QelDfsVisuEventsToolbox::DispatchModify(this);
+  }
+  for (int i = 1; i <= GetNbLeader(); ++i) {
+    const QelIDrwLeader_var leader = GetLeader(i);
+    if (leader && leader->GetOrientAssoc()) QelISpecObject_var(leader)->Build();
+  }
+}
+
+void QelDrwTable::remove(int flag) {
+  if (flag != 0) {
+    QelDrwAnnotationComponentExt::remove(flag);
+    return;
+  }
+  const QelIModelEvents_var events = this;
+  if (!QEL_CHECK_HANDLE(events)) return;
+  if (QelBaseUnknown* dispatcher = events->GetDispatcher()) {
+    DispatchCallbacks(*dispatcher, QelDrwTableNotification(QelDrwTableNotification::kRemoved));
+  }
+  const QelISpecAttrAccess_var attributes = this;
+  if (!QEL_CHECK_HANDLE(attributes)) return;
+  const QelISpecObject_var next =
+      attributes->GetSpecObject(QelKeySetDraftCatalog::GetKeyDrwTableNextTable());
+  // The next piece removes its own next piece in turn; a chain that comes back, as a stored
+  // document may hold, ends at a piece already being removed.
+  static std::vector<const QelBaseUnknown*> removing;
+  removing.push_back(GetImpl());
+  if (next && std::ranges::find(removing, next->GetImpl()) == removing.end()) {
+    QelDftModelToolbox::DeleteSpec(next);
+  }
+  removing.pop_back();
+  QelDrwAnnotationComponentExt::remove(0);
+}
+
+QelResult QelDrwTable::ApplySpecificScale(double scale, bool onlyIfScaled) {
+  if (!QEL_CHECK(scale > 0)) return kQelInvalidArg;
+  const QelIDrwTextProperties_var properties = this;
+  QEL_REQUIRE_HANDLE(properties);
+  if (onlyIfScaled) {
+    int mode = 1;
+    const QelResult read = properties->GetScaleMode(mode);
+    if (QelSucceeded(read) && read != kQelNotUniform && mode == 0) return kQelOk;
+  }
+  const QelIDftTable_var table = this;
+  QEL_REQUIRE_HANDLE(table);
+  QEL_TRY(ScaleSizes(*table, scale));
+  QelDrwWrappingMode mode = QelDrwWrappingMode::None;
+  const QelResult wrapping = properties->IsWrapped(mode);
+  if (wrapping == kQelNotImplemented) return kQelOk;
+  QEL_CHECK(false);
+  return kQelUnexpected;
+}
+
+QelResult QelDrwTable::ScaleSizes(QelIDftTable& table, double scale) {
+  int rows = 0, columns = 0;
+  QEL_REQUIRE(QelSucceeded(table.GetNbRows(&rows)) && QelSucceeded(table.GetNbColumns(&columns)));
+  // The widths are read first: scaling the margins widens the columns narrower than two of them.
+  std::vector<float> widths(static_cast<std::size_t>(columns), 0);
+  for (int c = 1; c <= columns; ++c) {
+    QEL_REQUIRE(QelSucceeded(table.GetColumnWidth(c, &widths[static_cast<std::size_t>(c) - 1])));
+  }
+  for (int r = rows; r >= 1; --r) {
+    float height = 0;
+    QEL_REQUIRE(QelSucceeded(table.GetRowHeight(r, &height)));
+    if (height == 0) continue;
+    QEL_REQUIRE(QelSucceeded(table.SetRowHeight(static_cast<float>(height * scale), r, 1)));
+  }
+  float rowMargin = 0, columnMargin = 0;
+  const QelResult margins = table.GetMargins(&rowMargin, &columnMargin);
+  QEL_REQUIRE(QelSucceeded(margins));
+  if (margins != kQelNotUniform && (rowMargin != 0 || columnMargin != 0)) {
+    const float scaledRow = static_cast<float>(rowMargin * scale);
+    const float scaledColumn = static_cast<float>(columnMargin * scale);
+    QEL_REQUIRE(QelSucceeded(table.SetMargins(scaledRow, scaledColumn)));
+  }
+  ScaleCellTexts(table, rows, columns, scale);
+  for (int c = columns; c >= 1; --c) {
+    const float width = widths[static_cast<std::size_t>(c) - 1];
+    if (width == 0) continue;
+    QEL_REQUIRE(QelSucceeded(table.SetColumnWidth(static_cast<float>(width * scale), c, 1)));
+  }
+  return kQelOk;
+}
+
+void QelDrwTable::ScaleCellTexts(QelIDftTable& table, int rows, int columns, double scale) {
+  for (int r = rows; r >= 1; --r) {
+    for (int c = columns; c >= 1; --c) {
+      QelIDrwTextProperties_var text;
+      const QelResult found =
+          table.GetCell(r, c, QelIDrwTextProperties::kIID, reinterpret_cast<void**>(text.Out()));
+      if (QelFailed(found) || !text) continue;
+      double size = 0;
+      if (QelSucceeded(text->GetFontSize(size))) text->SetFontSize(size * scale);
+      QelDrwWrappingMode mode = QelDrwWrappingMode::None;
+      double width = 0;
+      if (QelSucceeded(text->IsWrapped(mode)) && mode == QelDrwWrappingMode::Fixed &&
+          QelSucceeded(text->GetWrappingWidth(width))) {
+        text->SetWrappingWidth(QelDrwWrappingMode::Fixed, width * scale);
+      }
+    }
+  }
+}
+
+void QelDrwTable::GetTextBox(QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight,
+                             QelMathPoint2D& upperLeft, QelMathPoint2D& upperRight) {
+  const ShownTable shown(GetImpl());
+  const QelDrwTable2DBagRep* rep = shown.Rep();
+  if (!rep) return;
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  rep->GetTableBox(xmin, xmax, ymin, ymax);
+  const QelMathTransformation2D placement = rep->GetTransformation();
+  lowerLeft = placement.Apply(QelMathPoint2D{xmin, ymin});
+  lowerRight = placement.Apply(QelMathPoint2D{xmax, ymin});
+  upperLeft = placement.Apply(QelMathPoint2D{xmin, ymax});
+  upperRight = placement.Apply(QelMathPoint2D{xmax, ymax});
+}
+
+void QelDrwTable::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawCollint& codes) {
+  QelMathPoint2D p1, p2, p3, p4;
+  GetTextBox(p1, p2, p3, p4);
+  QelRawColldouble heights, widths;
+  if (const QelIDrwTableModel_var model = this) {
+    model->GetRowsDimensionsFromVisu(heights);
+    model->GetColumnsDimensionsFromVisu(widths);
+  }
+  // The sizes are the rep's own; on the sheet they take the rep's scale, as its corners do.
+  {
+    const ShownTable shown(GetImpl());
+    const double scale = shown.Rep() ? shown.Rep()->GetScaleFactor() : 1.0;
+    for (double& height : heights) height *= scale;
+    for (double& width : widths) width *= scale;
+  }
+  bool standard = false;
+  if (const QelIDftElementWithLeader_var leaders = this) leaders->GetStandardBehavior(&standard);
+  QelDrwTableServices::GetListPointsAroundTable({p1, p2, p3, p4}, heights, widths, standard,
+                                                points);
+  // Every one of them may be chosen.
+  while (codes.Size() < points.Size()) codes.Append(1);
+}
+
+QelResult QelDrwTable::GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
+                                                 QelList<QelMathDirection2D>& vectors) {
+  const QelIAnnLeadersAnchor_var anchors = this;
+  QEL_REQUIRE_HANDLE(anchors);
+  QelListValQelBaseUnknown_var records;
+  QEL_REQUIRE(QelSucceeded(anchors->GetLeaderAnchorList(records)));
+  for (const QelBaseUnknown_var& entry : records) {
+    const auto* record = QelCast<QelAnnLeaderAnchor>(entry.Get());
+    if (!record) continue;
+    deltas.Append(record->GetDelta());
+    vectors.Append(record->GetVector());
+  }
+  return kQelOk;
+}
+
+QEL_BIND_TIE(DfDrwTable, QelISpecObject, QelDrwTable);
+QEL_BIND_TIE(DfDrwTable, LifeCycleObject, QelDrwTable);
+QEL_BIND_TIE(DfDrwTable, QelIDrwAnnotation, QelDrwTable);
+QEL_BIND_TIE(DfDrwTable, QelIDrwAnnotationComponent, QelDrwTable);
+QEL_BIND_TIE(DfDrwTable, QelIDrwEltWithLeader, QelDrwTable);
+QEL_BIND_TIE(DfDrwTable, QelIAnnEltWith3DLeader, QelDrwTable);
+QEL_BIND_TIE(DfDrwTable, QelIMove2D, QelDrwTable);
+QEL_BIND_TIE(DfDrwTable, QelIDftEquivMatrixForExplode, QelDrwTable);
+QEL_BIND_TIE(DfDrwTable, QelIDrwTableModelEventsManager, QelDrwTable);

@@ -1,0 +1,75 @@
+#include "QelDrwTableServices.h"
+
+namespace {
+
+/// Walks one edge from `from` along `direction`: the middle of each cell's side, and the boundary
+/// before each cell but the first.
+template <class Sizes>
+void WalkEdge(QelMathPoint2D from, QelMathVector2D direction, const Sizes& sizes,
+              QelList<QelMathPoint2D>& points) {
+  bool first = true;
+  for (const double size : sizes) {
+    if (!first) points.Append(from);
+    first = false;
+    const QelMathVector2D step = direction * size;
+    points.Append(from + step * 0.5);
+    from += step;
+  }
+}
+
+template <class Items>
+struct Reversed {
+  const Items& items;
+  auto begin() const { return items.Items().rbegin(); }
+  auto end() const { return items.Items().rend(); }
+};
+
+QelMathVector2D UnitFrom(QelMathPoint2D from, QelMathPoint2D to) {
+  return (to - from).Normalized();
+}
+
+}  // namespace
+
+QelResult QelDrwTableServices::GetListPointsAroundTable(const QelList<QelMathPoint2D>& corners,
+                                                        const QelRawColldouble& rowSizes,
+                                                        const QelRawColldouble& columnSizes,
+                                                        bool cornersOnly,
+                                                        QelList<QelMathPoint2D>& points) {
+  if (corners.Size() != 4) return kQelOk;
+  const QelMathPoint2D p1 = corners[1], p2 = corners[2], p3 = corners[3], p4 = corners[4];
+  points.Append(p1);
+  points.Append(p2);
+  points.Append(p4);
+  points.Append(p3);
+  if (cornersOnly) return kQelOk;
+  const QelMathVector2D u = UnitFrom(p1, p2), v = UnitFrom(p1, p3);
+  WalkEdge(p1, u, columnSizes, points);
+  WalkEdge(p2, v, Reversed<QelRawColldouble>{rowSizes}, points);
+  WalkEdge(p4, -u, Reversed<QelRawColldouble>{columnSizes}, points);
+  WalkEdge(p3, -v, rowSizes, points);
+  return kQelOk;
+}
+
+QelResult QelDrwTableServices::GetNearestAnchorPoint(
+    const QelList<QelMathPoint2D>& corners, const QelRawColldouble& rowSizes,
+    const QelRawColldouble& columnSizes, const QelList<QelMathDirection2D>& directions,
+    const QelRawColldouble& lengths, bool cornersOnly, int index, QelMathPoint2D point,
+    QelMathPoint2D& anchor, QelMathPoint2D& end) {
+  if (corners.Size() != 4) return kQelFail;
+  QelList<QelMathPoint2D> around;
+  GetListPointsAroundTable(corners, rowSizes, columnSizes, cornersOnly, around);
+  if (around.IsEmpty()) return kQelFail;
+  int k = index > around.Size() ? 1 : index;
+  if (index < 1) {
+    // A later point at the same distance wins.
+    k = 1;
+    for (int i = 1; i <= around.Size(); ++i) {
+      if (around[i].DistanceTo(point) <= around[k].DistanceTo(point)) k = i;
+    }
+  }
+  anchor = around[k];
+  end = anchor;
+  if (directions.HasPosition(k) && lengths.HasPosition(k))
+    end = anchor + directions[k] * lengths[k];
+  return kQelOk;
+}

@@ -1,0 +1,512 @@
+#include "QelDrwTableVisuExt.h"
+
+#include <cmath>
+#include <unordered_set>
+
+#include "QelAnnTable.h"
+#include "QelDrwBlankBackground.h"
+#include "QelDrwCpxText2DBagRep.h"
+#include "QelDrwLeaderRep.h"
+#include "QelDrwTableNotifications.h"
+#include "QelDrwTableRepRules.h"
+#include "QelDrwTextModify.h"
+#include "QelDrwTextVisuExt.h"
+#include "QelIDrwTableModel.h"
+
+#include "platform/annotation/QelIDftTable.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/annotation/QelTextBasicServices.h"
+#include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelIDrwEltInView.h"
+#include "platform/feature/QelFeatureInterfaces.h"
+#include "platform/feature/QelISpecObject.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
+#include "platform/system/QelScopedValue.h"
+#include "platform/visu/QelIDrwPrintable.h"
+#include "platform/visu/QelIVisProperties.h"
+#include "platform/visu/QelVisManager.h"
+
+namespace {
+
+using Rules = QelDrwTableRepRules;
+
+/// From it, merged widths are narrowed by the margins rather than widened.
+constexpr int kFirstVersionWithInnerWidths = 2;
+/// From it, a ditto turns the table with its own orientation.
+constexpr int kFirstVersionTurnedInDitto = 18;
+/// From it, a ditto places the table before turning it.
+constexpr int kFirstVersionPlacedInDitto = 20;
+constexpr int kFirstVersionScaledInDitto = 10;
+/// "OrientInDittoActivation" of a table made by a factory.
+constexpr int kOrientedInDitto = 2;
+
+bool IsBlockStart(int merge) { return merge == 4 || merge == 8 || merge == 12; }
+
+QelDrwBlankingDisplay BlankingOf(int mode) {
+  if (mode == 1) return QelDrwBlankingDisplay::Background;
+  if (mode == 2) return QelDrwBlankingDisplay::OverGeometry;
+  return QelDrwBlankingDisplay::None;
+}
+
+bool IsHidden(const QelBaseUnknown_var& text) {
+  const QelIActivateInternal_var activity = text;
+  return activity && !activity->IsActive();
+}
+
+}  // namespace
+
+/// What the cells of one fill are built from, and what they give the rep.
+struct QelDrwTableVisuExt::CellBuild {
+  QelIDftTable& table;
+  QelDrwTableRepInput& input;
+  const QelListValQelBaseUnknown_var& texts;
+  int version;
+  Mode mode;
+  const std::optional<DittoContext>& ditto;
+  int wrapping = 0;
+};
+
+QelRef<Qel2DRep> QelDrwTableVisuExt::BuildRep() { return BuildTableRep(Mode::Screen, {}); }
+
+QelRef<Qel2DRep> QelDrwTableVisuExt::GiveRep() {
+  // An edit of a cell text makes the table stale too. The texts come first, since their updates
+  // touch the table again; the table's ends with a modify event, which marks the rep stale.
+  const QelISpecObject_var table = this;
+  if (table && !table->IsUpToDate()) {
+    QelListValQelBaseUnknown_var texts;
+    if (const QelIDftTable_var cells = this) cells->GetCells(texts);
+    for (const QelBaseUnknown_var& text : texts) {
+      const QelISpecObject_var feature = text;
+      if (feature && !feature->IsUpToDate()) feature->Update();
+    }
+    table->Update();
+  }
+  return QelDrwAnnotWithLeadVisuExt::GiveRep();
+}
+
+QelRef<QelDrwTable2DBagRep> QelDrwTableVisuExt::BuildTableRep(
+    Mode mode, const std::optional<DittoContext>& ditto) {
+  auto rep = QelMake<QelDrwTable2DBagRep>();
+  if (!QEL_CHECK_MSG(rep, "Allocation failed")) return {};
+  const QelIActivateInternal_var activity = this;
+  if (activity && activity->IsActive()) UpdateTableRep(rep.Get(), mode, ditto);
+  return rep;
+}
+
+QelResult QelDrwTableVisuExt::UpdateTableRep(QelDrwTable2DBagRep* rep, Mode mode,
+                                             const std::optional<DittoContext>& ditto) {
+  QEL_REQUIRE_POINTER(rep);
+  const QelIDftTable_var table = this;
+  const QelIDrwTableModel_var model = this;
+  if (!QEL_CHECK_HANDLE(table) || !QEL_CHECK_HANDLE(model)) return kQelOk;
+
+  QelDrwTableRepInput input;
+  if (QelFailed(FillVisuData(this, input.visuData))) return kQelFail;
+  int rows = 0, columns = 0;
+  table->GetNbRows(&rows);
+  table->GetNbColumns(&columns);
+  rows_ = static_cast<unsigned short>(rows);
+  columns_ = static_cast<unsigned short>(columns);
+  tableVersion_ = input.visuData.version;
+  GetLeaderGraphicAttribute(input.attributes);
+
+  QelListValQelBaseUnknown_var texts;
+  QEL_TRY_OR_FAIL(table->GetSizes(input.rowHeights, input.columnWidths));
+  QEL_TRY_OR_FAIL(table->GetCells(texts));
+  QEL_TRY_OR_FAIL(table->GetMergeInfos(input.merges));
+  QEL_TRY_OR_FAIL(table->GetCellAlignments(input.alignments));
+  QEL_TRY_OR_FAIL(table->GetCellBorders(input.borders));
+  table->GetMargins(&input.horizontalMargin, &input.verticalMargin);
+
+  CellBuild build{*table, input, texts, tableVersion_, mode, ditto};
+  QEL_TRY_OR_FAIL(BuildCellReps(build));
+  input.wrapping = build.wrapping;
+  CheckEarlyWrapping(*table, input);
+  if (QelFailed(rep->Update(input))) return kQelFail;
+  BuildLeadersRep(rep);
+  return kQelOk;
+}
+
+QelResult QelDrwTableVisuExt::FillVisuData(QelBaseUnknown* feature,
+                                           QelDrwAnnotationVisuData& data) {
+  const QelIDftTable_var table = feature;
+  QEL_REQUIRE_HANDLE(table);
+  int rows = 0, columns = 0;
+  table->GetNbColumns(&columns);
+  table->GetNbRows(&rows);
+  if (rows == 0 || columns == 0) {
+    QEL_REPORT("Table has an invlaid structure");
+    return kQelFail;
+  }
+  const QelIDrwTableModel_var model = feature;
+  QEL_REQUIRE_HANDLE(model);
+  model->GetVersion(data.version);
+  unsigned char flip = 0;
+  model->GetAutoFlip(flip);
+  data.autoFlip = flip != 0;
+  int blanking = 0;
+  model->GetBlanking(blanking);
+  data.blankingDisplay = BlankingOf(blanking);
+  int scaleMode = 0;
+  if (QelSucceeded(model->GetScaleMode(scaleMode)) && scaleMode != 0) data.fixedScale = true;
+
+  data.blankingMargin = GetBlankBackgroundParameters(feature).marginAroundValue;
+
+  const QelIDrwAnnotationComponent_var component = feature;
+  QEL_REQUIRE_HANDLE(component);
+  double x = 0, y = 0;
+  component->GetPosition(x, y);
+  data.positionX = static_cast<float>(x);
+  data.positionY = static_cast<float>(y);
+  data.textAngle = static_cast<float>(component->GetOrientation() * QelDegreeToRadian);
+  data.orientationReference = component->GetOrientationReference();
+  table->GetAnchorPoint(&data.anchorPoint);
+
+  const QelIDrwEltInView_var inView = feature;
+  QEL_REQUIRE_HANDLE(inView);
+  const QelIView_var view = inView->GetView();
+  QEL_REQUIRE_HANDLE(view);
+  QelDrwTextVisuExt::ReadViewPlacement(*view, data);
+  return kQelOk;
+}
+
+QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
+  QelDrwTableRepInput& input = build.input;
+  const int n = build.texts.Size();
+  const int rows = rows_, columns = columns_;
+  if (n < 1 || input.merges.Size() != n || input.borders.Size() != n ||
+      input.alignments.Size() != n || rows * columns != n) {
+    QEL_REPORT("Invalid args");
+    return kQelInvalidArg;
+  }
+  input.masters = QelRawCollint(std::vector<int>(static_cast<std::size_t>(n), 0));
+  const QelIDrwTableModel_var model = this;
+  if (!QEL_CHECK_HANDLE(model)) return kQelOk;
+  model->GetWrappingActivation(build.wrapping);
+  input.cells.Items().reserve(static_cast<std::size_t>(n));
+
+  const float margin = input.horizontalMargin;
+  const int version = build.version;
+  const auto width = [&](int c) { return static_cast<float>(input.columnWidths[c]); };
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= columns; ++c) {
+      const int idx = (r - 1) * columns + c;
+      const int m = input.merges[idx];
+      int first = -1, content = -1;
+      QelBaseUnknown_var text;
+      float wrap = 0;
+      bool shows = true;
+      if (m == 0) {
+        text = build.texts[idx];
+        wrap = width(c) - (version > 0 ? 2 * margin : 0);
+      } else {
+        int firstRow = -1, firstColumn = -1, rowCount = -1, columnCount = -1;
+        int contentRow = -1, contentColumn = -1;
+        build.table.GetMergeInfo(r, c, &firstRow, &firstColumn, &rowCount, &columnCount,
+                                 &contentRow, &contentColumn);
+        const bool inside =
+            firstRow >= 1 && firstRow <= rows && firstColumn >= 1 && firstColumn <= columns;
+        const bool contentInside =
+            contentRow >= 1 && contentRow <= rows && contentColumn >= 1 && contentColumn <= columns;
+        if (inside) first = (firstRow - 1) * columns + firstColumn;
+        if (contentInside) content = (contentRow - 1) * columns + contentColumn;
+        shows = IsBlockStart(m) && content > 0;
+        if (shows) {
+          if (version < Rules::kFirstVersionWithMasterList)
+            input.borders[idx] = input.borders[content];
+          text = build.texts[content];
+          wrap = version >= kFirstVersionWithInnerWidths ? -2 * margin
+                 : version == 1                          ? 2 * margin
+                                                         : 0;
+          const int last = std::min(contentColumn + std::max(columnCount, 1) - 1, columns);
+          for (int k = contentColumn; k <= last; ++k) {
+            if (std::abs(width(k)) < GetDrwTolerance(QelDrwTolerance::Length)) {
+              wrap = 0;
+              break;
+            }
+            wrap += width(k);
+          }
+        } else if (!IsBlockStart(m) && first > 0) {
+          if (version < Rules::kFirstVersionWithMasterList) input.borders[idx] = -first;
+          input.alignments[idx] = -first;
+        }
+      }
+      // A row whose first text is not active shows nothing.
+      if (c == 1 && (m == 0 || IsBlockStart(m)) && text && IsHidden(text)) {
+        for (int k = 1; k <= columns; ++k) input.cells.Append({});
+        input.rowHeights[r] = 0;
+        break;
+      }
+      input.cells.Append(shows ? BuildCellRep(build, text, wrap) : QelRef<Qel2DBagRep>());
+      if (m != 0 && version >= Rules::kFirstVersionWithMasterList) {
+        input.masters[idx] = first > 0 ? first : 0;
+        input.borders[idx] &= ~m;
+      }
+    }
+  }
+  return kQelOk;
+}
+
+QelRef<Qel2DBagRep> QelDrwTableVisuExt::BuildCellRep(CellBuild& build,
+                                                     const QelBaseUnknown_var& text, float width) {
+  if (!QEL_CHECK_POINTER(text)) return {};
+  if (!QEL_CHECK_MSG(!text->IsNull(), "Cell already removed!!")) return {};
+  const bool fake = build.wrapping == 0;
+  std::optional<QelScopedValue<float>> wrapping;
+  if (fake) wrapping.emplace(QelDrwCpxText2DBagRep::_FakeWrapping, width);
+
+  // No event tells a cell text that its column changed: its rep is laid out again here.
+  const QelI2DGeoVisu_var visu = text;
+  const auto* shown = visu ? QelCast<QelDrwCpxText2DBagRep>(visu->GetRep()) : nullptr;
+  if (shown && shown->GetCellWrapping() != (fake ? std::max(width, 0.0F) : 0.0F)) {
+    visu->SetRepNotUpToDate();
+  }
+
+  QelRef<Qel2DRep> rep;
+  if (build.ditto) {
+    const QelIDftDittoVisu_var ditto = text;
+    if (!QEL_CHECK(ditto)) return {};
+    const DittoContext& context = *build.ditto;
+    if (build.mode == Mode::Print) {
+      rep = ditto->BuildSolvedDittoRep(context.ditto, Qel3x3Matrix(), context.level);
+    }
+    if (!QelCast<Qel2DBagRep>(rep.Get())) {
+      rep = ditto->BuildDittoRep(context.ditto, Qel3x3Matrix(), context.level);
+    }
+  } else {
+    if (build.mode == Mode::Print) {
+      if (const QelIDrwPrintable_var printable = text) rep = printable->GetPrintableRep();
+    }
+    if (!QelCast<Qel2DBagRep>(rep.Get())) rep = QelVisManager::GetVisManager().BuildRep(text.Get());
+  }
+  return QelCast<Qel2DBagRep>(rep.Get());
+}
+
+void QelDrwTableVisuExt::CheckEarlyWrapping(QelIDftTable& table, QelDrwTableRepInput& input) {
+  // Tables of version 1 wrapped by their texts' own widths keep or lose the margins.
+  const QelIDrwTableModel_var model = this;
+  if (!model || input.visuData.version != 1) return;
+  int activation = 0;
+  model->GetWrappingActivation(activation);
+  if (activation != 1) return;
+  QelListValQelBaseUnknown_var texts;
+  table.GetCells(texts);
+  const int columns = input.columnWidths.Size();
+  for (int c = 1; c <= columns && texts.HasPosition(c); ++c) {
+    double w = input.columnWidths[c];
+    int firstRow = 0, firstColumn = 0, rowCount = 0, columnCount = 0, row = 0, column = 0;
+    if (QelSucceeded(table.GetMergeInfo(1, c, &firstRow, &firstColumn, &rowCount, &columnCount,
+                                        &row, &column)) &&
+        columnCount != 0) {
+      for (int k = firstColumn + 1; k < firstColumn + columnCount && k <= columns; ++k) {
+        w += input.columnWidths[k];
+      }
+    }
+    const QelIDrwTextProperties_var properties = texts[c];
+    if (!properties || w == 0) continue;
+    double wrapping = 0;
+    properties->GetWrappingWidth(wrapping);
+    w -= wrapping;
+    if (w <= GetDrwTolerance(QelDrwTolerance::Length) || w > 2 * input.horizontalMargin) {
+      input.visuData.version = 1;
+      return;
+    }
+    input.visuData.version = 0;
+  }
+}
+
+QelRepChange QelDrwTableVisuExt::ModifyRep(const QelNotification& notification) {
+  auto* rep = QelCast<QelDrwTable2DBagRep>(GetRep());
+  if (const auto* move = QelCast<QelDrwTextModify>(&notification)) {
+    if (!rep) return QelDrwAnnotWithLeadVisuExt::ModifyRep(notification);
+    const Qel3x3Matrix placement = move->Get3x3Matrix();
+    if (tableVersion_ < Rules::kFirstVersionWithPlacedRep) {
+      Qel3x3Matrix matrix = rep->GetMatrix().value_or(Qel3x3Matrix());
+      matrix.SetTranslation(rep->GetAnchorVector());
+      rep->SetMatrix(matrix * placement);
+    } else {
+      const QelMathVector2D at = placement.GetComponents().origin.AsVector();
+      rep->SetTablePosition(static_cast<float>(at.x), static_cast<float>(at.y));
+      rep->UpdateMatrix();
+    }
+    RedrawLeaders(*rep);
+    return QelRepChange::HandledInPlace;
+  }
+  if (notification.IsAKindOf("QelModifyRowAdded") ||
+      notification.IsAKindOf("QelModifyColumnAdded") ||
+      notification.IsAKindOf("QelModifyCellChanged")) {
+    if (rep && QelSucceeded(UpdateTableRep(rep, Mode::Screen, {}))) {
+      return QelRepChange::HandledInPlace;
+    }
+    return QelDrwAnnotWithLeadVisuExt::ModifyRep(notification);
+  }
+  if (const auto* change = QelCast<QelModifyVisProperties>(&notification)) {
+    const QelVisPropertyType type = change->GetPropertyType();
+    if (type == QelVisPropertyType::Color || type == QelVisPropertyType::All) {
+      return QelRepChange::NotHandled;
+    }
+  }
+  return QelDrwAnnotWithLeadVisuExt::ModifyRep(notification);
+}
+
+void QelDrwTableVisuExt::RedrawLeaders(QelDrwTable2DBagRep& rep) {
+  const QelIVisProperties_var properties = this;
+  if (BuildLeadersRep(&rep) < 1 || !properties) return;
+  QelVisPropertiesValues values;
+  GetLineGraphicAttribute(*properties, values);
+  for (const QelRef<Qel2DRep>& child : rep.GetChildren()) {
+    if (auto* leader = QelCast<QelDrwLeaderRep>(child.Get())) leader->ApplyVisProperties(values);
+  }
+}
+
+QelResult QelDrwTableVisuExt::DecodeGraphic(QelPickPath& picked, QelPathElement& path) {
+  return QelDrwAnnotWithLeadVisuExt::DecodeGraphic(picked, path);
+}
+
+QelRef<Qel2DRep> QelDrwTableVisuExt::BuildDittoRep(QelBaseUnknown* context,
+                                                   const Qel3x3Matrix& matrix, int level) {
+  return BuildPlacedDittoRep(Mode::Screen, DittoContext{context, matrix, level});
+}
+
+QelRef<Qel2DRep> QelDrwTableVisuExt::BuildSolvedDittoRep(QelBaseUnknown* context,
+                                                         const Qel3x3Matrix& matrix, int level) {
+  return BuildPlacedDittoRep(Mode::Print, DittoContext{context, matrix, level});
+}
+
+QelRef<Qel2DRep> QelDrwTableVisuExt::BuildPlacedDittoRep(Mode mode, const DittoContext& ditto) {
+  QelRef<QelDrwTable2DBagRep> rep = BuildTableRep(mode, ditto);
+  if (rep) ApplyDittoMatrix(ditto.ditto, rep.Get(), ditto.matrix, ditto.level);
+  return rep;
+}
+
+QelResult QelDrwTableVisuExt::ApplyDittoMatrix(QelBaseUnknown*, Qel2DRep* shown,
+                                               const Qel3x3Matrix& matrix, int) {
+  const QelIDrwTableModel_var model = this;
+  if (!QEL_CHECK_HANDLE(model)) return kQelOk;
+  auto* rep = QelCast<QelDrwTable2DBagRep>(shown);
+  if (!rep) return kQelOk;
+  BuildLeadersRep(rep);
+  if (const QelIVisProperties_var properties = this) {
+    QelVisPropertiesValues values;
+    properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
+    SetLineGraphicAttribute(*rep, QelVisPropertyType::All, values);
+  }
+  int version = 0;
+  if (!QEL_CHECK(QelSucceeded(model->GetVersion(version)))) return kQelOk;
+  const QelIDrwTextProperties_var textProperties = this;
+  const QelIDrwAnnotationComponent_var component = this;
+  int scaleMode = 0;
+  const QelResult scaleRead = textProperties ? textProperties->GetScaleMode(scaleMode) : kQelFail;
+  if (version < kFirstVersionScaledInDitto || !textProperties || QelFailed(scaleRead) ||
+      !component) {
+    return kQelOk;
+  }
+
+  // The ditto's matrix leads to the sheet; the table makes up for its rotation and its scale.
+  using Map = QelMathTransformation2D;
+  const Qel3x3Matrix::Components ditto = matrix.GetComponents();
+  const Map anchor = Map::Translation(rep->GetAnchorVector());
+  const Map placed = rep->GetTransformation() * anchor.Inverse().value_or(Map());
+  Map linear = placed;
+  linear.SetTranslation({});
+  const Map toPlaced = Map::Translation(placed.GetTranslation());
+  const Map toAnchor = Map::Translation(anchor.GetTranslation());
+
+  Map turn;
+  const DftOrientationReference reference = component->GetOrientationReference();
+  if (reference == DftOrientationReference::Sheet) {
+    turn = Map(ditto.first.Normalized(), ditto.second.Normalized());
+  } else if (reference != DftOrientationReference::View) {
+    QEL_REPORT("Orientation reference is non valid!");
+  }
+  Map scale;
+  if (scaleRead != kQelNotUniform && scaleMode == 0) {
+    const double u = ditto.first.Norm(), v = ditto.second.Norm();
+    if (u != v) QEL_REPORT("Matrix is non valid!");
+    scale = Map::AxisScaling(u, v);
+  }
+  int oriented = 0;
+  model->GetOrientInDittoActivation(oriented);
+  const double angle = version >= kFirstVersionTurnedInDitto || oriented != 0
+                           ? component->GetOrientation() * QelDegreeToRadian
+                           : 0.0;
+  const Map rotation = Map::Rotation(angle);
+  Map result = linear * toAnchor * linear.Inverse().value_or(Map()) *
+               scale.Inverse().value_or(Map()) * turn.Inverse().value_or(Map());
+  if (version < kFirstVersionPlacedInDitto && oriented != kOrientedInDitto) {
+    result = result * toPlaced * rotation;
+  } else {
+    result = result * rotation * toPlaced;
+  }
+  rep->SetMatrix(Qel3x3Matrix(result));
+  return kQelOk;
+}
+
+std::optional<QelListValQelBaseUnknown_var> QelDrwTableVisuExt::GetChildrenList() {
+  const auto* rep = QelCast<QelDrwTable2DBagRep>(GetRep());
+  if (!QEL_CHECK_POINTER(rep)) return std::nullopt;
+  QelListValQelBaseUnknown_var objects;
+  std::unordered_set<const QelBaseUnknown*> seen;
+  for (const QelRef<Qel2DRep>& child : rep->GetChildren()) {
+    const auto* cell = QelCast<QelDrwCellRep>(child.Get());
+    if (!cell || cell->GetChildCount() != 1) continue;
+    const auto* text = QelCast<QelDrwCpxText2DBagRep>(cell->GetChild(1));
+    QelBaseUnknown* object = text ? text->GetModelIdentificator().Get() : nullptr;
+    if (!QEL_CHECK_POINTER(object)) continue;
+    if (seen.insert(object).second) objects.Append(object);
+  }
+  return objects;
+}
+
+QelResult QelDrwTableVisuExt::AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) {
+  auto* rep = QelCast<QelDrwTable2DBagRep>(&bag);
+  if (!rep || data.points.empty()) return kQelFail;
+  const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
+  if (standard) data.standard = standard.Get();
+  return rep->AddLeader(data);
+}
+
+void QelDrwTableVisuExt::RemoveLeaderReps(Qel2DBagRep& bag, int count) {
+  if (auto* rep = QelCast<QelDrwTable2DBagRep>(&bag); rep && count > 0) rep->RemoveLeaders(count);
+}
+
+int QelDrwTableVisuExt::GetAnnotationVersion() {
+  const QelIDrwTableModel_var model = this;
+  int version = 0;
+  if (QEL_CHECK_HANDLE(model)) model->GetVersion(version);
+  return version;
+}
+
+QelList<QelMathPoint2D> QelDrwTableVisuExt::GetFramePoints(Qel2DBagRep& bag) {
+  QelList<QelMathPoint2D> points;
+  if (const auto* rep = QelCast<QelDrwTable2DBagRep>(&bag)) rep->GetPointsForFrame(points);
+  return points;
+}
+
+QelList<QelMathPoint2D> QelDrwTableVisuExt::GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode,
+                                                            bool standardBehavior) {
+  QelList<QelMathPoint2D> points;
+  if (const auto* rep = QelCast<QelDrwTable2DBagRep>(&bag)) {
+    rep->GetPointsForLeader(standardBehavior ? 1 : 0, points);
+  }
+  return points;
+}
+
+/// The printed image of a table: the cell texts give their printed reps.
+class QelEDrwTableDrwPrint : public QelDrwTableVisuExt, public virtual QelIDrwPrintable {
+  GLOSSMARK_CLASS(QelEDrwTableDrwPrint, QelDrwTableVisuExt);
+
+ public:
+  QelRef<Qel2DRep> GetPrintableRep() override {
+    QelRef<Qel2DRep> rep = BuildTableRep(Mode::Print, {});
+    if (!rep) rep = QelMake<QelDrwCpxText2DBagRep>();
+    if (rep) SetGraphicAttribut(*rep);
+    return rep;
+  }
+};
+
+QEL_BIND_TIE(DfDrwTable, QelI2DGeoVisu, QelDrwTable2DGeoVisu);
+QEL_BIND_TIE(DfDrwTable, QelIDftDittoVisu, QelDrwTable2DGeoVisu);
+QEL_BIND_TIE(DfDrwTable, QelIDrwPrintable, QelEDrwTableDrwPrint);

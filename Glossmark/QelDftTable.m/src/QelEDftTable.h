@@ -1,0 +1,126 @@
+#pragma once
+
+#include "QelIDrwTableModel.h"
+
+#include "platform/annotation/QelIDftTable.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+
+/// Where a displayed cell, row or column of a table is stored: the stored counts and the display
+/// transform of one moment. Positions count from 1, in the cell list and the cell attribute list.
+struct QelDftTableGrid {
+  int storedRows = 0;
+  int storedColumns = 0;
+  int transform = 0;
+
+  /// Reads the counts and the transform; fails when a count is not positive.
+  QelResult Read(QelIDrwTableModel& model);
+
+  bool Transposed() const;
+  bool RowsReversed() const;
+  bool ColumnsReversed() const;
+  /// The displayed counts.
+  int Rows() const;
+  int Columns() const;
+  int Cells() const { return storedRows * storedColumns; }
+  bool Holds(int row, int column) const;
+
+  /// The stored position of a displayed cell, which must lie in the table.
+  int Position(int row, int column) const;
+  /// The stored line (a row, or a column of a transposed table) that shows a displayed row.
+  int LineOfRow(int row) const;
+  /// The stored line that shows a displayed column.
+  int LineOfColumn(int column) const;
+  /// The displayed cell of a stored position, which must lie in the table.
+  void Cell(int position, int& row, int& column) const;
+};
+
+/// The public interface of a table, on the table feature's attributes. It keeps nothing between
+/// calls.
+class QelEDftTable : public virtual QelIDftTable {
+  GLOSSMARK_CLASS(QelEDftTable, QelBaseUnknown);
+
+ public:
+  QelResult GetCell(int row, int column, const QelIID& iid, void** cell) override;
+  QelResult SetCellBorder(int row, int column, int borders) override;
+  QelResult GetCellBorder(int row, int column, int* borders) override;
+  QelResult SetCellAlignment(int row, int column, int alignment) override;
+  QelResult GetCellAlignment(int row, int column, int* alignment) override;
+  QelResult MergeCells(int row, int column, int rowCount, int columnCount) override;
+  QelResult UnmergeCells(int row, int column) override;
+  QelResult GetMergeInfo(int row, int column, int* firstRow, int* firstColumn, int* rowCount,
+                         int* columnCount, int* contentRow, int* contentColumn) override;
+  QelResult ClearCells(int row, int column, int rowCount, int columnCount) override;
+  QelResult GetMergeInfos(QelRawCollint& codes) override;
+  QelResult SetCellName(int row, int column, const QelUnicodeString& name) override;
+  QelResult GetCellName(int row, int column, QelUnicodeString* name) override;
+  QelResult SetNbRows(int count) override;
+  QelResult GetNbRows(int* count) override;
+  QelResult GetNbColumns(int* count) override;
+  QelResult SetNbColumns(int count) override;
+  QelResult SetAnchorPoint(int anchor) override;
+  QelResult GetAnchorPoint(int* anchor) override;
+  QelResult Invert(int mode) override;
+  QelResult SetRowHeight(float height, int row, int count) override;
+  QelResult GetRowHeight(int row, float* height) override;
+  QelResult SetColumnWidth(float width, int column, int count) override;
+  QelResult GetColumnWidth(int column, float* width) override;
+  QelResult AddRow(int row, const QelListValQelUnicodeString& strings) override;
+  QelResult AddColumn(int column, const QelListValQelUnicodeString& strings) override;
+  QelResult RemoveRow(int row) override;
+  QelResult RemoveColumn(int column) override;
+  QelResult GetCells(QelListValQelBaseUnknown_var& cells) override;
+  QelResult GetSizes(QelRawColldouble& heights, QelRawColldouble& widths) override;
+  QelResult GetCellAlignments(QelRawCollint& alignments) override;
+  QelResult GetCellBorders(QelRawCollint& borders) override;
+  QelResult SetNextTable(QelIDftTable* table) override;
+  QelResult GetNextTable(QelIDftTable** table) override;
+  QelResult AddPSLink(QelBaseUnknown* object) override;
+  QelResult RemovePSLinks() override;
+  QelResult GetPSLinks(QelListValQelBaseUnknown_var& links) override;
+  QelResult SetCellFrameContent(int row, int column, QelBaseUnknown* content) override;
+  QelResult SetMargins(const float& rowMargin, const float& columnMargin) override;
+  QelResult GetMargins(float* rowMargin, float* columnMargin) override;
+  QelResult InsertRows(QelBaseUnknown* reserved, int row, int count) override;
+  QelResult InsertColumns(QelBaseUnknown* reserved, int column, int count) override;
+
+ private:
+  /// The stored lines of one kind: rows, or columns.
+  enum class Lines : char { Rows = 'r', Columns = 'c' };
+  struct Block;
+
+  QelISpecAttrAccess_var Access();
+  QelIDrwTableModel_var Model();
+  /// The grid, with the model and attribute access, for an operation that needs them.
+  QelResult Open(QelDftTableGrid& grid);
+  /// Applies the columns' wrapping to every cell text the first time the table is edited.
+  QelResult PrepareWrapping();
+  /// The stored position of a displayed cell, after the range check.
+  QelResult Locate(int row, int column, QelDftTableGrid& grid, int& position);
+  /// A whole list of cell words in displayed order, `fill` where a cell has none.
+  QelResult ReadPerCell(QelRawCollint& values, int fill, int (*value)(int word, int transform));
+  float RowMargin();
+
+  QelResult GetMergeBlock(const QelRawCollint& words, const QelDftTableGrid& grid, int position,
+                          Block& block);
+  QelResult WrapMergedRows(int row, int column, int lastRow, const QelDftTableGrid& grid,
+                           const QelRawCollint& codes, int storedRows, int storedColumns);
+
+  QelResult InsertLines(int position, int count, Lines lines);
+  QelResult InsertCellCopies(int position, int count, Lines lines, const QelDftTableGrid& grid,
+                             QelRawCollint& words);
+  QelResult RemoveLine(int line, Lines lines);
+  void MendLinksAcross(int position, int removed, Lines lines, const QelDftTableGrid& grid,
+                       QelRawCollint& words);
+  /// The displayed sizes after lines are inserted or removed, in both lists at once.
+  void InsertSizes(int position, int count, bool rows, const QelDftTableGrid& grid);
+  void RemoveSizes(int line, bool rows, const QelDftTableGrid& grid);
+  QelResult MigrateSizes();
+  QelResult RewrapInsertedLine(bool rows, int line);
+  QelResult TiedToBOM(const QelDftTableGrid& grid, bool& tied);
+  QelResult InsertDisplayed(bool rows, QelBaseUnknown* reserved, int line, int count);
+  QelResult RemoveDisplayed(bool rows, int line);
+  QelResult AddDisplayed(bool rows, int line, const QelListValQelUnicodeString& strings);
+  /// Keeps the ids of a bill of material in step: `count` inserted before `line`, or for count 0
+  /// the id of `line` removed.
+  QelResult UpdateIDs(bool rows, int line, int count);
+};

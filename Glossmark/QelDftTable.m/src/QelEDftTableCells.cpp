@@ -1,0 +1,551 @@
+// The table's cells, borders, alignments, counts, sizes, margins, anchor point and display
+// transform.
+
+#include "QelAnnTable.h"
+#include "QelDftTextToolbox1.h"
+#include "QelDrwMigrAttributes.h"
+#include "QelDrwTableWords.h"
+#include "QelDrwTextServices.h"
+#include "QelEDftTable.h"
+#include "QelIAnnBOMRepresentation.h"
+#include "QelIAnnFrameContent.h"
+#include "QelIAnnFrameContentManager.h"
+
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/feature/QelFeatureInterfaces.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
+
+namespace {
+
+using Keys = QelKeySetDraftCatalog;
+using Word = QelDrwTableCellWord;
+
+constexpr int kMaxBorderBits = 63;
+constexpr int kAnchors = 9;
+constexpr int kGridColumns = 3;
+
+bool IsAnchor(int value) { return value >= 1 && value <= kAnchors; }
+
+int DisplayedBorders(int word, int transform) {
+  return QelDrwTableTurnSides(Word::kBorders.Read(word), transform, /*toDisplayed=*/true);
+}
+
+int StoredAlignment(int word, int) { return Word::kAlignment.Read(word); }
+
+/// The float that a size list holds at `index`, else that of the older packed list.
+QelResult ReadSize(const QelISpecAttrAccess_var& access, QelAttrKey key, int index, bool second,
+                   float& size) {
+  const QelRawColldouble& sizes = access->GetDoubles(key);
+  if (access->HasValue(key)) {
+    if (!sizes.HasPosition(index)) return kQelFail;
+    size = static_cast<float>(sizes[index]);
+    return kQelOk;
+  }
+  const QelRawColldouble& older = access->GetDoubles(Keys::GetKeyDrwTableSizeColRowList());
+  if (!older.HasPosition(index)) return kQelFail;
+  float width = 0;
+  float height = 0;
+  QEL_TRY(Get2FloatsFromDouble(older[index], width, height));
+  size = second ? height : width;
+  return kQelOk;
+}
+
+}  // namespace
+
+QelResult QelDftTableGrid::Read(QelIDrwTableModel& model) {
+  QEL_TRY(model.GetSize(storedRows, 'r', true));
+  QEL_TRY(model.GetSize(storedColumns, 'c', true));
+  transform = model.GetInvertAtt();
+  return QelOkIf(storedRows > 0 && storedColumns > 0);
+}
+
+bool QelDftTableGrid::Transposed() const { return transform & QelDrwTableTransform::kTransposed; }
+bool QelDftTableGrid::RowsReversed() const {
+  return transform & QelDrwTableTransform::kRowsReversed;
+}
+bool QelDftTableGrid::ColumnsReversed() const {
+  return transform & QelDrwTableTransform::kColumnsReversed;
+}
+int QelDftTableGrid::Rows() const { return Transposed() ? storedColumns : storedRows; }
+int QelDftTableGrid::Columns() const { return Transposed() ? storedRows : storedColumns; }
+
+bool QelDftTableGrid::Holds(int row, int column) const {
+  return row >= 1 && row <= Rows() && column >= 1 && column <= Columns();
+}
+
+int QelDftTableGrid::LineOfRow(int row) const { return RowsReversed() ? Rows() - row + 1 : row; }
+
+int QelDftTableGrid::LineOfColumn(int column) const {
+  return ColumnsReversed() ? Columns() - column + 1 : column;
+}
+
+int QelDftTableGrid::Position(int row, int column) const {
+  const int rowLine = LineOfRow(row);
+  const int columnLine = LineOfColumn(column);
+  const int storedRow = Transposed() ? columnLine : rowLine;
+  const int storedColumn = Transposed() ? rowLine : columnLine;
+  return (storedRow - 1) * storedColumns + storedColumn;
+}
+
+void QelDftTableGrid::Cell(int position, int& row, int& column) const {
+  const int storedRow = (position - 1) / storedColumns + 1;
+  const int storedColumn = position - (storedRow - 1) * storedColumns;
+  row = LineOfRow(Transposed() ? storedColumn : storedRow);
+  column = LineOfColumn(Transposed() ? storedRow : storedColumn);
+}
+
+QelISpecAttrAccess_var QelEDftTable::Access() { return this; }
+QelIDrwTableModel_var QelEDftTable::Model() { return this; }
+
+QelResult QelEDftTable::Open(QelDftTableGrid& grid) {
+  const QelIDrwTableModel_var model = Model();
+  QEL_REQUIRE_HANDLE(model);
+  QEL_REQUIRE_HANDLE(Access());
+  QEL_REQUIRE(QelSucceeded(grid.Read(*model)));
+  return kQelOk;
+}
+
+QelResult QelEDftTable::PrepareWrapping() {
+  const QelIDrwTableModel_var model = Model();
+  QEL_REQUIRE_HANDLE(model);
+  int activation = 0;
+  model->GetWrappingActivation(activation);
+  if (activation != 0) return kQelOk;
+  QEL_REQUIRE(QelSucceeded(model->ApplyWrapping()));
+  return kQelOk;
+}
+
+QelResult QelEDftTable::Locate(int row, int column, QelDftTableGrid& grid, int& position) {
+  QEL_TRY(Open(grid));
+  if (!QEL_CHECK(grid.Holds(row, column))) return kQelInvalidArg;
+  position = grid.Position(row, column);
+  return kQelOk;
+}
+
+float QelEDftTable::RowMargin() {
+  float rowMargin = 0;
+  float columnMargin = 0;
+  GetMargins(&rowMargin, &columnMargin);
+  return rowMargin;
+}
+
+QelResult QelEDftTable::GetCell(int row, int column, const QelIID& iid, void** cell) {
+  QEL_REQUIRE_POINTER(cell);
+  QelDftTableGrid grid;
+  int position = 0;
+  QEL_TRY(Locate(row, column, grid, position));
+  const QelISpecObject_var text = Access()->GetSpecObject(Keys::GetKeyDrwTableCellList(), position);
+  QEL_REQUIRE_HANDLE(text);
+  return text->QueryInterface(iid, cell);
+}
+
+QelResult QelEDftTable::GetCells(QelListValQelBaseUnknown_var& cells) {
+  cells.RemoveAll();
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  const QelListValQelISpecObject_var texts =
+      Access()->GetSpecObjects(Keys::GetKeyDrwTableCellList());
+  if (texts.IsEmpty()) return kQelOk;
+  if (!QEL_CHECK_MSG(texts.Size() == grid.Cells(), "Corrupted model")) return kQelFail;
+  cells.Items().reserve(static_cast<std::size_t>(texts.Size()));
+  for (int row = 1; row <= grid.Rows(); ++row) {
+    for (int column = 1; column <= grid.Columns(); ++column) {
+      cells.Append(texts[grid.Position(row, column)]);
+    }
+  }
+  return kQelOk;
+}
+
+QelResult QelEDftTable::SetCellName(int row, int column, const QelUnicodeString& name) {
+  QelIAlias_var alias;
+  if (QelFailed(GetCell(row, column, QelIAlias::kIID, reinterpret_cast<void**>(alias.Out()))))
+    return kQelFail;
+  alias->SetAlias(name);
+  return kQelOk;
+}
+
+QelResult QelEDftTable::GetCellName(int row, int column, QelUnicodeString* name) {
+  if (!QEL_CHECK_POINTER(name)) return kQelInvalidArg;
+  QelIAlias_var alias;
+  if (QelFailed(GetCell(row, column, QelIAlias::kIID, reinterpret_cast<void**>(alias.Out()))))
+    return kQelFail;
+  *name = alias->GetAlias();
+  return kQelOk;
+}
+
+QelResult QelEDftTable::ClearCells(int row, int column, int rowCount, int columnCount) {
+  QEL_TRY(PrepareWrapping());
+  if (rowCount == 0 || columnCount == 0) return kQelInvalidArg;
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  const int lastRow = row + rowCount - 1;
+  const int lastColumn = column + columnCount - 1;
+  if (!QEL_CHECK(grid.Holds(row, column) && grid.Holds(lastRow, lastColumn) && row <= lastRow &&
+                 column <= lastColumn)) {
+    return kQelInvalidArg;
+  }
+  const QelISpecAttrAccess_var access = Access();
+  for (int r = row; r <= lastRow; ++r) {
+    for (int c = column; c <= lastColumn; ++c) {
+      const QelISpecObject_var text =
+          access->GetSpecObject(Keys::GetKeyDrwTableCellList(), grid.Position(r, c));
+      if (!QEL_CHECK_HANDLE(text)) continue;
+      QEL_REQUIRE(QelSucceeded(QelDftTextToolbox1::ResetTextContent(text.Get())));
+    }
+  }
+  return kQelOk;
+}
+
+QelResult QelEDftTable::SetCellFrameContent(int row, int column, QelBaseUnknown* content) {
+  if (!QEL_CHECK_POINTER(content)) return kQelInvalidArg;
+  QEL_TRY(PrepareWrapping());
+  QelDftTableGrid grid;
+  int position = 0;
+  QEL_TRY(Locate(row, column, grid, position));
+  QelIAnnFrameContentManager_var manager;
+  if (QelFailed(GetCell(row, column, QelIAnnFrameContentManager::kIID,
+                        reinterpret_cast<void**>(manager.Out())))) {
+    return kQelFail;
+  }
+  ClearCells(row, column, 1, 1);
+  return manager->StoreFrameContent(QelIAnnFrameContent_var(content),
+                                    QelIAnnFrameContentManager::Storage::ObjectList);
+}
+
+QelResult QelEDftTable::SetCellBorder(int row, int column, int borders) {
+  if (!QEL_CHECK((borders & kMaxBorderBits) == borders)) return kQelNotImplemented;
+  const QelISpecAttrAccess_var access = Access();
+  QEL_REQUIRE_HANDLE(access);
+  const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
+  if (!access->HasValue(key)) return kQelOk;
+  QelDftTableGrid grid;
+  int position = 0;
+  QEL_TRY(Locate(row, column, grid, position));
+  QEL_REQUIRE(position <= access->GetListSize(key));
+
+  const int word = access->GetInteger(key, position);
+  const int old = Word::kBorders.Read(word);
+  const int stored = QelDrwTableTurnSides(borders, grid.transform, /*toDisplayed=*/false);
+  if (stored == old) return kQelOk;
+  QEL_TRY(access->SetInteger(key, Word::kBorders.With(word, stored), position));
+
+  // The neighbour across each changed side takes the cell's new value on its facing side.
+  struct Side {
+    int own;
+    int facing;
+    int rowStep;
+    int columnStep;
+  };
+  static constexpr Side kSides[] = {{kQelBorderLeft, kQelBorderRight, 0, -1},
+                                    {kQelBorderTop, kQelBorderBottom, -1, 0},
+                                    {kQelBorderRight, kQelBorderLeft, 0, 1},
+                                    {kQelBorderBottom, kQelBorderTop, 1, 0}};
+  const int changed = QelDrwTableTurnSides(old ^ stored, grid.transform, /*toDisplayed=*/true);
+  for (const Side& side : kSides) {
+    const int r = row + side.rowStep;
+    const int c = column + side.columnStep;
+    if (!(changed & side.own) || !grid.Holds(r, c)) continue;
+    const int at = grid.Position(r, c);
+    QEL_REQUIRE(at <= access->GetListSize(key));
+    const int neighbour = access->GetInteger(key, at);
+    int shown = DisplayedBorders(neighbour, grid.transform);
+    shown = (borders & side.own) ? shown | side.facing : shown & ~side.facing;
+    const int back = QelDrwTableTurnSides(shown, grid.transform, /*toDisplayed=*/false);
+    QEL_REQUIRE(QelSucceeded(access->SetInteger(key, Word::kBorders.With(neighbour, back), at)));
+  }
+  return kQelOk;
+}
+
+QelResult QelEDftTable::GetCellBorder(int row, int column, int* borders) {
+  QEL_REQUIRE_POINTER(borders);
+  QelDftTableGrid grid;
+  int position = 0;
+  QEL_TRY(Locate(row, column, grid, position));
+  const QelISpecAttrAccess_var access = Access();
+  const QelRawCollint& words = access->GetIntegers(Keys::GetKeyDrwTableCellAttributeList());
+  if (words.HasPosition(position)) *borders = DisplayedBorders(words[position], grid.transform);
+  return kQelOk;
+}
+
+QelResult QelEDftTable::ReadPerCell(QelRawCollint& values, int fill,
+                                    int (*value)(int word, int transform)) {
+  values.RemoveAll();
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  const QelRawCollint& words = Access()->GetIntegers(Keys::GetKeyDrwTableCellAttributeList());
+  if (words.IsEmpty()) return kQelOk;
+  if (!QEL_CHECK_MSG(words.Size() == grid.Cells(), "Corrupted model")) return kQelFail;
+  values.Items().assign(static_cast<std::size_t>(grid.Cells()), fill);
+  int entry = 1;
+  for (int row = 1; row <= grid.Rows(); ++row) {
+    for (int column = 1; column <= grid.Columns(); ++column, ++entry) {
+      values[entry] = value(words[grid.Position(row, column)], grid.transform);
+    }
+  }
+  return kQelOk;
+}
+
+QelResult QelEDftTable::GetCellBorders(QelRawCollint& borders) {
+  return ReadPerCell(borders, kQelBorderAllSides, &DisplayedBorders);
+}
+
+QelResult QelEDftTable::GetCellAlignments(QelRawCollint& alignments) {
+  return ReadPerCell(alignments, 1, &StoredAlignment);
+}
+
+QelResult QelEDftTable::SetCellAlignment(int row, int column, int alignment) {
+  QEL_TRY(PrepareWrapping());
+  if (!QEL_CHECK(IsAnchor(alignment))) return kQelInvalidArg;
+  QelDftTableGrid grid;
+  int position = 0;
+  QEL_TRY(Locate(row, column, grid, position));
+  const QelISpecAttrAccess_var access = Access();
+  const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
+  QEL_REQUIRE(position <= access->GetListSize(key) &&
+              position <= access->GetListSize(Keys::GetKeyDrwTableCellList()));
+  const int word = access->GetInteger(key, position);
+  QEL_REQUIRE(
+      QelSucceeded(access->SetInteger(key, Word::kAlignment.With(word, alignment), position)));
+  const QelIDrwTextProperties_var text =
+      access->GetSpecObject(Keys::GetKeyDrwTableCellList(), position);
+  QEL_REQUIRE_HANDLE(text);
+  const auto justification = static_cast<QelDrwJustification>((alignment - 1) / kGridColumns + 1);
+  QEL_REQUIRE(QelSucceeded(text->SetJustification(justification)));
+  return kQelOk;
+}
+
+QelResult QelEDftTable::GetCellAlignment(int row, int column, int* alignment) {
+  if (!QEL_CHECK_POINTER(alignment)) return kQelInvalidArg;
+  QelDftTableGrid grid;
+  int position = 0;
+  QEL_TRY(Locate(row, column, grid, position));
+  const QelISpecAttrAccess_var access = Access();
+  const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
+  const bool valued = access->HasValue(key);
+  QEL_REQUIRE(!valued || position <= access->GetListSize(key));
+  const int word = valued ? access->GetInteger(key, position) : Word::kNewCell;
+  if (IsAnchor(Word::kAlignment.Read(word))) *alignment = Word::kAlignment.Read(word);
+  return kQelOk;
+}
+
+QelResult QelEDftTable::SetNbRows(int count) {
+  const QelIDrwTableModel_var model = Model();
+  QEL_REQUIRE_HANDLE(model);
+  return model->SetSize(count, 'r');
+}
+
+QelResult QelEDftTable::SetNbColumns(int count) {
+  const QelIDrwTableModel_var model = Model();
+  QEL_REQUIRE_HANDLE(model);
+  return model->SetSize(count, 'c');
+}
+
+QelResult QelEDftTable::GetNbRows(int* count) {
+  const QelIDrwTableModel_var model = Model();
+  QEL_REQUIRE_HANDLE(model);
+  if (!count) return kQelInvalidArg;
+  return model->GetSize(*count, 'r', false);
+}
+
+QelResult QelEDftTable::GetNbColumns(int* count) {
+  const QelIDrwTableModel_var model = Model();
+  QEL_REQUIRE_HANDLE(model);
+  if (!count) return kQelInvalidArg;
+  return model->GetSize(*count, 'c', false);
+}
+
+QelResult QelEDftTable::Invert(int mode) {
+  if (!QEL_CHECK(mode >= 1 && mode <= 3)) return kQelInvalidArg;
+  const QelIAnnBOMRepresentation_var bom = this;
+  QEL_REQUIRE_HANDLE(bom);
+  if (!QEL_CHECK(!bom->HasAssociatedBOM() || mode == 2)) return kQelInvalidArg;
+  const QelISpecAttrAccess_var access = Access();
+  QEL_REQUIRE_HANDLE(access);
+  const QelIDrwTableModel_var model = Model();
+  QEL_REQUIRE_HANDLE(model);
+  const int old = model->GetInvertAtt();
+  int transposed = old & QelDrwTableTransform::kTransposed;
+  bool rows = old & QelDrwTableTransform::kRowsReversed;
+  bool columns = old & QelDrwTableTransform::kColumnsReversed;
+  if (mode == 1) columns = !columns;
+  if (mode == 2) rows = !rows;
+  if (mode == 3) {
+    transposed = 1 - transposed;
+    std::swap(rows, columns);
+  }
+  const int transform = transposed | (rows ? QelDrwTableTransform::kRowsReversed : 0) |
+                        (columns ? QelDrwTableTransform::kColumnsReversed : 0);
+  return access->SetInteger(Keys::GetKeyDrwTableInvertAtt(), transform);
+}
+
+QelResult QelEDftTable::SetAnchorPoint(int anchor) {
+  const QelISpecAttrAccess_var access = Access();
+  if (!access || !IsAnchor(anchor)) return kQelFail;
+  return access->SetInteger(Keys::GetKeyDrwTableAnchorPoint(), anchor);
+}
+
+QelResult QelEDftTable::GetAnchorPoint(int* anchor) {
+  if (!anchor) return kQelFail;
+  *anchor = 1;
+  const QelISpecAttrAccess_var access = Access();
+  const int stored = access ? access->GetInteger(Keys::GetKeyDrwTableAnchorPoint()) : 0;
+  if (IsAnchor(stored)) *anchor = stored;
+  return kQelOk;
+}
+
+QelResult QelEDftTable::GetRowHeight(int row, float* height) {
+  if (!QEL_CHECK_POINTER(height)) return kQelInvalidArg;
+  *height = 0;
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  if (!QEL_CHECK(row >= 1 && row <= grid.Rows())) return kQelInvalidArg;
+  return ReadSize(Access(), Keys::GetKeyDrwTableRowSize(), grid.LineOfRow(row), true, *height);
+}
+
+QelResult QelEDftTable::GetColumnWidth(int column, float* width) {
+  if (!QEL_CHECK_POINTER(width)) return kQelInvalidArg;
+  *width = 0;
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  if (!QEL_CHECK(column >= 1 && column <= grid.Columns())) return kQelInvalidArg;
+  return ReadSize(Access(), Keys::GetKeyDrwTableColSize(), grid.LineOfColumn(column), false,
+                  *width);
+}
+
+QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& widths) {
+  heights.RemoveAll();
+  widths.RemoveAll();
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  heights.Items().assign(static_cast<std::size_t>(grid.Rows()), 0.0);
+  widths.Items().assign(static_cast<std::size_t>(grid.Columns()), 0.0);
+  const QelISpecAttrAccess_var access = Access();
+  const QelRawColldouble& rowSizes = access->GetDoubles(Keys::GetKeyDrwTableRowSize());
+  const QelRawColldouble& columnSizes = access->GetDoubles(Keys::GetKeyDrwTableColSize());
+  const QelRawColldouble& older = access->GetDoubles(Keys::GetKeyDrwTableSizeColRowList());
+  const bool current = !rowSizes.IsEmpty() || !columnSizes.IsEmpty();
+  if (!current && older.Size() != std::max(grid.Rows(), grid.Columns())) return kQelOk;
+  const auto size = [&](const QelRawColldouble& list, int index, bool second) {
+    if (current) return list.HasPosition(index) ? list[index] : 0.0;
+    float width = 0;
+    float height = 0;
+    if (!older.HasPosition(index) || QelFailed(Get2FloatsFromDouble(older[index], width, height))) {
+      return 0.0;
+    }
+    return static_cast<double>(second ? height : width);
+  };
+  for (int row = 1; row <= grid.Rows(); ++row)
+    heights[row] = size(rowSizes, grid.LineOfRow(row), true);
+  for (int column = 1; column <= grid.Columns(); ++column) {
+    widths[column] = size(columnSizes, grid.LineOfColumn(column), false);
+  }
+  return kQelOk;
+}
+
+QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
+  MigrateSizes();
+  QEL_TRY(PrepareWrapping());
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  if (!QEL_CHECK(row >= 1 && row <= grid.Rows())) return kQelInvalidArg;
+  const int n = count == 0 ? 1 : count;
+  int first = grid.LineOfRow(row);
+  if (grid.RowsReversed()) first = first + 1 - n;
+  const int last = std::min(first + n - 1, grid.Rows());
+  const QelISpecAttrAccess_var access = Access();
+  const QelAttrKey key = Keys::GetKeyDrwTableRowSize();
+  const int size = access->GetListSize(key);
+  if (first < 1 || first > size || last < 1 || last > size) return kQelFail;
+  for (int line = first; line <= last; ++line) access->SetDouble(key, height, line);
+  return kQelOk;
+}
+
+QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
+  if (!QEL_CHECK(width >= 0 && column >= 1 && count >= 1)) return kQelInvalidArg;
+  const QelISpecAttrAccess_var access = Access();
+  QEL_REQUIRE_HANDLE(access);
+  MigrateSizes();
+  QEL_TRY(PrepareWrapping());
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  if (!QEL_CHECK(column <= grid.Columns())) return kQelInvalidArg;
+  const QelIDrwTableModel_var model = Model();
+  const int last = std::min(column + count - 1, grid.Columns());
+  const QelAttrKey key = Keys::GetKeyDrwTableColSize();
+  const int size = access->GetListSize(key);
+  const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
+  const float margin = RowMargin();
+  const bool fitted = width < tolerance;
+  float stored = width - 2 * margin < tolerance ? 2 * margin : width;
+  for (int c = column; c <= last; ++c) {
+    if (fitted) {
+      QEL_REQUIRE(QelSucceeded(
+          model->ApplyColumnWrapping(grid.Rows(), 0, grid.Columns(), c, width, margin, false)));
+      float widest = 0;
+      model->GetColumnTextMaxWidth(grid.Rows(), grid.Columns(), c, widest, true);
+      stored = 2 * margin + widest;
+    }
+    const int line = grid.LineOfColumn(c);
+    if (!QEL_CHECK(line >= 1 && line <= size)) continue;
+    access->SetDouble(key, stored, line);
+    QEL_REQUIRE(QelSucceeded(
+        model->ApplyColumnWrapping(grid.Rows(), 0, grid.Columns(), c, stored, margin, true)));
+  }
+  return kQelOk;
+}
+
+QelResult QelEDftTable::GetMargins(float* rowMargin, float* columnMargin) {
+  const QelISpecAttrAccess_var access = Access();
+  QEL_REQUIRE_HANDLE(access);
+  if (!rowMargin || !columnMargin) return kQelInvalidArg;
+  *rowMargin = 0;
+  *columnMargin = 0;
+  const QelRawColldouble& rows = access->GetDoubles(Keys::GetKeyDrwTableRowMargin());
+  const QelRawColldouble& columns = access->GetDoubles(Keys::GetKeyDrwTableColMargin());
+  if (!rows.IsEmpty() || !columns.IsEmpty()) {
+    if (!rows.IsEmpty()) *rowMargin = static_cast<float>(rows[1]);
+    if (!columns.IsEmpty()) *columnMargin = static_cast<float>(columns[1]);
+    return kQelOk;
+  }
+  const QelRawColldouble& older = access->GetDoubles(Keys::GetKeyDrwTableCellMargin());
+  if (older.IsEmpty()) return kQelOk;
+  float first = 0;
+  float second = 0;
+  if (QelFailed(Get2FloatsFromDouble(older[1], first, second))) return kQelOk;
+  *rowMargin = first;
+  *columnMargin = second;
+  return kQelOk;
+}
+
+QelResult QelEDftTable::SetMargins(const float& rowMargin, const float& columnMargin) {
+  QEL_TRY(PrepareWrapping());
+  if (rowMargin < 0 || columnMargin < 0) return kQelFail;
+  const QelISpecAttrAccess_var access = Access();
+  if (!access) return kQelFail;
+  if (access->HasValue(Keys::GetKeyDrwTableCellMargin())) {
+    QelDrwMigrAttributes::MigrDouble(access, Keys::GetKeyDrwTableCellMargin(),
+                                     Keys::GetKeyDrwTableRowMargin(),
+                                     Keys::GetKeyDrwTableColMargin());
+  }
+  access->SetDouble(Keys::GetKeyDrwTableColMargin(), columnMargin, 1);
+  access->SetDouble(Keys::GetKeyDrwTableRowMargin(), rowMargin, 1);
+
+  QelDftTableGrid grid;
+  const QelIDrwTableModel_var model = Model();
+  if (!model || QelFailed(grid.Read(*model))) return kQelOk;
+  const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
+  for (int column = 1; column <= grid.Columns(); ++column) {
+    float width = 0;
+    GetColumnWidth(column, &width);
+    if (width - 2 * rowMargin < tolerance) {
+      width = 2 * rowMargin;
+      access->SetDouble(Keys::GetKeyDrwTableColSize(), width, grid.LineOfColumn(column));
+    }
+    model->ApplyColumnWrapping(grid.Rows(), 0, grid.Columns(), column, width, rowMargin, true);
+  }
+  return kQelOk;
+}
+
+QEL_BIND_BOA(DfDrwTable, QelIDftTable, QelEDftTable);

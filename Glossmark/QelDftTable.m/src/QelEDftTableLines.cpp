@@ -1,0 +1,567 @@
+// Rows and columns of a table inserted and removed, with the texts of their cells, their merge
+// links, their sizes and the ids of a bill of material; the older size lists upgraded.
+
+#include "QelAnnTable.h"
+#include "QelDftCreationGuard.h"
+#include "QelDrwMigrAttributes.h"
+#include "QelDrwTableWords.h"
+#include "QelDrwTextFactory.h"
+#include "QelEDftTable.h"
+#include "QelIAnnBOMRepresentation.h"
+#include "QelIAnnFrameContent.h"
+#include "QelIAnnFrameContentManager.h"
+
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/drafting/QelDftStandardToolbox.h"
+#include "platform/drafting/QelIDrwSubscriber.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/feature/QelSpecCopy.h"
+#include "platform/math/QelMathConstants.h"
+#include "platform/visu/QelIModelEvents.h"
+#include "platform/visu/QelIVisProperties.h"
+
+namespace {
+
+using Keys = QelKeySetDraftCatalog;
+using Word = QelDrwTableCellWord;
+
+constexpr int kMergeByte = 0xFF;
+constexpr int kLinksAndMark = 0x1F;
+constexpr int kLinks = 0x0F;
+
+/// The word of a new cell next to `source`: it joins the block of a source linked across the
+/// new line, else it is no part of any.
+int NewCellWord(int source, int across, int back) {
+  if (!(Word::kMergeLinks.Read(source) & across) || (source & kMergeByte) == 0) {
+    return source & ~kMergeByte;
+  }
+  return (source & ~kMergeByte) | Word::kMergeLinks.Read(source) | back;
+}
+
+/// The graphic properties that a copied cell text takes from its source.
+struct CopiedProperty {
+  QelVisPropertyType type;
+  QelVisGeometry geometry;
+};
+constexpr CopiedProperty kCopiedProperties[] = {
+    {QelVisPropertyType::All, QelVisGeometry::Lines},
+    {QelVisPropertyType::Layer, QelVisGeometry::General},
+    {QelVisPropertyType::Show, QelVisGeometry::General},
+    {QelVisPropertyType::Pick, QelVisGeometry::General},
+};
+
+/// As many texts as cell words, and sizes for the longer side of the table.
+bool Consistent(const QelISpecAttrAccess& access, const QelDftTableGrid& grid) {
+  const int sizes = std::max(grid.storedRows, grid.storedColumns);
+  return access.GetListSize(Keys::GetKeyDrwTableCellList()) ==
+             access.GetListSize(Keys::GetKeyDrwTableCellAttributeList()) &&
+         access.GetListSize(Keys::GetKeyDrwTableColSize()) == sizes &&
+         access.GetListSize(Keys::GetKeyDrwTableRowSize()) == sizes;
+}
+
+/// An empty copy of a cell text: no string, no links, no frame content and no name of its own.
+QelResult CopyCellText(const QelISpecObject_var& source, QelBaseUnknown* table,
+                       QelISpecObject_var& copy) {
+  copy.Reset();
+  if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
+  const QelIContainer_var container = source->GetFeatContainer();
+  QEL_REQUIRE_HANDLE(container);
+  const QelIVisProperties_var properties = source;
+  QEL_REQUIRE(properties);
+  QelVisPropertiesValues values;
+  for (const CopiedProperty& property : kCopiedProperties) {
+    properties->GetPropertiesAtt(values, property.type, property.geometry);
+  }
+  QelISpecObject_var made = InstanciateForCopy(source, container);
+  QEL_REQUIRE(made);
+  QelDftCreationGuard guard(made);
+  const QelISpecAttrAccess_var access = made;
+  QEL_REQUIRE_HANDLE(access);
+  access->Unset(Keys::GetKeyDrwAnnotationDrwAliasName());
+  const QelIDrwText_var text = made;
+  const QelIVisProperties_var madeProperties = made;
+  const QelIDrwSubscriber_var subscriber = made;
+  if (!QEL_CHECK_MSG(text && madeProperties && subscriber,
+                     "Copied object was supposed to be a DrwText")) {
+    return kQelFail;
+  }
+  for (const CopiedProperty& property : kCopiedProperties) {
+    madeProperties->SetPropertiesAtt(values, property.type, property.geometry);
+  }
+  text->RemoveLink(nullptr);
+  text->SetString(QelUnicodeString(), 0, 1);
+  if (const QelIAnnFrameContentManager_var manager = made; QEL_CHECK_HANDLE(manager)) {
+    QEL_CHECK(QelSucceeded(
+        manager->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList)));
+  }
+  QelDfsVisuEventsToolbox::Connect(table, made.Get());
+  subscriber->DoConnection();
+  copy = QelISpecObject_var(guard.Keep());
+  return kQelOk;
+}
+
+/// A cell text for a cell without a neighbour to copy: of the current version, in the standard's
+/// text style.
+QelISpecObject_var CreateTemplateCellText(QelBaseUnknown* table) {
+  QelISpecObject_var text = QelISpecObject_var(QelDrwTextFactory::CreateIsolatedText(table));
+  if (!QEL_CHECK_HANDLE(text)) return nullptr;
+  QelDftStandardToolbox::ApplyStyle(text, "Text");
+  return text;
+}
+
+/// Copies of cell texts made for an insertion, which go unless they are placed.
+class Copies {
+ public:
+  explicit Copies(QelBaseUnknown* table) : table_(table) {}
+  ~Copies() {
+    for (const QelISpecObject_var& copy : copies_) QelDeleteFeature(copy);
+    QelDeleteFeature(template_);
+  }
+  Copies(const Copies&) = delete;
+  Copies& operator=(const Copies&) = delete;
+
+  /// A copy of `source`, or of the template for none.
+  QelResult Add(const QelISpecObject_var& source) {
+    if (!source && !template_) template_ = CreateTemplateCellText(table_);
+    QelISpecObject_var copy;
+    QEL_REQUIRE(QelSucceeded(CopyCellText(source ? source : template_, table_, copy)));
+    copies_.push_back(copy);
+    return kQelOk;
+  }
+  /// The copies, in the order they were made; from now on they stay.
+  std::vector<QelISpecObject_var> Take() { return std::exchange(copies_, {}); }
+
+ private:
+  QelBaseUnknown* table_;
+  QelISpecObject_var template_;
+  std::vector<QelISpecObject_var> copies_;
+};
+
+/// The list with `count` entries of `value` before `position`, which may be one past the end.
+template <class T>
+void InsertEntries(QelList<T>& list, int position, int count, const T& value) {
+  auto& items = list.Items();
+  const auto at = std::min(static_cast<std::size_t>(std::max(position, 1) - 1), items.size());
+  items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::size_t>(count),
+               value);
+}
+
+}  // namespace
+
+QelResult QelEDftTable::InsertRows(QelBaseUnknown* reserved, int row, int count) {
+  return InsertDisplayed(true, reserved, row, count);
+}
+
+QelResult QelEDftTable::InsertColumns(QelBaseUnknown* reserved, int column, int count) {
+  return InsertDisplayed(false, reserved, column, count);
+}
+
+QelResult QelEDftTable::RemoveRow(int row) { return RemoveDisplayed(true, row); }
+
+QelResult QelEDftTable::RemoveColumn(int column) { return RemoveDisplayed(false, column); }
+
+/// Whether the table shows a bill of material; such a table takes new rows and columns, and
+/// loses them, only while its transform at most reverses its rows.
+QelResult QelEDftTable::TiedToBOM(const QelDftTableGrid& grid, bool& tied) {
+  const QelIAnnBOMRepresentation_var bom = this;
+  QEL_REQUIRE_HANDLE(bom);
+  tied = bom->HasAssociatedBOM();
+  QEL_REQUIRE(!tied || (grid.transform & ~QelDrwTableTransform::kRowsReversed) == 0);
+  return kQelOk;
+}
+
+QelResult QelEDftTable::InsertDisplayed(bool rows, QelBaseUnknown* reserved, int line, int count) {
+  QEL_TRY(PrepareWrapping());
+  if (!QEL_CHECK(!reserved)) return kQelInvalidArg;
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  const int length = rows ? grid.Rows() : grid.Columns();
+  if (!QEL_CHECK(line >= 0 && line <= length && count >= 1)) return kQelInvalidArg;
+  bool tied = false;
+  QEL_TRY(TiedToBOM(grid, tied));
+  const bool reversed = rows ? grid.RowsReversed() : grid.ColumnsReversed();
+  int position = line == 0 ? 0 : rows ? grid.LineOfRow(line) : grid.LineOfColumn(line);
+  if (reversed) position = line == 0 ? 1 : line == 1 ? 0 : position + 1;
+  const Lines lines = rows != grid.Transposed() ? Lines::Rows : Lines::Columns;
+  QEL_REQUIRE(QelSucceeded(InsertLines(position, count, lines)));
+  QEL_TRY(RewrapInsertedLine(rows, line));
+  if (tied) QEL_TRY(UpdateIDs(rows, line, count));
+  return kQelOk;
+}
+
+QelResult QelEDftTable::RemoveDisplayed(bool rows, int line) {
+  QEL_TRY(PrepareWrapping());
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  const int length = rows ? grid.Rows() : grid.Columns();
+  const int removed = line == 0 ? length : line;
+  if (!QEL_CHECK(removed >= 1 && removed <= length)) return kQelInvalidArg;
+  bool tied = false;
+  QEL_TRY(TiedToBOM(grid, tied));
+  const Lines lines = rows != grid.Transposed() ? Lines::Rows : Lines::Columns;
+  const QelResult result =
+      RemoveLine(rows ? grid.LineOfRow(removed) : grid.LineOfColumn(removed), lines);
+  if (result == kQelInvalidArg) return result;
+  QEL_REQUIRE(QelSucceeded(result));
+  if (tied) QEL_TRY(UpdateIDs(rows, removed, 0));
+  return kQelOk;
+}
+
+/// Wraps the texts of the new row (or of the new column) to the widths of their columns.
+QelResult QelEDftTable::RewrapInsertedLine(bool rows, int line) {
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  const QelIDrwTableModel_var model = Model();
+  const float margin = RowMargin();
+  if (!rows) {
+    const int column = line == 0 ? grid.Columns() : line;
+    float width = 0;
+    QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
+    QEL_REQUIRE(QelSucceeded(
+        model->ApplyColumnWrapping(grid.Rows(), 0, grid.Columns(), column, width, margin, false)));
+    return kQelOk;
+  }
+  const int row = line == 0 ? grid.Rows() : line;
+  const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
+  for (int column = 1; column <= grid.Columns(); ++column) {
+    float width = 0;
+    QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
+    if (width - 2 * margin <= tolerance) continue;
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(grid.Rows(), row, grid.Columns(), column,
+                                                        width, margin, false)));
+  }
+  return kQelOk;
+}
+
+namespace {
+
+/// Inserts `count` new ids before `line` (0: after the last), or removes the id of `line` for
+/// count 0, where `length` ids were before.
+template <class List>
+QelResult EditIDs(List& ids, int line, int count, int length) {
+  QEL_REQUIRE(ids.Size() == length && line <= ids.Size());
+  if (count == 0) {
+    ids.RemovePosition(line);
+  } else {
+    InsertEntries(ids, line == 0 ? ids.Size() + 1 : line, count, typename List::value_type{});
+  }
+  return kQelOk;
+}
+
+}  // namespace
+
+QelResult QelEDftTable::UpdateIDs(bool rows, int line, int count) {
+  const QelIAnnBOMRepresentation_var bom = this;
+  int now = 0;
+  QEL_REQUIRE(QelSucceeded(rows ? GetNbRows(&now) : GetNbColumns(&now)));
+  const int before = count == 0 ? now + 1 : now - count;
+  if (rows) {
+    QelRawCollint ids;
+    QEL_REQUIRE(QelSucceeded(bom->GetRowIDs(ids)));
+    QEL_TRY(EditIDs(ids, line, count, before));
+    QEL_REQUIRE(QelSucceeded(bom->SetRowIDs(ids)));
+    return kQelOk;
+  }
+  QelListValQelUnicodeString ids;
+  QEL_REQUIRE(QelSucceeded(bom->GetColumnIDs(ids)));
+  QEL_TRY(EditIDs(ids, line, count, before));
+  QEL_REQUIRE(QelSucceeded(bom->SetColumnIDs(ids)));
+  return kQelOk;
+}
+
+QelResult QelEDftTable::AddRow(int row, const QelListValQelUnicodeString& strings) {
+  return AddDisplayed(true, row, strings);
+}
+
+QelResult QelEDftTable::AddColumn(int column, const QelListValQelUnicodeString& strings) {
+  return AddDisplayed(false, column, strings);
+}
+
+/// One new row or column whose cells show the strings, as far as both go.
+QelResult QelEDftTable::AddDisplayed(bool rows, int line,
+                                     const QelListValQelUnicodeString& strings) {
+  const QelResult inserted = InsertDisplayed(rows, nullptr, line, 1);
+  if (QelFailed(inserted) || strings.IsEmpty()) return inserted;
+  int rowCount = 0;
+  int columnCount = 0;
+  GetNbRows(&rowCount);
+  GetNbColumns(&columnCount);
+  const int added = line != 0 ? line : rows ? rowCount : columnCount;
+  const int cells = std::min(rows ? columnCount : rowCount, strings.Size());
+  for (int i = 1; i <= cells; ++i) {
+    QelIDrwText_var text;
+    GetCell(rows ? added : i, rows ? i : added, QelIDrwText::kIID,
+            reinterpret_cast<void**>(text.Out()));
+    if (text) text->SetString(strings[i], 0, 1);
+  }
+  return inserted;
+}
+
+QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  const bool rows = lines == Lines::Rows;
+  const int length = rows ? grid.storedRows : grid.storedColumns;
+  const int n = count == 0 ? 1 : count;
+  if (!QEL_CHECK(position >= 0 && position <= length && n <= QelDrwTableCounts::kMax - length)) {
+    return kQelInvalidArg;
+  }
+  MigrateSizes();
+  const QelISpecAttrAccess_var access = Access();
+  const QelAttrKey wordKey = Keys::GetKeyDrwTableCellAttributeList();
+  if (!QEL_CHECK_MSG(Consistent(*access, grid), "Corrupted model")) return kQelFail;
+  if (!access->HasValue(wordKey)) return kQelFail;
+  QelRawCollint words = access->GetIntegers(wordKey);
+  QEL_TRY(InsertCellCopies(position, n, lines, grid, words));
+  QEL_REQUIRE(QelSucceeded(access->SetIntegers(wordKey, std::move(words))));
+  const bool displayedRows = rows != grid.Transposed();
+  InsertSizes(position == 0 ? (displayedRows ? grid.Rows() : grid.Columns()) + 1 : position, n,
+              displayedRows, grid);
+  QEL_REQUIRE(QelSucceeded(Model()->SetSize(length + n, static_cast<char>(lines))));
+  return kQelOk;
+}
+
+/// Puts copies of the neighbouring line's texts, and their words, into the new lines: all copies
+/// are made first, so that a failure changes nothing.
+QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
+                                         const QelDftTableGrid& grid, QelRawCollint& words) {
+  const QelISpecAttrAccess_var access = Access();
+  const QelAttrKey cellKey = Keys::GetKeyDrwTableCellList();
+  const int columns = grid.storedColumns;
+  struct Placement {
+    int at;
+    int word;
+  };
+  std::vector<Placement> placements;
+  Copies copies(this);
+  const auto add = [&](int source, int at, int across, int back) -> QelResult {
+    const QelISpecObject_var text = source ? access->GetSpecObject(cellKey, source) : nullptr;
+    const int word = source ? NewCellWord(words[source], across, back) : Word::kNewCell;
+    QEL_TRY(copies.Add(text));
+    placements.push_back({at, word});
+    return kQelOk;
+  };
+  if (lines == Lines::Rows) {
+    const int before = position == 0 ? grid.storedRows + 1 : position;
+    const int end = before == 1 ? 0 : (before - 1) * columns;
+    for (int k = 0; k < count; ++k) {
+      for (int j = columns; j >= 1; --j) {
+        QEL_TRY(add(before == 1 ? 0 : end - columns + j, end + 1, kQelMergedDown, kQelMergedUp));
+      }
+    }
+  } else {
+    const int before = position == 0 ? columns + 1 : position;
+    for (int r = grid.storedRows; r >= 1; --r) {
+      const int source = before == 1 ? 0 : (r - 1) * columns + before - 1;
+      const int at = before == 1 ? (r - 1) * columns + 1 : source + 1;
+      for (int k = 0; k < count; ++k) QEL_TRY(add(source, at, kQelMergedRight, kQelMergedLeft));
+    }
+  }
+  const std::vector<QelISpecObject_var> made = copies.Take();
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    const Placement& placement = placements[i];
+    words.InsertAt(placement.at, placement.word);
+    access->SetSpecObject(cellKey, made[i], access->GetListSize(cellKey) + 1);
+    access->MoveElement(cellKey, access->GetListSize(cellKey), placement.at);
+  }
+  return kQelOk;
+}
+
+void QelEDftTable::InsertSizes(int position, int count, bool rows, const QelDftTableGrid& grid) {
+  const QelISpecAttrAccess_var access = Access();
+  const QelAttrKey inserted = rows ? Keys::GetKeyDrwTableRowSize() : Keys::GetKeyDrwTableColSize();
+  const QelAttrKey other = rows ? Keys::GetKeyDrwTableColSize() : Keys::GetKeyDrwTableRowSize();
+  const int length = rows ? grid.Rows() : grid.Columns();
+  const int otherLength = rows ? grid.Columns() : grid.Rows();
+  QelRawColldouble grown = access->GetDoubles(inserted);
+  QelRawColldouble kept = access->GetDoubles(other);
+  if (grown.IsEmpty() || kept.IsEmpty()) return;
+  grown.Items().resize(static_cast<std::size_t>(std::min(grown.Size(), length)));
+  kept.Items().resize(static_cast<std::size_t>(std::min(kept.Size(), otherLength)));
+  const int from = position <= 1 ? 1 : std::min(position - 1, grown.Size());
+  const double size = grown.HasPosition(from) ? grown[from] : 0.0;
+  InsertEntries(grown, position, count, size);
+  const int entries = std::max(grown.Size(), kept.Size());
+  grown.Items().resize(static_cast<std::size_t>(entries), 0.0);
+  kept.Items().resize(static_cast<std::size_t>(entries), 0.0);
+  access->SetDoubles(inserted, std::move(grown));
+  access->SetDoubles(other, std::move(kept));
+}
+
+QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
+  QelDftTableGrid grid;
+  QEL_TRY(Open(grid));
+  const bool rows = lines == Lines::Rows;
+  const int length = rows ? grid.storedRows : grid.storedColumns;
+  if (!QEL_CHECK_MSG(length >= 2 && line >= 1 && line <= length, "Invalid args")) {
+    return kQelInvalidArg;
+  }
+  MigrateSizes();
+  const QelISpecAttrAccess_var access = Access();
+  const QelAttrKey cellKey = Keys::GetKeyDrwTableCellList();
+  const QelAttrKey wordKey = Keys::GetKeyDrwTableCellAttributeList();
+  if (!QEL_CHECK_MSG(Consistent(*access, grid), "Corrupted model")) return kQelFail;
+  const int step = rows ? 1 : grid.storedColumns;
+  const int first = rows ? (line - 1) * grid.storedColumns + 1 : line;
+  const int last =
+      rows ? line * grid.storedColumns : (grid.storedRows - 1) * grid.storedColumns + line;
+  const bool valued = access->HasValue(wordKey);
+  QelRawCollint words = valued ? access->GetIntegers(wordKey) : QelRawCollint();
+  if (last <= access->GetListSize(cellKey)) {
+    int removed = 0;
+    for (int q = last; q >= first; q -= step, ++removed) {
+      access->RemoveElement(cellKey, q);
+      if (!valued || !words.HasPosition(q)) continue;
+      MendLinksAcross(q, removed, lines, grid, words);
+      words.RemovePosition(q);
+    }
+  }
+  if (valued) access->SetIntegers(wordKey, std::move(words));
+  RemoveSizes(line, rows != grid.Transposed(), grid);
+  return Model()->SetSize(length - 1, static_cast<char>(lines));
+}
+
+/// The block that spanned a removed cell closes up across it; the content mark goes to the
+/// neighbour that takes the cell's place. A link that leads out of the table is let be.
+void QelEDftTable::MendLinksAcross(int position, int removed, Lines lines,
+                                   const QelDftTableGrid& grid, QelRawCollint& words) {
+  const int word = words[position];
+  const int mark = word & kLinksAndMark;
+  const auto mend = [&](int at, int both, int link, int kept) {
+    if (!words.HasPosition(at)) return;
+    int& neighbour = words[at];
+    const int links = Word::kMergeLinks.Read(neighbour);
+    if ((links & both) == both) {
+      neighbour = (neighbour & ~kLinks) | mark;
+    } else if (links & link) {
+      neighbour = (neighbour & ~kLinks) | (word & kept);
+    }
+  };
+  const int columns = grid.storedColumns;
+  const int storedRow = (position - 1) / columns + 1;
+  const int storedColumn = position - (storedRow - 1) * columns;
+  const int vertical = kQelMergedUp | kQelMergedDown;
+  const int horizontal = kQelMergedLeft | kQelMergedRight;
+  const int links = Word::kMergeLinks.Read(word);
+  if (lines == Lines::Rows) {
+    if ((links & kQelMergedUp) && storedRow > 1) {
+      mend(position - columns, vertical, kQelMergedDown, kLinksAndMark & ~kQelMergedUp);
+    } else if ((links & kQelMergedDown) && storedRow < grid.storedRows) {
+      mend(position - removed + columns, vertical, kQelMergedUp, kLinksAndMark & ~kQelMergedDown);
+    }
+    return;
+  }
+  if (mark == 0) return;
+  if ((links & kQelMergedLeft) && storedColumn > 1) {
+    mend(position - 1, horizontal, kQelMergedRight, kLinksAndMark & ~kQelMergedLeft);
+  } else if ((links & kQelMergedRight) && storedColumn < columns) {
+    mend(position + 1, horizontal, kQelMergedLeft, kLinksAndMark & ~kQelMergedRight);
+  }
+}
+
+void QelEDftTable::RemoveSizes(int line, bool rows, const QelDftTableGrid& grid) {
+  const QelISpecAttrAccess_var access = Access();
+  const QelAttrKey shrunk = rows ? Keys::GetKeyDrwTableRowSize() : Keys::GetKeyDrwTableColSize();
+  const QelAttrKey other = rows ? Keys::GetKeyDrwTableColSize() : Keys::GetKeyDrwTableRowSize();
+  QelRawColldouble sizes = access->GetDoubles(shrunk);
+  QelRawColldouble kept = access->GetDoubles(other);
+  if (line > access->GetListSize(Keys::GetKeyDrwTableRowSize()) || sizes.IsEmpty() ||
+      kept.IsEmpty()) {
+    return;
+  }
+  const int length = rows ? grid.Rows() : grid.Columns();
+  const int otherLength = rows ? grid.Columns() : grid.Rows();
+  const int old = sizes.Size();
+  const int entries = old == length && length > otherLength ? std::max(old - 1, otherLength) : old;
+  sizes.RemovePosition(line);
+  sizes.Items().resize(static_cast<std::size_t>(entries), 0.0);
+  kept.Items().resize(static_cast<std::size_t>(entries), 0.0);
+  access->SetDoubles(shrunk, std::move(sizes));
+  access->SetDoubles(other, std::move(kept));
+}
+
+QelResult QelEDftTable::MigrateSizes() {
+  const QelISpecAttrAccess_var access = Access();
+  QEL_REQUIRE_HANDLE(access);
+  if (access->HasValue(Keys::GetKeyDrwTableSizeColRowList())) {
+    QelDrwMigrAttributes::MigrDouble(access, Keys::GetKeyDrwTableSizeColRowList(),
+                                     Keys::GetKeyDrwTableColSize(), Keys::GetKeyDrwTableRowSize());
+  }
+  const int widths = access->GetListSize(Keys::GetKeyDrwTableColSize());
+  const int heights = access->GetListSize(Keys::GetKeyDrwTableRowSize());
+  int rows = 0;
+  int columns = 0;
+  GetNbRows(&rows);
+  GetNbColumns(&columns);
+  const int entries = std::max(rows, columns);
+  if (access->GetListSize(Keys::GetKeyDrwTableCellList()) !=
+          access->GetListSize(Keys::GetKeyDrwTableCellAttributeList()) ||
+      widths != heights) {
+    return kQelFail;
+  }
+  if (widths == entries) return kQelOk;
+  for (const QelAttrKey key : {Keys::GetKeyDrwTableColSize(), Keys::GetKeyDrwTableRowSize()}) {
+    QelRawColldouble sizes = access->GetDoubles(key);
+    sizes.Items().resize(static_cast<std::size_t>(entries), 0.0);
+    access->SetDoubles(key, std::move(sizes));
+  }
+  return kQelOk;
+}
+
+QelResult QelEDftTable::SetNextTable(QelIDftTable* table) {
+  if (!table) return kQelFail;
+  const QelISpecAttrAccess_var access = Access();
+  if (!access) return kQelFail;
+  const QelISpecObject_var next = table;
+  const QelISpecObject_var self = this;
+  if (!next || !self) return kQelFail;
+  // A chain that leads back here would make every walk along it endless.
+  std::vector<const QelBaseUnknown*> seen;
+  for (QelISpecObject_var at = next; at;
+       at = QelISpecAttrAccess_var(at)
+                ? QelISpecAttrAccess_var(at)->GetSpecObject(Keys::GetKeyDrwTableNextTable())
+                : nullptr) {
+    if (at == self) return kQelFail;
+    if (std::find(seen.begin(), seen.end(), at.Get()) != seen.end()) break;
+    seen.push_back(at.Get());
+  }
+  return access->SetSpecObject(Keys::GetKeyDrwTableNextTable(), next);
+}
+
+QelResult QelEDftTable::GetNextTable(QelIDftTable** table) {
+  if (!table) return kQelFail;
+  *table = nullptr;
+  const QelISpecAttrAccess_var access = Access();
+  if (!access) return kQelFail;
+  const QelISpecObject_var next = access->GetSpecObject(Keys::GetKeyDrwTableNextTable());
+  if (!next) return kQelFail;
+  return next->QueryInterface(QelIDftTable::kIID, reinterpret_cast<void**>(table));
+}
+
+QelResult QelEDftTable::AddPSLink(QelBaseUnknown* object) {
+  const QelISpecObject_var feature = object;
+  const QelISpecAttrAccess_var access = Access();
+  if (!feature || !access) return kQelFail;
+  const QelAttrKey key = Keys::GetKeyDrwTablePSLinks();
+  return QelOkIf(QelSucceeded(access->SetSpecObject(key, feature, access->GetListSize(key) + 1)));
+}
+
+QelResult QelEDftTable::RemovePSLinks() {
+  const QelISpecAttrAccess_var access = Access();
+  const QelIAnnBOMRepresentation_var bom = this;
+  QEL_REQUIRE_HANDLE(access);
+  QEL_REQUIRE_HANDLE(bom);
+  access->Unset(Keys::GetKeyDrwTablePSLinks());
+  bom->RemoveAssociatedBOM();
+  return kQelOk;
+}
+
+QelResult QelEDftTable::GetPSLinks(QelListValQelBaseUnknown_var& links) {
+  links.RemoveAll();
+  const QelISpecAttrAccess_var access = Access();
+  QEL_REQUIRE_HANDLE(access);
+  for (const QelISpecObject_var& link : access->GetSpecObjects(Keys::GetKeyDrwTablePSLinks())) {
+    links.Append(link);
+  }
+  return kQelOk;
+}

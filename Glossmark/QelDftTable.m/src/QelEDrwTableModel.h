@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Glossmark.h"
+#include "QelAnnTable.h"
+#include "QelIDrwTableModel.h"
+
+#include "platform/feature/QelISpecAttrAccess.h"
+
+struct BitField;
+
+/// The model of a table feature, over its attributes; it keeps nothing itself. Structural edits
+/// turn the feature into a `QelAnnTable`, edit that and write it back.
+class GLOSSMARK_API QelEDrwTableModel : public virtual QelIDrwTableModel {
+  GLOSSMARK_CLASS(QelEDrwTableModel, QelIDrwTableModel);
+
+ public:
+  QelResult GetCells(QelListValQelBaseUnknown_var& cells) override;
+  QelResult SetSize(int count, char which) override;
+  QelResult GetSize(int& count, char which, bool stored) override;
+  QelResult SetCellAttributes(const QelRawCollint& words) override;
+  QelResult SetSizes(const QelRawColldouble& heights, const QelRawColldouble& widths) override;
+  QelResult SetSizeArrays(int rows, const float* heights, int columns,
+                          const float* widths) override;
+  QelResult GetRowsDimensionsFromVisu(QelRawColldouble& heights) override;
+  QelResult GetColumnsDimensionsFromVisu(QelRawColldouble& widths) override;
+  QelResult GetColumnDimensionFromVisu(int column, double& width) override;
+  QelResult GetRowDimensionFromVisu(int row, double& height) override;
+  int GetInvertAtt() override;
+  QelResult ResetInvertAtt() override;
+  QelResult GetCellIndex(int row, int column, int& index, char& which) override;
+  QelResult SplitTable(int row, QelBaseUnknown_var& table) override;
+  QelResult MoveRow(int from, int to) override;
+  QelResult MoveColumn(int from, int to) override;
+  QelResult ImportRow(QelBaseUnknown* source, int sourceRow, int at) override;
+  QelResult CopyRows(QelBaseUnknown* source, int first, int at, int count) override;
+  QelResult GetVersion(int& version) override;
+  QelResult SetVersion(int version) override;
+  QelResult GetSplitParameters(int& parameters) override;
+  QelResult SetSplitParameters(int parameters) override;
+  QelResult GetGlobalFlag(int& flag) override;
+  QelResult SetGlobalFlag(int flag) override;
+  QelResult GetBlanking(int& mode) override;
+  QelResult SetBlanking(int mode) override;
+  QelResult GetScaleMode(int& mode) override;
+  QelResult SetScaleMode(int mode) override;
+  QelResult GetAutoFlip(unsigned char& flip) override;
+  QelResult SetAutoFlip(unsigned char flip) override;
+  void GetWrappingActivation(int& activation) override;
+  QelResult ActivateWrapping() override;
+  void GetOrientInDittoActivation(int& activation) override;
+  QelResult ActivateOrientInDitto() override;
+  QelResult ApplyWrapping() override;
+  QelResult ApplyColumnWrapping(int rows, int row, int columns, int column, float width,
+                                float margin, bool merged) override;
+  QelResult GetColumnTextMaxWidth(int rows, int columns, int column, float& width,
+                                  bool skipMerged) override;
+
+  /// The feature's table in displayed orientation, or none.
+  static QelRef<QelAnnTable> BuildAnnTable(QelBaseUnknown* feature);
+  /// Writes a table back in stored order: the display transform becomes 0. Texts of other tables
+  /// are taken over when `moveForeignTexts` is set, else cloned.
+  static QelResult UpdateTableModel(QelBaseUnknown* feature, QelAnnTable* table,
+                                    bool moveForeignTexts);
+  /// Whether the text's father is the table.
+  static bool IsCellTextOfTable(QelBaseUnknown* text, QelBaseUnknown* feature);
+
+ private:
+  enum class ParameterKind { Flag, SplitParameters, Blanking, Version, ScaleMode, AutoFlip };
+
+  QelResult ReadGlobalParameter(int& word);
+  QelResult ReadField(const BitField& field, int& value);
+  QelResult WriteGlobalParameter(ParameterKind kind, int value);
+  void GetActivation(const char* name, int& activation);
+  QelResult Activate(const char* name);
+  template <class Read>
+  QelResult ReadFromVisu(Read read);
+  QelResult SizeFromVisu(bool rows, int index, double& size);
+  /// Moves a row or a column of the in-memory table and writes it back.
+  QelResult MoveLine(char which, int from, int to);
+};

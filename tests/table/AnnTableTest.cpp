@@ -1,0 +1,256 @@
+#include "QelAnnTable.h"
+
+#include "tests/support/Test.h"
+
+namespace {
+
+/// A table whose cell (r, c) has the border type 10 × r + c, and whose row r is r high and shows
+/// item r.
+QelRef<QelAnnTable> Grid(int rows, int columns) {
+  auto table = QelMake<QelAnnTable>();
+  if (columns > 0) table->AddColumn(columns);
+  if (rows > 0) table->AddRow(rows);
+  for (int r = 1; r <= rows; ++r) {
+    QelRef<QelAnnTableRow> row;
+    *row.Out() = table->GetRow(r);
+    row->SetHeight(r);
+    row->SetAssociatedItemID(r);
+    for (int c = 1; c <= columns; ++c) {
+      QelRef<QelAnnTableCell> cell;
+      *cell.Out() = table->GetCell(r, c);
+      cell->SetBorderType(10 * r + c);
+    }
+  }
+  return table;
+}
+
+QelRef<QelAnnTableCell> Cell(QelAnnTable& table, int row, int column) {
+  QelRef<QelAnnTableCell> cell;
+  *cell.Out() = table.GetCell(row, column);
+  return cell;
+}
+
+/// The border types of a column, top to bottom: the cells' names.
+std::vector<int> ColumnOf(QelAnnTable& table, int column) {
+  std::vector<int> names;
+  for (int r = 1; r <= table.GetNbRows(); ++r)
+    names.push_back(Cell(table, r, column)->GetBorderType());
+  return names;
+}
+
+std::vector<int> RowOf(QelAnnTable& table, int row) {
+  std::vector<int> names;
+  for (int c = 1; c <= table.GetNbColumns(); ++c)
+    names.push_back(Cell(table, row, c)->GetBorderType());
+  return names;
+}
+
+std::vector<double> Heights(const QelAnnTable& table) {
+  QelRawColldouble heights;
+  table.GetRowHeights(heights);
+  return heights.Items();
+}
+
+using ::testing::ElementsAre;
+
+TEST(AnnTableTest, ANewCellHasTheDefaultsAndStaysTheSame) {
+  auto table = Grid(0, 0);
+  EXPECT_EQ(table->GetCell(1, 1), nullptr);
+  EXPECT_EQ(TakeFailedChecks("BOOL IS FALSE"), 1);
+  table->AddColumn(2);
+  table->AddRow(1);
+  const QelRef<QelAnnTableCell> cell = Cell(*table, 1, 2);
+  EXPECT_EQ(cell->GetBorderType(), 15);
+  EXPECT_EQ(cell->GetAlignment(), 1);
+  EXPECT_EQ(cell->GetMergeInfo(), 0);
+  EXPECT_TRUE(cell->IsVisible());
+  EXPECT_TRUE(cell->IsEmpty());
+  EXPECT_EQ(Cell(*table, 1, 2), cell);
+  EXPECT_NE(Cell(*table, 1, 1), cell);
+}
+
+TEST(AnnTableTest, RefusedArgumentsChangeNothing) {
+  auto table = Grid(3, 2);
+  auto source = Grid(2, 3);
+  const struct {
+    const char* what;
+    QelResult result;
+  } cases[] = {
+      {"AddRow(0)", table->AddRow(0)},
+      {"AddColumn(-1)", table->AddColumn(-1)},
+      {"InsertRow after the last", table->InsertRow(4, 1)},
+      {"InsertColumn(1, 0)", table->InsertColumn(1, 0)},
+      {"RemoveRow beyond the last", table->RemoveRow(2, 3)},
+      {"RemoveColumn(0, 1)", table->RemoveColumn(0, 1)},
+      {"MoveRow(3, 3)", table->MoveRow(3, 3)},
+      {"MoveColumn(1, 3)", table->MoveColumn(1, 3)},
+      {"CopyRows of other columns", table->CopyRows(source.Get(), 1, 1, 1)},
+      {"ImportRows of other columns", table->ImportRows(source.Get(), 1, 1, 1)},
+      {"CopyRows at 5", table->CopyRows(table.Get(), 1, 5, 1)},
+      {"CopyRows of none", table->CopyRows(table.Get(), 1, 1, 0)},
+      {"SetCell of none", table->SetCell(1, 1, nullptr)},
+  };
+  for (const auto& [what, result] : cases) EXPECT_EQ(result, kQelInvalidArg) << what;
+  EXPECT_EQ(TakeFailedChecks(), 13);
+  EXPECT_EQ(table->ImportRows(nullptr, 1, 1, 1), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks("ON POINTER"), 1);
+  EXPECT_EQ(table->GetNbRows(), 3);
+  EXPECT_EQ(table->GetNbColumns(), 2);
+  EXPECT_THAT(ColumnOf(*table, 1), ElementsAre(11, 21, 31));
+  EXPECT_THAT(ColumnOf(*source, 1), ElementsAre(11, 21));
+}
+
+TEST(AnnTableTest, InsertedRowsAndColumnsComeWithoutCells) {
+  auto table = Grid(3, 2);
+  ASSERT_EQ(table->InsertRow(1, 2), kQelOk);
+  EXPECT_EQ(table->GetNbRows(), 5);
+  EXPECT_THAT(ColumnOf(*table, 2), ElementsAre(15, 15, 12, 22, 32));
+  EXPECT_THAT(Heights(*table), ElementsAre(0, 0, 1, 2, 3));
+  ASSERT_EQ(table->InsertColumn(2, 1), kQelOk);
+  EXPECT_THAT(RowOf(*table, 3), ElementsAre(11, 15, 12));
+  QelRawColldouble widths;
+  table->GetColumnWidths(widths);
+  EXPECT_EQ(widths.Size(), 3);
+}
+
+TEST(AnnTableTest, RemovedRowsReleaseTheirCells) {
+  auto table = Grid(4, 1);
+  const QelWeakHandle<QelAnnTableCell> removed = Cell(*table, 2, 1).Get();
+  ASSERT_EQ(table->RemoveRow(2, 2), kQelOk);
+  EXPECT_THAT(ColumnOf(*table, 1), ElementsAre(11, 41));
+  EXPECT_THAT(Heights(*table), ElementsAre(1, 4));
+  EXPECT_FALSE(removed);
+  auto wide = Grid(1, 4);
+  ASSERT_EQ(wide->RemoveColumn(1, 3), kQelOk);
+  EXPECT_THAT(RowOf(*wide, 1), ElementsAre(14));
+}
+
+TEST(AnnTableTest, MovesTakeTheCellsAlong) {
+  auto table = Grid(3, 3);
+  ASSERT_EQ(table->MoveRow(1, 3), kQelOk);
+  EXPECT_THAT(ColumnOf(*table, 1), ElementsAre(21, 31, 11));
+  EXPECT_THAT(Heights(*table), ElementsAre(2, 3, 1));
+  ASSERT_EQ(table->MoveRow(3, 1), kQelOk);
+  EXPECT_THAT(ColumnOf(*table, 1), ElementsAre(11, 21, 31));
+  ASSERT_EQ(table->MoveColumn(3, 1), kQelOk);
+  EXPECT_THAT(RowOf(*table, 2), ElementsAre(23, 21, 22));
+}
+
+TEST(AnnTableTest, CopiedRowsShareTheirCellsAndCoverTheRowBelowAMergedBlock) {
+  auto source = Grid(2, 2);
+  Cell(*source, 2, 2)->SetMergeInfo(kQelMergedDown);
+  auto table = Grid(3, 2);
+  ASSERT_EQ(table->CopyRows(source.Get(), 1, 2, 2), kQelOk);
+  EXPECT_THAT(ColumnOf(*table, 2), ElementsAre(12, 12, 22, 22, 32));
+  EXPECT_EQ(Cell(*table, 3, 2), Cell(*source, 2, 2));
+  QelRef<QelAnnTableRow> row;
+  *row.Out() = table->GetRow(2);
+  QelRef<QelAnnTableRow> sourceRow;
+  *sourceRow.Out() = source->GetRow(1);
+  EXPECT_EQ(row, sourceRow);
+  EXPECT_EQ(Cell(*table, 4, 2)->GetMergeInfo(), kQelMergedUp);
+  EXPECT_FALSE(Cell(*table, 4, 2)->IsVisible());
+  EXPECT_EQ(Cell(*table, 4, 1)->GetMergeInfo(), 0);
+  EXPECT_TRUE(Cell(*table, 4, 1)->IsVisible());
+  EXPECT_EQ(source->GetNbRows(), 2);
+}
+
+TEST(AnnTableTest, ARowCopyFromTheTableItselfTakesTheRowsOfBefore) {
+  auto table = Grid(2, 1);
+  ASSERT_EQ(table->CopyRows(table.Get(), 1, 2, 2), kQelOk);
+  EXPECT_THAT(ColumnOf(*table, 1), ElementsAre(11, 11, 21, 21));
+}
+
+TEST(AnnTableTest, ImportedRowsLeaveTheSourceAndCutTheLinksBetweenThem) {
+  auto source = Grid(4, 3);
+  // A block over rows 2 to 4 of columns 1 and 2, and one over rows 3 and 4 of column 3.
+  const int links[4][3] = {
+      {0, 0, 0},
+      {kQelMergedRight | kQelMergedDown, kQelMergedLeft | kQelMergedDown, 0},
+      {kQelMergedUp | kQelMergedRight | kQelMergedDown,
+       kQelMergedUp | kQelMergedLeft | kQelMergedDown, kQelMergedDown},
+      {kQelMergedUp | kQelMergedRight, kQelMergedUp | kQelMergedLeft, kQelMergedUp}};
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 3; ++c) {
+      Cell(*source, r, c)->SetMergeInfo(links[r - 1][c - 1]);
+      Cell(*source, r, c)->SetVisible(!(links[r - 1][c - 1] & (kQelMergedUp | kQelMergedLeft)));
+    }
+  }
+  auto table = Grid(0, 3);
+  ASSERT_EQ(table->ImportRows(source.Get(), 3, 1, 2), kQelOk);
+  EXPECT_THAT(ColumnOf(*source, 3), ElementsAre(13, 23));
+  EXPECT_THAT(ColumnOf(*table, 3), ElementsAre(33, 43));
+  EXPECT_THAT(Heights(*table), ElementsAre(3, 4));
+  EXPECT_EQ(Cell(*source, 2, 1)->GetMergeInfo(), kQelMergedRight);
+  EXPECT_EQ(Cell(*source, 2, 2)->GetMergeInfo(), kQelMergedLeft);
+  EXPECT_EQ(Cell(*table, 1, 1)->GetMergeInfo(), kQelMergedRight | kQelMergedDown);
+  EXPECT_TRUE(Cell(*table, 1, 1)->IsVisible());
+  EXPECT_EQ(Cell(*table, 1, 2)->GetMergeInfo(), kQelMergedLeft | kQelMergedDown);
+  EXPECT_FALSE(Cell(*table, 1, 2)->IsVisible());
+  EXPECT_EQ(Cell(*table, 1, 3)->GetMergeInfo(), kQelMergedDown);
+  EXPECT_TRUE(Cell(*table, 1, 3)->IsVisible());
+}
+
+TEST(AnnTableTest, ItemIdsAboveZeroAndBelow32767CountAsFirst) {
+  const struct {
+    std::vector<int> items;
+    int first;
+    int last;
+  } cases[] = {
+      {{0, 5, 3}, 3, 5}, {{0, -1}, 0, 0}, {{40000}, 0, 40000}, {{}, 0, 0}, {{7, 32767}, 7, 32767},
+  };
+  for (const auto& [items, first, last] : cases) {
+    auto table = Grid(0, 1);
+    for (int item : items) {
+      table->AddRow(1);
+      QelRef<QelAnnTableRow> row;
+      *row.Out() = table->GetRow(table->GetNbRows());
+      row->SetAssociatedItemID(item);
+    }
+    EXPECT_EQ(table->GetFirstItemID(), first) << items.size();
+    EXPECT_EQ(table->GetLastItemID(), last) << items.size();
+  }
+}
+
+TEST(AnnTableTest, InversionsReverseRowsAndColumnsWithTheirCells) {
+  auto table = Grid(3, 2);
+  ASSERT_EQ(table->InvertRows(), kQelOk);
+  EXPECT_THAT(ColumnOf(*table, 1), ElementsAre(31, 21, 11));
+  EXPECT_THAT(Heights(*table), ElementsAre(3, 2, 1));
+  ASSERT_EQ(table->InvertColumns(), kQelOk);
+  EXPECT_THAT(RowOf(*table, 1), ElementsAre(32, 31));
+}
+
+TEST(AnnTableTest, TransposeExchangesTheCellsAcrossTheDiagonal) {
+  auto square = Grid(2, 2);
+  ASSERT_EQ(square->Transpose(), kQelOk);
+  EXPECT_THAT(RowOf(*square, 1), ElementsAre(11, 21));
+  EXPECT_THAT(Heights(*square), ElementsAre(1, 2));
+  auto tall = Grid(3, 1);
+  ASSERT_EQ(tall->Transpose(), kQelOk);
+  EXPECT_EQ(tall->GetNbColumns(), 3);
+  EXPECT_THAT(RowOf(*tall, 1), ElementsAre(11, 21, 31));
+  EXPECT_THAT(ColumnOf(*tall, 1), ElementsAre(11, 15, 15));
+}
+
+TEST(AnnTableTest, MergeLinksStayBelow16) {
+  auto cell = QelMake<QelAnnTableCell>();
+  ASSERT_EQ(cell->SetMergeInfo(15), kQelOk);
+  EXPECT_EQ(cell->SetMergeInfo(16), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks("BOOL IS FALSE"), 1);
+  EXPECT_EQ(cell->GetMergeInfo(), 15);
+}
+
+TEST(AnnTableTest, ACellDoesNotKeepItsContentAlive) {
+  auto cell = QelMake<QelAnnTableCell>();
+  {
+    auto content = QelMake<QelAnnTableRow>();
+    cell->SetContent(content.Get());
+    EXPECT_EQ(cell->GetContent(), QelBaseUnknown_var(content.Get()));
+    EXPECT_FALSE(cell->IsEmpty());
+  }
+  EXPECT_TRUE(cell->IsEmpty());
+  EXPECT_FALSE(cell->GetContent());
+}
+
+}  // namespace

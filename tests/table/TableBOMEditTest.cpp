@@ -1,0 +1,94 @@
+#include "QelIAnnBOMRepresentation.h"
+#include "QelIDftTableEditor.h"
+
+#include "platform/annotation/QelIAnnBOM.h"
+#include "tests/table/PublicTableFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// A table of a title row and three item rows, whose first column shows a property of the bill.
+class TableBOMEditTest : public PublicTableTest {
+ protected:
+  TableBOMEditTest() {
+    QelIAnnBOMs_var(document.Drawing())->CreateBOM(bom);
+    representation->SetAssociatedBOM(bom.Get(), 1, 3);
+    representation->SetRowIDs({-1, 1, 2, 3});
+    representation->SetColumnIDs({u"Number", u""});
+  }
+
+  std::vector<int> RowIDs() const {
+    QelRawCollint ids;
+    representation->GetRowIDs(ids);
+    return ids.Items();
+  }
+
+  QelIDftTable_var table = NamedTable(4, 2);
+  QelIAnnBOMRepresentation_var representation = table.Get();
+  QelIDftTableEditor_var editor = table.Get();
+  QelIAnnBOM_var bom;
+};
+
+TEST_F(TableBOMEditTest, NewRowsHaveNoItemAndTheirIdsComeInTheirPlace) {
+  ASSERT_TRUE(representation->HasAssociatedBOM());
+  ASSERT_EQ(table->InsertRows(nullptr, 2, 2), kQelOk);
+  EXPECT_THAT(RowIDs(), ElementsAre(-1, 0, 0, 1, 2, 3));
+  ASSERT_EQ(table->RemoveRow(4), kQelOk);
+  EXPECT_THAT(RowIDs(), ElementsAre(-1, 0, 0, 2, 3));
+}
+
+TEST_F(TableBOMEditTest, ATurnedTableOfABillTakesNoRows) {
+  for (const int transform : {1, 3, 6, 7}) {
+    SCOPED_TRACE(transform);
+    Access(table)->SetInteger(Keys::GetKeyDrwTableInvertAtt(), transform);
+    const std::vector<int> words = Words(table);
+    EXPECT_EQ(table->InsertRows(nullptr, 2, 1), kQelUnexpected);
+    EXPECT_EQ(table->RemoveRow(2), kQelUnexpected);
+    EXPECT_GE(TakeFailedChecks(), 2);
+    EXPECT_EQ(Words(table), words);
+  }
+  Access(table)->SetInteger(Keys::GetKeyDrwTableInvertAtt(), 0);
+  EXPECT_THAT(RowIDs(), ElementsAre(-1, 1, 2, 3));
+  Access(table)->SetInteger(Keys::GetKeyDrwTableInvertAtt(), 2);
+  EXPECT_EQ(table->InsertRows(nullptr, 0, 1), kQelOk);
+  EXPECT_EQ(Rows(table), 5);
+}
+
+TEST_F(TableBOMEditTest, ABillTableOnlyReversesItsRows) {
+  EXPECT_EQ(table->Invert(1), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 1);
+  EXPECT_FALSE(editor->CanInvert());
+  EXPECT_EQ(editor->Invert(2), kQelFail);
+  EXPECT_EQ(table->Invert(2), kQelOk);
+}
+
+TEST_F(TableBOMEditTest, ItemRowsAndTiedColumnsStay) {
+  editor->SelectRows(2, 2);
+  EXPECT_FALSE(editor->CanRemove());
+  EXPECT_EQ(editor->RemoveRows(), kQelFail);
+  editor->SelectRows(1, 1);
+  EXPECT_TRUE(editor->CanRemove());
+  // The title row may go, but not the tied column through it.
+  EXPECT_EQ(editor->RemoveColumns(), kQelFail);
+  EXPECT_EQ(Columns(table), 2);
+  // An untied column may go, but not the item rows through it.
+  editor->SelectColumns(2, 2);
+  EXPECT_TRUE(editor->CanRemove());
+  EXPECT_EQ(editor->RemoveRows(), kQelFail);
+  EXPECT_EQ(Rows(table), 4);
+  ASSERT_EQ(editor->RemoveColumns(), kQelOk);
+  EXPECT_EQ(Columns(table), 1);
+}
+
+TEST_F(TableBOMEditTest, CellsThatTheBillFillsAreNotMerged) {
+  editor->SelectCells(1, 1, 1, 2);
+  EXPECT_TRUE(editor->CanMerge());
+  editor->SelectCells(2, 1, 3, 2);
+  EXPECT_FALSE(editor->CanMerge());
+  EXPECT_EQ(editor->MergeCells(), kQelFail);
+  editor->SelectCells(2, 2, 3, 2);
+  EXPECT_TRUE(editor->CanMerge());
+}
+
+}  // namespace
