@@ -45,6 +45,14 @@ class QEL_API QelMetaClass {
 
   bool operator==(const QelMetaClass& other) const { return this == &other; }
 
+  /// For objects of this class that hold parts of their own: how many parts the last one had and
+  /// how much room they took, which the next one makes at once.
+  struct Parts {
+    std::size_t count = 0;
+    std::size_t room = 0;
+  };
+  Parts& UsualParts() const { return usualParts_; }
+
  private:
   friend class QelDictionary;
   friend struct QelObjectState;
@@ -68,6 +76,9 @@ class QEL_API QelMetaClass {
   // The most room that the extensions of one object of this class took; an object takes as much at
   // its first extension.
   mutable std::size_t extensionRoom_ = 0;
+  // The most extensions that one object of this class had; its list is made with room for as many.
+  mutable std::size_t extensionCount_ = 0;
+  mutable Parts usualParts_;
 };
 
 /// The meta class of the features of exactly that late type; null for an unknown name.
