@@ -85,7 +85,7 @@ void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& bind
   const QelMetaClass& type = object.MetaObject();
   if (extensions.empty()) extensions.reserve(type.extensionCount_);
   extensions.push_back({binding.implementation, nullptr});
-  type.extensionCount_ = std::max(type.extensionCount_, extensions.size());
+  type.extensionCount_ = extensions.size();
   void* room = Of(object).Place(type, binding.size, binding.alignment);
   objectBeingExtended = &object;
   QelBaseUnknown* instance = binding.create(room);
@@ -109,10 +109,10 @@ void QelObjectState::DestroyExtensions() {
 }
 
 void* QelObjectState::Place(const QelMetaClass& type, std::size_t size, std::size_t alignment) {
-  // A first block has room for what the extensions of one object of the type took; a further one,
-  // for one extension.
+  // A first block has room for what the extensions of the last object of the type took; a further
+  // one, for one extension.
   void* place = room_.Place(size, alignment, room_.IsEmpty() ? type.extensionRoom_ : 0);
-  type.extensionRoom_ = std::max(type.extensionRoom_, room_.Used());
+  type.extensionRoom_ = room_.Used();
   return place;
 }
 

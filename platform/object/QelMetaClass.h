@@ -73,10 +73,10 @@ class QEL_API QelMetaClass {
   mutable const QelMetaClass* extended_ = nullptr;
   mutable std::vector<const QelBinding*> bindings_;
   mutable std::vector<Route> routes_;  // Empty until the next query when it is out of date.
-  // The most room that the extensions of one object of this class took; an object takes as much at
-  // its first extension.
+  // The room that the extensions of the last object of this class took, and how many they were; an
+  // object takes as much at its first extension. The last rather than the most: objects on their
+  // way out may take extensions that live ones never need.
   mutable std::size_t extensionRoom_ = 0;
-  // The most extensions that one object of this class had; its list is made with room for as many.
   mutable std::size_t extensionCount_ = 0;
   mutable Parts usualParts_;
 };
