@@ -159,6 +159,30 @@ TEST_F(EdgeIndicatorTest, TheFiveTextsStandAroundTheCornerWithoutOverlap) {
   }
 }
 
+TEST_F(EdgeIndicatorTest, ATextOfTwoLinesStandsOnItsLastLine) {
+  const QelIAnnIndicatorEdge_var single = Create(0, 0);
+  const QelIAnnIndicatorEdge_var twoLines = Create(0, 0);
+  RemoveLeaders(single);
+  RemoveLeaders(twoLines);
+  SetText(single, 1, L"B2");
+  SetText(twoLines, 1, L"A1\nB2");
+  SetText(twoLines, 3, L"C3");
+  QelIDrwAnnotationComponent_var(single)->Build();
+  QelIDrwAnnotationComponent_var(twoLines)->Build();
+  const Recorder alone(single);
+  const Recorder drawn(twoLines);
+
+  // The last line stands where a single line would, the first above it.
+  const Recorder::Text last = drawn.FindText(QelUnicodeString(L"B2"));
+  const QelMathPoint2D lone = alone.FindText(QelUnicodeString(L"B2")).start;
+  EXPECT_THAT(last.start, IsAt(lone.x, lone.y));
+  const Recorder::Text first = drawn.FindText(QelUnicodeString(L"A1"));
+  EXPECT_GT(first.start.y, last.start.y + last.Height());
+  // Slot 3 clears the first line by 0.2 heights.
+  const Recorder::Text above = drawn.FindText(QelUnicodeString(L"C3"));
+  EXPECT_NEAR(above.box.YMin(), first.box.YMax() + 0.2 * kHeight, 1e-3);
+}
+
 TEST_F(EdgeIndicatorTest, CharacterPropertiesReachEveryTextAndAMixedSizeReadsAsNone) {
   const QelIAnnIndicatorEdge_var edge = Create(0, 0);
   for (int slot = 1; slot <= 5; ++slot) SetText(edge, slot, L"T");

@@ -10,10 +10,6 @@
 
 namespace {
 
-// The line metrics whose bottom tells how far a text of several lines reaches below its first
-// baseline.
-constexpr int kFirstLineMetrics = 19;
-
 QelDrwComplexTextVisuData VisuDataOf(const QelAnnIndicEdge2DBagRep::Layout& layout) {
   QelDrwComplexTextVisuData data;
   data.version = layout.version;
@@ -54,13 +50,10 @@ void QelAnnIndicEdge2DBagRep::AddText(int slot, const QelListPtrQelDrwTextGroup&
       &runs, header, layout.standard, QelGraphicAttributeSet(), VisuDataOf(layout));
   if (!text) return;
   // Moving the text rewrites its box, which is read first. The place is that of the box's lower
-  // left corner, so that a text clears what it is placed beside, its descent included.
+  // left corner, so that a text clears what it is placed beside, its descent included; the
+  // lines of a text of several stand above its last, which takes the place of a single line.
   const Qel2DBoundingBox measured = text->GetBox();
-  QelMathPoint2D corner = Place(slot, measured, layout);
-  if (text->GetNbLines() > 1) {
-    const double bottom = text->GetLineMetrics(kFirstLineMetrics).bottom;
-    corner.y += std::abs(std::abs(bottom) + measured.YMin());
-  }
+  const QelMathPoint2D corner = Place(slot, measured, layout);
   text->SetPosition({corner.x - measured.XMin(), corner.y - measured.YMin()});
   AddChild(text);
   AddBoundingElement(Qel2DBoundingBox(corner.x, corner.x + measured.XMax() - measured.XMin(),

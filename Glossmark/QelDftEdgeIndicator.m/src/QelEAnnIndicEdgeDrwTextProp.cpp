@@ -164,6 +164,9 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
     return kQelClassValue;
   }
 
+ protected:
+  bool QuietShapeLines() const override { return true; }
+
  private:
   QelIAnnIndicEdgeModel_var Model() {
     const QelIAnnIndicEdgeModel_var model = this;
