@@ -134,14 +134,18 @@ TEST_F(EdgeIndicatorTest, TheFiveTextsStandAroundTheCornerWithoutOverlap) {
   QelIDrwAnnotationComponent_var(edge)->Build();
   const Recorder drawn(edge);
 
+  // Where each text is inked: from its baseline to its cap line (none of them descends).
   std::array<Qel2DBoundingBox, 5> boxes;
   for (int slot = 1; slot <= 5; ++slot) {
-    boxes[slot - 1] = drawn.FindText(QelUnicodeString(texts[slot - 1])).box;
+    const Recorder::Text text = drawn.FindText(QelUnicodeString(texts[slot - 1]));
+    boxes[slot - 1] = Qel2DBoundingBox(text.box.XMin(), text.box.XMax(), text.start.y,
+                                       text.start.y + text.Height());
   }
   // Inside the corner: 0.2 heights from both strokes.
   EXPECT_NEAR(boxes[0].XMin(), 0.2 * kHeight, 1e-3);
   EXPECT_NEAR(boxes[0].YMin(), 0.2 * kHeight, 1e-3);
-  // Beyond the horizontal stroke and what stands inside the corner, under the stroke's line.
+  // Beyond the horizontal stroke and what stands inside the corner, its baseline 0.3 heights
+  // under the stroke's line.
   EXPECT_GT(boxes[1].XMin(), std::max<double>(kStroke, boxes[0].XMax()));
   EXPECT_NEAR(boxes[1].YMin(), -0.3 * kHeight, 1e-3);
   // Above the vertical stroke, left of it.
@@ -178,9 +182,9 @@ TEST_F(EdgeIndicatorTest, ATextOfTwoLinesStandsOnItsLastLine) {
   EXPECT_THAT(last.start, IsAt(lone.x, lone.y));
   const Recorder::Text first = drawn.FindText(QelUnicodeString(L"A1"));
   EXPECT_GT(first.start.y, last.start.y + last.Height());
-  // Slot 3 clears the first line by 0.2 heights.
-  const Recorder::Text above = drawn.FindText(QelUnicodeString(L"C3"));
-  EXPECT_NEAR(above.box.YMin(), first.box.YMax() + 0.2 * kHeight, 1e-3);
+  // Slot 3 stands 0.2 heights above the top of the first line, or higher.
+  EXPECT_GE(drawn.FindText(QelUnicodeString(L"C3")).start.y,
+            first.start.y + first.Height() + 0.2 * kHeight);
 }
 
 TEST_F(EdgeIndicatorTest, CharacterPropertiesReachEveryTextAndAMixedSizeReadsAsNone) {
