@@ -224,6 +224,19 @@ TEST_F(EdgeIndicatorTest, CharacterPropertiesReachEveryTextAndAMixedSizeReadsAsN
   EXPECT_GT(drawn.arcs.back().Radius(), 0.1);
 }
 
+TEST_F(EdgeIndicatorTest, ASizeSetOnAnIndicatorOfOneTextGrowsItsCorner) {
+  const QelIAnnIndicatorEdge_var edge = Create(0, 0);
+  RemoveLeaders(edge);
+  SetText(edge, 1, L"T");
+  const QelIDrwTextProperties_var properties = Properties(edge);
+  ASSERT_EQ(properties->SetFontSize(5.0), kQelOk);
+  double size = 0;
+  EXPECT_EQ(properties->GetFontSize(size), kQelOk);
+  EXPECT_DOUBLE_EQ(size, 5.0);
+  QelIDrwAnnotationComponent_var(edge)->Build();
+  EXPECT_TRUE(Recorder(edge).HasSegment({0, 0}, {5.0 * 1.4285714, 0}));
+}
+
 TEST_F(EdgeIndicatorTest, EmptySlotsTakeNoPartInAUniformRead) {
   const QelIAnnIndicatorEdge_var edge = Create(0, 0);
   SetText(edge, 3, L"T");
