@@ -1,5 +1,6 @@
 // Edge indicators: how they are made, drawn, moved and styled.
 
+#include <climits>
 #include <array>
 
 #include "QelDrwTextModify.h"
@@ -259,7 +260,7 @@ TEST_F(EdgeIndicatorTest, AColourIsOpaqueAndAnchorCodesAreNormalised) {
   EXPECT_EQ(properties->SetAnchorPoint(15), kQelOk);
   properties->GetAnchorPoint(code);
   EXPECT_EQ(code, 35);
-  for (const int refused : {10, 20, 30, 40}) {
+  for (const int refused : {10, 20, 30, 40, INT_MIN, INT_MAX}) {
     EXPECT_EQ(properties->SetAnchorPoint(refused), kQelFail) << refused;
   }
   properties->GetAnchorPoint(code);

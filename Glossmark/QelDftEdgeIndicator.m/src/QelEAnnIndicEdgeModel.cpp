@@ -26,8 +26,7 @@ constexpr int Normalized(int code) {
 }
 
 constexpr bool IsAnchorCode(int code) {
-  constexpr unsigned kPoints = 8;
-  return static_cast<unsigned>(code - 21) <= kPoints || static_cast<unsigned>(code - 31) <= kPoints;
+  return (code >= 21 && code <= 29) || (code >= 31 && code <= 39);
 }
 
 QelAttrKey VersionKey() { return QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentVersion(); }
