@@ -112,6 +112,24 @@ TEST_F(TableLinesTest, SizeListsKeepAnEntryForTheLongerSide) {
   EXPECT_THAT(List(rows, Keys::GetKeyDrwTableRowSize()), ElementsAre(10, 10, 0, 0));
 }
 
+TEST_F(TableLinesTest, ARefusedSizeKeepsTheSizesOfRowsBeyondTheStoredCount) {
+  const QelIDftTable_var table = NewTable(4, 2);
+  ASSERT_EQ(table->SetRowHeight(7, 4, 1), kQelOk);
+  ASSERT_EQ(table->SetNbRows(1), kQelOk);
+  ASSERT_EQ(table->SetNbColumns(1), kQelOk);
+  EXPECT_EQ(table->SetRowHeight(5, 3, 1), kQelInvalidArg);
+  EXPECT_EQ(table->SetColumnWidth(9, 2, 1), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 2);
+
+  ASSERT_EQ(table->SetNbRows(4), kQelOk);
+  ASSERT_EQ(table->SetNbColumns(2), kQelOk);
+  float height = 0;
+  float width = 0;
+  EXPECT_EQ(table->GetRowHeight(4, &height), kQelOk);
+  EXPECT_EQ(table->GetColumnWidth(2, &width), kQelOk);
+  EXPECT_EQ(std::pair(height, width), std::pair(7.0F, 30.0F));
+}
+
 TEST_F(TableLinesTest, OnReversedRowsTheNewFirstRowIsStoredLast) {
   const QelIDftTable_var table = NamedTable(2, 1);
   table->Invert(2);

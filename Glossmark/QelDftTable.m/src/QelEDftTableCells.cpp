@@ -445,11 +445,12 @@ QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& wi
 }
 
 QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
-  MigrateSizes();
-  QEL_TRY(PrepareWrapping());
   QelDftTableGrid grid;
   QEL_TRY(Open(grid));
+  // A refused row leaves the stored sizes as they were.
   if (!QEL_CHECK(row >= 1 && row <= grid.Rows())) return kQelInvalidArg;
+  MigrateSizes();
+  QEL_TRY(PrepareWrapping());
   const int n = count == 0 ? 1 : count;
   int first = grid.LineOfRow(row);
   if (grid.RowsReversed()) first = first + 1 - n;
@@ -466,11 +467,12 @@ QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
   if (!QEL_CHECK(width >= 0 && column >= 1 && count >= 1)) return kQelInvalidArg;
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
-  MigrateSizes();
-  QEL_TRY(PrepareWrapping());
   QelDftTableGrid grid;
   QEL_TRY(Open(grid));
+  // A refused column leaves the stored sizes as they were.
   if (!QEL_CHECK(column <= grid.Columns())) return kQelInvalidArg;
+  MigrateSizes();
+  QEL_TRY(PrepareWrapping());
   const QelIDrwTableModel_var model = Model();
   const int last = std::min(column + count - 1, grid.Columns());
   const QelAttrKey key = Keys::GetKeyDrwTableColSize();
