@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "QelIAnnFactory.h"
+#include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
 
 #include "host/DraftingDocument.h"
@@ -85,6 +86,10 @@ class Episode {
                                    &Episode::EditIndicator,
                                    &Episode::EditDatum,
                                    &Episode::EditTable,
+                                   &Episode::EditCells,
+                                   &Episode::EditSelectedCells,
+                                   &Episode::EditRoughness,
+                                   &Episode::EditEdgeIndicator,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -194,9 +199,16 @@ class Episode {
       case 8: {
         const int rows = dice_.Index(4);
         const int columns = dice_.Index(4);
-        QelListValQelUnicodeString strings;
-        for (int cell = dice_.Below(17); cell > 0; --cell) strings.Append(dice_.String());
         const double* point = dice_.Point();
+        if (dice_.OneIn(3)) {
+          factory->CreateTable(point, rows, columns, dice_.Real(10), dice_.Real(30), table.Out(),
+                               nullptr);
+          return Keep(table);
+        }
+        // Mostly a string for each cell, as there must be.
+        QelListValQelUnicodeString strings;
+        const int cells = dice_.OneIn(10) ? dice_.Below(17) : static_cast<int>(std::clamp(1LL * rows * columns, 0LL, 16LL));
+        for (int cell = cells; cell > 0; --cell) strings.Append(dice_.String());
         factory->DuplicateTable(point ? point : kOrigin, rows, columns, strings, table);
         return Keep(table);
       }
@@ -416,6 +428,11 @@ class Episode {
     }
   }
 
+  // The first edit of a table wraps its texts, refused or not: that happens here, before.
+  void WrapTable() {
+    if (const QelIDrwTableModel_var model = target_) model->ApplyWrapping();
+  }
+
   void EditTable() {
     using I = QelIDrwTableModel;
     QelBaseUnknown* other = dice_.Pick(elements_).Get();
@@ -430,8 +447,7 @@ class Episode {
                 [&](I& model) { return model.SetBlanking(dice_.Index(3)); },
                 [&](I& model) { return model.ApplyWrapping(); });
     Keep(lower);
-    // The first edit of a table wraps its texts, refused or not: that happens once, here.
-    if (const QelIDrwTableModel_var model = target_) model->ApplyWrapping();
+    WrapTable();
     using T = QelIDftTable;
     TryOneOf<T>([&](T& table) { return table.Invert(dice_.Index(3)); },
                 [&](T& table) {
@@ -443,6 +459,82 @@ class Episode {
                 [&](T& table) {
                   return table.SetCellBorder(dice_.Index(4), dice_.Index(4), dice_.Index(63));
                 });
+  }
+
+  void EditCells() {
+    WrapTable();
+    using T = QelIDftTable;
+    const float size = static_cast<float>(dice_.Real(30));
+    TryOneOf<T>(
+        [&](T& table) { return table.SetCellAlignment(dice_.Index(4), dice_.Index(4), Position()); },
+        [&](T& table) { return table.UnmergeCells(dice_.Index(4), dice_.Index(4)); },
+        [&](T& table) {
+          return table.ClearCells(dice_.Index(4), dice_.Index(4), dice_.Index(2), dice_.Index(2));
+        },
+        [&](T& table) { return table.SetCellName(dice_.Index(4), dice_.Index(4), dice_.String()); },
+        [&](T& table) { return table.SetNbRows(dice_.Index(5)); },
+        [&](T& table) { return table.SetAnchorPoint(dice_.Index(10)); },
+        [&](T& table) { return table.SetRowHeight(size, dice_.Index(4), dice_.Index(2)); },
+        [&](T& table) { return table.SetColumnWidth(size, dice_.Index(4), dice_.Index(2)); },
+        [&](T& table) { return table.AddRow(dice_.Index(4), {dice_.String(), dice_.String()}); },
+        [&](T& table) { return table.AddColumn(dice_.Index(4), {dice_.String()}); },
+        [&](T& table) { return table.RemoveColumn(dice_.Index(4)); },
+        [&](T& table) { return table.SetMargins(size, static_cast<float>(dice_.Real(3))); },
+        [&](T& table) { return table.InsertColumns(nullptr, dice_.Index(4), dice_.Index(2)); },
+        [&](T& table) { return table.SetNextTable(QelIDftTable_var(dice_.Pick(elements_)).Get()); },
+        [&](T& table) {
+          return table.SetCellFrameContent(dice_.Index(4), dice_.Index(4), Element());
+        });
+  }
+
+  void EditSelectedCells() {
+    using E = QelIDftTableEditor;
+    const QelIDftTableEditor_var editor = target_;
+    if (!editor) return;
+    WrapTable();
+    if (dice_.OneIn(2)) {
+      editor->SelectCells(dice_.Index(4), dice_.Index(4), dice_.Index(4), dice_.Index(4));
+    } else {
+      dice_.OneIn(2) ? editor->SelectRows(dice_.Index(4), dice_.Index(4))
+                     : editor->SelectColumns(dice_.Index(4), dice_.Index(4));
+    }
+    TryOneOf<E>([&](E& cells) { return cells.InsertRows(); },
+                [&](E& cells) { return cells.InsertColumns(); },
+                [&](E& cells) { return cells.RemoveRows(); },
+                [&](E& cells) { return cells.RemoveColumns(); },
+                [&](E& cells) { return cells.SetRowsHeight(dice_.Real(20)); },
+                [&](E& cells) { return cells.SetColumnsWidth(dice_.Real(40)); },
+                [&](E& cells) { return cells.Invert(dice_.Index(3)); },
+                [&](E& cells) { return cells.ClearContents(); },
+                [&](E& cells) { return cells.MergeCells(); },
+                [&](E& cells) { return cells.UnmergeCells(); },
+                [&](E& cells) { return cells.SetFocus(dice_.Index(4), dice_.Index(4)); });
+  }
+
+  void EditRoughness() {
+    using R = QelIDftRough;
+    TryOneOf<R>([&](R& rough) { return rough.SetType(dice_.Index(3)); },
+                [&](R& rough) { return rough.SetLayMode(dice_.Index(8)); },
+                [&](R& rough) { return rough.SetAllAround(dice_.OneIn(2)); },
+                [&](R& rough) { return rough.SetSpecificationLine(dice_.OneIn(2)); },
+                [&](R& rough) { return rough.SetInverted(dice_.OneIn(2)); },
+                [&](R& rough) {
+                  QelIDftTextRange_var range;
+                  const QelResult result = dice_.OneIn(4) ? rough.GetLayRange(range.Out())
+                                                          : rough.GetText(dice_.Index(9), range.Out());
+                  return range ? range->SetString(Wide()) : result;
+                });
+  }
+
+  void EditEdgeIndicator() {
+    using I = QelIAnnIndicatorEdge;
+    TryOneOf<I>([&](I& edge) {
+      QelIDftTextRange_var range;
+      const QelResult result = edge.GetTextRange(dice_.Index(6), range);
+      if (!range) return result;
+      return dice_.OneIn(3) ? range->InsertSymbol("<DIAMETER>", Position())
+                            : range->SetString(Wide());
+    });
   }
 
   void Attach() {
