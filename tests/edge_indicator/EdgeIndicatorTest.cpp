@@ -1,7 +1,7 @@
 // Edge indicators: how they are made, drawn, moved and styled.
 
-#include <climits>
 #include <array>
+#include <climits>
 
 #include "QelDrwTextModify.h"
 #include "QelIAnnIndicEdgeModel.h"

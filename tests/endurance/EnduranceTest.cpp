@@ -207,7 +207,9 @@ class Episode {
         }
         // Mostly a string for each cell, as there must be.
         QelListValQelUnicodeString strings;
-        const int cells = dice_.OneIn(10) ? dice_.Below(17) : static_cast<int>(std::clamp(1LL * rows * columns, 0LL, 16LL));
+        const int cells = dice_.OneIn(10)
+                              ? dice_.Below(17)
+                              : static_cast<int>(std::clamp(1LL * rows * columns, 0LL, 16LL));
         for (int cell = cells; cell > 0; --cell) strings.Append(dice_.String());
         factory->DuplicateTable(point ? point : kOrigin, rows, columns, strings, table);
         return Keep(table);
@@ -466,7 +468,9 @@ class Episode {
     using T = QelIDftTable;
     const float size = static_cast<float>(dice_.Real(30));
     TryOneOf<T>(
-        [&](T& table) { return table.SetCellAlignment(dice_.Index(4), dice_.Index(4), Position()); },
+        [&](T& table) {
+          return table.SetCellAlignment(dice_.Index(4), dice_.Index(4), Position());
+        },
         [&](T& table) { return table.UnmergeCells(dice_.Index(4), dice_.Index(4)); },
         [&](T& table) {
           return table.ClearCells(dice_.Index(4), dice_.Index(4), dice_.Index(2), dice_.Index(2));
@@ -476,7 +480,9 @@ class Episode {
         [&](T& table) { return table.SetAnchorPoint(dice_.Index(10)); },
         [&](T& table) { return table.SetRowHeight(size, dice_.Index(4), dice_.Index(2)); },
         [&](T& table) { return table.SetColumnWidth(size, dice_.Index(4), dice_.Index(2)); },
-        [&](T& table) { return table.AddRow(dice_.Index(4), {dice_.String(), dice_.String()}); },
+        [&](T& table) {
+          return table.AddRow(dice_.Index(4), {dice_.String(), dice_.String()});
+        },
         [&](T& table) { return table.AddColumn(dice_.Index(4), {dice_.String()}); },
         [&](T& table) { return table.RemoveColumn(dice_.Index(4)); },
         [&](T& table) { return table.SetMargins(size, static_cast<float>(dice_.Real(3))); },
@@ -520,8 +526,9 @@ class Episode {
                 [&](R& rough) { return rough.SetInverted(dice_.OneIn(2)); },
                 [&](R& rough) {
                   QelIDftTextRange_var range;
-                  const QelResult result = dice_.OneIn(4) ? rough.GetLayRange(range.Out())
-                                                          : rough.GetText(dice_.Index(9), range.Out());
+                  const QelResult result = dice_.OneIn(4)
+                                               ? rough.GetLayRange(range.Out())
+                                               : rough.GetText(dice_.Index(9), range.Out());
                   return range ? range->SetString(Wide()) : result;
                 });
   }
