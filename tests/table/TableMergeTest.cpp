@@ -1,3 +1,6 @@
+#include <climits>
+
+
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
@@ -63,7 +66,9 @@ TEST_F(TableMergeTest, BadBlocksAreRefusedAndASingleCellIsNoBlock) {
   EXPECT_EQ(table->MergeCells(1, 1, 1, 1), kQelOk);
   EXPECT_EQ(table->MergeCells(1, 1, 0, 2), kQelInvalidArg);
   EXPECT_EQ(table->MergeCells(2, 1, 2, 1), kQelInvalidArg);
-  EXPECT_EQ(TakeFailedChecks(), 2);
+  EXPECT_EQ(table->MergeCells(2, 2, INT_MAX, 1), kQelInvalidArg);
+  EXPECT_EQ(table->MergeCells(1, 2, 2, INT_MAX), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 4);
   EXPECT_EQ(Words(table), words);
 }
 

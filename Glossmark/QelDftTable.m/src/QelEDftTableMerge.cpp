@@ -85,11 +85,13 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
   if (rowCount == 1 && columnCount == 1) return kQelOk;
   QelDftTableGrid grid;
   QEL_TRY(Open(grid));
-  const int lastRow = row + rowCount - 1;
-  const int lastColumn = column + columnCount - 1;
-  if (!QEL_CHECK(grid.Holds(row, column) && grid.Holds(lastRow, lastColumn))) {
+  // Counts past the table are refused before they are added up.
+  if (!QEL_CHECK(grid.Holds(row, column) && rowCount <= grid.Rows() - row + 1 &&
+                 columnCount <= grid.Columns() - column + 1)) {
     return kQelInvalidArg;
   }
+  const int lastRow = row + rowCount - 1;
+  const int lastColumn = column + columnCount - 1;
   const int requested = grid.Position(row, column);
   const int corner = grid.Position(grid.RowsReversed() ? lastRow : row,
                                    grid.ColumnsReversed() ? lastColumn : column);
