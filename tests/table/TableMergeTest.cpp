@@ -1,6 +1,5 @@
 #include <climits>
 
-
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
