@@ -130,6 +130,20 @@ TEST_F(TableLinesTest, ARefusedSizeKeepsTheSizesOfRowsBeyondTheStoredCount) {
   EXPECT_EQ(std::pair(height, width), std::pair(7.0F, 30.0F));
 }
 
+TEST_F(TableLinesTest, CountsSetAloneThatDisagreeWithTheCellsTakeNoNewLine) {
+  const QelIDftTable_var table = NewTable(1, 3);
+  ASSERT_EQ(table->SetNbRows(3), kQelOk);
+  EXPECT_EQ(table->AddColumn(2, {}), kQelUnexpected);
+  EXPECT_EQ(table->InsertRows(nullptr, 0, 1), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("Corrupted model"), 2);
+  // Wrapping the texts first finds none in the cells that the counts add, and each caller reports
+  // the failure that it passes on.
+  EXPECT_GT(TakeFailedChecks("NULL handler"), 0);
+  EXPECT_EQ(TakeFailedChecks("QelEDftTableLines.cpp"), 2);
+  EXPECT_EQ(std::pair(Rows(table), Columns(table)), std::pair(3, 3));
+  EXPECT_EQ(QelISpecAttrAccess_var(table.Get())->GetListSize(Keys::GetKeyDrwTableCellList()), 3);
+}
+
 TEST_F(TableLinesTest, OnReversedRowsTheNewFirstRowIsStoredLast) {
   const QelIDftTable_var table = NamedTable(2, 1);
   table->Invert(2);

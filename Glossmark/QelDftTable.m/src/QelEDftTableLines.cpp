@@ -53,8 +53,9 @@ constexpr CopiedProperty kCopiedProperties[] = {
 /// As many texts as cell words, and sizes for the longer side of the table.
 bool Consistent(const QelISpecAttrAccess& access, const QelDftTableGrid& grid) {
   const int sizes = std::max(grid.storedRows, grid.storedColumns);
-  return access.GetListSize(Keys::GetKeyDrwTableCellList()) ==
-             access.GetListSize(Keys::GetKeyDrwTableCellAttributeList()) &&
+  // Counts set alone may disagree with the cells, which are then not where the grid puts them.
+  return access.GetListSize(Keys::GetKeyDrwTableCellList()) == grid.Cells() &&
+         access.GetListSize(Keys::GetKeyDrwTableCellAttributeList()) == grid.Cells() &&
          access.GetListSize(Keys::GetKeyDrwTableColSize()) == sizes &&
          access.GetListSize(Keys::GetKeyDrwTableRowSize()) == sizes;
 }
