@@ -127,8 +127,7 @@ TEST_F(TableModelEditsTest, AnImportedRowLooksInItsNewTableAsItDidInEachTransfor
     const Look left = LookOf(source);
     EXPECT_EQ(row(after.texts, 2), row(before.texts, taken)) << transform;
     EXPECT_EQ(row(after.borders.Items(), 2), row(before.borders.Items(), taken)) << transform;
-    EXPECT_EQ(row(after.alignments.Items(), 2), row(before.alignments.Items(), taken))
-        << transform;
+    EXPECT_EQ(row(after.alignments.Items(), 2), row(before.alignments.Items(), taken)) << transform;
     EXPECT_EQ(left.texts, without(before.texts, taken)) << transform;
     EXPECT_EQ(left.borders.Items(), without(before.borders.Items(), taken)) << transform;
     EXPECT_EQ(left.links.Items(), without(before.links.Items(), taken)) << transform;
