@@ -9,9 +9,6 @@ namespace {
 
 using Word = QelDrwTableCellWord;
 
-/// The links, the content mark and the three bits above it.
-constexpr int kMergeByte = 0xFF;
-
 bool Linked(const QelRawCollint& words, int position, int link) {
   return Word::kMergeLinks.Read(words[position]) & link;
 }
@@ -22,7 +19,7 @@ QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
                                                   const QelDrwStoredTable& shape, int position) {
   Stored block{position, 0, 0, position};
   const int step = shape.columns;
-  if (step < 1 || !words.HasPosition(position) || (words[position] & kMergeByte) == 0) {
+  if (step < 1 || !words.HasPosition(position) || Word::kMergeByte.Read(words[position]) == 0) {
     return block;
   }
   const auto column = [step](int p) { return (p - 1) % step + 1; };

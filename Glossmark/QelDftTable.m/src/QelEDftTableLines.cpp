@@ -25,17 +25,16 @@ namespace {
 using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
 
-constexpr int kMergeByte = 0xFF;
 constexpr int kLinksAndMark = 0x1F;
 constexpr int kLinks = 0x0F;
 
 /// The word of a new cell next to `source`: it joins the block of a source linked across the
 /// new line, else it is no part of any.
 int NewCellWord(int source, int across, int back) {
-  if (!(Word::kMergeLinks.Read(source) & across) || (source & kMergeByte) == 0) {
-    return source & ~kMergeByte;
+  if (!(Word::kMergeLinks.Read(source) & across) || Word::kMergeByte.Read(source) == 0) {
+    return Word::kMergeByte.With(source, 0);
   }
-  return (source & ~kMergeByte) | Word::kMergeLinks.Read(source) | back;
+  return Word::kMergeByte.With(source, Word::kMergeLinks.Read(source) | back);
 }
 
 /// The graphic properties that a copied cell text takes from its source.
