@@ -216,8 +216,8 @@ QelResult QelEDftTable::RewrapInsertedLine(bool rows, int line) {
     const int column = line == 0 ? grid.DisplayedColumns() : line;
     float width = 0;
     QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
-    QEL_REQUIRE(QelSucceeded(
-        model->ApplyColumnWrapping(grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width, margin, false)));
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+        grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width, margin, false)));
     return kQelOk;
   }
   const int row = line == 0 ? grid.DisplayedRows() : line;
@@ -226,8 +226,8 @@ QelResult QelEDftTable::RewrapInsertedLine(bool rows, int line) {
     float width = 0;
     QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
     if (width - 2 * margin <= tolerance) continue;
-    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(grid.DisplayedRows(), row, grid.DisplayedColumns(), column,
-                                                        width, margin, false)));
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+        grid.DisplayedRows(), row, grid.DisplayedColumns(), column, width, margin, false)));
   }
   return kQelOk;
 }
@@ -314,8 +314,9 @@ QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
   QEL_TRY(InsertCellCopies(position, n, lines, grid, words));
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(wordKey, std::move(words))));
   const bool displayedRows = rows != grid.IsTransposed();
-  InsertSizes(position == 0 ? (displayedRows ? grid.DisplayedRows() : grid.DisplayedColumns()) + 1 : position, n,
-              displayedRows, grid);
+  InsertSizes(position == 0 ? (displayedRows ? grid.DisplayedRows() : grid.DisplayedColumns()) + 1
+                            : position,
+              n, displayedRows, grid);
   QEL_REQUIRE(QelSucceeded(Model()->SetSize(length + n, static_cast<char>(lines))));
   return kQelOk;
 }
@@ -402,8 +403,7 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
   if (!QEL_CHECK_MSG(Consistent(*access, grid), "Corrupted model")) return kQelFail;
   const int step = rows ? 1 : grid.columns;
   const int first = rows ? (line - 1) * grid.columns + 1 : line;
-  const int last =
-      rows ? line * grid.columns : (grid.rows - 1) * grid.columns + line;
+  const int last = rows ? line * grid.columns : (grid.rows - 1) * grid.columns + line;
   const bool valued = access->HasValue(wordKey);
   QelRawCollint words = valued ? access->GetIntegers(wordKey) : QelRawCollint();
   if (last <= access->GetListSize(cellKey)) {

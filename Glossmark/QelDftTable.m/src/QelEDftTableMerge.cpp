@@ -55,7 +55,7 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
   }
   const int requested = grid.StoredIndex(row, column);
   const int corner = grid.StoredIndex(grid.RowsReversed() ? lastRow : row,
-                                   grid.ColumnsReversed() ? lastColumn : column);
+                                      grid.ColumnsReversed() ? lastColumn : column);
   const int storedRows = grid.IsTransposed() ? columnCount : rowCount;
   const int storedColumns = grid.IsTransposed() ? rowCount : columnCount;
 
@@ -119,8 +119,8 @@ QelResult QelEDftTable::WrapMergedRows(int row, int column, int lastRow,
     span += width;
   }
   for (int r = row; r <= lastRow; ++r) {
-    QEL_REQUIRE(QelSucceeded(
-        model->ApplyColumnWrapping(grid.DisplayedRows(), r, grid.DisplayedColumns(), column, span, margin, false)));
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+        grid.DisplayedRows(), r, grid.DisplayedColumns(), column, span, margin, false)));
   }
   return kQelOk;
 }
@@ -152,8 +152,8 @@ QelResult QelEDftTable::UnmergeCells(int row, int column) {
       grid.Cell(at, r, c);
       float width = 0;
       QEL_REQUIRE(QelSucceeded(GetColumnWidth(c, &width)));
-      QEL_REQUIRE(QelSucceeded(
-          model->ApplyColumnWrapping(grid.DisplayedRows(), r, grid.DisplayedColumns(), c, width, margin, false)));
+      QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+          grid.DisplayedRows(), r, grid.DisplayedColumns(), c, width, margin, false)));
     }
   }
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(key, std::move(words))));
