@@ -49,7 +49,8 @@ QelResult QelBaseUnknown::QueryInterface(const QelIID& iid, void** out) const {
 QelResult QelBaseUnknown::ChangeComponentState(ComponentState from, ComponentState to,
                                                const QelSysChangeComponentStateContext* context) {
   if (!State()) return kQelOk;
-  for (const auto& extension : std::vector(State()->extensions)) {
+  const auto& extensions = State()->extensions;
+  for (const auto& extension : std::vector(extensions.begin(), extensions.end())) {
     if (extension.instance) QEL_TRY(extension.instance->ChangeComponentState(from, to, context));
   }
   return kQelOk;
@@ -81,8 +82,11 @@ void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& bind
 
   // The place is taken first, so that a constructor that asks for its own class gets nothing.
   const std::size_t place = extensions.size();
+  const QelMetaClass& type = object.MetaObject();
+  if (extensions.empty()) extensions.reserve(type.extensionCount_);
   extensions.push_back({binding.implementation, nullptr});
-  void* room = Of(object).Place(object.MetaObject(), binding.size, binding.alignment);
+  type.extensionCount_ = extensions.size();
+  void* room = Of(object).Place(type, binding.size, binding.alignment);
   objectBeingExtended = &object;
   QelBaseUnknown* instance = binding.create(room);
   extensions[place].instance = instance;
@@ -101,55 +105,15 @@ void QelObjectState::DestroyExtensions() {
     extensions.pop_back();
     if (instance) instance->~QelBaseUnknown();
   }
-  FreeBlocks();
+  room_.Free();
 }
-
-struct QelObjectState::Block {
-  Block* next;
-  std::uint32_t size;
-  std::uint32_t used;
-};
-
-namespace {
-
-constexpr std::size_t kBlockHeader =
-    (sizeof(QelObjectState::Block) + alignof(std::max_align_t) - 1) &
-    ~(alignof(std::max_align_t) - 1);
-
-}  // namespace
 
 void* QelObjectState::Place(const QelMetaClass& type, std::size_t size, std::size_t alignment) {
-  alignment = std::max(alignment, alignof(void*));
-  if (blocks_) {
-    const auto base = reinterpret_cast<std::uintptr_t>(blocks_);
-    const std::size_t start = ((base + blocks_->used + alignment - 1) & ~(alignment - 1)) - base;
-    if (start + size <= blocks_->size) {
-      blocks_->used = static_cast<std::uint32_t>(start + size);
-      type.extensionRoom_ = std::max(type.extensionRoom_, Room());
-      return reinterpret_cast<std::byte*>(blocks_) + start;
-    }
-  }
-  // A first block has room for what the extensions of one object of the type took; a further one,
-  // for one extension.
-  const std::size_t room =
-      std::max(size + alignment, blocks_ ? std::size_t{0} : type.extensionRoom_);
-  auto* block = static_cast<Block*>(::operator new(kBlockHeader + room));
-  *block = {blocks_, static_cast<std::uint32_t>(kBlockHeader + room), kBlockHeader};
-  blocks_ = block;
-  return Place(type, size, alignment);
-}
-
-std::size_t QelObjectState::Room() const {
-  std::size_t room = 0;
-  for (const Block* block = blocks_; block; block = block->next) room += block->used - kBlockHeader;
-  return room;
-}
-
-void QelObjectState::FreeBlocks() {
-  while (Block* block = blocks_) {
-    blocks_ = block->next;
-    ::operator delete(block);
-  }
+  // A first block has room for what the extensions of the last object of the type took; a further
+  // one, for one extension.
+  void* place = room_.Place(size, alignment, room_.IsEmpty() ? type.extensionRoom_ : 0);
+  type.extensionRoom_ = room_.Used();
+  return place;
 }
 
 QelLifeline QelLifeline::Of(const QelBaseUnknown& object) {

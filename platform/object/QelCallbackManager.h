@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/object/QelEvents.h"
+#include "platform/system/QelCompactList.h"
 
 /// The callbacks that one publisher offers, oldest first. A dispatch reads their identifiers and
 /// events in one sweep, and looks at no other callback. Removing one leaves a gap, which goes when
@@ -20,6 +21,8 @@ class QelCallbackManager {
   /// Identifiers only grow.
   void Add(QelCallback id, QelCallbackEvent event, std::unique_ptr<Entry> entry);
   void Remove(QelCallback id);
+  /// The event of a callback, or null once it is removed.
+  QelCallbackEvent EventOf(QelCallback id) const;
   void Clear();
   void Dispatch(QelBaseUnknown& publisher, QelCallbackEvent event,
                 const QelNotification& notification);
@@ -28,15 +31,17 @@ class QelCallbackManager {
   struct Slot {
     QelCallback id;
     QelCallbackEvent event;  // Null for a gap.
-    Entry* entry;            // Owned.
+    // Owned. A gap keeps an entry that a dispatch removed, as it may be running, until the
+    // outermost dispatch ends.
+    Entry* entry;
   };
 
+  void DropRemovedEntries();
   void CloseGaps();
 
   std::vector<Slot> slots_;
-  // Entries removed during a dispatch live until the outermost one ends.
-  std::vector<std::unique_ptr<Entry>> removed_;
   int gaps_ = 0;
+  int removedEntries_ = 0;
   int dispatchDepth_ = 0;
   int clearing_ = 0;
 
@@ -50,14 +55,13 @@ class QelSubscriptions {
   struct Subscription {
     QelCallbackManager* manager;
     QelCallback id;
-    QelCallbackEvent event;
   };
 
   void Add(const Subscription& subscription) { subscriptions_.push_back(subscription); }
 
   template <class Predicate>
   int RemoveIf(Predicate matches) {
-    return static_cast<int>(std::erase_if(subscriptions_, [&](const Subscription& subscription) {
+    return static_cast<int>(subscriptions_.RemoveIf([&](const Subscription& subscription) {
       if (!matches(subscription)) return false;
       subscription.manager->Remove(subscription.id);
       return true;
@@ -69,5 +73,5 @@ class QelSubscriptions {
   }
 
  private:
-  std::vector<Subscription> subscriptions_;
+  QelCompactList<Subscription> subscriptions_;
 };

@@ -35,7 +35,7 @@ QelCallback AddCallback(QelBaseUnknown* subscriber, QelBaseUnknown* publisher,
   manager->Add(id, event,
                std::make_unique<QelCallbackManager::Entry>(
                    QelCallbackManager::Entry{std::move(function), subscriber->GetImpl()}));
-  QelObjectState::Of(*subscriber).subscriptions.Add({manager.get(), id, event});
+  QelObjectState::Of(*subscriber).subscriptions.Add({manager.get(), id});
   return id;
 }
 
@@ -47,7 +47,7 @@ int RemoveCallbacksOn(QelBaseUnknown* subscriber, QelBaseUnknown* publisher,
                       QelCallbackEvent event) {
   const QelCallbackManager* manager = ManagerOf(publisher);
   return Unsubscribe(subscriber, [=](const Subscription& held) {
-    return held.manager == manager && held.event == event;
+    return held.manager == manager && manager->EventOf(held.id) == event;
   });
 }
 
@@ -71,18 +71,22 @@ void QelCallbackManager::Add(QelCallback id, QelCallbackEvent event, std::unique
   slots_.push_back({id, event, entry.release()});
 }
 
+QelCallbackEvent QelCallbackManager::EventOf(QelCallback id) const {
+  const auto slot = std::ranges::lower_bound(slots_, id, {}, &Slot::id);
+  return slot == slots_.end() || slot->id != id ? nullptr : slot->event;
+}
+
 void QelCallbackManager::Remove(QelCallback id) {
   const auto slot = std::ranges::lower_bound(slots_, id, {}, &Slot::id);
   if (slot == slots_.end() || slot->id != id || !slot->event) return;
-  std::unique_ptr<Entry> entry(std::exchange(slot->entry, nullptr));
   slot->event = nullptr;
   ++gaps_;
   if (dispatchDepth_ > 0) {
-    entry->subscriber = nullptr;
-    removed_.push_back(std::move(entry));
+    slot->entry->subscriber = nullptr;
+    ++removedEntries_;
     return;
   }
-  entry.reset();
+  delete std::exchange(slot->entry, nullptr);
   CloseGaps();
 }
 
@@ -90,6 +94,19 @@ void QelCallbackManager::CloseGaps() {
   if (dispatchDepth_ > 0 || clearing_ > 0 || 2 * gaps_ < static_cast<int>(slots_.size())) return;
   std::erase_if(slots_, [](const Slot& slot) { return !slot.event; });
   gaps_ = 0;
+}
+
+void QelCallbackManager::DropRemovedEntries() {
+  // Ending an entry may remove further callbacks, which then wait as well.
+  ++dispatchDepth_;
+  while (removedEntries_ > 0) {
+    for (std::size_t place = 0; place < slots_.size(); ++place) {
+      if (slots_[place].event || !slots_[place].entry) continue;
+      --removedEntries_;
+      delete std::exchange(slots_[place].entry, nullptr);
+    }
+  }
+  --dispatchDepth_;
 }
 
 void QelCallbackManager::Clear() {
@@ -115,6 +132,6 @@ void QelCallbackManager::Dispatch(QelBaseUnknown& publisher, QelCallbackEvent ev
     slot.entry->function(publisher, notification);
   }
   if (--dispatchDepth_ > 0) return;
-  removed_.clear();
+  DropRemovedEntries();
   CloseGaps();
 }

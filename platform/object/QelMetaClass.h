@@ -45,6 +45,14 @@ class QEL_API QelMetaClass {
 
   bool operator==(const QelMetaClass& other) const { return this == &other; }
 
+  /// For objects of this class that hold parts of their own: how many parts the last one had and
+  /// how much room they took, which the next one makes at once.
+  struct Parts {
+    std::size_t count = 0;
+    std::size_t room = 0;
+  };
+  Parts& UsualParts() const { return usualParts_; }
+
  private:
   friend class QelDictionary;
   friend struct QelObjectState;
@@ -65,9 +73,12 @@ class QEL_API QelMetaClass {
   mutable const QelMetaClass* extended_ = nullptr;
   mutable std::vector<const QelBinding*> bindings_;
   mutable std::vector<Route> routes_;  // Empty until the next query when it is out of date.
-  // The most room that the extensions of one object of this class took; an object takes as much at
-  // its first extension.
+  // The room that the extensions of the last object of this class took, and how many they were; an
+  // object takes as much at its first extension. The last rather than the most: objects on their
+  // way out may take extensions that live ones never need.
   mutable std::size_t extensionRoom_ = 0;
+  mutable std::size_t extensionCount_ = 0;
+  mutable Parts usualParts_;
 };
 
 /// The meta class of the features of exactly that late type; null for an unknown name.

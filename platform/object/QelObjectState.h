@@ -8,6 +8,8 @@
 #include "platform/object/QelBaseUnknown.h"
 #include "platform/object/QelCallbackManager.h"
 #include "platform/object/QelHandle.h"
+#include "platform/system/QelCompactList.h"
+#include "platform/system/QelPlacedRoom.h"
 
 /// What an object carries once it is extended, weakly held, or takes part in events.
 struct QelObjectState {
@@ -33,22 +35,16 @@ struct QelObjectState {
   /// Room for an extension, in the object's own blocks, which the object's last extension frees.
   /// The extensions of an object lie together, and take no block each.
   void* Place(const QelMetaClass& type, std::size_t size, std::size_t alignment);
-  struct Block;
 
-  ~QelObjectState() { FreeBlocks(); }
   QelObjectState() = default;
   QelObjectState(const QelObjectState&) = delete;
   QelObjectState& operator=(const QelObjectState&) = delete;
 
-  std::vector<Extension> extensions;
+  QelCompactList<Extension> extensions;
   QelLifeline lifeline;
   std::unique_ptr<QelCallbackManager> callbackManager;
   QelSubscriptions subscriptions;
 
  private:
-  /// What the blocks hold so far.
-  std::size_t Room() const;
-  void FreeBlocks();
-
-  Block* blocks_ = nullptr;  // The newest first.
+  QelPlacedRoom room_;
 };

@@ -1,11 +1,50 @@
 #include "platform/visu/Qel2DCustomRep.h"
 
+#include <algorithm>
+
+namespace {
+
+// Past this, a rep that goes on adding and removing primitives makes each on its own.
+constexpr std::size_t kMostPlaced = 4096;
+
+}  // namespace
+
+Qel2DCustomRep::Owned::~Owned() {
+  Qel2DGraphicPrimitive* primitive = get();
+  if (!(bits_ & kPlaced)) {
+    delete primitive;
+  } else {
+    primitive->~Qel2DGraphicPrimitive();
+  }
+}
+
 void Qel2DCustomRep::AddGP(std::unique_ptr<Qel2DGraphicPrimitive> primitive,
                            QelGraphicAttributeSet attributes) {
-  // Few reps hold more, and so few grow twice.
-  constexpr int kUsualCount = 4;
-  if (items_.empty()) Reserve(kUsualCount);
-  if (primitive) items_.push_back({std::move(primitive), attributes});
+  if (primitive) Append(std::move(primitive), attributes);
+}
+
+// A rep starts with room for as many primitives as the last of its class had, and for their room.
+
+void Qel2DCustomRep::Append(Owned primitive, QelGraphicAttributeSet attributes) {
+  std::size_t& usual = MetaObject().UsualParts().count;
+  if (items_.capacity() == 0) items_.reserve(usual);
+  items_.push_back({std::move(primitive), attributes});
+  usual = items_.size();
+}
+
+void* Qel2DCustomRep::Place(std::size_t size, std::size_t alignment) {
+  std::size_t& usual = MetaObject().UsualParts().room;
+  const std::size_t used = room_.Used();
+  if (used + size > kMostPlaced) return nullptr;
+  // Past the first block, the room doubles.
+  void* room = room_.Place(size, alignment, room_.IsEmpty() ? usual : used);
+  usual = std::min(room_.Used(), kMostPlaced);
+  return room;
+}
+
+void Qel2DCustomRep::RemoveAllGP() {
+  items_.clear();
+  room_.Free();
 }
 
 void Qel2DCustomRep::ReplaceGP(int index, std::unique_ptr<Qel2DGraphicPrimitive> primitive,

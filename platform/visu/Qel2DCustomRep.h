@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
+#include "platform/system/QelPlacedRoom.h"
 #include "platform/visu/Qel2DPrimitives.h"
 #include "platform/visu/Qel2DRep.h"
 
@@ -11,15 +15,48 @@ class QEL_API Qel2DCustomRep : public Qel2DRep {
   QEL_CLASS(Qel2DCustomRep, Qel2DRep);
 
  public:
+  /// Owns a primitive, made on its own or placed in the room of the rep.
+  class Owned {
+   public:
+    // Implicit, so that callers still hand over what they made.
+    Owned(std::unique_ptr<Qel2DGraphicPrimitive> made)
+        : bits_(reinterpret_cast<std::uintptr_t>(made.release())) {}
+    static Owned Placed(Qel2DGraphicPrimitive& primitive) {
+      return Owned(reinterpret_cast<std::uintptr_t>(&primitive) | kPlaced);
+    }
+    Owned(Owned&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
+    Owned& operator=(Owned&& other) noexcept {
+      std::swap(bits_, other.bits_);
+      return *this;
+    }
+    ~Owned();
+
+    Qel2DGraphicPrimitive* get() const {
+      return reinterpret_cast<Qel2DGraphicPrimitive*>(bits_ & ~kPlaced);
+    }
+    Qel2DGraphicPrimitive* operator->() const { return get(); }
+    Qel2DGraphicPrimitive& operator*() const { return *get(); }
+
+   private:
+    static constexpr std::uintptr_t kPlaced = 1;
+    explicit Owned(std::uintptr_t bits) : bits_(bits) {}
+    std::uintptr_t bits_;
+  };
   struct Item {
-    std::unique_ptr<Qel2DGraphicPrimitive> primitive;
+    Owned primitive;
     QelGraphicAttributeSet attributes;
   };
 
   /// Makes a primitive and appends it. Like `AddGP`, it leaves the bounding element alone.
   template <class Primitive, class... Arguments>
   Primitive& Add(QelGraphicAttributeSet attributes, Arguments&&... arguments) {
-    AddGP(std::make_unique<Primitive>(std::forward<Arguments>(arguments)...), attributes);
+    void* room = Place(sizeof(Primitive), alignof(Primitive));
+    if (!room) {
+      AddGP(std::make_unique<Primitive>(std::forward<Arguments>(arguments)...), attributes);
+    } else {
+      Append(Owned::Placed(*new (room) Primitive(std::forward<Arguments>(arguments)...)),
+             attributes);
+    }
     return static_cast<Primitive&>(*items_.back().primitive);
   }
   void AddGP(std::unique_ptr<Qel2DGraphicPrimitive> primitive, QelGraphicAttributeSet attributes);
@@ -28,7 +65,7 @@ class QEL_API Qel2DCustomRep : public Qel2DRep {
                  QelGraphicAttributeSet attributes);
   /// Does nothing when there is no such index.
   void RemoveGP(int index);
-  void RemoveAllGP() { items_.clear(); }
+  void RemoveAllGP();
   void Reserve(int count) { items_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
 
   int GetGPSize() const { return static_cast<int>(items_.size()); }
@@ -58,7 +95,12 @@ class QEL_API Qel2DCustomRep : public Qel2DRep {
 
  private:
   bool Has(int index) const { return index >= 0 && index < GetGPSize(); }
+  /// Room for a primitive among the others, or null when the rep has placed enough.
+  void* Place(std::size_t size, std::size_t alignment);
+  void Append(Owned primitive, QelGraphicAttributeSet attributes);
 
+  // The primitives lie together in few blocks, which go with the rep or with all its primitives.
+  QelPlacedRoom room_;
   std::vector<Item> items_;
 };
 

@@ -104,6 +104,18 @@ TEST_F(DatumShared, AMovableTargetSlidesAlongEitherOfItsTwoAnchors) {
   ExpectAnchor(QelCast<QelAnnLeaderAnchor>(list[2].Get()), 6.0, Mode::WithoutViewScale, {1, 0});
 }
 
+TEST_F(DatumShared, AnAnchorBeyondTheTargetsTwoIsRefusedWithNothingStored) {
+  const QelIDftDatumTarget_var target = NewTarget(/*movable=*/true);
+  const QelIAnnLeadersAnchor_var anchors = target;
+  const QelRawColldouble before = StoredDeltas(target);
+  const auto slide =
+      QelMake<QelAnnLeaderAnchor>(6.0, Mode::WithoutViewScale, QelMathDirection2D(1, 0));
+  EXPECT_EQ(anchors->SetLeaderAnchor(3, slide.Get()), kQelFail);
+  EXPECT_TRUE(StoredDeltas(target) == before);
+  EXPECT_TRUE(QelFailed(QelIDftElementWithLeader_var(target)->SetAnchorDelta(3, 2.0)));
+  EXPECT_TRUE(StoredDeltas(target) == before);
+}
+
 TEST_F(DatumShared, AMovableTargetWithoutDeltasListsTwoAnchorsAtNoDistance) {
   const QelIAnnLeadersAnchor_var anchors = NewTarget(/*movable=*/true);
   QelListValQelBaseUnknown_var list;

@@ -109,7 +109,8 @@ TEST_F(LeaderAnchors, AWriteGrowsTheDeltasWithTheDefault) {
                {1, kQelOk, {1}},
                {0, kQelOk, {1}},
                {-1, kQelFail, {5, 3, 3, 3, 3, 3}},
-               {7, kQelFail, {5, 3, 3, 3, 3, 3}}};
+               // An anchor that the frame does not have changes nothing.
+               {7, kQelFail, {5}}};
   for (const auto& [index, result, deltas] : cases) {
     const QelISpecAttrAccess_var text = NewFramedText(Frame::Triangle, {5});
     EXPECT_EQ(Set(text, index, 1, kInView), result) << index;

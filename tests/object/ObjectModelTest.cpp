@@ -140,6 +140,26 @@ TEST_F(Callbacks, MayBeRemovedAndAddedDuringADispatch) {
   EXPECT_EQ(calls, "ac");
 }
 
+TEST_F(Callbacks, RemovedDuringADispatchLetGoOfWhatTheyHoldWhenItEnds) {
+  QelRef<Figure> held = QelMake<Figure>();
+  const QelWeakHandle<Figure> watched(held);
+  QelCallback own = 0;
+  own = AddCallback(first.Get(), publisher.Get(), QelDeleteNotification::ClassName(),
+                    [&, held](QelBaseUnknown&, const QelNotification&) {
+                      RemoveCallback(first.Get(), own);
+                      calls += watched ? 'a' : '-';
+                    });
+  Subscribe(second, [&] { calls += watched ? 'b' : '-'; });
+  held.Reset();
+  Dispatch();
+  EXPECT_EQ(calls, "ab");
+  EXPECT_FALSE(watched);
+  EXPECT_EQ(RemoveCallbacksOn(second.Get(), publisher.Get(), QelDeleteNotification::ClassName()),
+            1);
+  EXPECT_EQ(RemoveCallbacksOn(second.Get(), publisher.Get(), QelDeleteNotification::ClassName()),
+            0);
+}
+
 TEST_F(Callbacks, MayDropTheirSubscriberAndTheirPublisher) {
   Subscribe(first, [&] {
     first.Reset();

@@ -80,6 +80,30 @@ TEST(Primitives, ATextTurnsAboutItsAnchor) {
                   text.GetWidth() + 2);
 }
 
+// The primitives that a rep makes lie in its own room; those given to it stay on their own.
+TEST(Primitives, ARepKeepsMadeAndGivenOnesThroughRemovalsAndRebuilds) {
+  const auto rep = QelMake<Qel2DCustomRep>();
+  const auto xMaxOf = [&](int index) { return rep->GetGP(index)->GetBox().XMax(); };
+  // More than a rep places, so that the last ones are made on their own.
+  constexpr int kMany = 200;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kMany; ++i) rep->Add<Qel2DLineGP>({}, Point{0, 0}, Point{i + 1.0F, 0});
+    rep->AddGP(std::make_unique<Qel2DLineGP>(Point{0, 0}, Point{-1, 0}), {});
+    rep->ReplaceGP(0, std::make_unique<Qel2DLineGP>(Point{0, 0}, Point{-5, 0}), {});
+    rep->RemoveGP(1);
+    ASSERT_EQ(rep->GetGPSize(), kMany);
+    EXPECT_EQ(xMaxOf(0), 0);
+    EXPECT_EQ(xMaxOf(1), 3);
+    EXPECT_EQ(xMaxOf(kMany - 2), kMany);
+    EXPECT_EQ(xMaxOf(kMany - 1), 0);
+    rep->RemoveAllGP();
+    EXPECT_EQ(rep->GetGPSize(), 0);
+  }
+  rep->Add<Qel2DLineGP>({}, Point{0, 0}, Point{7, 0});
+  rep->FitBoundingElement();
+  EXPECT_EQ(rep->GetBoundingElement().XMax(), 7);
+}
+
 TEST(Bags, ApplyTheInnerMatrixFirstToShapesAndBoxes) {
   const auto inner = Bag(Segment({0, 0}, {2, 1}), Map::Translation({10, 0}));
   const auto outer = Bag(inner, Map::Rotation(QelPIBY2));

@@ -48,6 +48,8 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::UpdateAnchorLeaderDelta(int index, d
   int count = stored;
   if (stored == 0 || index == kCountedAnchors || index > stored) {
     if (QelFailed(GetNbLeaderAnchors(count))) count = stored;
+    // An anchor that the kind does not have is refused before the list grows.
+    if (index > count) return kQelFail;
     for (int added = stored + 1; added <= count; ++added) {
       attributes->SetDouble(DeltasKey(), fill, added);
     }
