@@ -9,9 +9,6 @@ namespace {
 
 using Word = QelDrwTableCellWord;
 
-/// The links, the content mark and the three bits above it.
-constexpr int kMergeByte = 0xFF;
-
 bool Linked(const QelRawCollint& words, int position, int link) {
   return Word::kMergeLinks.Read(words[position]) & link;
 }
@@ -22,7 +19,7 @@ QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
                                                   const QelDrwStoredTable& shape, int position) {
   Stored block{position, 0, 0, position};
   const int step = shape.columns;
-  if (step < 1 || !words.HasPosition(position) || (words[position] & kMergeByte) == 0) {
+  if (step < 1 || !words.HasPosition(position) || Word::kMergeByte.Read(words[position]) == 0) {
     return block;
   }
   const auto column = [step](int p) { return (p - 1) % step + 1; };
@@ -80,8 +77,8 @@ QelDrwTableBlocks::QelDrwTableBlocks(const QelDrwStoredTable& shape, const QelRa
   }
 }
 
-void QelDrwTableBlocks::Collect(const QelDrwStoredTable& shape, const QelRawCollint& words,
-                                int row, int column) {
+void QelDrwTableBlocks::Collect(const QelDrwStoredTable& shape, const QelRawCollint& words, int row,
+                                int column) {
   Block block = Displayed(shape, Walk(words, shape, shape.StoredIndex(row, column)));
   // Links that run out of the table, or into cells that another block holds, make no more cells.
   const int firstRow = std::max(block.firstRow, 1);
@@ -89,8 +86,9 @@ void QelDrwTableBlocks::Collect(const QelDrwStoredTable& shape, const QelRawColl
   const int lastRow = std::min(block.firstRow + block.rows - 1, rows_);
   const int lastColumn = std::min(block.firstColumn + block.columns - 1, columns_);
   if ((lastRow - firstRow + 1) * (lastColumn - firstColumn + 1) < 2) return;
-  block = {firstRow, firstColumn, lastRow - firstRow + 1, lastColumn - firstColumn + 1,
-           block.contentRow, block.contentColumn};
+  block = {
+      firstRow,         firstColumn,        lastRow - firstRow + 1, lastColumn - firstColumn + 1,
+      block.contentRow, block.contentColumn};
   const int index = static_cast<int>(blocks_.size());
   for (int r = firstRow; r <= lastRow; ++r) {
     for (int c = firstColumn; c <= lastColumn; ++c) {

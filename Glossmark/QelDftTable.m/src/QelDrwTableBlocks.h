@@ -7,9 +7,9 @@
 
 /// The merged blocks of a stored table. A block is found from any of its cells by following the
 /// merge links of the cell words in stored orientation: up, then left, to its top-left cell; down,
-/// then right, to its bottom-right one. Its content cell is the first of the bottom-right, top-left,
-/// top-right and bottom-left corners that has the content mark, else the cell it was found from.
-/// The walks stop at the edges of the table.
+/// then right, to its bottom-right one. Its content cell is the first of the bottom-right,
+/// top-left, top-right and bottom-left corners that has the content mark, else the cell it was
+/// found from. The walks stop at the edges of the table.
 class GLOSSMARK_API QelDrwTableBlocks {
  public:
   /// A block in stored positions of the cell list; counts 0 for a cell that is not merged.

@@ -385,7 +385,8 @@ QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& wi
   const QelRawColldouble& columnSizes = access->GetDoubles(Keys::GetKeyDrwTableColSize());
   const QelRawColldouble& older = access->GetDoubles(Keys::GetKeyDrwTableSizeColRowList());
   const bool current = !rowSizes.IsEmpty() || !columnSizes.IsEmpty();
-  if (!current && older.Size() != std::max(grid.DisplayedRows(), grid.DisplayedColumns())) return kQelOk;
+  if (!current && older.Size() != std::max(grid.DisplayedRows(), grid.DisplayedColumns()))
+    return kQelOk;
   const auto size = [&](const QelRawColldouble& list, int index, bool second) {
     if (current) return list.HasPosition(index) ? list[index] : 0.0;
     float width = 0;
@@ -440,8 +441,8 @@ QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
   float stored = width - 2 * margin < tolerance ? 2 * margin : width;
   for (int c = column; c <= last; ++c) {
     if (fitted) {
-      QEL_REQUIRE(QelSucceeded(
-          model->ApplyColumnWrapping(grid.DisplayedRows(), 0, grid.DisplayedColumns(), c, width, margin, false)));
+      QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+          grid.DisplayedRows(), 0, grid.DisplayedColumns(), c, width, margin, false)));
       float widest = 0;
       model->GetColumnTextMaxWidth(grid.DisplayedRows(), grid.DisplayedColumns(), c, widest, true);
       stored = 2 * margin + widest;
@@ -449,8 +450,8 @@ QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
     const int line = grid.LineOfColumn(c);
     if (!QEL_CHECK(line >= 1 && line <= size)) continue;
     access->SetDouble(key, stored, line);
-    QEL_REQUIRE(QelSucceeded(
-        model->ApplyColumnWrapping(grid.DisplayedRows(), 0, grid.DisplayedColumns(), c, stored, margin, true)));
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+        grid.DisplayedRows(), 0, grid.DisplayedColumns(), c, stored, margin, true)));
   }
   return kQelOk;
 }
@@ -502,7 +503,8 @@ QelResult QelEDftTable::SetMargins(const float& rowMargin, const float& columnMa
       width = 2 * rowMargin;
       access->SetDouble(Keys::GetKeyDrwTableColSize(), width, grid.LineOfColumn(column));
     }
-    model->ApplyColumnWrapping(grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width, rowMargin, true);
+    model->ApplyColumnWrapping(grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width,
+                               rowMargin, true);
   }
   return kQelOk;
 }

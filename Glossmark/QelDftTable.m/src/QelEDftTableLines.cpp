@@ -25,17 +25,16 @@ namespace {
 using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
 
-constexpr int kMergeByte = 0xFF;
 constexpr int kLinksAndMark = 0x1F;
 constexpr int kLinks = 0x0F;
 
 /// The word of a new cell next to `source`: it joins the block of a source linked across the
 /// new line, else it is no part of any.
 int NewCellWord(int source, int across, int back) {
-  if (!(Word::kMergeLinks.Read(source) & across) || (source & kMergeByte) == 0) {
-    return source & ~kMergeByte;
+  if (!(Word::kMergeLinks.Read(source) & across) || Word::kMergeByte.Read(source) == 0) {
+    return Word::kMergeByte.With(source, 0);
   }
-  return (source & ~kMergeByte) | Word::kMergeLinks.Read(source) | back;
+  return Word::kMergeByte.With(source, Word::kMergeLinks.Read(source) | back);
 }
 
 /// The graphic properties that a copied cell text takes from its source.
@@ -217,8 +216,8 @@ QelResult QelEDftTable::RewrapInsertedLine(bool rows, int line) {
     const int column = line == 0 ? grid.DisplayedColumns() : line;
     float width = 0;
     QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
-    QEL_REQUIRE(QelSucceeded(
-        model->ApplyColumnWrapping(grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width, margin, false)));
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+        grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width, margin, false)));
     return kQelOk;
   }
   const int row = line == 0 ? grid.DisplayedRows() : line;
@@ -227,8 +226,8 @@ QelResult QelEDftTable::RewrapInsertedLine(bool rows, int line) {
     float width = 0;
     QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
     if (width - 2 * margin <= tolerance) continue;
-    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(grid.DisplayedRows(), row, grid.DisplayedColumns(), column,
-                                                        width, margin, false)));
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+        grid.DisplayedRows(), row, grid.DisplayedColumns(), column, width, margin, false)));
   }
   return kQelOk;
 }
@@ -315,8 +314,9 @@ QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
   QEL_TRY(InsertCellCopies(position, n, lines, grid, words));
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(wordKey, std::move(words))));
   const bool displayedRows = rows != grid.IsTransposed();
-  InsertSizes(position == 0 ? (displayedRows ? grid.DisplayedRows() : grid.DisplayedColumns()) + 1 : position, n,
-              displayedRows, grid);
+  InsertSizes(position == 0 ? (displayedRows ? grid.DisplayedRows() : grid.DisplayedColumns()) + 1
+                            : position,
+              n, displayedRows, grid);
   QEL_REQUIRE(QelSucceeded(Model()->SetSize(length + n, static_cast<char>(lines))));
   return kQelOk;
 }
@@ -403,8 +403,7 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
   if (!QEL_CHECK_MSG(Consistent(*access, grid), "Corrupted model")) return kQelFail;
   const int step = rows ? 1 : grid.columns;
   const int first = rows ? (line - 1) * grid.columns + 1 : line;
-  const int last =
-      rows ? line * grid.columns : (grid.rows - 1) * grid.columns + line;
+  const int last = rows ? line * grid.columns : (grid.rows - 1) * grid.columns + line;
   const bool valued = access->HasValue(wordKey);
   QelRawCollint words = valued ? access->GetIntegers(wordKey) : QelRawCollint();
   if (last <= access->GetListSize(cellKey)) {

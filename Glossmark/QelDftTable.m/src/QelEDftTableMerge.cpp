@@ -15,9 +15,6 @@ namespace {
 using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
 
-/// The links, the content mark and the three bits above it.
-constexpr int kMergeByte = 0xFF;
-
 /// The links of each cell of a block of `rows` x `columns`, row by row; a single cell has none.
 QelRawCollint MakeMergePattern(int rows, int columns) {
   QelRawCollint codes;
@@ -58,7 +55,7 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
   }
   const int requested = grid.StoredIndex(row, column);
   const int corner = grid.StoredIndex(grid.RowsReversed() ? lastRow : row,
-                                   grid.ColumnsReversed() ? lastColumn : column);
+                                      grid.ColumnsReversed() ? lastColumn : column);
   const int storedRows = grid.IsTransposed() ? columnCount : rowCount;
   const int storedColumns = grid.IsTransposed() ? rowCount : columnCount;
 
@@ -83,7 +80,7 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
   for (int i = 0; i < storedRows; ++i) {
     for (int j = 0; j < storedColumns; ++j, ++next) {
       int& word = words[corner + i * grid.columns + j];
-      word = (word & ~kMergeByte) | codes[next];
+      word = Word::kMergeByte.With(word, codes[next]);
     }
   }
   const QelAttrKey cells = Keys::GetKeyDrwTableCellList();
@@ -95,8 +92,8 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
     }
   }
   QEL_TRY(WrapMergedRows(row, column, lastRow, grid, codes, storedRows, storedColumns));
-  words[requested] = (words[requested] & ~kMergeByte) | Word::kMergeLinks.Read(words[requested]) |
-                     Word::kContentMark.With(0, 1);
+  words[requested] = Word::kMergeByte.With(
+      words[requested], Word::kMergeLinks.Read(words[requested]) | Word::kContentMark.With(0, 1));
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(key, std::move(words))));
   return kQelOk;
 }
@@ -122,8 +119,8 @@ QelResult QelEDftTable::WrapMergedRows(int row, int column, int lastRow,
     span += width;
   }
   for (int r = row; r <= lastRow; ++r) {
-    QEL_REQUIRE(QelSucceeded(
-        model->ApplyColumnWrapping(grid.DisplayedRows(), r, grid.DisplayedColumns(), column, span, margin, false)));
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+        grid.DisplayedRows(), r, grid.DisplayedColumns(), column, span, margin, false)));
   }
   return kQelOk;
 }
@@ -149,14 +146,14 @@ QelResult QelEDftTable::UnmergeCells(int row, int column) {
     for (int j = 0; j < block.columns; ++j) {
       const int at = block.first + i * grid.columns + j;
       QEL_REQUIRE(words.HasPosition(at));
-      words[at] &= ~kMergeByte;
+      words[at] = Word::kMergeByte.With(words[at], 0);
       int r = 0;
       int c = 0;
       grid.Cell(at, r, c);
       float width = 0;
       QEL_REQUIRE(QelSucceeded(GetColumnWidth(c, &width)));
-      QEL_REQUIRE(QelSucceeded(
-          model->ApplyColumnWrapping(grid.DisplayedRows(), r, grid.DisplayedColumns(), c, width, margin, false)));
+      QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+          grid.DisplayedRows(), r, grid.DisplayedColumns(), c, width, margin, false)));
     }
   }
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(key, std::move(words))));
@@ -203,7 +200,7 @@ QelResult QelEDftTable::GetMergeInfos(QelRawCollint& codes) {
     for (int column = 1; column <= columns; ++column) {
       const int entry = (row - 1) * columns + column;
       const int position = grid.StoredIndex(row, column);
-      if ((words[position] & kMergeByte) == 0 || codes[entry] != 0) continue;
+      if (Word::kMergeByte.Read(words[position]) == 0 || codes[entry] != 0) continue;
       Block block;
       GetMergeBlock(words, grid, position, block);
       const int rows = grid.IsTransposed() ? block.columns : block.rows;
