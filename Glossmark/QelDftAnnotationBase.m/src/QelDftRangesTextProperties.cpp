@@ -92,6 +92,12 @@ QelResult QelDftRangesTextProperties::WriteColor(Sub sub, unsigned red, unsigned
 
 namespace {
 
+/// The thickness and line type of the shapes fail without a report when the annotation has no
+/// graphic properties; the other parts report the missing interface.
+bool QuietlyWithoutGraphics(QelVisSubElement sub, const QelBaseUnknown* annotation) {
+  return sub == QelVisSubElement::Shapes && !QelAnswers<QelIVisProperties>(annotation);
+}
+
 QelVisPropertyType TypeOf(std::optional<int> QelVisPropertiesValues::*field) {
   return field == &QelVisPropertiesValues::width ? QelVisPropertyType::Width
                                                  : QelVisPropertyType::LineType;
@@ -100,6 +106,7 @@ QelVisPropertyType TypeOf(std::optional<int> QelVisPropertiesValues::*field) {
 }  // namespace
 
 QelResult QelDftRangesTextProperties::ReadLine(Sub sub, LineField field, unsigned& value) {
+  if (QuietlyWithoutGraphics(sub, this)) return kQelFail;
   QelVisPropertiesValues values;
   const QelResult result = ReadValues(sub, TypeOf(field), values);
   if (QelSucceeded(result) && (values.*field)) value = static_cast<unsigned>(*(values.*field));
@@ -107,6 +114,7 @@ QelResult QelDftRangesTextProperties::ReadLine(Sub sub, LineField field, unsigne
 }
 
 QelResult QelDftRangesTextProperties::WriteLine(Sub sub, LineField field, unsigned value) {
+  if (QuietlyWithoutGraphics(sub, this)) return kQelFail;
   QelVisPropertiesValues values;
   values.*field = static_cast<int>(value);
   return WriteValues(sub, TypeOf(field), values);
