@@ -83,7 +83,7 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
   const QelIDrwGeometry_var& top = faces[4];
 
   // The three types on the faces, the prohibited one on a leader to the right face.
-  FillMachining(AddRough(view, f + Vector{14, 0}, 0));
+  FillMachining(AddRough(view, f + Vector{24, 0}, 0));
   FillMachining(AddRough(view, d + Vector{12, 0}, 1));
   const QelIDftRough_var right = AddRough(view, b + Vector{26, 8}, 2);
   if (right) {
@@ -105,7 +105,7 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
     SetText(beyond, kFirstRequirement, u"Ra 0.8");
   }
   // All around the outline, on a leader to the left face.
-  const QelIDftRough_var around = AddRough(view, f + Vector{-40, -36});
+  const QelIDftRough_var around = AddRough(view, f + Vector{-34, -36});
   if (around) {
     around->SetAllAround(true);
     SetText(around, kFirstRequirement, u"Ra 12.5");
@@ -120,9 +120,10 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
     if (rough) rough->SetLayMode(lay);
   }
 
+  // The corners without leaders stand just off the corners of the block they mark.
   AddEdge(view, c + Vector{12, 14}, u"\u22120.3", c);
-  AddEdge(view, b + Vector{4, -14}, u"+0.5");
-  AddEdge(view, f + Vector{-16, 6}, u"\u00B10.05");
+  AddEdge(view, b + Vector{2, -2}, u"+0.5");
+  AddEdge(view, f + Vector{-2, 2}, u"\u00B10.05");
   sheet->AddChild(drawing.Finish().rep);
 }
 
