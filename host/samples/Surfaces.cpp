@@ -18,9 +18,6 @@ namespace {
 using Point = QelMathPoint2D;
 using Vector = QelMathVector2D;
 
-constexpr double kLeft = 18;
-constexpr double kRight = kPaperA3.width - kLeft;
-constexpr double kPanelWidth = (kRight - kLeft) / 2;
 constexpr int kLays = 7;
 
 enum Text : int { kFirstRequirement = 1, kSecondRequirement = 2, kMethod = 4, kAllowance = 5 };
@@ -127,18 +124,7 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
   sheet->AddChild(drawing.Finish().rep);
 }
 
-SampleSheet DrawSurfaces() {
-  SampleDrawing drawing;
-  drawing.AddBorder();
-  drawing.AddHeading({kLeft, 272}, kRight, "SURFACE TEXTURE AND EDGES");
-  const auto sheet = QelMake<Qel2DBagRep>();
-  const std::string_view standards[] = {DftStandardName_ISO, DftStandardName_ASME};
-  for (int panel = 0; panel < 2; ++panel) {
-    DrawUnder(standards[panel], {kLeft + panel * kPanelWidth, 258}, sheet);
-  }
-  sheet->AddChild(drawing.Finish().rep);
-  return {kPaperA3, sheet};
-}
+SampleSheet DrawSurfaces() { return DrawIsoAndAsme("SURFACE TEXTURE AND EDGES", DrawUnder); }
 
 const Sample kSample("surfaces", DrawSurfaces);
 
