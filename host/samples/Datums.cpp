@@ -20,7 +20,6 @@ namespace {
 using Point = QelMathPoint2D;
 using Vector = QelMathVector2D;
 
-
 constexpr int kPosition = 10;
 constexpr int kDiameter = 1, kSquare = 2;
 

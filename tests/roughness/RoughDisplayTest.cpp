@@ -186,8 +186,8 @@ TEST_F(RoughDisplay, AMoveTakesTheRepAlongAndADittoDrawsItScaled) {
   EXPECT_NEAR(box.XMax() - box.XMin(), (kLongEnd.x + kH - kShortEnd.x) / 2, 0.1);
 }
 
-// Highlighted in an interactive context, the symbol draws the outline of its box: the V and its line
-// without texts, never the extension line.
+// Highlighted in an interactive context, the symbol draws the outline of its box, here that of the
+// V and its line alone.
 TEST_F(RoughDisplay, AHighlightedSymbolOutlinesItsBox) {
   const QelRef<Qel2DRep> rep = QelI2DGeoVisu_var(rough)->GiveRep();
   ASSERT_TRUE(rep);

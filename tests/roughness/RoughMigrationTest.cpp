@@ -143,7 +143,8 @@ TEST_F(RoughMigration, AStoredDefaultKeepsItsContextAndTheTextsOfTheStartup) {
     const QelISpecAttrAccess_var attributes = current;
     ASSERT_TRUE(attributes->HasValue(context)) << withContext;
     EXPECT_EQ(attributes->GetString(context),
-              QelUnicodeString(withContext ? kQelDetailContext : u"")) << withContext;
+              QelUnicodeString(withContext ? kQelDetailContext : u""))
+        << withContext;
     int type = -1;
     current->GetType(&type);
     EXPECT_EQ(type, 1);

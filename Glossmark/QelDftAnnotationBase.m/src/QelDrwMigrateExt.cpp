@@ -235,5 +235,6 @@ void QelDrwMigrateExt::CopyStoredContext(QelBaseUnknown* oldAnnotation,
   const bool stored = from->HasValue(context);
   if (!stored && !evenEmpty) return;
   const QelAttrKey key = to->AddAttribute(context);
-  QelISpecAttrAccess_var(to)->SetString(key, stored ? from->GetString(context) : QelUnicodeString());
+  QelISpecAttrAccess_var(to)->SetString(key,
+                                        stored ? from->GetString(context) : QelUnicodeString());
 }
