@@ -125,10 +125,20 @@ TEST_F(RoughLeaders, AnExtensionLineJoinsTheEdgeThatTheSymbolStandsBeyond) {
   QelIDrwAnnotation_var(rough)->SetPosition(50, 0);
   QelISpecObject_var(rough)->Update();
   EXPECT_TRUE(Recorder(rough).HasSegment({41, 0}, {51, 0}));
-  for (const int code : {21, 25, 31}) {
+  // A line from the edge's end, a gap beyond it, to the height of the apex wherever the anchor
+  // puts the symbol.
+  const auto fromTheEdge = [&] {
+    const Recorder drawn(rough);
+    return std::ranges::any_of(drawn.strokes, [](const Recorder::Contour& stroke) {
+      return stroke.points.size() == 2 && std::ranges::any_of(stroke.points, [](auto point) {
+               return point.DistanceTo({41, 0}) < 1e-3;
+             });
+    });
+  };
+  for (const int code : {23, 26, 29, 33, 36, 39, 21, 25, 31}) {
     QelIDrwTextProperties_var(rough)->SetAnchorPoint(code);
     QelISpecObject_var(rough)->Update();
-    EXPECT_FALSE(Recorder(rough).HasSegment({41, 0}, {51, 0})) << code;
+    EXPECT_EQ(fromTheEdge(), code != 21 && code != 25 && code != 31) << code;
   }
 }
 
