@@ -14,6 +14,8 @@
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelIDftStyle.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/system/QelBuffer.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/ViewTest.h"
@@ -40,6 +42,11 @@ class RoughLeaders : public ViewTest {
     }
     return anchors;
   }
+  /// The deltas that the style gave the symbol's anchors when it was made.
+  static int StyledDeltas(const QelIDftRough_var& rough) {
+    return QelISpecAttrAccess_var(rough)->GetListSize(
+        QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta());
+  }
   static int AnchorCount(const QelIDftRough_var& rough) {
     QelList<QelMathPoint2D> points;
     QelRawCollint codes;
@@ -50,6 +57,7 @@ class RoughLeaders : public ViewTest {
 
 TEST_F(RoughLeaders, UnderIsoThreeAnchorsStandUnderTheBox) {
   const QelIDftRough_var rough = NewRough();
+  EXPECT_EQ(StyledDeltas(rough), 3);
   const auto anchors = Anchors(rough);
   ASSERT_EQ(anchors.size(), 3U);
   const QelMathDirection2D directions[] = {{-1, 0}, {1, 0}, {0, -1}};
@@ -157,6 +165,7 @@ class AmericanRoughLeaders : public RoughLeaders {
 
 TEST_F(AmericanRoughLeaders, LeadersMeetTheSymbolBesideItUnlessTheStandardSaysOtherwise) {
   const QelIDftRough_var rough = NewRough();
+  EXPECT_EQ(StyledDeltas(rough), 2);
   EXPECT_EQ(Anchors(rough).size(), 2U);
   EXPECT_EQ(AnchorCount(rough), 2);
   document.Standard().SetParameter("Annotation.Roughness.LeaderAnchorAccordingToStandard",
