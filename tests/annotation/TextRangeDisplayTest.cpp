@@ -14,6 +14,7 @@
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelIDftDittoVisu.h"
 #include "platform/visu/QelI2DGeoVisu.h"
+#include "platform/visu/QelPaths.h"
 #include "tests/support/FailedChecks.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/ViewTest.h"
@@ -125,6 +126,21 @@ TEST_F(TextRangeDisplayTest, AFlippingSymbolFollowsTheMirrorOfItsViewInSpace) {
 
   ASSERT_EQ(model->SetFlipText(false), kQelOk);
   EXPECT_THAT(farLeft(), IsAt(upright.x, upright.y));
+}
+
+TEST_F(TextRangeDisplayTest, AHighlightedIndicatorIsOutlinedOnlyWhenInteractive) {
+  const QelIAnnIndicatorEdge_var edge = Create(view, 10, 10);
+  const QelRef<Qel2DRep> rep = QelI2DGeoVisu_var(edge)->BuildRep();
+  ASSERT_TRUE(rep);
+  rep->SetHighlight(QelRep::Highlight::Highlighted);
+  QelRepPath path(rep.Get());
+  Recorder printed;
+  rep->DrawPath(printed, path);
+  path.SetInteractiveContext(QelInteractiveContext::Lasting);
+  Recorder shown;
+  rep->DrawPath(shown, path);
+  ASSERT_EQ(shown.strokes.size(), printed.strokes.size() + 1);
+  EXPECT_THAT(shown.strokes.back().Box(), IsBox(10, 10 + kStroke, 10, 10 + kStroke));
 }
 
 }  // namespace

@@ -134,14 +134,18 @@ TEST_F(EdgeIndicatorTest, TheFiveTextsStandAroundTheCornerWithoutOverlap) {
   QelIDrwAnnotationComponent_var(edge)->Build();
   const Recorder drawn(edge);
 
+  // Where each text is inked: from its baseline to its cap line (none of them descends).
   std::array<Qel2DBoundingBox, 5> boxes;
   for (int slot = 1; slot <= 5; ++slot) {
-    boxes[slot - 1] = drawn.FindText(QelUnicodeString(texts[slot - 1])).box;
+    const Recorder::Text text = drawn.FindText(QelUnicodeString(texts[slot - 1]));
+    boxes[slot - 1] = Qel2DBoundingBox(text.box.XMin(), text.box.XMax(), text.start.y,
+                                       text.start.y + text.Height());
   }
   // Inside the corner: 0.2 heights from both strokes.
   EXPECT_NEAR(boxes[0].XMin(), 0.2 * kHeight, 1e-3);
   EXPECT_NEAR(boxes[0].YMin(), 0.2 * kHeight, 1e-3);
-  // Beyond the horizontal stroke and what stands inside the corner, under the stroke's line.
+  // Beyond the horizontal stroke and what stands inside the corner, its baseline 0.3 heights
+  // under the stroke's line.
   EXPECT_GT(boxes[1].XMin(), std::max<double>(kStroke, boxes[0].XMax()));
   EXPECT_NEAR(boxes[1].YMin(), -0.3 * kHeight, 1e-3);
   // Above the vertical stroke, left of it.
@@ -157,6 +161,30 @@ TEST_F(EdgeIndicatorTest, TheFiveTextsStandAroundTheCornerWithoutOverlap) {
       EXPECT_TRUE(apart) << "slots " << a + 1 << " and " << b + 1;
     }
   }
+}
+
+TEST_F(EdgeIndicatorTest, ATextOfTwoLinesStandsOnItsLastLine) {
+  const QelIAnnIndicatorEdge_var single = Create(0, 0);
+  const QelIAnnIndicatorEdge_var twoLines = Create(0, 0);
+  RemoveLeaders(single);
+  RemoveLeaders(twoLines);
+  SetText(single, 1, L"B2");
+  SetText(twoLines, 1, L"A1\nB2");
+  SetText(twoLines, 3, L"C3");
+  QelIDrwAnnotationComponent_var(single)->Build();
+  QelIDrwAnnotationComponent_var(twoLines)->Build();
+  const Recorder alone(single);
+  const Recorder drawn(twoLines);
+
+  // The last line stands where a single line would, the first above it.
+  const Recorder::Text last = drawn.FindText(QelUnicodeString(L"B2"));
+  const QelMathPoint2D lone = alone.FindText(QelUnicodeString(L"B2")).start;
+  EXPECT_THAT(last.start, IsAt(lone.x, lone.y));
+  const Recorder::Text first = drawn.FindText(QelUnicodeString(L"A1"));
+  EXPECT_GT(first.start.y, last.start.y + last.Height());
+  // Slot 3 stands 0.2 heights above the top of the first line, or higher.
+  EXPECT_GE(drawn.FindText(QelUnicodeString(L"C3")).start.y,
+            first.start.y + first.Height() + 0.2 * kHeight);
 }
 
 TEST_F(EdgeIndicatorTest, CharacterPropertiesReachEveryTextAndAMixedSizeReadsAsNone) {
@@ -194,6 +222,19 @@ TEST_F(EdgeIndicatorTest, CharacterPropertiesReachEveryTextAndAMixedSizeReadsAsN
   EXPECT_TRUE(drawn.HasSegment({0, 0}, {kStroke, 0}));
   ASSERT_FALSE(drawn.arcs.empty());
   EXPECT_GT(drawn.arcs.back().Radius(), 0.1);
+}
+
+TEST_F(EdgeIndicatorTest, ASizeSetOnAnIndicatorOfOneTextGrowsItsCorner) {
+  const QelIAnnIndicatorEdge_var edge = Create(0, 0);
+  RemoveLeaders(edge);
+  SetText(edge, 1, L"T");
+  const QelIDrwTextProperties_var properties = Properties(edge);
+  ASSERT_EQ(properties->SetFontSize(5.0), kQelOk);
+  double size = 0;
+  EXPECT_EQ(properties->GetFontSize(size), kQelOk);
+  EXPECT_DOUBLE_EQ(size, 5.0);
+  QelIDrwAnnotationComponent_var(edge)->Build();
+  EXPECT_TRUE(Recorder(edge).HasSegment({0, 0}, {5.0 * 1.4285714, 0}));
 }
 
 TEST_F(EdgeIndicatorTest, EmptySlotsTakeNoPartInAUniformRead) {

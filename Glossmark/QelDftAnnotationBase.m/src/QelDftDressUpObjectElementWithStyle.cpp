@@ -87,6 +87,14 @@ QelResult Styler::GetStyleTypes(wchar_t*** types, int* count) {
   return result;
 }
 
+void Styler::ApplySharedStyle(const QelIDftStyle& style, DftApplyMode mode,
+                              DftApplyContext context) {
+  if (const QelIVisProperties_var graphic = this) SetGraphicProperties(style, "Graphic", *graphic);
+  if (const QelIDftElementWithLeader_var element = this) {
+    ApplyLeaderStyle(style, "Leader", *element, mode, context);
+  }
+}
+
 void Styler::UpdateSharedStyle(QelIDftStyle& style) {
   if (const QelIDrwTextProperties_var properties = this) {
     UpdateFontProperties(style, "Font", *properties);

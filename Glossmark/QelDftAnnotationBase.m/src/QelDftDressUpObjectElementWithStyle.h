@@ -25,6 +25,9 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
   /// What most kinds write back besides their own values: the font of "Font", the graphic
   /// properties of "Graphic" and the leaders of "Leader", each when the annotation has them.
   void UpdateSharedStyle(QelIDftStyle& style);
+  /// What most kinds apply last: the graphic properties of "Graphic" and the leaders of "Leader",
+  /// each when the annotation has them.
+  void ApplySharedStyle(const QelIDftStyle& style, DftApplyMode mode, DftApplyContext context);
 
   virtual QelResult ApplyFrameStyle(const QelIDftStyle& style, std::string_view prefix,
                                     QelIDrwTextProperties& properties, DftApplyMode mode,

@@ -99,7 +99,12 @@ QelVisPropertyType TypeOf(std::optional<int> QelVisPropertiesValues::*field) {
 
 }  // namespace
 
+bool QelDftRangesTextProperties::MissesQuietly(Sub sub) {
+  return sub == Sub::Shapes && QuietShapeLines() && !QelAnswers<QelIVisProperties>(this);
+}
+
 QelResult QelDftRangesTextProperties::ReadLine(Sub sub, LineField field, unsigned& value) {
+  if (MissesQuietly(sub)) return kQelFail;
   QelVisPropertiesValues values;
   const QelResult result = ReadValues(sub, TypeOf(field), values);
   if (QelSucceeded(result) && (values.*field)) value = static_cast<unsigned>(*(values.*field));
@@ -107,6 +112,7 @@ QelResult QelDftRangesTextProperties::ReadLine(Sub sub, LineField field, unsigne
 }
 
 QelResult QelDftRangesTextProperties::WriteLine(Sub sub, LineField field, unsigned value) {
+  if (MissesQuietly(sub)) return kQelFail;
   QelVisPropertiesValues values;
   values.*field = static_cast<int>(value);
   return WriteValues(sub, TypeOf(field), values);

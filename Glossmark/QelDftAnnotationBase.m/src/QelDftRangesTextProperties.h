@@ -67,9 +67,13 @@ class GLOSSMARK_API QelDftRangesTextProperties : public QelDrwAnnCompTextPropert
   /// With `opacity` when there is one.
   QelResult WriteColor(Sub sub, unsigned red, unsigned green, unsigned blue,
                        std::optional<int> opacity = std::nullopt);
+  /// Whether the thickness and line type of the shapes answer `kQelFail` without a check when
+  /// the annotation has no graphic properties.
+  virtual bool QuietShapeLines() const { return false; }
 
  private:
   using LineField = std::optional<int> QelVisPropertiesValues::*;
   QelResult ReadLine(Sub sub, LineField field, unsigned& value);
   QelResult WriteLine(Sub sub, LineField field, unsigned value);
+  bool MissesQuietly(Sub sub);
 };

@@ -17,7 +17,9 @@
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDrwFrameData.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
+#include "platform/drafting/QelIView.h"
 #include "platform/feature/QelISpecObject.h"
 #include "platform/system/QelScopedValue.h"
 #include "platform/visu/QelIVisProperties.h"
@@ -113,6 +115,26 @@ int QelDrwAnnotWithLeadVisuExt::CountLeaders(const QelIDrwEltWithLeader_var& ele
   int count = 0;
   VisitLeaderTree(element, [&count](QelIDrwEltWithLeader&, QelIDrwLeader&) { return ++count > 0; });
   return count;
+}
+
+QelDrwBlankingDisplay QelDrwAnnotWithLeadVisuExt::BlankingDisplayOf(int mode) {
+  if (mode == 1) return QelDrwBlankingDisplay::Background;
+  return mode == 2 ? QelDrwBlankingDisplay::OverGeometry : QelDrwBlankingDisplay::None;
+}
+
+std::optional<QelDrwMirrorCode> QelDrwAnnotWithLeadVisuExt::MirrorCodeOf(QelDftMirror mirror) {
+  switch (mirror) {
+    case QelDftMirror::None:
+      return QelDrwMirrorCode::None;
+    case QelDftMirror::LeftToRight:
+      return QelDrwMirrorCode::LeftToRight;
+    case QelDftMirror::UpsideDown:
+      return QelDrwMirrorCode::UpsideDown;
+    case QelDftMirror::Both:
+      return QelDrwMirrorCode::Both;
+    default:
+      return std::nullopt;
+  }
 }
 
 int QelDrwAnnotWithLeadVisuExt::BuildLeadersRep(Qel2DBagRep* bag) {

@@ -14,6 +14,9 @@
 #include "platform/visu/QelI2DGeoVisu.h"
 
 enum class QelDrwOrientationType : int;
+enum class QelDftMirror : int;
+enum class QelDrwMirrorCode : int;
+enum class QelDrwBlankingDisplay : int;
 
 /// The base of the visualisation of every annotation that carries leaders. A kind builds its own
 /// bag rep and calls `BuildLeadersRep`, which adds the leaders through the hooks below. Their
@@ -27,6 +30,10 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
 
   /// The leaders of an element, with the leaders on them at any depth.
   static int CountLeaders(const QelIDrwEltWithLeader_var& element);
+  /// How a blanking mode of 1 (behind) or 2 (over the geometry) is shown; none for another.
+  static QelDrwBlankingDisplay BlankingDisplayOf(int mode);
+  /// The mirroring of a value of `QelDftMirror` from `None` to `Both`; none for another.
+  static std::optional<QelDrwMirrorCode> MirrorCodeOf(QelDftMirror mirror);
 
  protected:
   /// Where the annotation lets its leaders end.

@@ -35,27 +35,6 @@ constexpr int kFirstTextChild = 3;
 // From this version on the annotation's own graphic properties colour its symbol.
 constexpr int kFirstVersionWithOwnSymbolProperties = 27;
 
-QelDrwBlankingDisplay BlankingOf(int mode) {
-  if (mode == 1) return QelDrwBlankingDisplay::Background;
-  return mode == 2 ? QelDrwBlankingDisplay::OverGeometry : QelDrwBlankingDisplay::None;
-}
-
-/// The mirroring of the block for a value of `QelDftMirror`; none for a value it does not know.
-std::optional<QelDrwMirrorCode> MirrorOf(int candidate) {
-  switch (QelDftMirror{candidate}) {
-    case QelDftMirror::Undecided:
-    case QelDftMirror::None:
-      return QelDrwMirrorCode::None;
-    case QelDftMirror::LeftToRight:
-      return QelDrwMirrorCode::LeftToRight;
-    case QelDftMirror::UpsideDown:
-      return QelDrwMirrorCode::UpsideDown;
-    case QelDftMirror::Both:
-      return QelDrwMirrorCode::Both;
-  }
-  return std::nullopt;
-}
-
 /// That of the annotation, else that of the view in space; 0 when neither decides.
 int MirrorCandidate(QelBaseUnknown* annotation, const QelIView_var& view) {
   int candidate = 0;
@@ -88,7 +67,10 @@ void ReadView(QelBaseUnknown* annotation, const QelIView_var& view, Data& data) 
     data.scale = static_cast<float>(1 / ratio);
     data.unscaled = false;
   }
-  const std::optional<QelDrwMirrorCode> mirror = MirrorOf(MirrorCandidate(annotation, view));
+  // Undecided is no mirroring here.
+  const int candidate = MirrorCandidate(annotation, view);
+  const std::optional<QelDrwMirrorCode> mirror = QelEDrwAnnWithTextRangeVisu::MirrorCodeOf(
+      candidate == 0 ? QelDftMirror::None : QelDftMirror{candidate});
   if (QEL_CHECK_MSG(mirror, "Invalid mirror mode!")) data.mirror = *mirror;
 }
 
@@ -197,7 +179,7 @@ void QelEDrwAnnWithTextRangeVisu::FillVisuData(Data& data) {
 
   int blanking = 0;
   properties->GetBlanking(blanking);
-  data.blankingDisplay = BlankingOf(blanking);
+  data.blankingDisplay = BlankingDisplayOf(blanking);
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(this);
   const QelIDftElementWithStandard_var withStandard = this;
   const QelIDftAnnDataFromStd_var standard = withStandard ? withStandard->GetStandard() : nullptr;

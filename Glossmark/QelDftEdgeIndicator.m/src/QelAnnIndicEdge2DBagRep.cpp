@@ -1,6 +1,7 @@
 #include "QelAnnIndicEdge2DBagRep.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "QelDftEdgeIndicatorKind.h"
 #include "QelDrwComplexTextRep.h"
@@ -10,9 +11,8 @@
 
 namespace {
 
-// The line metrics whose bottom tells how far a text of several lines reaches below its first
-// baseline.
-constexpr int kFirstLineMetrics = 19;
+// The line metrics whose bottom is the descent of the last line.
+constexpr int kLastLineMetrics = 19;
 
 QelDrwComplexTextVisuData VisuDataOf(const QelAnnIndicEdge2DBagRep::Layout& layout) {
   QelDrwComplexTextVisuData data;
@@ -53,18 +53,18 @@ void QelAnnIndicEdge2DBagRep::AddText(int slot, const QelListPtrQelDrwTextGroup&
   const QelRef<QelDrwComplexTextRep> text = QelDrwComplexTextRep::Create(
       &runs, header, layout.standard, QelGraphicAttributeSet(), VisuDataOf(layout));
   if (!text) return;
-  // Moving the text rewrites its box, which is read first. The place is that of the box's lower
-  // left corner, so that a text clears what it is placed beside, its descent included.
+  // Moving the text rewrites its box, which is read first. The place is that of the first
+  // baseline; a text of several lines rises until its last baseline stands there.
   const Qel2DBoundingBox measured = text->GetBox();
-  QelMathPoint2D corner = Place(slot, measured, layout);
+  QelMathPoint2D place = Place(slot, measured, layout);
   if (text->GetNbLines() > 1) {
-    const double bottom = text->GetLineMetrics(kFirstLineMetrics).bottom;
-    corner.y += std::abs(std::abs(bottom) + measured.YMin());
+    const double descent = text->GetLineMetrics(kLastLineMetrics).bottom;
+    place.y += std::abs(std::abs(descent) + measured.YMin());
   }
-  text->SetPosition({corner.x - measured.XMin(), corner.y - measured.YMin()});
+  text->SetPosition(place);
   AddChild(text);
-  AddBoundingElement(Qel2DBoundingBox(corner.x, corner.x + measured.XMax() - measured.XMin(),
-                                      corner.y, corner.y + measured.YMax() - measured.YMin()));
+  AddBoundingElement(Qel2DBoundingBox(place.x + measured.XMin(), place.x + measured.XMax(),
+                                      place.y + measured.YMin(), place.y + measured.YMax()));
   box_ = GetBoundingElement();
   if (slot == 1 || slot == 4) {
     leaderLeft_ = box_.XMin();

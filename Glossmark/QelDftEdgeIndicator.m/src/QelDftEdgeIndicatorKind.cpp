@@ -28,8 +28,6 @@ using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
 
 constexpr std::string_view kFont = "Font";
 constexpr std::string_view kText = "Text";
-constexpr std::string_view kGraphic = "Graphic";
-constexpr std::string_view kLeader = "Leader";
 /// The line spacing counts from the bottom of a line to the top of the next.
 constexpr auto kLineSpacingMode = QelDrwLineSpacingDefinition{1};
 const QelMathDirection2D kLeftwards(-1, 0);
@@ -57,11 +55,7 @@ class QelEAnnIndicEdgeDftElementWithStyle : public QelDftDressUpObjectElementWit
     if (const QelIDrwAnnotationComponent_var component = this) {
       ApplyOrientationStyle(*style, kText, *component, mode, context);
     }
-    if (const QelIVisProperties_var graphic = this)
-      SetGraphicProperties(*style, kGraphic, *graphic);
-    if (const QelIDftElementWithLeader_var element = this) {
-      ApplyLeaderStyle(*style, kLeader, *element, mode, context);
-    }
+    ApplySharedStyle(*style, mode, context);
     return kQelOk;
   }
 

@@ -58,7 +58,7 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
   QelResult GetFontName(QelUnicodeString& name) override {
     std::wstring read;
     const QelResult result = ReadAll(&QelIDftTextProperties::GetFontName, read);
-    if (result != kQelUnexpected) name = QelUnicodeString(read.c_str());
+    if (QelSucceeded(result)) name = QelUnicodeString(read.c_str());
     return result;
   }
   QelResult SetFontName(const QelUnicodeString& name) override {
@@ -163,6 +163,9 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
     count = static_cast<int>(std::size(kAnchorTypes));
     return kQelClassValue;
   }
+
+ protected:
+  bool QuietShapeLines() const override { return true; }
 
  private:
   QelIAnnIndicEdgeModel_var Model() {

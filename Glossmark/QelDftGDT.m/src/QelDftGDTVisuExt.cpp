@@ -61,24 +61,7 @@ QelDrwBlankingDisplay BlankingOf(QelIDftGDTModel& model) {
   int blanking = 0;
   if (QelFailed(model.GetParameter(Parameter::Blanking, blanking)))
     return QelDrwBlankingDisplay::None;
-  if (blanking == 1) return QelDrwBlankingDisplay::Background;
-  return blanking == 2 ? QelDrwBlankingDisplay::OverGeometry : QelDrwBlankingDisplay::None;
-}
-
-/// The mirroring that the frame's placement asks for, as `QelIAnnMirrorable` counts.
-std::optional<QelDrwMirrorCode> MirrorOf(QelDftMirror candidate) {
-  switch (candidate) {
-    case QelDftMirror::None:
-      return QelDrwMirrorCode::None;
-    case QelDftMirror::LeftToRight:
-      return QelDrwMirrorCode::LeftToRight;
-    case QelDftMirror::UpsideDown:
-      return QelDrwMirrorCode::UpsideDown;
-    case QelDftMirror::Both:
-      return QelDrwMirrorCode::Both;
-    default:
-      return std::nullopt;
-  }
+  return QelDftGDTVisuExt::BlankingDisplayOf(blanking);
 }
 
 void ReadMirror(QelBaseUnknown* frame, const QelIView_var& view, bool madeUp, int version,
@@ -101,7 +84,7 @@ void ReadMirror(QelBaseUnknown* frame, const QelIView_var& view, bool madeUp, in
     }
     return;
   }
-  const std::optional<QelDrwMirrorCode> mirror = MirrorOf(candidate);
+  const std::optional<QelDrwMirrorCode> mirror = QelDftGDTVisuExt::MirrorCodeOf(candidate);
   if (!QEL_CHECK_MSG(mirror, "Invalid mirror mode!")) return;
   data.mirror = *mirror;
 }
