@@ -40,9 +40,9 @@ TEST_F(TableBOM, ALinkedTableKeepsItsItemsAndIsListedByItsBill) {
   EXPECT_EQ(items->GetFirstBOMItem(item), kQelFalse);
   EXPECT_EQ(item, 0);
   // Unlinked, no row is looked for.
-  for (const auto find : {&QelIAnnBOMRepresentation::GetTitleRow,
-                          &QelIAnnBOMRepresentation::GetFirstItemRow,
-                          &QelIAnnBOMRepresentation::GetLastItemRow}) {
+  for (const auto find :
+       {&QelIAnnBOMRepresentation::GetTitleRow, &QelIAnnBOMRepresentation::GetFirstItemRow,
+        &QelIAnnBOMRepresentation::GetLastItemRow}) {
     int row = 0;
     EXPECT_EQ(((*items).*find)(row), kQelFalse);
     EXPECT_EQ(row, 1);
