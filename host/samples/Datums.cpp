@@ -20,10 +20,6 @@ namespace {
 using Point = QelMathPoint2D;
 using Vector = QelMathVector2D;
 
-constexpr double kLeft = 18;
-constexpr double kRight = kPaperA3.width - kLeft;
-constexpr double kPanelWidth = (kRight - kLeft) / 2;
-
 constexpr int kPosition = 10;
 constexpr int kDiameter = 1, kSquare = 2;
 
@@ -124,18 +120,7 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
   sheet->AddChild(drawing.Finish().rep);
 }
 
-SampleSheet DrawDatums() {
-  SampleDrawing drawing;
-  drawing.AddBorder();
-  drawing.AddHeading({kLeft, 272}, kRight, "DATUM FEATURES AND DATUM TARGETS");
-  const auto sheet = QelMake<Qel2DBagRep>();
-  const std::string_view standards[] = {DftStandardName_ISO, DftStandardName_ASME};
-  for (int panel = 0; panel < 2; ++panel) {
-    DrawUnder(standards[panel], {kLeft + panel * kPanelWidth, 258}, sheet);
-  }
-  sheet->AddChild(drawing.Finish().rep);
-  return {kPaperA3, sheet};
-}
+SampleSheet DrawDatums() { return DrawIsoAndAsme("DATUM FEATURES AND DATUM TARGETS", DrawUnder); }
 
 const Sample kSample("datums", DrawDatums);
 

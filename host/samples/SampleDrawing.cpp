@@ -54,3 +54,18 @@ QelIDftLeader_var AddLeader(const QelBaseUnknown_var& owner, QelMathPoint2D tip,
   QelIDftElementWithLeader_var(owner)->AddLeader(anchor, Coordinates(tip), leader.Out(), symbol);
   return leader;
 }
+
+SampleSheet DrawIsoAndAsme(std::string_view title, DrawPanel panel) {
+  constexpr double kTop = 272, kPanelTop = 258;
+  SampleDrawing drawing;
+  drawing.AddBorder();
+  drawing.AddHeading({kPanelMargin, kTop}, kPaperA3.width - kPanelMargin,
+                     QelUnicodeString(std::string(title)));
+  const auto sheet = QelMake<Qel2DBagRep>();
+  const std::string_view standards[] = {DftStandardName_ISO, DftStandardName_ASME};
+  for (int index = 0; index < 2; ++index) {
+    panel(standards[index], {kPanelMargin + index * kPanelWidth, kPanelTop}, sheet);
+  }
+  sheet->AddChild(drawing.Finish().rep);
+  return {kPaperA3, sheet};
+}

@@ -4,6 +4,7 @@
 #include "host/samples/Sample.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDrwText.h"
+#include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/QelSymbolType.h"
 
 /// The drawing behind a sample sheet, with what they all write on it. Its view has sheet
@@ -28,6 +29,16 @@ class SampleDrawing : public DraftingDocument {
   PaperSize paper_;
   QelIView_var view_ = AddView();
 };
+
+/// The width of one of two panels side by side on a sheet of A3, within its margins.
+inline constexpr double kPanelMargin = 18;
+inline constexpr double kPanelWidth = (kPaperA3.width - 2 * kPanelMargin) / 2;
+
+/// A panel of a sheet: drawn under `standard` from its top left corner `origin` into `sheet`.
+using DrawPanel = void (*)(std::string_view standard, QelMathPoint2D origin,
+                           const QelRef<Qel2DBagRep>& sheet);
+/// A sheet of A3 with its border and `title`, and a panel under ISO beside one under ASME.
+SampleSheet DrawIsoAndAsme(std::string_view title, DrawPanel panel);
 
 /// A text in the style of the standard, with its top left corner at `position`.
 QelIDrwText_var AddText(const QelIView_var& view, QelMathPoint2D position,

@@ -18,9 +18,6 @@ namespace {
 using Point = QelMathPoint2D;
 using Vector = QelMathVector2D;
 
-constexpr double kLeft = 18;
-constexpr double kRight = kPaperA3.width - kLeft;
-constexpr double kPanelWidth = (kRight - kLeft) / 2;
 constexpr int kLays = 7;
 
 enum Text : int { kFirstRequirement = 1, kSecondRequirement = 2, kMethod = 4, kAllowance = 5 };
@@ -83,7 +80,7 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
   const QelIDrwGeometry_var& top = faces[4];
 
   // The three types on the faces, the prohibited one on a leader to the right face.
-  FillMachining(AddRough(view, f + Vector{14, 0}, 0));
+  FillMachining(AddRough(view, f + Vector{24, 0}, 0));
   FillMachining(AddRough(view, d + Vector{12, 0}, 1));
   const QelIDftRough_var right = AddRough(view, b + Vector{26, 8}, 2);
   if (right) {
@@ -105,7 +102,7 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
     SetText(beyond, kFirstRequirement, u"Ra 0.8");
   }
   // All around the outline, on a leader to the left face.
-  const QelIDftRough_var around = AddRough(view, f + Vector{-40, -36});
+  const QelIDftRough_var around = AddRough(view, f + Vector{-34, -36});
   if (around) {
     around->SetAllAround(true);
     SetText(around, kFirstRequirement, u"Ra 12.5");
@@ -120,24 +117,14 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
     if (rough) rough->SetLayMode(lay);
   }
 
+  // The corners without leaders stand just off the corners of the block they mark.
   AddEdge(view, c + Vector{12, 14}, u"\u22120.3", c);
-  AddEdge(view, b + Vector{4, -14}, u"+0.5");
-  AddEdge(view, f + Vector{-16, 6}, u"\u00B10.05");
+  AddEdge(view, b + Vector{2, -2}, u"+0.5");
+  AddEdge(view, f + Vector{-2, 2}, u"\u00B10.05");
   sheet->AddChild(drawing.Finish().rep);
 }
 
-SampleSheet DrawSurfaces() {
-  SampleDrawing drawing;
-  drawing.AddBorder();
-  drawing.AddHeading({kLeft, 272}, kRight, "SURFACE TEXTURE AND EDGES");
-  const auto sheet = QelMake<Qel2DBagRep>();
-  const std::string_view standards[] = {DftStandardName_ISO, DftStandardName_ASME};
-  for (int panel = 0; panel < 2; ++panel) {
-    DrawUnder(standards[panel], {kLeft + panel * kPanelWidth, 258}, sheet);
-  }
-  sheet->AddChild(drawing.Finish().rep);
-  return {kPaperA3, sheet};
-}
+SampleSheet DrawSurfaces() { return DrawIsoAndAsme("SURFACE TEXTURE AND EDGES", DrawUnder); }
 
 const Sample kSample("surfaces", DrawSurfaces);
 

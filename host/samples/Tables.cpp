@@ -20,7 +20,8 @@ constexpr double kTextSize = 2.5;
 constexpr int kQuantity = 2;
 constexpr int kDescription = 4;
 constexpr int kCentred = 5;
-constexpr int kRightMiddle = 8;
+/// Right-aligned on the first line, as the other texts of a row that wraps.
+constexpr int kRightTop = 7;
 constexpr int kAllSides = 15;
 constexpr int kRightSide = 4;
 constexpr int kFallingDiagonal = 16;
@@ -75,7 +76,7 @@ QelHandle<QelIDftTable> AddPartsList(const QelIView_var& view, Point position) {
   table->SetRowHeight(kRowHeight, 1, kRows);
   table->MergeCells(1, 1, 1, kColumns);
   table->SetCellAlignment(1, 1, kCentred);
-  for (int row = 3; row <= kRows; ++row) table->SetCellAlignment(row, kQuantity, kRightMiddle);
+  for (int row = 3; row <= kRows; ++row) table->SetCellAlignment(row, kQuantity, kRightTop);
   // The last item is still to come: no line on the right of its number, its name crossed out.
   table->SetCellBorder(kRows, 1, kAllSides & ~kRightSide);
   table->SetCellBorder(kRows, kDescription, kAllSides | kFallingDiagonal);

@@ -16,7 +16,7 @@ class QEL_API Qel2DCustomRep : public Qel2DRep {
 
  public:
   /// Owns a primitive, made on its own or placed in the room of the rep.
-  class Owned {
+  class QEL_API Owned {
    public:
     // Implicit, so that callers still hand over what they made.
     Owned(std::unique_ptr<Qel2DGraphicPrimitive> made)

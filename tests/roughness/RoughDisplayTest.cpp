@@ -10,6 +10,8 @@
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelIDftDittoVisu.h"
+#include "platform/visu/QelI2DGeoVisu.h"
+#include "platform/visu/QelPaths.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/ViewTest.h"
 
@@ -182,6 +184,34 @@ TEST_F(RoughDisplay, AMoveTakesTheRepAlongAndADittoDrawsItScaled) {
   // The ditto's scale divides the symbol's, as a view's would.
   const Qel2DBoundingBox box = Recorder(ditto).Box();
   EXPECT_NEAR(box.XMax() - box.XMin(), (kLongEnd.x + kH - kShortEnd.x) / 2, 0.1);
+}
+
+// Highlighted in an interactive context, the symbol draws the outline of its box, here that of the
+// V and its line alone.
+TEST_F(RoughDisplay, AHighlightedSymbolOutlinesItsBox) {
+  const QelRef<Qel2DRep> rep = QelI2DGeoVisu_var(rough)->GiveRep();
+  ASSERT_TRUE(rep);
+  const auto outlines = [&](QelInteractiveContext context) {
+    QelRepPath path(rep.Get());
+    path.SetInteractiveContext(context);
+    Recorder drawn;
+    rep->DrawPath(drawn, path);
+    std::vector<Recorder::Contour> found;
+    std::ranges::copy_if(drawn.strokes, std::back_inserter(found), [](const auto& stroke) {
+      return stroke.attributes.GetLineType() == kQelChainLine;
+    });
+    return found;
+  };
+  EXPECT_TRUE(outlines(QelInteractiveContext::Lasting).empty());
+  rep->SetHighlight(QelRep::Highlight::Highlighted);
+  EXPECT_TRUE(outlines(QelInteractiveContext::None).empty());
+  const std::vector<Recorder::Contour> found = outlines(QelInteractiveContext::Lasting);
+  ASSERT_EQ(found.size(), 1U);
+  const Recorder::Contour& outline = found.front();
+  EXPECT_EQ(outline.attributes.GetColorIndex(), QelColorIndex::Highlight);
+  ASSERT_GE(outline.points.size(), 4U);
+  EXPECT_TRUE(Near(outline.points[0], {kShortEnd.x, kApex.y}));
+  EXPECT_TRUE(Near(outline.points[2], kLongEnd + QelMathVector2D{kH, 0}));
 }
 
 }  // namespace

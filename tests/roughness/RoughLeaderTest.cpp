@@ -14,6 +14,8 @@
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelIDftStyle.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/system/QelBuffer.h"
 #include "tests/support/Recorder.h"
 #include "tests/support/ViewTest.h"
@@ -40,6 +42,11 @@ class RoughLeaders : public ViewTest {
     }
     return anchors;
   }
+  /// The deltas that the style gave the symbol's anchors when it was made.
+  static int StyledDeltas(const QelIDftRough_var& rough) {
+    return QelISpecAttrAccess_var(rough)->GetListSize(
+        QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta());
+  }
   static int AnchorCount(const QelIDftRough_var& rough) {
     QelList<QelMathPoint2D> points;
     QelRawCollint codes;
@@ -50,6 +57,7 @@ class RoughLeaders : public ViewTest {
 
 TEST_F(RoughLeaders, UnderIsoThreeAnchorsStandUnderTheBox) {
   const QelIDftRough_var rough = NewRough();
+  EXPECT_EQ(StyledDeltas(rough), 3);
   const auto anchors = Anchors(rough);
   ASSERT_EQ(anchors.size(), 3U);
   const QelMathDirection2D directions[] = {{-1, 0}, {1, 0}, {0, -1}};
@@ -125,10 +133,20 @@ TEST_F(RoughLeaders, AnExtensionLineJoinsTheEdgeThatTheSymbolStandsBeyond) {
   QelIDrwAnnotation_var(rough)->SetPosition(50, 0);
   QelISpecObject_var(rough)->Update();
   EXPECT_TRUE(Recorder(rough).HasSegment({41, 0}, {51, 0}));
-  for (const int code : {21, 25, 31}) {
+  // A line from the edge's end, a gap beyond it, to the height of the apex wherever the anchor
+  // puts the symbol.
+  const auto fromTheEdge = [&] {
+    const Recorder drawn(rough);
+    return std::ranges::any_of(drawn.strokes, [](const Recorder::Contour& stroke) {
+      return stroke.points.size() == 2 && std::ranges::any_of(stroke.points, [](auto point) {
+               return point.DistanceTo({41, 0}) < 1e-3;
+             });
+    });
+  };
+  for (const int code : {23, 26, 29, 33, 36, 39, 21, 25, 31}) {
     QelIDrwTextProperties_var(rough)->SetAnchorPoint(code);
     QelISpecObject_var(rough)->Update();
-    EXPECT_FALSE(Recorder(rough).HasSegment({41, 0}, {51, 0})) << code;
+    EXPECT_EQ(fromTheEdge(), code != 21 && code != 25 && code != 31) << code;
   }
 }
 
@@ -147,6 +165,7 @@ class AmericanRoughLeaders : public RoughLeaders {
 
 TEST_F(AmericanRoughLeaders, LeadersMeetTheSymbolBesideItUnlessTheStandardSaysOtherwise) {
   const QelIDftRough_var rough = NewRough();
+  EXPECT_EQ(StyledDeltas(rough), 2);
   EXPECT_EQ(Anchors(rough).size(), 2U);
   EXPECT_EQ(AnchorCount(rough), 2);
   document.Standard().SetParameter("Annotation.Roughness.LeaderAnchorAccordingToStandard",

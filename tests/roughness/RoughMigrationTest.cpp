@@ -11,6 +11,9 @@
 #include "platform/annotation/QelIDrwRough.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/drafting/QelIDrwDefaultContainer.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/feature/QelSpecCopy.h"
 #include "platform/fonts/QelFont.h"
 #include "platform/system/QelBuffer.h"
 #include "platform/system/QelScopedValue.h"
@@ -118,6 +121,35 @@ TEST_F(RoughMigration, TheAnchorTakesTheSymbolTypeAndBlankingAndSpacingAreSet) {
   unset->GetCharacterSpacing(spacing);
   EXPECT_EQ(blanking, 1);
   EXPECT_DOUBLE_EQ(spacing, 0.2);
+}
+
+// Among the defaults the symbol keeps the texts of its startup, and the earlier context, which is
+// empty when the earlier one had none.
+TEST_F(RoughMigration, AStoredDefaultKeepsItsContextAndTheTextsOfTheStartup) {
+  const QelAttrKey context = QelKeySetDraftCatalog::GetKeyDrwAnnotationContext();
+  const auto defaults = QelIDrwAccessContainer_var(document.Container())->GetDefaultContainer();
+  for (const bool withContext : {true, false}) {
+    const QelIDrwRough_var earlier = NewEarlier(0, 0);
+    earlier->SetType(2);
+    earlier->SetText(5, QelUnicodeString("Ra 3.2"));
+    const QelISpecObject_var stored = InstanciateForCopy(earlier, defaults);
+    if (withContext) {
+      QelISpecAttrAccess_var(stored)->SetString(stored->AddAttribute(context), kQelDetailContext);
+    }
+    QelIDftRough_var current;
+    ASSERT_EQ(QelIDrwMigrate_var(stored)->Migrate(QelIDftRough::kIID,
+                                                  reinterpret_cast<void**>(current.Out())),
+              kQelOk);
+    const QelISpecAttrAccess_var attributes = current;
+    ASSERT_TRUE(attributes->HasValue(context)) << withContext;
+    EXPECT_EQ(attributes->GetString(context),
+              QelUnicodeString(withContext ? kQelDetailContext : u""))
+        << withContext;
+    int type = -1;
+    current->GetType(&type);
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(TextOf(current, 1), "");
+  }
 }
 
 TEST_F(RoughMigration, AnEarlierSymbolRefusesTheCurrentInterface) {

@@ -39,6 +39,14 @@ TEST_F(TableBOM, ALinkedTableKeepsItsItemsAndIsListedByItsBill) {
   int item = -5;
   EXPECT_EQ(items->GetFirstBOMItem(item), kQelFalse);
   EXPECT_EQ(item, 0);
+  // Unlinked, no row is looked for.
+  for (const auto find :
+       {&QelIAnnBOMRepresentation::GetTitleRow, &QelIAnnBOMRepresentation::GetFirstItemRow,
+        &QelIAnnBOMRepresentation::GetLastItemRow}) {
+    int row = 0;
+    EXPECT_EQ(((*items).*find)(row), kQelFalse);
+    EXPECT_EQ(row, 1);
+  }
 
   ASSERT_EQ(items->SetAssociatedBOM(bom.Get(), 3, 5), kQelOk);
   EXPECT_TRUE(items->HasAssociatedBOM());

@@ -164,6 +164,15 @@ TEST_F(TableFeature, TheBoxAndTheLeaderAnchorsLieOnTheTableAsDrawn) {
                            std::abs(point.y - 40) < 1e-4 || std::abs(point.y - 50) < 1e-4;
     EXPECT_TRUE(onOutline);
   }
+
+  // Tables keep no leader anchors yet: no delta or direction can be read.
+  QelRawColldouble deltas{7};
+  QelList<QelMathDirection2D> directions;
+  EXPECT_EQ(QelIDrwEltWithLeader_var(table)->GetAnchorDeltasAndVectors(deltas, directions),
+            kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("NULL handler"), 1);
+  EXPECT_THAT(deltas.Items(), ElementsAre(7));
+  EXPECT_TRUE(directions.IsEmpty());
 }
 
 }  // namespace

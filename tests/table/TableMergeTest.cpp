@@ -113,4 +113,16 @@ TEST_F(TableMergeTest, ACellLeftAloneWithTheMarkOfABlockHasNoLinks) {
   EXPECT_EQ(InfoOf(table, 2, 2), (MergeInfo{2, 2, 1, 1, 2, 2}));
 }
 
+TEST_F(TableMergeTest, LinksOutOfTheSidesOfTheTableStopAtItsEdge) {
+  // A move can leave links that point past the first or last column; they do not reach round
+  // into the row above or below.
+  const QelIDftTable_var table = NewTable(2, 3);
+  ASSERT_EQ(table->MergeCells(2, 1, 1, 2), kQelOk);
+  const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
+  Access(table)->SetInteger(key, Access(table)->GetInteger(key, 4) | 1, 4);
+  Access(table)->SetInteger(key, Access(table)->GetInteger(key, 3) | 4, 3);
+  EXPECT_EQ(InfoOf(table, 2, 1), (MergeInfo{2, 1, 1, 2, 2, 1}));
+  EXPECT_EQ(InfoOf(table, 1, 3), (MergeInfo{1, 3, 1, 1, 1, 3}));
+}
+
 }  // namespace

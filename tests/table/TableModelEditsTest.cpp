@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "QelDrwTableWords.h"
@@ -104,6 +105,35 @@ TEST_F(TableModelEditsTest, BothPiecesOfASplitLookAsTheirRowsDidInEachTransform)
   }
 }
 
+TEST_F(TableModelEditsTest, AnImportedRowLooksInItsNewTableAsItDidInEachTransform) {
+  const auto row = [](const auto& cells, int index) {
+    return std::vector(cells.begin() + (index - 1) * 3, cells.begin() + index * 3);
+  };
+  const auto without = [](auto cells, int index) {
+    cells.erase(cells.begin() + (index - 1) * 3, cells.begin() + index * 3);
+    return cells;
+  };
+  for (int transform = 0; transform < 8; ++transform) {
+    const auto source = MakeTable(3, 3);
+    Dress(source);
+    SetTransform(source, transform);
+    const Look before = LookOf(source);
+    // A row outside the merged block, wherever the transform shows it.
+    int taken = 1;
+    while (row(before.links.Items(), taken) != std::vector<int>(3, 0)) ++taken;
+    const auto table = MakeTable(1, 3, 200, 50);
+    ASSERT_EQ(Model(table)->ImportRow(source.Get(), taken, 2), kQelOk) << transform;
+    const Look after = LookOf(table);
+    const Look left = LookOf(source);
+    EXPECT_EQ(row(after.texts, 2), row(before.texts, taken)) << transform;
+    EXPECT_EQ(row(after.borders.Items(), 2), row(before.borders.Items(), taken)) << transform;
+    EXPECT_EQ(row(after.alignments.Items(), 2), row(before.alignments.Items(), taken)) << transform;
+    EXPECT_EQ(left.texts, without(before.texts, taken)) << transform;
+    EXPECT_EQ(left.borders.Items(), without(before.borders.Items(), taken)) << transform;
+    EXPECT_EQ(left.links.Items(), without(before.links.Items(), taken)) << transform;
+  }
+}
+
 TEST_F(TableModelEditsTest, MovesTakeTheTextsAndSizesAlongAndCreateNoText) {
   const auto table = MakeTable(3, 2);
   const QelIDrwTableModel_var model = table;
@@ -183,6 +213,31 @@ TEST_F(TableModelEditsTest, AWriteBackOfACellWithoutTextFailsAndKeepsTheWords) {
   EXPECT_EQ(TakeFailedChecks("NULL handler"), 1);
   EXPECT_EQ(TakeFailedChecks(), 2);
   EXPECT_EQ(Words(table), words);
+}
+
+TEST_F(TableModelEditsTest, AnEditWhoseWriteBackFailsGoesOnAndFails) {
+  const struct {
+    const char* edit;
+    std::function<QelResult(QelIDrwTableModel&)> run;
+  } cases[] = {
+      {"MoveRow", [](QelIDrwTableModel& model) { return model.MoveRow(1, 3); }},
+      {"MoveColumn", [](QelIDrwTableModel& model) { return model.MoveColumn(2, 1); }},
+      {"SplitTable",
+       [](QelIDrwTableModel& model) {
+         QelBaseUnknown_var lower;
+         return model.SplitTable(2, lower);
+       }},
+  };
+  for (const auto& [edit, run] : cases) {
+    const auto table = MakeTable(3, 2);
+    // A cell without its text, which no write-back can store.
+    Attributes(table)->SetSpecObject(Keys::GetKeyDrwTableCellList(), nullptr, 4);
+    TakeFailedChecks();
+    EXPECT_EQ(run(*Model(table)), kQelUnexpected) << edit;
+    EXPECT_GE(TakeFailedChecks("Update Table Model failed"), 1) << edit;
+    EXPECT_EQ(Model(table)->GetInvertAtt(), 0) << edit;
+    TakeFailedChecks();
+  }
 }
 
 TEST_F(TableModelEditsTest, ASplitMovesTheLowerRowsIntoANewTableWithTheSameSettings) {

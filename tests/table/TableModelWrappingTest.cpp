@@ -63,6 +63,17 @@ TEST_F(TableModelWrappingTest, AMergedCellWrapsAtTheWidthOfItsBlockOnItsContentC
   EXPECT_NEAR(WrappingWidth(table, 1, 1), 28, 1e-4);
 }
 
+TEST_F(TableModelWrappingTest, EachRowOfABlockDownAColumnIsWrappedOnce) {
+  const auto table = MakeTable(3, 2);
+  SetVersion(table, 2);
+  table->SetMargins(1, 0.5f);
+  table->SetColumnWidth(30, 1, 2);
+  ASSERT_EQ(table->MergeCells(1, 1, 3, 1), kQelOk);
+  ASSERT_EQ(Model(table)->ApplyWrapping(), kQelOk);
+  ASSERT_EQ(Model(table)->ApplyColumnWrapping(3, 0, 2, 1, 30, 1, true), kQelOk);
+  EXPECT_NEAR(WrappingWidth(table, 1, 1), 28, 1e-4);
+}
+
 TEST_F(TableModelWrappingTest, EarlyTablesWrapAtTheWholeColumnWidth) {
   const struct {
     int version;

@@ -227,11 +227,14 @@ QelResult QelDrwMigrateExt::RedirectLeaderAssociativity(const QelIDrwLeader_var&
 }
 
 void QelDrwMigrateExt::CopyStoredContext(QelBaseUnknown* oldAnnotation,
-                                         QelBaseUnknown* newAnnotation) {
+                                         QelBaseUnknown* newAnnotation, bool evenEmpty) {
   const QelAttrKey context = QelKeySetDraftCatalog::GetKeyDrwAnnotationContext();
   const QelISpecAttrAccess_var from = oldAnnotation;
   const QelISpecObject_var to = newAnnotation;
-  if (!from || !to || !from->HasValue(context)) return;
+  if (!from || !to) return;
+  const bool stored = from->HasValue(context);
+  if (!stored && !evenEmpty) return;
   const QelAttrKey key = to->AddAttribute(context);
-  QelISpecAttrAccess_var(to)->SetString(key, from->GetString(context));
+  QelISpecAttrAccess_var(to)->SetString(key,
+                                        stored ? from->GetString(context) : QelUnicodeString());
 }

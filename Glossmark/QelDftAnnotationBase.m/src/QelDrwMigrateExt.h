@@ -33,8 +33,10 @@ class GLOSSMARK_API QelDrwMigrateExt : public virtual QelIDrwMigrate {
   /// Copies graphic and text properties, leaders, placement, links, alias and owner, and redirects
   /// what follows the earlier annotation.
   QelResult MigrateAnnotationData(QelBaseUnknown* oldAnnotation, QelBaseUnknown* newAnnotation);
-  /// Gives the new annotation the string "Context" of the earlier one, when it has one.
-  static void CopyStoredContext(QelBaseUnknown* oldAnnotation, QelBaseUnknown* newAnnotation);
+  /// Gives the new annotation the string "Context" of the earlier one, when it has one; with
+  /// `evenEmpty`, also an empty one when it has none.
+  static void CopyStoredContext(QelBaseUnknown* oldAnnotation, QelBaseUnknown* newAnnotation,
+                                bool evenEmpty = false);
   /// Moves every link that an annotation of the view has to the first over to the second.
   static QelResult RedirectAssociativity(QelBaseUnknown* oldAnnotation,
                                          QelBaseUnknown* newAnnotation);

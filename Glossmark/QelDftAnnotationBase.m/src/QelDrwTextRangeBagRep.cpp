@@ -27,6 +27,7 @@ void QelDrwTextRangeBagRep::DrawWithOutline(QelRender& render, QelRepPath& path,
                                     {box.XMin(), box.YMin()}};
   QelGraphicAttributeSet attributes = QelDftVisuToolbox::AttributesOf(QelDftVisuObjectType::Text);
   attributes.SetColorIndex(QelColorIndex::Highlight);
+  attributes.SetLineType(kQelChainLine);
   const QelRender::SubRender placed(render, GetTransformation());
   render.DrawPolyline(outline, attributes);
 }

@@ -169,18 +169,9 @@ void QelDftRough2DBagRep::AddSymbol(const Symbol& symbol) {
 }
 
 void QelDftRough2DBagRep::DrawPath(QelRender& render, QelRepPath& path) const {
-  QelDrwTextRangeBagRep::DrawPath(render, path);
-  if (path.GetInteractiveContext() == QelInteractiveContext::None || !IsHighlighted()) return;
-  const std::vector<QelMathPoint2D> outline{{box_.left, box_.bottom},
-                                            {box_.right, box_.bottom},
-                                            {box_.right, box_.top},
-                                            {box_.left, box_.top},
-                                            {box_.left, box_.bottom}};
-  QelGraphicAttributeSet attributes = SymbolAttributes();
-  attributes.SetColorIndex(QelColorIndex::Highlight);
-  attributes.SetLineType(kQelChainLine);
-  const QelRender::SubRender placed(render, GetTransformation());
-  render.DrawPolyline(outline, attributes);
+  DrawWithOutline(render, path,
+                  Qel2DBoundingBox(QelMathPoint2D{box_.left, box_.bottom},
+                                   QelMathPoint2D{box_.right, box_.top}));
 }
 
 std::optional<float> QelDftRough2DBagRep::AddLaidOutText(const QelListPtrQelDrwTextGroup& runs,

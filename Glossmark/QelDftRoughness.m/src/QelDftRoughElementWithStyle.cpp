@@ -5,6 +5,7 @@
 #include "QelDftRoughKind.h"
 #include "QelDftStyleChoice.h"
 
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTextRange.h"
@@ -109,6 +110,19 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   QelResult GetDefaultAnchorDelta(double& delta) override {
     delta = kDefaultLeaderDelta;
     return kQelOk;
+  }
+
+  /// The symbol's anchors are as many as it offers under its standard, so they are counted without
+  /// laying the symbol out; without a standard the base finds none.
+  QelResult GetAnchorCount(bool standardBehavior, QelIDftElementWithLeader& element,
+                           int& count) override {
+    const QelIDftElementWithStandard_var withStandard = this;
+    const QelIAnnLeadersAnchor_var anchors = this;
+    if (!withStandard || !withStandard->GetStandard() || !anchors) {
+      return QelDftDressUpObjectElementWithStyle::GetAnchorCount(standardBehavior, element, count);
+    }
+    anchors->GetNbLeaderAnchors(count);
+    return kQelFail;
   }
 
  private:

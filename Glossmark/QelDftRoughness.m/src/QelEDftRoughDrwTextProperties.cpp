@@ -15,7 +15,7 @@ constexpr int kTexts = 8;
 constexpr QelDrwAnchorType kAnchorTypes[] = {QelDrwAnchorType::WithFrame, QelDrwAnchorType::Symbol};
 constexpr auto kMirroringOfKind = QelDrwMirroringDefinition{5};
 
-/// Texts 1 to 8, which reads look at in turn, and with the lay symbol last, which writes reach.
+/// Texts 1 to 8, and with the lay symbol last, which writes reach.
 std::vector<QelIDftTextRange_var> TextsOf(QelIDftRough& rough, bool withLay) {
   std::vector<QelIDftTextRange_var> ranges;
   for (int number = 1; number <= kTexts; ++number) {
@@ -34,6 +34,9 @@ std::vector<QelIDftTextRange_var> TextsOf(QelIDftRough& rough, bool withLay) {
 /// scale mode are the model's; colours and lines are graphic properties.
 class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
   GLOSSMARK_CLASS(QelEDftRoughDrwTextProperties, QelDftRangesTextProperties);
+
+ protected:
+  bool QuietShapeLines() const override { return true; }
 
  public:
   QelResult Refresh(int) override {
@@ -142,12 +145,20 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
   }
 
  private:
-  /// From the first of texts 1 to 8 that has text properties; never from the lay symbol.
+  /// From the first of texts 1 to 8 that has text properties; never from the lay symbol. The
+  /// texts after it are not fetched.
   template <class Value>
   QelResult Read(QelResult (QelIDftTextProperties::*get)(Value*), Value* value) {
     const QelIDftRough_var rough = this;
     if (!rough) return kQelFail;
-    return ReadFirst<Value>(TextsOf(*rough, false), get, value);
+    for (int number = 1; number <= kTexts; ++number) {
+      QelIDftTextRange_var range;
+      rough->GetText(number, range.Out());
+      if (const QelIDftTextProperties_var properties = PropertiesOf(range)) {
+        return ((*properties).*get)(value);
+      }
+    }
+    return kQelFail;
   }
 
   template <class Value>

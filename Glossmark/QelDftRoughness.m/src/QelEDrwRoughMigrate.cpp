@@ -188,7 +188,8 @@ class QelEDrwRoughMigrate : public QelDrwMigrateExt {
     return kQelOk;
   }
 
-  /// A default keeps the texts of the startup.
+  /// A default keeps the texts of the startup, and its context, empty when the earlier one had
+  /// none.
   QelResult MigrateInContainer(const QelISpecObject_var& earlier, QelIDftRough_var& current) {
     if (!earlier || current) return kQelInvalidArg;
     const QelIContainer_var container = earlier->GetFeatContainer();
@@ -200,7 +201,7 @@ class QelEDrwRoughMigrate : public QelDrwMigrateExt {
     QelDftCreationGuard guard(made);
     const QelIDrwRough_var rough = earlier;
     if (!rough || QelFailed(guard.KeepAs(current.Out()))) return kQelFail;
-    CopyStoredContext(earlier.Get(), made.Get());
+    CopyStoredContext(earlier.Get(), made.Get(), true);
     MigrateAnnotationData(earlier.Get(), made.Get());
     MigrateValues(*rough, *current);
     return kQelOk;

@@ -285,6 +285,8 @@ QelResult QelDftTableFactoryImpl::CreateFromLists(const double position[2],
   if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
   QelDftCreationGuard guard(feature);
   const QelIDrwTableModel_var model = feature;
+  // Without its model a table of parameters fails as a plain creation does.
+  if (contents.parameters && !model) return kQelFail;
   QEL_REQUIRE_HANDLE(model);
   model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
   QEL_TRY(Place(feature, position,

@@ -17,14 +17,37 @@ bool QelDrwStoredTable::IsTransposed() const {
   return transform & QelDrwTableTransform::kTransposed;
 }
 
+bool QelDrwStoredTable::RowsReversed() const {
+  return transform & QelDrwTableTransform::kRowsReversed;
+}
+
+bool QelDrwStoredTable::ColumnsReversed() const {
+  return transform & QelDrwTableTransform::kColumnsReversed;
+}
+
+bool QelDrwStoredTable::Holds(int row, int column) const {
+  return row >= 1 && row <= DisplayedRows() && column >= 1 && column <= DisplayedColumns();
+}
+
+int QelDrwStoredTable::LineOfRow(int row) const {
+  return RowsReversed() ? DisplayedRows() - row + 1 : row;
+}
+
+int QelDrwStoredTable::LineOfColumn(int column) const {
+  return ColumnsReversed() ? DisplayedColumns() - column + 1 : column;
+}
+
 int QelDrwStoredTable::StoredIndex(int row, int column) const {
-  const bool transposed = IsTransposed();
-  int storedRow = transposed ? column : row;
-  int storedColumn = transposed ? row : column;
-  // Reversed displayed rows are reversed stored columns once the table is transposed.
-  const bool rowsReversed = transform & QelDrwTableTransform::kRowsReversed;
-  const bool columnsReversed = transform & QelDrwTableTransform::kColumnsReversed;
-  if (transposed ? columnsReversed : rowsReversed) storedRow = rows - storedRow + 1;
-  if (transposed ? rowsReversed : columnsReversed) storedColumn = columns - storedColumn + 1;
+  const int rowLine = LineOfRow(row);
+  const int columnLine = LineOfColumn(column);
+  const int storedRow = IsTransposed() ? columnLine : rowLine;
+  const int storedColumn = IsTransposed() ? rowLine : columnLine;
   return (storedRow - 1) * columns + storedColumn;
+}
+
+void QelDrwStoredTable::Cell(int position, int& row, int& column) const {
+  const int storedRow = (position - 1) / columns + 1;
+  const int storedColumn = position - (storedRow - 1) * columns;
+  row = LineOfRow(IsTransposed() ? storedColumn : storedRow);
+  column = LineOfColumn(IsTransposed() ? storedRow : storedColumn);
 }

@@ -11,11 +11,21 @@ struct GLOSSMARK_API QelDrwStoredTable {
   static QelDrwStoredTable Read(const QelISpecAttrAccess& attributes);
 
   bool IsTransposed() const;
+  bool RowsReversed() const;
+  bool ColumnsReversed() const;
   int DisplayedRows() const { return IsTransposed() ? columns : rows; }
   int DisplayedColumns() const { return IsTransposed() ? rows : columns; }
   int CellCount() const { return rows * columns; }
+  /// Whether displayed cell (row, column) lies in the table.
+  bool Holds(int row, int column) const;
   /// The position from 1 in the cell list of displayed cell (row, column), both from 1.
   int StoredIndex(int row, int column) const;
+  /// The stored line (a row, or a column of a transposed table) that shows a displayed row.
+  int LineOfRow(int row) const;
+  /// The stored line that shows a displayed column.
+  int LineOfColumn(int column) const;
+  /// The displayed cell of a stored position, which must lie in the table.
+  void Cell(int position, int& row, int& column) const;
 
   int rows = 0;
   int columns = 0;

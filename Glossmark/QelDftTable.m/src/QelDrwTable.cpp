@@ -15,7 +15,6 @@
 #include "QelIDrwTableModelEventsManager.h"
 
 #include "platform/annotation/QelIAnnBOM.h"
-#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwLeader.h"
@@ -119,8 +118,7 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
   void GetTextBox(QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight, QelMathPoint2D& upperLeft,
                   QelMathPoint2D& upperRight) override;
   void GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawCollint& codes) override;
-  QelResult GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
-                                      QelList<QelMathDirection2D>& vectors) override;
+  // The anchor deltas and directions are the component's: each stored anchor as it is.
 
   QelResult GetActivation(bool& active) override {
     active = active_;
@@ -305,21 +303,6 @@ void QelDrwTable::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawC
                                                 points);
   // Every one of them may be chosen.
   while (codes.Size() < points.Size()) codes.Append(1);
-}
-
-QelResult QelDrwTable::GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
-                                                 QelList<QelMathDirection2D>& vectors) {
-  const QelIAnnLeadersAnchor_var anchors = this;
-  QEL_REQUIRE_HANDLE(anchors);
-  QelListValQelBaseUnknown_var records;
-  QEL_REQUIRE(QelSucceeded(anchors->GetLeaderAnchorList(records)));
-  for (const QelBaseUnknown_var& entry : records) {
-    const auto* record = QelCast<QelAnnLeaderAnchor>(entry.Get());
-    if (!record) continue;
-    deltas.Append(record->GetDelta());
-    vectors.Append(record->GetVector());
-  }
-  return kQelOk;
 }
 
 QEL_BIND_TIE(DfDrwTable, QelISpecObject, QelDrwTable);

@@ -1,5 +1,7 @@
 #include "QelDrwTableBlocks.h"
 
+#include <algorithm>
+
 #include "QelAnnTable.h"
 #include "QelDrwTableWords.h"
 
@@ -7,61 +9,91 @@ namespace {
 
 using Word = QelDrwTableCellWord;
 
+bool Linked(const QelRawCollint& words, int position, int link) {
+  return Word::kMergeLinks.Read(words[position]) & link;
+}
+
 }  // namespace
 
+QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
+                                                  const QelDrwStoredTable& shape, int position) {
+  Stored block{position, 0, 0, position};
+  const int step = shape.columns;
+  if (step < 1 || !words.HasPosition(position) || Word::kMergeByte.Read(words[position]) == 0) {
+    return block;
+  }
+  const auto column = [step](int p) { return (p - 1) % step + 1; };
+  block.rows = 1;
+  block.columns = 1;
+  int first = position;
+  for (; Linked(words, first, kQelMergedUp) && words.HasPosition(first - step); first -= step) {
+    ++block.rows;
+  }
+  for (; Linked(words, first, kQelMergedLeft) && column(first) > 1; --first) ++block.columns;
+  int last = position;
+  for (; Linked(words, last, kQelMergedDown) && words.HasPosition(last + step); last += step) {
+    ++block.rows;
+  }
+  for (; Linked(words, last, kQelMergedRight) && column(last) < step && words.HasPosition(last + 1);
+       ++last) {
+    ++block.columns;
+  }
+  block.first = first;
+  const int corners[] = {last, first, first + block.columns - 1, first + (block.rows - 1) * step};
+  for (const int corner : corners) {
+    if (words.HasPosition(corner) && Word::kContentMark.Read(words[corner])) {
+      block.content = corner;
+      break;
+    }
+  }
+  return block;
+}
+
+QelDrwTableBlocks::Block QelDrwTableBlocks::Displayed(const QelDrwStoredTable& shape,
+                                                      const Stored& stored) {
+  Block block{};
+  block.rows = shape.IsTransposed() ? stored.columns : stored.rows;
+  block.columns = shape.IsTransposed() ? stored.rows : stored.columns;
+  shape.Cell(stored.first, block.firstRow, block.firstColumn);
+  if (block.rows > 0 && shape.RowsReversed()) block.firstRow -= block.rows - 1;
+  if (block.rows > 0 && shape.ColumnsReversed()) block.firstColumn -= block.columns - 1;
+  shape.Cell(stored.content, block.contentRow, block.contentColumn);
+  return block;
+}
+
 QelDrwTableBlocks::QelDrwTableBlocks(const QelDrwStoredTable& shape, const QelRawCollint* words)
-    : shape_(shape),
-      words_(words),
-      rows_(shape.DisplayedRows()),
+    : rows_(shape.DisplayedRows()),
       columns_(shape.DisplayedColumns()),
       blockOf_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), -1) {
+  if (!words) return;
   for (int r = 1; r <= rows_; ++r) {
     for (int c = 1; c <= columns_; ++c) {
-      const int links = Links(r, c);
-      const bool starts = (links & (kQelMergedRight | kQelMergedDown)) &&
-                          !(links & (kQelMergedLeft | kQelMergedUp));
-      if (starts && blockOf_[static_cast<std::size_t>(Cell(r, c))] < 0) Collect(r, c);
+      if (blockOf_[static_cast<std::size_t>(Cell(r, c))] >= 0) continue;
+      const int k = shape.StoredIndex(r, c);
+      if (words->HasPosition(k) && Word::kMergeLinks.Read((*words)[k]) != 0) {
+        Collect(shape, *words, r, c);
+      }
     }
   }
 }
 
-int QelDrwTableBlocks::Links(int row, int column) const {
-  if (!words_) return 0;
-  const int k = shape_.StoredIndex(row, column);
-  if (!words_->HasPosition(k)) return 0;
-  return QelDrwTableTurnSides(Word::kMergeLinks.Read((*words_)[k]), shape_.transform, true);
-}
-
-void QelDrwTableBlocks::Collect(int row, int column) {
-  // A block stops before a cell that another one holds, so that stored links which do not make
-  // rectangles cost no more than those which do.
-  const auto isFree = [this](int r, int c) {
-    return blockOf_[static_cast<std::size_t>(Cell(r, c))] < 0;
-  };
-  Block block{row, column, 1, 1, row, column};
-  while (block.firstColumn + block.columns <= columns_ &&
-         Links(row, block.firstColumn + block.columns - 1) & kQelMergedRight &&
-         isFree(row, block.firstColumn + block.columns)) {
-    ++block.columns;
-  }
-  while (block.firstRow + block.rows <= rows_ &&
-         Links(block.firstRow + block.rows - 1, column) & kQelMergedDown &&
-         isFree(block.firstRow + block.rows, column)) {
-    ++block.rows;
-  }
+void QelDrwTableBlocks::Collect(const QelDrwStoredTable& shape, const QelRawCollint& words, int row,
+                                int column) {
+  Block block = Displayed(shape, Walk(words, shape, shape.StoredIndex(row, column)));
+  // Links that run out of the table, or into cells that another block holds, make no more cells.
+  const int firstRow = std::max(block.firstRow, 1);
+  const int firstColumn = std::max(block.firstColumn, 1);
+  const int lastRow = std::min(block.firstRow + block.rows - 1, rows_);
+  const int lastColumn = std::min(block.firstColumn + block.columns - 1, columns_);
+  if ((lastRow - firstRow + 1) * (lastColumn - firstColumn + 1) < 2) return;
+  block = {
+      firstRow,         firstColumn,        lastRow - firstRow + 1, lastColumn - firstColumn + 1,
+      block.contentRow, block.contentColumn};
   const int index = static_cast<int>(blocks_.size());
-  bool marked = false;
-  for (int r = row; r < row + block.rows; ++r) {
-    for (int c = column; c < column + block.columns; ++c) {
+  for (int r = firstRow; r <= lastRow; ++r) {
+    for (int c = firstColumn; c <= lastColumn; ++c) {
       int& owner = blockOf_[static_cast<std::size_t>(Cell(r, c))];
-      if (owner >= 0) continue;
-      owner = index;
-      const int k = shape_.StoredIndex(r, c);
-      if (!marked && words_->HasPosition(k) && Word::kContentMark.Read((*words_)[k])) {
-        block.contentRow = r;
-        block.contentColumn = c;
-        marked = true;
-      }
+      if (owner < 0) owner = index;
     }
   }
   blocks_.push_back(block);

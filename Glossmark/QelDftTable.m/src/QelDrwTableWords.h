@@ -13,6 +13,8 @@ struct QelDrwTableCellWord {
   static constexpr BitField kMergeLinks{.shift = 0, .width = 4};
   /// Set on the cell of a merged block whose text is shown.
   static constexpr BitField kContentMark{.shift = 4, .width = 1};
+  /// The links, the content mark and the three bits above it: 0 for a cell that is not merged.
+  static constexpr BitField kMergeByte{.shift = 0, .width = 8};
   /// The `kQelBorder…` sides and the diagonals 16 and 32, as stored.
   static constexpr BitField kBorders{.shift = 8, .width = 8};
   /// 1 to 9, a `QelDrwTableCellAlignment`.

@@ -1,10 +1,9 @@
 // The listeners of a table's model.
 
-#include <vector>
-
 #include "QelIAnnTableModelObservable.h"
 
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/object/QelListenerList.h"
 
 class QelEAnnTableModelObservable : public virtual QelIAnnTableModelObservable {
   GLOSSMARK_CLASS(QelEAnnTableModelObservable, QelBaseUnknown);
@@ -12,15 +11,12 @@ class QelEAnnTableModelObservable : public virtual QelIAnnTableModelObservable {
  public:
   QelResult AddListener(QelBaseUnknown* listener) override {
     QEL_REQUIRE_POINTER(listener);
-    const QelBaseUnknown_WR entry = listener->GetImpl();
-    if (!listeners_.Locate(entry)) listeners_.Append(entry);
-    return kQelOk;
+    return listeners_.Add(listener);
   }
 
   QelResult RemoveListener(QelBaseUnknown* listener) override {
     QEL_REQUIRE_POINTER(listener);
-    listeners_.RemovePosition(listeners_.Locate(listener->GetImpl()));
-    return kQelOk;
+    return listeners_.Remove(listener);
   }
 
   QelResult NotifyEvent1() override { return Notify(&QelIAnnTableModelListener::OnEvent1); }
@@ -28,22 +24,13 @@ class QelEAnnTableModelObservable : public virtual QelIAnnTableModelObservable {
   QelResult NotifyEvent3() override { return Notify(&QelIAnnTableModelListener::OnEvent3); }
 
  private:
-  /// Those listed when it starts are told, as long as they live; who comes or goes meanwhile
-  /// changes nothing of it.
   QelResult Notify(QelResult (QelIAnnTableModelListener::*event)()) {
-    const QelListValQelBaseUnknown_WR told = listeners_;
-    for (const QelBaseUnknown_WR& entry : told) {
-      const QelBaseUnknown_var object = entry.Get();
-      if (!object || object->IsNull()) {
-        listeners_.RemovePosition(listeners_.Locate(entry));
-        continue;
-      }
-      if (const QelIAnnTableModelListener_var listener = object) (listener.Get()->*event)();
-    }
+    listeners_.Tell<QelIAnnTableModelListener>(
+        [event](QelIAnnTableModelListener& listener) { (listener.*event)(); });
     return kQelOk;
   }
 
-  QelListValQelBaseUnknown_WR listeners_;
+  QelListenerList listeners_;
 };
 
 QEL_BIND_BOA(DfDrwTable, QelIAnnTableModelObservable, QelEAnnTableModelObservable);

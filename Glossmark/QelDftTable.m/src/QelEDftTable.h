@@ -1,38 +1,10 @@
 #pragma once
 
+#include "QelDrwTableBlocks.h"
 #include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/feature/QelISpecAttrAccess.h"
-
-/// Where a displayed cell, row or column of a table is stored: the stored counts and the display
-/// transform of one moment. Positions count from 1, in the cell list and the cell attribute list.
-struct QelDftTableGrid {
-  int storedRows = 0;
-  int storedColumns = 0;
-  int transform = 0;
-
-  /// Reads the counts and the transform; fails when a count is not positive.
-  QelResult Read(QelIDrwTableModel& model);
-
-  bool Transposed() const;
-  bool RowsReversed() const;
-  bool ColumnsReversed() const;
-  /// The displayed counts.
-  int Rows() const;
-  int Columns() const;
-  int Cells() const { return storedRows * storedColumns; }
-  bool Holds(int row, int column) const;
-
-  /// The stored position of a displayed cell, which must lie in the table.
-  int Position(int row, int column) const;
-  /// The stored line (a row, or a column of a transposed table) that shows a displayed row.
-  int LineOfRow(int row) const;
-  /// The stored line that shows a displayed column.
-  int LineOfColumn(int column) const;
-  /// The displayed cell of a stored position, which must lie in the table.
-  void Cell(int position, int& row, int& column) const;
-};
 
 /// The public interface of a table, on the table feature's attributes. It keeps nothing between
 /// calls.
@@ -86,37 +58,37 @@ class QelEDftTable : public virtual QelIDftTable {
  private:
   /// The stored lines of one kind: rows, or columns.
   enum class Lines : char { Rows = 'r', Columns = 'c' };
-  struct Block;
+  using Block = QelDrwTableBlocks::Stored;
 
   QelISpecAttrAccess_var Access();
   QelIDrwTableModel_var Model();
   /// The grid, with the model and attribute access, for an operation that needs them.
-  QelResult Open(QelDftTableGrid& grid);
+  QelResult Open(QelDrwStoredTable& grid);
   /// Applies the columns' wrapping to every cell text the first time the table is edited.
   QelResult PrepareWrapping();
   /// The stored position of a displayed cell, after the range check.
-  QelResult Locate(int row, int column, QelDftTableGrid& grid, int& position);
+  QelResult Locate(int row, int column, QelDrwStoredTable& grid, int& position);
   /// A whole list of cell words in displayed order, `fill` where a cell has none.
   QelResult ReadPerCell(QelRawCollint& values, int fill, int (*value)(int word, int transform));
   float RowMargin();
 
-  QelResult GetMergeBlock(const QelRawCollint& words, const QelDftTableGrid& grid, int position,
+  QelResult GetMergeBlock(const QelRawCollint& words, const QelDrwStoredTable& grid, int position,
                           Block& block);
-  QelResult WrapMergedRows(int row, int column, int lastRow, const QelDftTableGrid& grid,
+  QelResult WrapMergedRows(int row, int column, int lastRow, const QelDrwStoredTable& grid,
                            const QelRawCollint& codes, int storedRows, int storedColumns);
 
   QelResult InsertLines(int position, int count, Lines lines);
-  QelResult InsertCellCopies(int position, int count, Lines lines, const QelDftTableGrid& grid,
+  QelResult InsertCellCopies(int position, int count, Lines lines, const QelDrwStoredTable& grid,
                              QelRawCollint& words);
   QelResult RemoveLine(int line, Lines lines);
-  void MendLinksAcross(int position, int removed, Lines lines, const QelDftTableGrid& grid,
+  void MendLinksAcross(int position, int removed, Lines lines, const QelDrwStoredTable& grid,
                        QelRawCollint& words);
   /// The displayed sizes after lines are inserted or removed, in both lists at once.
-  void InsertSizes(int position, int count, bool rows, const QelDftTableGrid& grid);
-  void RemoveSizes(int line, bool rows, const QelDftTableGrid& grid);
+  void InsertSizes(int position, int count, bool rows, const QelDrwStoredTable& grid);
+  void RemoveSizes(int line, bool rows, const QelDrwStoredTable& grid);
   QelResult MigrateSizes();
   QelResult RewrapInsertedLine(bool rows, int line);
-  QelResult TiedToBOM(const QelDftTableGrid& grid, bool& tied);
+  QelResult TiedToBOM(const QelDrwStoredTable& grid, bool& tied);
   QelResult InsertDisplayed(bool rows, QelBaseUnknown* reserved, int line, int count);
   QelResult RemoveDisplayed(bool rows, int line);
   QelResult AddDisplayed(bool rows, int line, const QelListValQelUnicodeString& strings);

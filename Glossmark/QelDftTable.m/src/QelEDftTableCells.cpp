@@ -54,56 +54,15 @@ QelResult ReadSize(const QelISpecAttrAccess_var& access, QelAttrKey key, int ind
 
 }  // namespace
 
-QelResult QelDftTableGrid::Read(QelIDrwTableModel& model) {
-  QEL_TRY(model.GetSize(storedRows, 'r', true));
-  QEL_TRY(model.GetSize(storedColumns, 'c', true));
-  transform = model.GetInvertAtt();
-  return QelOkIf(storedRows > 0 && storedColumns > 0);
-}
-
-bool QelDftTableGrid::Transposed() const { return transform & QelDrwTableTransform::kTransposed; }
-bool QelDftTableGrid::RowsReversed() const {
-  return transform & QelDrwTableTransform::kRowsReversed;
-}
-bool QelDftTableGrid::ColumnsReversed() const {
-  return transform & QelDrwTableTransform::kColumnsReversed;
-}
-int QelDftTableGrid::Rows() const { return Transposed() ? storedColumns : storedRows; }
-int QelDftTableGrid::Columns() const { return Transposed() ? storedRows : storedColumns; }
-
-bool QelDftTableGrid::Holds(int row, int column) const {
-  return row >= 1 && row <= Rows() && column >= 1 && column <= Columns();
-}
-
-int QelDftTableGrid::LineOfRow(int row) const { return RowsReversed() ? Rows() - row + 1 : row; }
-
-int QelDftTableGrid::LineOfColumn(int column) const {
-  return ColumnsReversed() ? Columns() - column + 1 : column;
-}
-
-int QelDftTableGrid::Position(int row, int column) const {
-  const int rowLine = LineOfRow(row);
-  const int columnLine = LineOfColumn(column);
-  const int storedRow = Transposed() ? columnLine : rowLine;
-  const int storedColumn = Transposed() ? rowLine : columnLine;
-  return (storedRow - 1) * storedColumns + storedColumn;
-}
-
-void QelDftTableGrid::Cell(int position, int& row, int& column) const {
-  const int storedRow = (position - 1) / storedColumns + 1;
-  const int storedColumn = position - (storedRow - 1) * storedColumns;
-  row = LineOfRow(Transposed() ? storedColumn : storedRow);
-  column = LineOfColumn(Transposed() ? storedRow : storedColumn);
-}
-
 QelISpecAttrAccess_var QelEDftTable::Access() { return this; }
 QelIDrwTableModel_var QelEDftTable::Model() { return this; }
 
-QelResult QelEDftTable::Open(QelDftTableGrid& grid) {
-  const QelIDrwTableModel_var model = Model();
-  QEL_REQUIRE_HANDLE(model);
-  QEL_REQUIRE_HANDLE(Access());
-  QEL_REQUIRE(QelSucceeded(grid.Read(*model)));
+QelResult QelEDftTable::Open(QelDrwStoredTable& grid) {
+  QEL_REQUIRE_HANDLE(Model());
+  const QelISpecAttrAccess_var access = Access();
+  QEL_REQUIRE_HANDLE(access);
+  grid = QelDrwStoredTable::Read(*access);
+  QEL_REQUIRE(grid.rows > 0 && grid.columns > 0);
   return kQelOk;
 }
 
@@ -117,10 +76,10 @@ QelResult QelEDftTable::PrepareWrapping() {
   return kQelOk;
 }
 
-QelResult QelEDftTable::Locate(int row, int column, QelDftTableGrid& grid, int& position) {
+QelResult QelEDftTable::Locate(int row, int column, QelDrwStoredTable& grid, int& position) {
   QEL_TRY(Open(grid));
   if (!QEL_CHECK(grid.Holds(row, column))) return kQelInvalidArg;
-  position = grid.Position(row, column);
+  position = grid.StoredIndex(row, column);
   return kQelOk;
 }
 
@@ -133,7 +92,7 @@ float QelEDftTable::RowMargin() {
 
 QelResult QelEDftTable::GetCell(int row, int column, const QelIID& iid, void** cell) {
   QEL_REQUIRE_POINTER(cell);
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   int position = 0;
   QEL_TRY(Locate(row, column, grid, position));
   const QelISpecObject_var text = Access()->GetSpecObject(Keys::GetKeyDrwTableCellList(), position);
@@ -143,16 +102,16 @@ QelResult QelEDftTable::GetCell(int row, int column, const QelIID& iid, void** c
 
 QelResult QelEDftTable::GetCells(QelListValQelBaseUnknown_var& cells) {
   cells.RemoveAll();
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const QelListValQelISpecObject_var texts =
       Access()->GetSpecObjects(Keys::GetKeyDrwTableCellList());
   if (texts.IsEmpty()) return kQelOk;
-  if (!QEL_CHECK_MSG(texts.Size() == grid.Cells(), "Corrupted model")) return kQelFail;
+  if (!QEL_CHECK_MSG(texts.Size() == grid.CellCount(), "Corrupted model")) return kQelFail;
   cells.Items().reserve(static_cast<std::size_t>(texts.Size()));
-  for (int row = 1; row <= grid.Rows(); ++row) {
-    for (int column = 1; column <= grid.Columns(); ++column) {
-      cells.Append(texts[grid.Position(row, column)]);
+  for (int row = 1; row <= grid.DisplayedRows(); ++row) {
+    for (int column = 1; column <= grid.DisplayedColumns(); ++column) {
+      cells.Append(texts[grid.StoredIndex(row, column)]);
     }
   }
   return kQelOk;
@@ -178,7 +137,7 @@ QelResult QelEDftTable::GetCellName(int row, int column, QelUnicodeString* name)
 QelResult QelEDftTable::ClearCells(int row, int column, int rowCount, int columnCount) {
   QEL_TRY(PrepareWrapping());
   if (rowCount == 0 || columnCount == 0) return kQelInvalidArg;
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const int lastRow = row + rowCount - 1;
   const int lastColumn = column + columnCount - 1;
@@ -190,7 +149,7 @@ QelResult QelEDftTable::ClearCells(int row, int column, int rowCount, int column
   for (int r = row; r <= lastRow; ++r) {
     for (int c = column; c <= lastColumn; ++c) {
       const QelISpecObject_var text =
-          access->GetSpecObject(Keys::GetKeyDrwTableCellList(), grid.Position(r, c));
+          access->GetSpecObject(Keys::GetKeyDrwTableCellList(), grid.StoredIndex(r, c));
       if (!QEL_CHECK_HANDLE(text)) continue;
       QEL_REQUIRE(QelSucceeded(QelDftTextToolbox1::ResetTextContent(text.Get())));
     }
@@ -201,7 +160,7 @@ QelResult QelEDftTable::ClearCells(int row, int column, int rowCount, int column
 QelResult QelEDftTable::SetCellFrameContent(int row, int column, QelBaseUnknown* content) {
   if (!QEL_CHECK_POINTER(content)) return kQelInvalidArg;
   QEL_TRY(PrepareWrapping());
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   int position = 0;
   QEL_TRY(Locate(row, column, grid, position));
   QelIAnnFrameContentManager_var manager;
@@ -220,7 +179,7 @@ QelResult QelEDftTable::SetCellBorder(int row, int column, int borders) {
   QEL_REQUIRE_HANDLE(access);
   const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
   if (!access->HasValue(key)) return kQelOk;
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   int position = 0;
   QEL_TRY(Locate(row, column, grid, position));
   QEL_REQUIRE(position <= access->GetListSize(key));
@@ -247,7 +206,7 @@ QelResult QelEDftTable::SetCellBorder(int row, int column, int borders) {
     const int r = row + side.rowStep;
     const int c = column + side.columnStep;
     if (!(changed & side.own) || !grid.Holds(r, c)) continue;
-    const int at = grid.Position(r, c);
+    const int at = grid.StoredIndex(r, c);
     QEL_REQUIRE(at <= access->GetListSize(key));
     const int neighbour = access->GetInteger(key, at);
     int shown = DisplayedBorders(neighbour, grid.transform);
@@ -260,7 +219,7 @@ QelResult QelEDftTable::SetCellBorder(int row, int column, int borders) {
 
 QelResult QelEDftTable::GetCellBorder(int row, int column, int* borders) {
   QEL_REQUIRE_POINTER(borders);
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   int position = 0;
   QEL_TRY(Locate(row, column, grid, position));
   const QelISpecAttrAccess_var access = Access();
@@ -272,16 +231,16 @@ QelResult QelEDftTable::GetCellBorder(int row, int column, int* borders) {
 QelResult QelEDftTable::ReadPerCell(QelRawCollint& values, int fill,
                                     int (*value)(int word, int transform)) {
   values.RemoveAll();
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const QelRawCollint& words = Access()->GetIntegers(Keys::GetKeyDrwTableCellAttributeList());
   if (words.IsEmpty()) return kQelOk;
-  if (!QEL_CHECK_MSG(words.Size() == grid.Cells(), "Corrupted model")) return kQelFail;
-  values.Items().assign(static_cast<std::size_t>(grid.Cells()), fill);
+  if (!QEL_CHECK_MSG(words.Size() == grid.CellCount(), "Corrupted model")) return kQelFail;
+  values.Items().assign(static_cast<std::size_t>(grid.CellCount()), fill);
   int entry = 1;
-  for (int row = 1; row <= grid.Rows(); ++row) {
-    for (int column = 1; column <= grid.Columns(); ++column, ++entry) {
-      values[entry] = value(words[grid.Position(row, column)], grid.transform);
+  for (int row = 1; row <= grid.DisplayedRows(); ++row) {
+    for (int column = 1; column <= grid.DisplayedColumns(); ++column, ++entry) {
+      values[entry] = value(words[grid.StoredIndex(row, column)], grid.transform);
     }
   }
   return kQelOk;
@@ -298,7 +257,7 @@ QelResult QelEDftTable::GetCellAlignments(QelRawCollint& alignments) {
 QelResult QelEDftTable::SetCellAlignment(int row, int column, int alignment) {
   QEL_TRY(PrepareWrapping());
   if (!QEL_CHECK(IsAnchor(alignment))) return kQelInvalidArg;
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   int position = 0;
   QEL_TRY(Locate(row, column, grid, position));
   const QelISpecAttrAccess_var access = Access();
@@ -318,7 +277,7 @@ QelResult QelEDftTable::SetCellAlignment(int row, int column, int alignment) {
 
 QelResult QelEDftTable::GetCellAlignment(int row, int column, int* alignment) {
   if (!QEL_CHECK_POINTER(alignment)) return kQelInvalidArg;
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   int position = 0;
   QEL_TRY(Locate(row, column, grid, position));
   const QelISpecAttrAccess_var access = Access();
@@ -398,18 +357,18 @@ QelResult QelEDftTable::GetAnchorPoint(int* anchor) {
 QelResult QelEDftTable::GetRowHeight(int row, float* height) {
   if (!QEL_CHECK_POINTER(height)) return kQelInvalidArg;
   *height = 0;
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  if (!QEL_CHECK(row >= 1 && row <= grid.Rows())) return kQelInvalidArg;
+  if (!QEL_CHECK(row >= 1 && row <= grid.DisplayedRows())) return kQelInvalidArg;
   return ReadSize(Access(), Keys::GetKeyDrwTableRowSize(), grid.LineOfRow(row), true, *height);
 }
 
 QelResult QelEDftTable::GetColumnWidth(int column, float* width) {
   if (!QEL_CHECK_POINTER(width)) return kQelInvalidArg;
   *width = 0;
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  if (!QEL_CHECK(column >= 1 && column <= grid.Columns())) return kQelInvalidArg;
+  if (!QEL_CHECK(column >= 1 && column <= grid.DisplayedColumns())) return kQelInvalidArg;
   return ReadSize(Access(), Keys::GetKeyDrwTableColSize(), grid.LineOfColumn(column), false,
                   *width);
 }
@@ -417,16 +376,17 @@ QelResult QelEDftTable::GetColumnWidth(int column, float* width) {
 QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& widths) {
   heights.RemoveAll();
   widths.RemoveAll();
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  heights.Items().assign(static_cast<std::size_t>(grid.Rows()), 0.0);
-  widths.Items().assign(static_cast<std::size_t>(grid.Columns()), 0.0);
+  heights.Items().assign(static_cast<std::size_t>(grid.DisplayedRows()), 0.0);
+  widths.Items().assign(static_cast<std::size_t>(grid.DisplayedColumns()), 0.0);
   const QelISpecAttrAccess_var access = Access();
   const QelRawColldouble& rowSizes = access->GetDoubles(Keys::GetKeyDrwTableRowSize());
   const QelRawColldouble& columnSizes = access->GetDoubles(Keys::GetKeyDrwTableColSize());
   const QelRawColldouble& older = access->GetDoubles(Keys::GetKeyDrwTableSizeColRowList());
   const bool current = !rowSizes.IsEmpty() || !columnSizes.IsEmpty();
-  if (!current && older.Size() != std::max(grid.Rows(), grid.Columns())) return kQelOk;
+  if (!current && older.Size() != std::max(grid.DisplayedRows(), grid.DisplayedColumns()))
+    return kQelOk;
   const auto size = [&](const QelRawColldouble& list, int index, bool second) {
     if (current) return list.HasPosition(index) ? list[index] : 0.0;
     float width = 0;
@@ -436,25 +396,25 @@ QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& wi
     }
     return static_cast<double>(second ? height : width);
   };
-  for (int row = 1; row <= grid.Rows(); ++row)
+  for (int row = 1; row <= grid.DisplayedRows(); ++row)
     heights[row] = size(rowSizes, grid.LineOfRow(row), true);
-  for (int column = 1; column <= grid.Columns(); ++column) {
+  for (int column = 1; column <= grid.DisplayedColumns(); ++column) {
     widths[column] = size(columnSizes, grid.LineOfColumn(column), false);
   }
   return kQelOk;
 }
 
 QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   // A refused row leaves the stored sizes as they were.
-  if (!QEL_CHECK(row >= 1 && row <= grid.Rows())) return kQelInvalidArg;
+  if (!QEL_CHECK(row >= 1 && row <= grid.DisplayedRows())) return kQelInvalidArg;
   MigrateSizes();
   QEL_TRY(PrepareWrapping());
   const int n = count == 0 ? 1 : count;
   int first = grid.LineOfRow(row);
   if (grid.RowsReversed()) first = first + 1 - n;
-  const int last = std::min(first + n - 1, grid.Rows());
+  const int last = std::min(first + n - 1, grid.DisplayedRows());
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey key = Keys::GetKeyDrwTableRowSize();
   const int size = access->GetListSize(key);
@@ -467,14 +427,14 @@ QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
   if (!QEL_CHECK(width >= 0 && column >= 1 && count >= 1)) return kQelInvalidArg;
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   // A refused column leaves the stored sizes as they were.
-  if (!QEL_CHECK(column <= grid.Columns())) return kQelInvalidArg;
+  if (!QEL_CHECK(column <= grid.DisplayedColumns())) return kQelInvalidArg;
   MigrateSizes();
   QEL_TRY(PrepareWrapping());
   const QelIDrwTableModel_var model = Model();
-  const int last = std::min(column + count - 1, grid.Columns());
+  const int last = std::min(column + count - 1, grid.DisplayedColumns());
   const QelAttrKey key = Keys::GetKeyDrwTableColSize();
   const int size = access->GetListSize(key);
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
@@ -483,17 +443,17 @@ QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
   float stored = width - 2 * margin < tolerance ? 2 * margin : width;
   for (int c = column; c <= last; ++c) {
     if (fitted) {
-      QEL_REQUIRE(QelSucceeded(
-          model->ApplyColumnWrapping(grid.Rows(), 0, grid.Columns(), c, width, margin, false)));
+      QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+          grid.DisplayedRows(), 0, grid.DisplayedColumns(), c, width, margin, false)));
       float widest = 0;
-      model->GetColumnTextMaxWidth(grid.Rows(), grid.Columns(), c, widest, true);
+      model->GetColumnTextMaxWidth(grid.DisplayedRows(), grid.DisplayedColumns(), c, widest, true);
       stored = 2 * margin + widest;
     }
     const int line = grid.LineOfColumn(c);
     if (!QEL_CHECK(line >= 1 && line <= size)) continue;
     access->SetDouble(key, stored, line);
-    QEL_REQUIRE(QelSucceeded(
-        model->ApplyColumnWrapping(grid.Rows(), 0, grid.Columns(), c, stored, margin, true)));
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+        grid.DisplayedRows(), 0, grid.DisplayedColumns(), c, stored, margin, true)));
   }
   return kQelOk;
 }
@@ -534,18 +494,19 @@ QelResult QelEDftTable::SetMargins(const float& rowMargin, const float& columnMa
   access->SetDouble(Keys::GetKeyDrwTableColMargin(), columnMargin, 1);
   access->SetDouble(Keys::GetKeyDrwTableRowMargin(), rowMargin, 1);
 
-  QelDftTableGrid grid;
+  const QelDrwStoredTable grid = QelDrwStoredTable::Read(*access);
   const QelIDrwTableModel_var model = Model();
-  if (!model || QelFailed(grid.Read(*model))) return kQelOk;
+  if (!model || grid.CellCount() <= 0) return kQelOk;
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
-  for (int column = 1; column <= grid.Columns(); ++column) {
+  for (int column = 1; column <= grid.DisplayedColumns(); ++column) {
     float width = 0;
     GetColumnWidth(column, &width);
     if (width - 2 * rowMargin < tolerance) {
       width = 2 * rowMargin;
       access->SetDouble(Keys::GetKeyDrwTableColSize(), width, grid.LineOfColumn(column));
     }
-    model->ApplyColumnWrapping(grid.Rows(), 0, grid.Columns(), column, width, rowMargin, true);
+    model->ApplyColumnWrapping(grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width,
+                               rowMargin, true);
   }
   return kQelOk;
 }

@@ -25,17 +25,16 @@ namespace {
 using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
 
-constexpr int kMergeByte = 0xFF;
 constexpr int kLinksAndMark = 0x1F;
 constexpr int kLinks = 0x0F;
 
 /// The word of a new cell next to `source`: it joins the block of a source linked across the
 /// new line, else it is no part of any.
 int NewCellWord(int source, int across, int back) {
-  if (!(Word::kMergeLinks.Read(source) & across) || (source & kMergeByte) == 0) {
-    return source & ~kMergeByte;
+  if (!(Word::kMergeLinks.Read(source) & across) || Word::kMergeByte.Read(source) == 0) {
+    return Word::kMergeByte.With(source, 0);
   }
-  return (source & ~kMergeByte) | Word::kMergeLinks.Read(source) | back;
+  return Word::kMergeByte.With(source, Word::kMergeLinks.Read(source) | back);
 }
 
 /// The graphic properties that a copied cell text takes from its source.
@@ -51,11 +50,11 @@ constexpr CopiedProperty kCopiedProperties[] = {
 };
 
 /// As many texts as cell words, and sizes for the longer side of the table.
-bool Consistent(const QelISpecAttrAccess& access, const QelDftTableGrid& grid) {
-  const int sizes = std::max(grid.storedRows, grid.storedColumns);
+bool Consistent(const QelISpecAttrAccess& access, const QelDrwStoredTable& grid) {
+  const int sizes = std::max(grid.rows, grid.columns);
   // Counts set alone may disagree with the cells, which are then not where the grid puts them.
-  return access.GetListSize(Keys::GetKeyDrwTableCellList()) == grid.Cells() &&
-         access.GetListSize(Keys::GetKeyDrwTableCellAttributeList()) == grid.Cells() &&
+  return access.GetListSize(Keys::GetKeyDrwTableCellList()) == grid.CellCount() &&
+         access.GetListSize(Keys::GetKeyDrwTableCellAttributeList()) == grid.CellCount() &&
          access.GetListSize(Keys::GetKeyDrwTableColSize()) == sizes &&
          access.GetListSize(Keys::GetKeyDrwTableRowSize()) == sizes;
 }
@@ -163,7 +162,7 @@ QelResult QelEDftTable::RemoveColumn(int column) { return RemoveDisplayed(false,
 
 /// Whether the table shows a bill of material; such a table takes new rows and columns, and
 /// loses them, only while its transform at most reverses its rows.
-QelResult QelEDftTable::TiedToBOM(const QelDftTableGrid& grid, bool& tied) {
+QelResult QelEDftTable::TiedToBOM(const QelDrwStoredTable& grid, bool& tied) {
   const QelIAnnBOMRepresentation_var bom = this;
   QEL_REQUIRE_HANDLE(bom);
   tied = bom->HasAssociatedBOM();
@@ -174,16 +173,16 @@ QelResult QelEDftTable::TiedToBOM(const QelDftTableGrid& grid, bool& tied) {
 QelResult QelEDftTable::InsertDisplayed(bool rows, QelBaseUnknown* reserved, int line, int count) {
   QEL_TRY(PrepareWrapping());
   if (!QEL_CHECK(!reserved)) return kQelInvalidArg;
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  const int length = rows ? grid.Rows() : grid.Columns();
+  const int length = rows ? grid.DisplayedRows() : grid.DisplayedColumns();
   if (!QEL_CHECK(line >= 0 && line <= length && count >= 1)) return kQelInvalidArg;
   bool tied = false;
   QEL_TRY(TiedToBOM(grid, tied));
   const bool reversed = rows ? grid.RowsReversed() : grid.ColumnsReversed();
   int position = line == 0 ? 0 : rows ? grid.LineOfRow(line) : grid.LineOfColumn(line);
   if (reversed) position = line == 0 ? 1 : line == 1 ? 0 : position + 1;
-  const Lines lines = rows != grid.Transposed() ? Lines::Rows : Lines::Columns;
+  const Lines lines = rows != grid.IsTransposed() ? Lines::Rows : Lines::Columns;
   QEL_REQUIRE(QelSucceeded(InsertLines(position, count, lines)));
   QEL_TRY(RewrapInsertedLine(rows, line));
   if (tied) QEL_TRY(UpdateIDs(rows, line, count));
@@ -192,14 +191,14 @@ QelResult QelEDftTable::InsertDisplayed(bool rows, QelBaseUnknown* reserved, int
 
 QelResult QelEDftTable::RemoveDisplayed(bool rows, int line) {
   QEL_TRY(PrepareWrapping());
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  const int length = rows ? grid.Rows() : grid.Columns();
+  const int length = rows ? grid.DisplayedRows() : grid.DisplayedColumns();
   const int removed = line == 0 ? length : line;
   if (!QEL_CHECK(removed >= 1 && removed <= length)) return kQelInvalidArg;
   bool tied = false;
   QEL_TRY(TiedToBOM(grid, tied));
-  const Lines lines = rows != grid.Transposed() ? Lines::Rows : Lines::Columns;
+  const Lines lines = rows != grid.IsTransposed() ? Lines::Rows : Lines::Columns;
   const QelResult result =
       RemoveLine(rows ? grid.LineOfRow(removed) : grid.LineOfColumn(removed), lines);
   if (result == kQelInvalidArg) return result;
@@ -210,26 +209,26 @@ QelResult QelEDftTable::RemoveDisplayed(bool rows, int line) {
 
 /// Wraps the texts of the new row (or of the new column) to the widths of their columns.
 QelResult QelEDftTable::RewrapInsertedLine(bool rows, int line) {
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const QelIDrwTableModel_var model = Model();
   const float margin = RowMargin();
   if (!rows) {
-    const int column = line == 0 ? grid.Columns() : line;
+    const int column = line == 0 ? grid.DisplayedColumns() : line;
     float width = 0;
     QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
-    QEL_REQUIRE(QelSucceeded(
-        model->ApplyColumnWrapping(grid.Rows(), 0, grid.Columns(), column, width, margin, false)));
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+        grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width, margin, false)));
     return kQelOk;
   }
-  const int row = line == 0 ? grid.Rows() : line;
+  const int row = line == 0 ? grid.DisplayedRows() : line;
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
-  for (int column = 1; column <= grid.Columns(); ++column) {
+  for (int column = 1; column <= grid.DisplayedColumns(); ++column) {
     float width = 0;
     QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
     if (width - 2 * margin <= tolerance) continue;
-    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(grid.Rows(), row, grid.Columns(), column,
-                                                        width, margin, false)));
+    QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
+        grid.DisplayedRows(), row, grid.DisplayedColumns(), column, width, margin, false)));
   }
   return kQelOk;
 }
@@ -299,10 +298,10 @@ QelResult QelEDftTable::AddDisplayed(bool rows, int line,
 }
 
 QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const bool rows = lines == Lines::Rows;
-  const int length = rows ? grid.storedRows : grid.storedColumns;
+  const int length = rows ? grid.rows : grid.columns;
   const int n = count == 0 ? 1 : count;
   if (!QEL_CHECK(position >= 0 && position <= length && n <= QelDrwTableCounts::kMax - length)) {
     return kQelInvalidArg;
@@ -315,9 +314,10 @@ QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
   QelRawCollint words = access->GetIntegers(wordKey);
   QEL_TRY(InsertCellCopies(position, n, lines, grid, words));
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(wordKey, std::move(words))));
-  const bool displayedRows = rows != grid.Transposed();
-  InsertSizes(position == 0 ? (displayedRows ? grid.Rows() : grid.Columns()) + 1 : position, n,
-              displayedRows, grid);
+  const bool displayedRows = rows != grid.IsTransposed();
+  InsertSizes(position == 0 ? (displayedRows ? grid.DisplayedRows() : grid.DisplayedColumns()) + 1
+                            : position,
+              n, displayedRows, grid);
   QEL_REQUIRE(QelSucceeded(Model()->SetSize(length + n, static_cast<char>(lines))));
   return kQelOk;
 }
@@ -325,10 +325,10 @@ QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
 /// Puts copies of the neighbouring line's texts, and their words, into the new lines: all copies
 /// are made first, so that a failure changes nothing.
 QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
-                                         const QelDftTableGrid& grid, QelRawCollint& words) {
+                                         const QelDrwStoredTable& grid, QelRawCollint& words) {
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey cellKey = Keys::GetKeyDrwTableCellList();
-  const int columns = grid.storedColumns;
+  const int columns = grid.columns;
   struct Placement {
     int at;
     int word;
@@ -343,7 +343,7 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
     return kQelOk;
   };
   if (lines == Lines::Rows) {
-    const int before = position == 0 ? grid.storedRows + 1 : position;
+    const int before = position == 0 ? grid.rows + 1 : position;
     const int end = before == 1 ? 0 : (before - 1) * columns;
     for (int k = 0; k < count; ++k) {
       for (int j = columns; j >= 1; --j) {
@@ -352,7 +352,7 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
     }
   } else {
     const int before = position == 0 ? columns + 1 : position;
-    for (int r = grid.storedRows; r >= 1; --r) {
+    for (int r = grid.rows; r >= 1; --r) {
       const int source = before == 1 ? 0 : (r - 1) * columns + before - 1;
       const int at = before == 1 ? (r - 1) * columns + 1 : source + 1;
       for (int k = 0; k < count; ++k) QEL_TRY(add(source, at, kQelMergedRight, kQelMergedLeft));
@@ -368,12 +368,12 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
   return kQelOk;
 }
 
-void QelEDftTable::InsertSizes(int position, int count, bool rows, const QelDftTableGrid& grid) {
+void QelEDftTable::InsertSizes(int position, int count, bool rows, const QelDrwStoredTable& grid) {
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey inserted = rows ? Keys::GetKeyDrwTableRowSize() : Keys::GetKeyDrwTableColSize();
   const QelAttrKey other = rows ? Keys::GetKeyDrwTableColSize() : Keys::GetKeyDrwTableRowSize();
-  const int length = rows ? grid.Rows() : grid.Columns();
-  const int otherLength = rows ? grid.Columns() : grid.Rows();
+  const int length = rows ? grid.DisplayedRows() : grid.DisplayedColumns();
+  const int otherLength = rows ? grid.DisplayedColumns() : grid.DisplayedRows();
   QelRawColldouble grown = access->GetDoubles(inserted);
   QelRawColldouble kept = access->GetDoubles(other);
   if (grown.IsEmpty() || kept.IsEmpty()) return;
@@ -390,10 +390,10 @@ void QelEDftTable::InsertSizes(int position, int count, bool rows, const QelDftT
 }
 
 QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
-  QelDftTableGrid grid;
+  QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const bool rows = lines == Lines::Rows;
-  const int length = rows ? grid.storedRows : grid.storedColumns;
+  const int length = rows ? grid.rows : grid.columns;
   if (!QEL_CHECK_MSG(length >= 2 && line >= 1 && line <= length, "Invalid args")) {
     return kQelInvalidArg;
   }
@@ -402,10 +402,9 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
   const QelAttrKey cellKey = Keys::GetKeyDrwTableCellList();
   const QelAttrKey wordKey = Keys::GetKeyDrwTableCellAttributeList();
   if (!QEL_CHECK_MSG(Consistent(*access, grid), "Corrupted model")) return kQelFail;
-  const int step = rows ? 1 : grid.storedColumns;
-  const int first = rows ? (line - 1) * grid.storedColumns + 1 : line;
-  const int last =
-      rows ? line * grid.storedColumns : (grid.storedRows - 1) * grid.storedColumns + line;
+  const int step = rows ? 1 : grid.columns;
+  const int first = rows ? (line - 1) * grid.columns + 1 : line;
+  const int last = rows ? line * grid.columns : (grid.rows - 1) * grid.columns + line;
   const bool valued = access->HasValue(wordKey);
   QelRawCollint words = valued ? access->GetIntegers(wordKey) : QelRawCollint();
   if (last <= access->GetListSize(cellKey)) {
@@ -418,14 +417,14 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
     }
   }
   if (valued) access->SetIntegers(wordKey, std::move(words));
-  RemoveSizes(line, rows != grid.Transposed(), grid);
+  RemoveSizes(line, rows != grid.IsTransposed(), grid);
   return Model()->SetSize(length - 1, static_cast<char>(lines));
 }
 
 /// The block that spanned a removed cell closes up across it; the content mark goes to the
 /// neighbour that takes the cell's place. A link that leads out of the table is let be.
 void QelEDftTable::MendLinksAcross(int position, int removed, Lines lines,
-                                   const QelDftTableGrid& grid, QelRawCollint& words) {
+                                   const QelDrwStoredTable& grid, QelRawCollint& words) {
   const int word = words[position];
   const int mark = word & kLinksAndMark;
   const auto mend = [&](int at, int both, int link, int kept) {
@@ -438,7 +437,7 @@ void QelEDftTable::MendLinksAcross(int position, int removed, Lines lines,
       neighbour = (neighbour & ~kLinks) | (word & kept);
     }
   };
-  const int columns = grid.storedColumns;
+  const int columns = grid.columns;
   const int storedRow = (position - 1) / columns + 1;
   const int storedColumn = position - (storedRow - 1) * columns;
   const int vertical = kQelMergedUp | kQelMergedDown;
@@ -447,7 +446,7 @@ void QelEDftTable::MendLinksAcross(int position, int removed, Lines lines,
   if (lines == Lines::Rows) {
     if ((links & kQelMergedUp) && storedRow > 1) {
       mend(position - columns, vertical, kQelMergedDown, kLinksAndMark & ~kQelMergedUp);
-    } else if ((links & kQelMergedDown) && storedRow < grid.storedRows) {
+    } else if ((links & kQelMergedDown) && storedRow < grid.rows) {
       mend(position - removed + columns, vertical, kQelMergedUp, kLinksAndMark & ~kQelMergedDown);
     }
     return;
@@ -460,7 +459,7 @@ void QelEDftTable::MendLinksAcross(int position, int removed, Lines lines,
   }
 }
 
-void QelEDftTable::RemoveSizes(int line, bool rows, const QelDftTableGrid& grid) {
+void QelEDftTable::RemoveSizes(int line, bool rows, const QelDrwStoredTable& grid) {
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey shrunk = rows ? Keys::GetKeyDrwTableRowSize() : Keys::GetKeyDrwTableColSize();
   const QelAttrKey other = rows ? Keys::GetKeyDrwTableColSize() : Keys::GetKeyDrwTableRowSize();
@@ -470,8 +469,8 @@ void QelEDftTable::RemoveSizes(int line, bool rows, const QelDftTableGrid& grid)
       kept.IsEmpty()) {
     return;
   }
-  const int length = rows ? grid.Rows() : grid.Columns();
-  const int otherLength = rows ? grid.Columns() : grid.Rows();
+  const int length = rows ? grid.DisplayedRows() : grid.DisplayedColumns();
+  const int otherLength = rows ? grid.DisplayedColumns() : grid.DisplayedRows();
   const int old = sizes.Size();
   const int entries = old == length && length > otherLength ? std::max(old - 1, otherLength) : old;
   sizes.RemovePosition(line);

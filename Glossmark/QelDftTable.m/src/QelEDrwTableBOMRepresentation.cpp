@@ -318,6 +318,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
 
   QelResult FindItemRow(const char* name, int& row) {
     row = 1;
+    // An unlinked table has no rows of ids to look in.
+    if (!HasAssociatedBOM()) return kQelFalse;
     int item = 0;
     if (QelFailed(ReadItem(name, item)) || item < 1) return kQelUnexpected;
     return FindRow(item, row);

@@ -91,7 +91,9 @@ QelResult QelDftTextToolbox1::ValuateWrappingWidth(QelIDrwText* text, QelDrwWrap
   const QelISpecAttrAccess_var access = text;
   QEL_REQUIRE_HANDLE(access);
   const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwTextWrappingWidth();
-  if (mode == QelDrwWrappingMode::Fixed && width > 0.0) access->SetDouble(key, width);
+  // The width that the text has already leaves it as built.
+  const bool kept = access->HasValue(key) && access->GetDouble(key) == width;
+  if (mode == QelDrwWrappingMode::Fixed && width > 0.0 && !kept) access->SetDouble(key, width);
   if (mode == QelDrwWrappingMode::None) access->Unset(key);
   return kQelOk;
 }

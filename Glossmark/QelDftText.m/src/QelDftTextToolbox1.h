@@ -15,7 +15,8 @@ class GLOSSMARK_API QelDftTextToolbox1 {
  public:
   /// Takes away the characters, their frame and the stored frame content.
   static QelResult ResetTextContent(QelBaseUnknown* object);
-  /// Stores a fixed width that is above 0, or removes the width.
+  /// Stores a fixed width that is above 0, or removes the width. A text that has that width
+  /// already is left as it is, and stays up to date.
   static QelResult ValuateWrappingWidth(QelIDrwText* text, QelDrwWrappingMode mode, double width);
 
   /// Gives a definition without index, and the object to link: the parameter that holds the value
