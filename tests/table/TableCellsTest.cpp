@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstring>
 
 #include "QelDrwTextServices.h"
@@ -284,7 +285,10 @@ TEST_F(TableCellsTest, ClearingEmptiesTheTextsOfTheBlock) {
   ASSERT_EQ(table->ClearCells(1, 2, 2, 1), kQelOk);
   EXPECT_THAT(Texts(table), ElementsAre(u"1.1", u"", u"2.1", u""));
   EXPECT_EQ(table->ClearCells(2, 2, 2, 1), kQelInvalidArg);
-  EXPECT_EQ(TakeFailedChecks(), 1);
+  EXPECT_EQ(table->ClearCells(2, 1, 1, INT_MAX), kQelInvalidArg);
+  EXPECT_EQ(table->ClearCells(2, 1, -1, 1), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 3);
+  EXPECT_THAT(Texts(table), ElementsAre(u"1.1", u"", u"2.1", u""));
 }
 
 }  // namespace

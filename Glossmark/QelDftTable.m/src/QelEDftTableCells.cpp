@@ -139,12 +139,14 @@ QelResult QelEDftTable::ClearCells(int row, int column, int rowCount, int column
   if (rowCount == 0 || columnCount == 0) return kQelInvalidArg;
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  const int lastRow = row + rowCount - 1;
-  const int lastColumn = column + columnCount - 1;
-  if (!QEL_CHECK(grid.Holds(row, column) && grid.Holds(lastRow, lastColumn) && row <= lastRow &&
-                 column <= lastColumn)) {
+  // Counts past the table are refused before they are added up.
+  if (!QEL_CHECK(grid.Holds(row, column) && rowCount >= 1 && columnCount >= 1 &&
+                 rowCount <= grid.DisplayedRows() - row + 1 &&
+                 columnCount <= grid.DisplayedColumns() - column + 1)) {
     return kQelInvalidArg;
   }
+  const int lastRow = row + rowCount - 1;
+  const int lastColumn = column + columnCount - 1;
   const QelISpecAttrAccess_var access = Access();
   for (int r = row; r <= lastRow; ++r) {
     for (int c = column; c <= lastColumn; ++c) {
