@@ -463,6 +463,8 @@ class Episode {
                 });
   }
 
+  // Not `SetNbRows` nor `SetNbColumns`: they set the stored counts alone, and leave a table whose
+  // cells disagree with them. The table's own tests cover what it refuses then.
   void EditCells() {
     WrapTable();
     using T = QelIDftTable;
@@ -476,7 +478,6 @@ class Episode {
           return table.ClearCells(dice_.Index(4), dice_.Index(4), dice_.Index(2), dice_.Index(2));
         },
         [&](T& table) { return table.SetCellName(dice_.Index(4), dice_.Index(4), dice_.String()); },
-        [&](T& table) { return table.SetNbRows(dice_.Index(5)); },
         [&](T& table) { return table.SetAnchorPoint(dice_.Index(10)); },
         [&](T& table) { return table.SetRowHeight(size, dice_.Index(4), dice_.Index(2)); },
         [&](T& table) { return table.SetColumnWidth(size, dice_.Index(4), dice_.Index(2)); },
