@@ -321,6 +321,9 @@ QelRepChange QelDrwTableVisuExt::ModifyRep(const QelNotification& notification) 
   auto* rep = QelCast<QelDrwTable2DBagRep>(GetRep());
   if (const auto* move = QelCast<QelDrwTextModify>(&notification)) {
     if (!rep) return QelDrwAnnotWithLeadVisuExt::ModifyRep(notification);
+    // The leaders carried by others ask for the table's rep as they are redrawn, which may build it
+    // anew: the rep that is being redrawn stays until they are done.
+    const QelRef<QelDrwTable2DBagRep> redrawn(rep);
     const Qel3x3Matrix placement = move->Get3x3Matrix();
     if (tableVersion_ < Rules::kFirstVersionWithPlacedRep) {
       Qel3x3Matrix matrix = rep->GetMatrix().value_or(Qel3x3Matrix());
