@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstring>
 
 #include "tests/table/PublicTableFixture.h"
@@ -115,6 +116,9 @@ TEST_F(TableLinesTest, SizeListsKeepAnEntryForTheLongerSide) {
 TEST_F(TableLinesTest, ARefusedSizeKeepsTheSizesOfRowsBeyondTheStoredCount) {
   const QelIDftTable_var table = NewTable(4, 2);
   ASSERT_EQ(table->SetRowHeight(7, 4, 1), kQelOk);
+  // A count past the table runs to its last row, and one before the first row sets nothing.
+  EXPECT_EQ(table->SetRowHeight(7, 4, INT_MAX), kQelOk);
+  EXPECT_EQ(table->SetRowHeight(7, 1, INT_MIN), kQelFail);
   ASSERT_EQ(table->SetNbRows(1), kQelOk);
   ASSERT_EQ(table->SetNbColumns(1), kQelOk);
   EXPECT_EQ(table->SetRowHeight(5, 3, 1), kQelInvalidArg);

@@ -413,15 +413,18 @@ QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
   if (!QEL_CHECK(row >= 1 && row <= grid.DisplayedRows())) return kQelInvalidArg;
   MigrateSizes();
   QEL_TRY(PrepareWrapping());
-  const int n = count == 0 ? 1 : count;
-  int first = grid.LineOfRow(row);
+  // Wide enough for any count.
+  const long long n = count == 0 ? 1 : count;
+  long long first = grid.LineOfRow(row);
   if (grid.RowsReversed()) first = first + 1 - n;
-  const int last = std::min(first + n - 1, grid.DisplayedRows());
+  const long long last = std::min(first + n - 1, static_cast<long long>(grid.DisplayedRows()));
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey key = Keys::GetKeyDrwTableRowSize();
   const int size = access->GetListSize(key);
   if (first < 1 || first > size || last < 1 || last > size) return kQelFail;
-  for (int line = first; line <= last; ++line) access->SetDouble(key, height, line);
+  for (auto line = static_cast<int>(first); line <= last; ++line) {
+    access->SetDouble(key, height, line);
+  }
   return kQelOk;
 }
 
