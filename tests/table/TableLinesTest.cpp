@@ -119,6 +119,7 @@ TEST_F(TableLinesTest, ARefusedSizeKeepsTheSizesOfRowsBeyondTheStoredCount) {
   // A count past the table runs to its last row, and one before the first row sets nothing.
   EXPECT_EQ(table->SetRowHeight(7, 4, INT_MAX), kQelOk);
   EXPECT_EQ(table->SetRowHeight(7, 1, INT_MIN), kQelFail);
+  EXPECT_EQ(table->SetColumnWidth(30, 2, INT_MAX), kQelOk);
   ASSERT_EQ(table->SetNbRows(1), kQelOk);
   ASSERT_EQ(table->SetNbColumns(1), kQelOk);
   EXPECT_EQ(table->SetRowHeight(5, 3, 1), kQelInvalidArg);

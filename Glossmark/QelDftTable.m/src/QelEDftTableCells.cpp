@@ -439,7 +439,8 @@ QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
   MigrateSizes();
   QEL_TRY(PrepareWrapping());
   const QelIDrwTableModel_var model = Model();
-  const int last = std::min(column + count - 1, grid.DisplayedColumns());
+  const auto last = static_cast<int>(std::min(static_cast<long long>(column) + count - 1,
+                                              static_cast<long long>(grid.DisplayedColumns())));
   const QelAttrKey key = Keys::GetKeyDrwTableColSize();
   const int size = access->GetListSize(key);
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
