@@ -178,8 +178,18 @@ void QelFeature::DropOwnLinks() {
   for (AddedAttribute& attribute : added_) ClearIfLinks(attribute.value);
 }
 
-QelFeature::State QelFeature::SaveState() const {
-  State state{AllSlotValues(), added_, {}, rare_ ? rare_->properties : std::vector<Property>()};
+QelFeature::State QelFeature::SaveState() const { return SaveState(AllSlotValues(), {}); }
+
+QelFeature::State QelFeature::SaveWrittenState() const { return SaveState(values_, written_); }
+
+QelFeature::State QelFeature::SaveState(std::vector<QelAttrValue> values,
+                                        std::optional<std::uint64_t> written) const {
+  State state{std::move(values),
+              written,
+              slots_,
+              added_,
+              {},
+              rare_ ? rare_->properties : std::vector<Property>()};
   for (QelAttrValue& value : state.values) ClearIfLinks(value);
   for (AddedAttribute& attribute : state.added) ClearIfLinks(attribute.value);
   ForEachLinkList([&](const QelLinkList& links) {
@@ -190,7 +200,11 @@ QelFeature::State QelFeature::SaveState() const {
 
 void QelFeature::RestoreState(State state) {
   if (IsNull()) return;
-  TakeSlotValues(std::move(state.values));
+  // A state of every slot holds as many as the feature had.
+  const std::size_t slots = state.written ? state.slots : state.values.size();
+  const std::uint64_t all =
+      slots >= kSparseSlots ? ~std::uint64_t{0} : (std::uint64_t{1} << slots) - 1;
+  TakeSlotValues(std::move(state.values), state.written.value_or(all), slots);
   added_ = std::move(state.added);
   if (rare_ || !state.properties.empty()) Rare().properties = std::move(state.properties);
   for (const State::Links& saved : state.links) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   void Delete();
 
   State SaveState() const;
+  /// The same, for a copy of the feature: only the values it wrote, as it holds them.
+  State SaveWrittenState() const;
   /// Deletes no feature, and is not recorded for undo.
   void RestoreState(State state);
 
@@ -136,7 +139,9 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   }
   QelAttrValue& OwnSlot(std::size_t slot);
   std::vector<QelAttrValue> AllSlotValues() const;
-  void TakeSlotValues(std::vector<QelAttrValue> values);
+  State SaveState(std::vector<QelAttrValue> values, std::optional<std::uint64_t> written) const;
+  /// `values` holds the first slots that `held` tells, in slot order, then every later one.
+  void TakeSlotValues(std::vector<QelAttrValue> values, std::uint64_t held, std::size_t slots);
   QelLinkList* FindLinks(QelAttrKey key) const;
   QelLinkList& LinksIn(QelAttrValue& value, QelAttrKey key);
   template <class Visitor>
@@ -203,6 +208,9 @@ struct QelFeature::State {
 
   /// These two leave out what `links` holds.
   std::vector<QelAttrValue> values;
+  /// Set when `values` holds only the written slots of a feature with `slots` slots.
+  std::optional<std::uint64_t> written;
+  std::size_t slots = 0;
   std::vector<AddedAttribute> added;
   std::vector<Links> links;
   std::vector<Property> properties;

@@ -108,15 +108,32 @@ std::vector<QelAttrValue> QelFeature::AllSlotValues() const {
   return values;
 }
 
-void QelFeature::TakeSlotValues(std::vector<QelAttrValue> values) {
-  values_.clear();
-  written_ = 0;
-  const std::size_t sparse = std::min(values.size(), kSparseSlots);
-  values_.assign(std::make_move_iterator(values.begin() + static_cast<std::ptrdiff_t>(sparse)),
-                 std::make_move_iterator(values.end()));
-  for (std::size_t slot = 0; slot < sparse; ++slot) {
-    if (!IsSame(values[slot], type_.StartupValues()[slot])) OwnSlot(slot) = std::move(values[slot]);
+void QelFeature::TakeSlotValues(std::vector<QelAttrValue> values, std::uint64_t held,
+                                std::size_t slots) {
+  // Built in slot order in one go: a slot that reads as the startup's is not held, but one whose
+  // startup value is a list of links is, emptied, since the links are not the copy's.
+  const auto& startup = type_.StartupValues();
+  std::vector<QelAttrValue> own;
+  own.reserve(std::max(values.size(), type_.HeldValues()));
+  std::uint64_t written = 0;
+  auto next = values.begin();
+  for (std::size_t slot = 0; slot < std::min(slots, kSparseSlots); ++slot) {
+    const std::uint64_t bit = std::uint64_t{1} << slot;
+    if (held & bit) {
+      if (!IsSame(*next, startup[slot])) {
+        own.push_back(std::move(*next));
+        written |= bit;
+      }
+      ++next;
+    } else if (std::holds_alternative<QelShared<QelLinkList>>(startup[slot])) {
+      own.emplace_back();
+      written |= bit;
+    }
   }
+  own.insert(own.end(), std::make_move_iterator(next), std::make_move_iterator(values.end()));
+  values_ = std::move(own);
+  written_ = written;
+  if (written_ != 0) type_.NoteHeldValues(values_.size());
 }
 
 const QelAttrValue* QelFeature::Find(QelAttrKey key) const {

@@ -30,7 +30,7 @@ class Cloning {
 
   void Fill(QelBaseUnknown_Associations* associations) {
     for (QelFeature* source : sources_) {
-      QelFeature::State state = source->SaveState();
+      QelFeature::State state = source->SaveWrittenState();
       for (auto& links : state.links) {
         for (auto& target : links.targets) {
           if (const auto copy = copies_.find(target.Get()); copy != copies_.end()) {

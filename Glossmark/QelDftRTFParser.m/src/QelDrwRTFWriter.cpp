@@ -55,6 +55,20 @@ std::u16string_view TextEscape(char16_t character) {
 }  // namespace
 
 void QelDrwRTFWriter::WriteHeader(const QelDrwHeaderGroup& header) {
+  // Most texts have one of a few tables: those written last are written again as they stood.
+  static QelDrwHeaderGroup::Tables written;
+  static QelUnicodeString encoded;
+  const QelDrwHeaderGroup::Tables& tables = header.GetTables();
+  if (encoded.IsEmpty() || tables.fonts.Items() != written.fonts.Items() ||
+      tables.colors.Items() != written.colors.Items()) {
+    encoded.Clear();
+    QelDrwRTFWriter(encoded).WriteTables(header);
+    written = tables;
+  }
+  out_.Append(encoded.View());
+}
+
+void QelDrwRTFWriter::WriteTables(const QelDrwHeaderGroup& header) {
   const auto& fonts = header.GetListOfHeaderFont();
   out_.Append(u"{\\fonttbl");
   // Stored strings carry a lone default font under the number 1.

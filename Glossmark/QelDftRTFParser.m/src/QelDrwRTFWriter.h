@@ -11,6 +11,7 @@ class QelDrwRTFWriter {
   void WriteRun(const QelDrwTextGroup& run);
 
  private:
+  void WriteTables(const QelDrwHeaderGroup& header);
   void WriteFont(int number, const QelUnicodeString& name);
   void WriteColor(int color);
   void WriteFormat(const QelDrwRunFormat& format);
