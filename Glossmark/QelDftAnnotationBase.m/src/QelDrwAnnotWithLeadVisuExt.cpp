@@ -146,13 +146,27 @@ int QelDrwAnnotWithLeadVisuExt::BuildLeadersRep(Qel2DBagRep* bag) {
   const QelIDftElementWithStandard_var withStandard = this;
   if (!QEL_CHECK_HANDLE(withStandard)) return 0;
   const QelIDftAnnDataFromStd_var standard = withStandard->GetStandard();
+  return BuildLeaders(*bag, element, standard.Get());
+}
+
+int QelDrwAnnotWithLeadVisuExt::BuildLeadersRep(Qel2DBagRep* bag, QelIDftAnnDataFromStd* standard) {
+  if (!QEL_CHECK_POINTER(bag) || buildingLeaders_) return 0;
+  const QelScopedValue building(buildingLeaders_, true);
+
+  const QelIDrwEltWithLeader_var element = this;
+  return element ? BuildLeaders(*bag, element, standard) : 0;
+}
+
+int QelDrwAnnotWithLeadVisuExt::BuildLeaders(Qel2DBagRep& bag,
+                                             const QelIDrwEltWithLeader_var& element,
+                                             QelIDftAnnDataFromStd* standard) {
   if (!QEL_CHECK_MSG(standard, "No Standard found")) return 0;
   const int ownCount = element->GetNbLeader();
   if (ownCount < 1) return 0;
 
   const int total = CountLeaders(element);
-  RemoveLeaderReps(*bag, total);
-  const Build build = PrepareBuild(*bag, *element, *standard);
+  RemoveLeaderReps(bag, total);
+  const Build build = PrepareBuild(bag, *element, *standard);
   for (int index = 1; index <= ownCount; ++index) {
     if (const QelIDrwLeader_var leader = element->GetLeader(index)) BuildLeaderRep(build, *leader);
   }
@@ -301,10 +315,11 @@ QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(
   if (!properties) return kQelFail;
   GetLeaderColor(attributes);
 
-  const QelVisSubElement subElement = GetLeaderSubElement();
+  // One read of the lines gives both; the colour is that of `GetLeaderColor`.
   QelVisPropertiesValues values;
+  properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                               GetLeaderSubElement());
   for (const auto type : {QelVisPropertyType::LineType, QelVisPropertyType::Width}) {
-    properties->GetPropertiesAtt(values, type, QelVisGeometry::Lines, subElement);
     values.ApplyToLine(attributes, type);
   }
   QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::Geometry, attributes);
@@ -329,9 +344,10 @@ QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderColorOf(QelVisSubElement part,
 void QelDrwAnnotWithLeadVisuExt::GetLineGraphicAttribute(QelIVisProperties& properties,
                                                          QelVisPropertiesValues& values) {
   using enum QelVisPropertyType;
-  for (const auto type : {Color, LineType, Width}) {
-    properties.GetPropertiesAtt(values, type, QelVisGeometry::Lines);
-  }
+  // The standard gives all three, so one read of the lines answers as three reads would.
+  QelVisPropertiesValues lines;
+  properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines);
+  for (const auto type : {Color, LineType, Width}) values.Merge(lines, type);
 }
 
 void QelDrwAnnotWithLeadVisuExt::SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,

@@ -68,6 +68,8 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
   /// Replaces the leader reps of the bag, and tells how many leaders there are, drawn or not. When
   /// the annotation is measured in the course of it, the nested call adds nothing.
   int BuildLeadersRep(Qel2DBagRep* bag);
+  /// The same with the standard that the caller has already read.
+  int BuildLeadersRep(Qel2DBagRep* bag, QelIDftAnnDataFromStd* standard);
 
   void GetLineGraphicAttribute(QelIVisProperties& properties,
                                QelVisPropertiesValues& values) override;
@@ -114,6 +116,8 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
  private:
   struct Build;
 
+  int BuildLeaders(Qel2DBagRep& bag, const QelIDrwEltWithLeader_var& element,
+                   QelIDftAnnDataFromStd* standard);
   Build PrepareBuild(Qel2DBagRep& bag, QelIDrwEltWithLeader& element,
                      QelIDftAnnDataFromStd& standard);
   QelResult BuildLeaderRep(const Build& build, QelIDrwLeader& leader);

@@ -56,7 +56,7 @@ QelRef<Qel2DRep> QelDrwTextVisuExt::BuildTextRep(const QelDrwTextBuildOptions& o
   if (!IsDrawable(options, standard)) return bag;
 
   QelDrwComplexTextVisuData data;
-  if (QelFailed(FillVisuData(GetImpl(), data, /*full=*/true, options))) return bag;
+  if (QelFailed(FillVisuData(GetImpl(), standard.Get(), data, /*full=*/true, options))) return bag;
   FillAttributes(data);
   QelRef<Qel2DRep> content;
   QelRef<QelAnnFrameContentBehavior> behavior;
@@ -73,7 +73,7 @@ QelRef<Qel2DRep> QelDrwTextVisuExt::BuildTextRep(const QelDrwTextBuildOptions& o
     return {};
   }
   _FrameType = data.frameData.type;
-  if (bag->GetChildCount() > 0) BuildLeadersRep(bag.Get());
+  if (bag->GetChildCount() > 0) BuildLeadersRep(bag.Get(), standard.Get());
   return bag;
 }
 

@@ -81,6 +81,10 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
                                                     bool framed);
 
  private:
+  /// `FillVisuData` with the standard that the caller has already read.
+  static QelResult FillVisuData(QelBaseUnknown* feature, const QelIDftAnnDataFromStd* standard,
+                                QelDrwComplexTextVisuData& data, bool full,
+                                const QelDrwTextBuildOptions& options);
   bool IsDrawable(const QelDrwTextBuildOptions& options, QelIDftAnnDataFromStd_var& standard);
   void FillAttributes(QelDrwComplexTextVisuData& data);
   void MoveRep(QelDrwCpxText2DBagRep& bag, const Qel3x3Matrix& position);

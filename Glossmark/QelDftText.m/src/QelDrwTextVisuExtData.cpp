@@ -182,6 +182,16 @@ QelDrwFrameStandard FrameStandardOf(QelBaseUnknown* feature, std::string_view na
 QelResult QelDrwTextVisuExt::FillVisuData(QelBaseUnknown* feature, Data& data, bool full,
                                           const QelDrwTextBuildOptions& options) {
   QEL_REQUIRE_POINTER(feature);
+  const QelIDftElementWithStandard_var element = feature;
+  QEL_REQUIRE_HANDLE(element);
+  const QelIDftAnnDataFromStd_var standard = element->GetStandard();
+  return FillVisuData(feature, standard.Get(), data, full, options);
+}
+
+QelResult QelDrwTextVisuExt::FillVisuData(QelBaseUnknown* feature,
+                                          const QelIDftAnnDataFromStd* standard, Data& data,
+                                          bool full, const QelDrwTextBuildOptions& options) {
+  QEL_REQUIRE_POINTER(feature);
   const QelIDrwText_var text = feature;
   const QelIDrwPrivateText_var privateText = feature;
   QEL_REQUIRE_HANDLE(text && privateText);
@@ -189,9 +199,6 @@ QelResult QelDrwTextVisuExt::FillVisuData(QelBaseUnknown* feature, Data& data, b
   privateText->GetListOfGroup(runs);
   QEL_REQUIRE_POINTER(runs);
   QEL_REQUIRE(!runs->IsEmpty());
-  const QelIDftElementWithStandard_var element = feature;
-  QEL_REQUIRE_HANDLE(element);
-  const QelIDftAnnDataFromStd_var standard = element->GetStandard();
 
   privateText->GetVersion(data.version);
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(feature);
@@ -209,7 +216,7 @@ QelResult QelDrwTextVisuExt::FillVisuData(QelBaseUnknown* feature, Data& data, b
   data.blankingDisplay = BlankingOf(*text);
   Read(*text, Parameter::Mirroring, data.mirror);
   Read(*text, Parameter::FixedScale, data.fixedScale);
-  if (full) ReadShape(*text, standard.Get(), data);
+  if (full) ReadShape(*text, standard, data);
   if (options.dittoLevel.value_or(0) < kQelFirstDittoLevelWithoutViewScale) ReadView(feature, data);
   TurnToBeRead(*text, *privateText, data);
   text->GetTextBoxDisplay(data.textBoxDisplay);
