@@ -33,3 +33,14 @@ class GLOSSMARK_API QelDrwTextRangeComponentExt : public QelDrwAnnotationCompone
   /// The box of the kind's rep; none when `rep` is not the kind's.
   virtual std::optional<QelDrwTextExtents> GetRepBox(Qel2DRep& rep) = 0;
 };
+
+/// Binds a kind's subclass of `QelDrwTextRangeComponentExt` to every interface that it serves.
+#define GLOSSMARK_BIND_TEXT_RANGE_KIND(lateType, Class)        \
+  QEL_BIND_TIE(lateType, QelISpecObject, Class);               \
+  QEL_BIND_TIE(lateType, LifeCycleObject, Class);              \
+  QEL_BIND_TIE(lateType, QelIDrwAnnotation, Class);            \
+  QEL_BIND_TIE(lateType, QelIDrwAnnotationComponent, Class);   \
+  QEL_BIND_TIE(lateType, QelIDrwEltWithLeader, Class);         \
+  QEL_BIND_TIE(lateType, QelIMove2D, Class);                   \
+  QEL_BIND_TIE(lateType, QelIDftEquivMatrixForExplode, Class); \
+  QEL_BIND_TIE(lateType, QelIAnnEltWith3DLeader, Class)

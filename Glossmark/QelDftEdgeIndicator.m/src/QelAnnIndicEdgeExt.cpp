@@ -37,14 +37,7 @@ class QelAnnIndicEdgeExt : public QelDrwTextRangeComponentExt {
   }
 };
 
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelISpecObject, QelAnnIndicEdgeExt);
-QEL_BIND_TIE(DfAnnIndicatorEdge, LifeCycleObject, QelAnnIndicEdgeExt);
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIDrwAnnotation, QelAnnIndicEdgeExt);
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIDrwAnnotationComponent, QelAnnIndicEdgeExt);
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIDrwEltWithLeader, QelAnnIndicEdgeExt);
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIMove2D, QelAnnIndicEdgeExt);
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIDftEquivMatrixForExplode, QelAnnIndicEdgeExt);
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIAnnEltWith3DLeader, QelAnnIndicEdgeExt);
+GLOSSMARK_BIND_TEXT_RANGE_KIND(DfAnnIndicatorEdge, QelAnnIndicEdgeExt);
 
 /// The public edge indicator: the texts of its slots, and its place as every annotation has it.
 class QelEAnnIndicEdge : public QelDftAnnotationAdapter, public virtual QelIAnnIndicatorEdge {

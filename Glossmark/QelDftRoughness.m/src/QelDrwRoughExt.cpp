@@ -5,7 +5,6 @@
 #include "QelDftRoughAnchors.h"
 #include "QelDrwTextRangeComponentExt.h"
 
-#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
 
@@ -35,22 +34,6 @@ class QelDrwRoughExt : public QelDrwTextRangeComponentExt {
     }
   }
 
-  /// The delta and direction of each anchor, as they are stored.
-  QelResult GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
-                                      QelList<QelMathDirection2D>& vectors) override {
-    const QelIAnnLeadersAnchor_var anchors = this;
-    QEL_REQUIRE_HANDLE(anchors);
-    QelListValQelBaseUnknown_var records;
-    QEL_REQUIRE(QelSucceeded(anchors->GetLeaderAnchorList(records)));
-    for (const QelBaseUnknown_var& entry : records) {
-      const auto* record = QelCast<QelAnnLeaderAnchor>(entry.Get());
-      if (!record) continue;
-      deltas.Append(record->GetDelta());
-      vectors.Append(record->GetVector());
-    }
-    return kQelOk;
-  }
-
  protected:
   std::optional<QelDrwTextExtents> GetRepBox(Qel2DRep& rep) override {
     const auto* rough = QelCast<QelDftRough2DBagRep>(&rep);
@@ -59,11 +42,4 @@ class QelDrwRoughExt : public QelDrwTextRangeComponentExt {
   }
 };
 
-QEL_BIND_TIE(DfDftRough, QelISpecObject, QelDrwRoughExt);
-QEL_BIND_TIE(DfDftRough, LifeCycleObject, QelDrwRoughExt);
-QEL_BIND_TIE(DfDftRough, QelIDrwAnnotation, QelDrwRoughExt);
-QEL_BIND_TIE(DfDftRough, QelIDrwAnnotationComponent, QelDrwRoughExt);
-QEL_BIND_TIE(DfDftRough, QelIDrwEltWithLeader, QelDrwRoughExt);
-QEL_BIND_TIE(DfDftRough, QelIMove2D, QelDrwRoughExt);
-QEL_BIND_TIE(DfDftRough, QelIDftEquivMatrixForExplode, QelDrwRoughExt);
-QEL_BIND_TIE(DfDftRough, QelIAnnEltWith3DLeader, QelDrwRoughExt);
+GLOSSMARK_BIND_TEXT_RANGE_KIND(DfDftRough, QelDrwRoughExt);
