@@ -151,6 +151,17 @@ TEST(FrameCrossings, FindTheStretchesInsideAFrame) {
                 Optional(Pointwise(DoubleNear(1e-9), c.hidden)))
         << c.what;
   }
+  // Out of a circle through its leftmost point, where the leader ends (with a null segment): the
+  // end, found by a move, lies on the circle within rounding, and outside it by the distance.
+  const std::vector<QelMathPoint2D> circleBox{{-3.583235502243042, -2.260422945022583},
+                                              {5.1706104278564453, -2.260422945022583},
+                                              {5.1706104278564453, 6.4934229850769043},
+                                              {-3.583235502243042, 6.4934229850769043}};
+  const QelMathPoint2D onCircle{-3.583235502243042, 2.1165000200271606};
+  const std::vector<QelMathPoint2D> endsOnCircle{
+      {-1.4663131713867159, 28.19649963378906}, onCircle, onCircle};
+  EXPECT_THAT(ComputeFrameCrossings(endsOnCircle, circleBox, Frame::Circle),
+              Optional(Pointwise(DoubleNear(1e-9), {1.972933216824658, 2.0, 2.0, 3.0})));
   EXPECT_FALSE(ComputeFrameCrossings(box, std::span(box).first(2), Frame::Rectangle));
   EXPECT_THAT(MergeInterruptions(std::array{1.1, 1.2, 1.7, 1.9}, std::array{1.3, 1.4, 1.8, 2.0}),
               testing::ElementsAre(1.1, 1.2, 1.3, 1.4, 1.7, 2.0));

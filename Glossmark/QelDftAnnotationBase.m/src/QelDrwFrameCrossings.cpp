@@ -23,14 +23,25 @@ struct SegmentCut {
   std::vector<double> crossings{};
 };
 
+// An end that lies on the circle counts as inside, and the crossing there as none, as a corner
+// does for a polygon: a leader that ends on the circle then reads the same wherever rounding
+// puts its end.
 SegmentCut CutWithCircle(QelMathPoint2D a, QelMathPoint2D b, Contour box) {
   constexpr std::size_t kBoxCorners = 4;
   if (box.size() != kBoxCorners) return {};
   const QelMathCircle2D circle{box[0].Towards(box[2], 0.5), (box[2].y - box[0].y) / 2};
-  const bool startsInside = a.DistanceTo(circle.center) < circle.radius;
-  const bool endsInside = b.DistanceTo(circle.center) < circle.radius;
+  const auto insideOrOn = [&](QelMathPoint2D point) {
+    return point.DistanceTo(circle.center) < circle.radius + kLengthTolerance;
+  };
+  const bool startsInside = insideOrOn(a);
+  const bool endsInside = insideOrOn(b);
 
+  const double length = a.DistanceTo(b);
   std::vector<double> crossings = circle.Intersect(QelMathLine2D(a, b));
+  std::erase_if(crossings, [&](double t) {
+    return (startsInside && t * length < kLengthTolerance) ||
+           (endsInside && (1 - t) * length < kLengthTolerance);
+  });
   if (crossings.empty() && startsInside && endsInside) return {Course::Inside};
   if (crossings.size() == 2 && !startsInside && !endsInside) {
     return {Course::Outside, std::move(crossings)};
