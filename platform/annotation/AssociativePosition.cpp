@@ -3,6 +3,7 @@
 #include "platform/drafting/QelIDrwConnector.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
@@ -90,8 +91,10 @@ class AssociativePosition : public AssociativeLink,
     return shape;
   }
 
+  // Projecting a point that lies on the element may move it by a rounding error: a point that
+  // stays within a tiny distance keeps its stored coordinates, so that asking again writes nothing.
   void StorePoint(QelMathPoint2D point) {
-    if (point == GetPoint()) return;
+    if (point.DistanceTo(GetPoint()) < GetDrwTolerance(QelDrwTolerance::Tiny)) return;
     Attributes().SetDouble(kX, point.x);
     Attributes().SetDouble(kY, point.y);
   }

@@ -65,6 +65,20 @@ TEST_F(AssociativityTest, BoundPositionStaysOnItsElementEvenInAnotherView) {
   EXPECT_THAT(Built(link), IsAt(20, 50));
 }
 
+// Projected again, a point on a circle moves by rounding errors; a point that was already there
+// keeps its coordinates, so that asking again writes nothing.
+TEST_F(AssociativityTest, PointAlreadyOnItsElementKeepsItsCoordinates) {
+  edge->SetShape(Shape::Circle({0.7936, 2.1165}, 4.37692));
+  const QelIDrwAssociativePosition_var link = Tip(edge, {0, 0});
+  link->SetFree(false);
+  for (int step = 0; step < 100; ++step) {
+    link->SetPoint(QelMathPoint2D{0.7936, 2.1165} + QelMathVector2D::FromAngle(step * 0.1) * 9);
+    const QelMathPoint2D onCircle = link->GetPoint();
+    link->SetPoint(onCircle);
+    EXPECT_EQ(link->GetPoint(), onCircle) << "step " << step;
+  }
+}
+
 TEST_F(AssociativityTest, LinkBreaksWithEitherElementAndKeepsItsPoint) {
   const QelIDrwGeometry_var second = AddPoint(view, {0, 0});
   const QelIDrwAssociativePosition_var onBoth = Tip(edge, {2, 0});
