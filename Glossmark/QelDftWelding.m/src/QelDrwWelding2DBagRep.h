@@ -130,9 +130,26 @@ class GLOSSMARK_API QelDrwWelding2DBagRep : public QelDrwTextRangeBagRep {
   /// Also draws the outline of the box while the symbol is highlighted.
   void DrawPath(QelRender& render, QelRepPath& path) const override;
 
+  /// A glyph or letter of a weld.
+  struct Mark;
+
  private:
   struct Layout;
+  struct Measure;
 
+  QelMathPoint2D Place(QelDrwWeldingRow row, const Text& text, const Style& style,
+                       const Measure& measure);
+  QelMathPoint2D PlaceBeyondTail(QelDrwWeldingRow row, const Text& text, const Style& style,
+                                 const Measure& measure);
+  /// Adds a glyph of a weld to the symbol sub-rep, whose box it grows; gives its height.
+  float AddGlyph(const Mark& mark);
+  /// A letter beside a glyph, which leaves the box alone; gives its height.
+  float AddLetter(const Mark& mark);
+  /// The width of a glyph at the size of the glyphs, measured without drawing it.
+  float MeasureGlyph(const QelUnicodeString& symbol, const Style& style) const;
+  /// The width of a text laid out at the origin; 0 when it cannot be.
+  static float MeasureText(const QelListPtrQelDrwTextGroup& runs, const Style& style);
+  float GetGlyphSize() const;
   void AddTail(QelMathPoint2D point, float size, QelDrwWeldingRow row,
                QelGraphicAttributeSet attributes);
   void AddReferenceBox(QelMathPoint2D point, float width, int version, QelDrwWeldingRow row,
