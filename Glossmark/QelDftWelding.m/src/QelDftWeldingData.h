@@ -8,6 +8,7 @@
 #include "platform/system/QelUnicodeString.h"
 
 class QelBaseUnknown;
+class QelISpecAttrAccess;
 
 /// The first model version whose symbol list has seven elements a side and whose texts are 15.
 inline constexpr int kFirstWeldingVersionWithSevenPerSide = 21;
@@ -51,6 +52,13 @@ struct GLOSSMARK_API QelDftWeldingData {
   static QelUnicodeString GetName(QelDftWeldField field, int number);
   /// 0 for a name outside them.
   static int GetNumber(QelDftWeldField field, const QelUnicodeString& name);
+  /// The value of a field in the symbol list; 0 beyond its end.
+  static int ReadSlot(const QelISpecAttrAccess& attributes, QelDftWeldSlot slot);
+  /// Rewrites the list of a symbol below `kFirstWeldingVersionWithSevenPerSide` in the current
+  /// layout, every field in its new place, and stamps the current version; the symbol keeps its
+  /// graphic properties. Nothing for a symbol of the current layout.
+  static QelResult UpgradeSymbolLayout(QelBaseUnknown* symbol);
+
   /// The words of a field, from number 0 on.
   static std::span<const char16_t* const> GetNames(QelDftWeldField field);
 

@@ -5,9 +5,9 @@
 #include "QelIDrwWeldingModel.h"
 
 #include "platform/annotation/QelDftAnnotationAdapter.h"
-#include "platform/annotation/QelIDftWelding.h"
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDftWelding.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/system/QelBuffer.h"
@@ -43,36 +43,12 @@ void SetListElement(QelISpecAttrAccess& attributes, int value, int index) {
   attributes.SetInteger(Symbols(), value, index >= 1 ? index : size + 1);
 }
 
-int ReadSlot(const QelISpecAttrAccess& attributes, QelDftWeldSlot slot) {
-  const int element = attributes.GetInteger(Symbols(), slot.element);
-  if (slot.wholeElement) return element;
-  return BitField{.shift = slot.shift, .width = 8}.Read(element);
-}
-
 void WriteSlot(QelISpecAttrAccess& attributes, QelDftWeldSlot slot, int value) {
   if (!slot.wholeElement) {
     const int element = attributes.GetInteger(Symbols(), slot.element);
     value = BitField{.shift = slot.shift, .width = 8}.With(element, value);
   }
   SetListElement(attributes, value, slot.element);
-}
-
-/// All 14 values of the earlier layout, in the order of the current one; elements beyond the end
-/// of the list count as 0.
-QelRawCollint ReadInCurrentOrder(const QelISpecAttrAccess& attributes) {
-  QelRawCollint values{std::vector<int>(kWeldingListSize)};
-  for (int side = 1; side <= kWeldingSides; ++side) {
-    for (const QelDftWeldField field : {QelDftWeldField::Symbol, QelDftWeldField::Contour,
-                                        QelDftWeldField::Finish}) {
-      for (int position = 1; position <= kWeldingPositions; ++position) {
-        const QelDftWeldSlot to = QelDftWeldingData::GetSlot(true, field, side, position);
-        values[to.element] = ReadSlot(attributes, QelDftWeldingData::GetSlot(false, field, side,
-                                                                             position));
-        if (field == QelDftWeldField::Finish) break;
-      }
-    }
-  }
-  return values;
 }
 
 }  // namespace
@@ -111,9 +87,6 @@ class QelEDftWelding : public QelDftAnnotationAdapter, public virtual QelIDftWel
   bool IsStaggered() override;
 
  private:
-  /// Rewrites an earlier list in the current layout and stamps the current version; keeps the
-  /// symbol's graphic properties.
-  QelResult UpgradeSymbolLayout();
   /// Where a field stands; with `forWrite`, after rewriting an earlier list that keeps the field
   /// in a later element. Element -1 with the failure in `shift` for a side or position outside
   /// the symbol, or a symbol without its attributes or model.
@@ -137,7 +110,7 @@ QelResult QelEDftWelding::SetSymbol(int symbol, int side, int position) {
   const QelDftWeldSlot partner = FindSlot(QelDftWeldField::Symbol, 3 - side, position);
   if (symbol == kSpotJIS) {
     SetListElement(*attributes, kSpotJIS, partner.element);
-  } else if (ReadSlot(*attributes, partner) == kSpotJIS) {
+  } else if (QelDftWeldingData::ReadSlot(*attributes, partner) == kSpotJIS) {
     SetListElement(*attributes, 0, partner.element);
   }
   return kQelOk;
@@ -251,7 +224,7 @@ QelResult QelEDftWelding::GetTextRange(int index, QelIDftTextRange** range) {
   const QelResult version = model->GetGlobalParameter(QelDrwWeldingParameter::Version, stored);
   if (index >= kEarlierWeldingTexts + 1 &&
       !QelDftWeldingData::HasCurrentLayout(QelDftWeldingData::GetLayoutVersion(this))) {
-    QEL_TRY(UpgradeSymbolLayout());
+    QEL_TRY(QelDftWeldingData::UpgradeSymbolLayout(this));
   }
   const QelAttrKey key = attributes->GetAttrKey("EncodedStrings");
   if (!key) return kQelFail;
@@ -282,35 +255,6 @@ bool QelEDftWelding::IsStaggered() {
   return attributes->GetInteger(Staggered()) > 0;
 }
 
-QelResult QelEDftWelding::UpgradeSymbolLayout() {
-  const QelIVisProperties_var properties = this;
-  const QelIDrwWeldingModel_var model = this;
-  const QelISpecAttrAccess_var attributes = this;
-  QEL_REQUIRE_HANDLE(properties);
-  QEL_REQUIRE_HANDLE(model);
-  QEL_REQUIRE_HANDLE(attributes);
-  QelVisPropertiesValues values;
-  for (const QelVisPropertyType type :
-       {QelVisPropertyType::Color, QelVisPropertyType::Width, QelVisPropertyType::LineType}) {
-    properties->GetPropertiesAtt(values, type, QelVisGeometry::Lines);
-  }
-  if (QelDftWeldingData::HasCurrentLayout(QelDftWeldingData::GetLayoutVersion(this))) {
-    return kQelOk;
-  }
-  QelRawCollint list = ReadInCurrentOrder(*attributes);
-  QEL_TRY(model->SetGlobalParameter(QelDrwWeldingParameter::Version,
-                                    QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
-  const QelResult written = attributes->SetIntegers(Symbols(), std::move(list));
-  properties->SetPropertiesAtt(values, QelVisPropertyType::Color, QelVisGeometry::Lines,
-                               QelVisSubElement::Texts);
-  for (const QelVisPropertyType type :
-       {QelVisPropertyType::Color, QelVisPropertyType::Width, QelVisPropertyType::LineType}) {
-    properties->SetPropertiesAtt(values, type, QelVisGeometry::Lines,
-                                 QelVisSubElement::FrameLines);
-  }
-  return written;
-}
-
 QelDftWeldSlot QelEDftWelding::FindSlot(QelDftWeldField field, int side, int position,
                                         bool forWrite) {
   const QelDftWeldSlot invalid{.element = -1, .shift = kQelInvalidArg};
@@ -324,7 +268,8 @@ QelDftWeldSlot QelEDftWelding::FindSlot(QelDftWeldField field, int side, int pos
   }
   bool current = QelDftWeldingData::HasCurrentLayout(QelDftWeldingData::GetLayoutVersion(this));
   if (!current && forWrite && field != QelDftWeldField::Finish && position > 1) {
-    if (const QelResult upgraded = UpgradeSymbolLayout(); QelFailed(upgraded)) {
+    if (const QelResult upgraded = QelDftWeldingData::UpgradeSymbolLayout(this);
+        QelFailed(upgraded)) {
       return {.element = -1, .shift = upgraded};
     }
     current = true;
@@ -346,7 +291,7 @@ QelResult QelEDftWelding::ReadField(QelDftWeldField field, int* value, int side,
   if (slot.element < 0) return slot.shift;
   if (!value) return kQelFail;
   const QelISpecAttrAccess_var attributes = this;
-  *value = ReadSlot(*attributes, slot);
+  *value = QelDftWeldingData::ReadSlot(*attributes, slot);
   return kQelOk;
 }
 
