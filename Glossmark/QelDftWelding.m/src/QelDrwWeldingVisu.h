@@ -3,6 +3,7 @@
 #include "QelDrwWelding2DBagRep.h"
 #include "QelEDrwAnnWithTextRangeVisu.h"
 
+class QelIDftAnnDataFromStd;
 class QelIDftWelding;
 
 /// The display of a welding symbol: a `QelDrwWelding2DBagRep` with the texts in columns on both
@@ -56,6 +57,9 @@ class GLOSSMARK_API QelDrwWeldingVisu : public QelEDrwAnnWithTextRangeVisu {
 
  private:
   struct Build;
+
+  /// The overrun of the reference line beyond the rows, as a ratio of the text size.
+  static float GetOverrunFactor(const QelIDftAnnDataFromStd& standard);
 
   void AddTexts(Build& build);
   void AddWelds(Build& build);
