@@ -35,6 +35,8 @@ class GLOSSMARK_API QelDrwWeldingVisu : public QelEDrwAnnWithTextRangeVisu {
   QelList<QelMathPoint2D> GetFramePoints(Qel2DBagRep& bag) override;
   QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
                                           bool standardBehavior) override;
+  /// The symbol where a leader meets the line points along it, away from the leader's end.
+  QelResult AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) override;
 
   /// Decides at which end of the reference line the leaders meet it, from the last point of the
   /// first leader, and sets the rep's tail end to the other one. With `useRepMatrix` the rep's

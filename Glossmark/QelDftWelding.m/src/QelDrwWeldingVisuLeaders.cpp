@@ -69,3 +69,9 @@ QelList<QelMathPoint2D> QelDrwWeldingVisu::GetAnchorPoints(Qel2DBagRep&, QelDrwS
   points.Append(_AttachPoint);
   return points;
 }
+
+QelResult QelDrwWeldingVisu::AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) {
+  const bool atStart = _LeaderEnd == QelDrwWeldingLeaderEnd::Start;
+  data.anchor.direction = QelMathDirection2D(atStart ? 1 : -1, 0);
+  return QelEDrwAnnWithTextRangeVisu::AddLeaderRep(bag, data);
+}
