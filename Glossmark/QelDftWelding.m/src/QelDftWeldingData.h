@@ -4,6 +4,7 @@
 
 #include "Glossmark.h"
 
+#include "platform/system/QelBitField.h"
 #include "platform/system/QelUnicodeString.h"
 
 class QelBaseUnknown;
@@ -17,6 +18,16 @@ inline constexpr int kEarlierWeldingTexts = 5;
 inline constexpr int kWeldingTexts = 15;
 /// Of a symbol of the current layout.
 inline constexpr int kWeldingListSize = 14;
+
+/// The model version in the packed parameter "GlobalParameter".
+inline constexpr BitField kWeldingVersionBits{.shift = 2, .width = 8};
+inline constexpr char kWeldingGlobalParameter[] = "GlobalParameter";
+
+/// The byte fields of "IdentificationLine".
+inline constexpr BitField kWeldingSideSwapBits{.shift = 0, .width = 8};
+inline constexpr BitField kWeldingIdentificationBits{.shift = 8, .width = 8};
+inline constexpr BitField kWeldingForcedTailBits{.shift = 16, .width = 8};
+inline constexpr BitField kWeldingFrameTypeBits{.shift = 24, .width = 8};
 
 /// What one element of the symbol list holds.
 enum class QelDftWeldField : int { Symbol = 0, Contour = 1, Finish = 2 };
