@@ -89,10 +89,10 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     return Write(&QelIDftTextProperties::SetCharacterSpacing, spacing);
   }
 
-  /// The colour of the runs, packed as 0xRRGGBBAA; it always reads opaque.
+  /// The colour of the runs, which each text keeps packed as 0xRRGGBBAA; it always reads opaque.
   QelResult GetColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
     int packed = 0;
-    const QelResult result = Read(&QelIDftTextProperties::GetColor, &packed);
+    const QelResult result = Read(&QelIDftTextProperties::GetTextColor, &packed);
     const auto bits = static_cast<unsigned>(packed);
     red = (bits >> 24) & 0xFF;
     green = (bits >> 16) & 0xFF;
@@ -102,7 +102,7 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
   }
   QelResult SetColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
     const unsigned bits = (red & 0xFF) << 24 | (green & 0xFF) << 16 | (blue & 0xFF) << 8 | kOpaque;
-    return Write(&QelIDftTextProperties::SetColor, static_cast<int>(bits));
+    return Write(&QelIDftTextProperties::SetTextColor, static_cast<int>(bits));
   }
 
   /// Of the texts and glyphs in the graphic properties.
