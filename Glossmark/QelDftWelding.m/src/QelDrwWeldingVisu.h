@@ -3,6 +3,7 @@
 #include "QelDrwWelding2DBagRep.h"
 #include "QelEDrwAnnWithTextRangeVisu.h"
 
+class QelIDftAnnDataFromStd;
 class QelIDftWelding;
 
 /// The display of a welding symbol: a `QelDrwWelding2DBagRep` with the texts in columns on both
@@ -34,6 +35,8 @@ class GLOSSMARK_API QelDrwWeldingVisu : public QelEDrwAnnWithTextRangeVisu {
   QelList<QelMathPoint2D> GetFramePoints(Qel2DBagRep& bag) override;
   QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
                                           bool standardBehavior) override;
+  /// The symbol where a leader meets the line points along it, away from the leader's end.
+  QelResult AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) override;
 
   /// Decides at which end of the reference line the leaders meet it, from the last point of the
   /// first leader, and sets the rep's tail end to the other one. With `useRepMatrix` the rep's
@@ -56,6 +59,9 @@ class GLOSSMARK_API QelDrwWeldingVisu : public QelEDrwAnnWithTextRangeVisu {
 
  private:
   struct Build;
+
+  /// The overrun of the reference line beyond the rows, as a ratio of the text size.
+  static float GetOverrunFactor(const QelIDftAnnDataFromStd& standard);
 
   void AddTexts(Build& build);
   void AddWelds(Build& build);
