@@ -183,9 +183,9 @@ constexpr StyleRow kRoughnessSymbol[] = {
 
 /// A new welding symbol has no weld and no finish; its identification line runs below.
 constexpr StyleRow kWeldingSymbol[] = {
-    {"WeldingType1", u"None"},     {"SurfaceShape1", u"None"}, {"FinishingMethod1", u"None"},
-    {"WeldingType2", u"None"},     {"SurfaceShape2", u"None"}, {"FinishingMethod2", u"None"},
-    {"ReferenceLine", u"Down"},    {"FieldWeld", u"No"},       {"Flag", u"No"},
+    {"WeldingType1", u"None"},  {"SurfaceShape1", u"None"}, {"FinishingMethod1", u"None"},
+    {"WeldingType2", u"None"},  {"SurfaceShape2", u"None"}, {"FinishingMethod2", u"None"},
+    {"ReferenceLine", u"Down"}, {"FieldWeld", u"No"},       {"Flag", u"No"},
     {"Text.Frame", u"NoFrame"},
 };
 

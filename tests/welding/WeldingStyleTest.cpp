@@ -8,8 +8,8 @@
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelIDftStyle.h"
-#include "platform/visu/QelSymbolType.h"
 #include "platform/system/QelBuffer.h"
+#include "platform/visu/QelSymbolType.h"
 #include "tests/support/FailedChecks.h"
 #include "tests/support/ViewTest.h"
 
@@ -83,11 +83,16 @@ class WeldingStyle : public ViewTest {
 
 TEST_F(WeldingStyle, TheWordsOfAStyleBecomeTheSymbolAndComeBackFromIt) {
   const QelIDftWelding_var welding = NewWelding();
-  const Words words = {{"WeldingType1", u"FilletWelding"}, {"SurfaceShape1", u"Convex"},
-                       {"FinishingMethod1", u"Grinding"},  {"FieldWeld", u"Yes"},
-                       {"Flag", u"No"},                    {"ReferenceLine", u"Down"},
-                       {"Size1", u"a5"},                   {"Length1", u"100"},
-                       {"Reference", u"GTAW"},             {"WeldingType2", u"VGrooveWelding"}};
+  const Words words = {{"WeldingType1", u"FilletWelding"},
+                       {"SurfaceShape1", u"Convex"},
+                       {"FinishingMethod1", u"Grinding"},
+                       {"FieldWeld", u"Yes"},
+                       {"Flag", u"No"},
+                       {"ReferenceLine", u"Down"},
+                       {"Size1", u"a5"},
+                       {"Length1", u"100"},
+                       {"Reference", u"GTAW"},
+                       {"WeldingType2", u"VGrooveWelding"}};
   EXPECT_EQ(Apply(welding, StyleOf(words)), kQelOk);
 
   EXPECT_EQ(Symbol(welding, 1), u"Fillet");
@@ -116,9 +121,12 @@ TEST_F(WeldingStyle, TheWordsOfAStyleBecomeTheSymbolAndComeBackFromIt) {
 TEST_F(WeldingStyle, EveryWeldOfTheTableGoesThereAndBackAndTheOthersSaveAsNone) {
   const QelIDftWelding_var welding = NewWelding();
   const std::pair<std::u16string, std::u16string> rows[] = {
-      {u"SquareWelding", u"Square"},     {u"HUGrooveWelding", u"HUGroove"},
-      {u"MRWelding", u"BackingMR"},      {u"RechargeWelding", u"Recharg"},
-      {u"SpotJISWelding", u"SpotJIS"},   {u"MeltThruWelding", u"MeltThrough"},
+      {u"SquareWelding", u"Square"},
+      {u"HUGrooveWelding", u"HUGroove"},
+      {u"MRWelding", u"BackingMR"},
+      {u"RechargeWelding", u"Recharg"},
+      {u"SpotJISWelding", u"SpotJIS"},
+      {u"MeltThruWelding", u"MeltThrough"},
       {u"InclinedJointWelding", u"InclinedJoint"}};
   for (const auto& [word, name] : rows) {
     Apply(welding, StyleOf({{"WeldingType2", word}}));
@@ -171,11 +179,12 @@ TEST_F(WeldingStyle, BothMarksMeetInTheAnchorSymbolOfTheFirstLeader) {
 
 TEST_F(WeldingStyle, AModificationKeepsTheContentsAndTakesOnlyTheFlag) {
   const QelIDftWelding_var welding = NewWelding();
-  Apply(welding, StyleOf({{"WeldingType1", u"FilletWelding"}, {"Size1", u"a5"},
-                          {"ReferenceLine", u"Down"}}));
-  const Words other = {{"WeldingType1", u"PlugWelding"}, {"Size1", u"7"},
-                       {"ReferenceLine", u"Up"},         {"SurfaceShape1", u"Flat"},
-                       {"FieldWeld", u"Yes"},            {"Flag", u"Yes"}};
+  Apply(
+      welding,
+      StyleOf({{"WeldingType1", u"FilletWelding"}, {"Size1", u"a5"}, {"ReferenceLine", u"Down"}}));
+  const Words other = {
+      {"WeldingType1", u"PlugWelding"}, {"Size1", u"7"},       {"ReferenceLine", u"Up"},
+      {"SurfaceShape1", u"Flat"},       {"FieldWeld", u"Yes"}, {"Flag", u"Yes"}};
   EXPECT_EQ(Apply(welding, StyleOf(other), DftApplyContext::Modification), kQelOk);
   EXPECT_EQ(Symbol(welding, 1), u"Fillet");
   EXPECT_EQ(Contour(welding, 1), u"NoWelding");

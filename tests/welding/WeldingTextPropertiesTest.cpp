@@ -87,7 +87,6 @@ TEST_F(WeldingTextProperties, TheFirstTextAnswersForAll) {
   QelUnicodeString name;
   EXPECT_EQ(properties->GetFontName(name), kQelOk);
   EXPECT_EQ(name, QelUnicodeString(u"SYM1.font"));
-
 }
 
 TEST_F(WeldingTextProperties, ASizeBelowTheSmallestIsRefusedAndChangesNothing) {
@@ -215,9 +214,9 @@ TEST_F(WeldingTextProperties, WhatTheSymbolDoesNotSetIsThatOfItsFirstLeader) {
   const int alone = lines->GetColor(red, green, blue);
 
   const double tip[] = {0, 0};
-  ASSERT_EQ(QelIDftElementWithLeader_var(welding)->AddLeader(0, tip, nullptr,
-                                                             QelSymbolType::Automatic),
-            kQelOk);
+  ASSERT_EQ(
+      QelIDftElementWithLeader_var(welding)->AddLeader(0, tip, nullptr, QelSymbolType::Automatic),
+      kQelOk);
   const QelILineicGraphicProperties_var leader = QelIDrwEltWithLeader_var(welding)->GetLeader(1);
   leader->SetColor(255, 0, 0);
   leader->SetLineType(3);

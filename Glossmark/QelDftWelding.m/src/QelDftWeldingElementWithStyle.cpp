@@ -65,9 +65,17 @@ constexpr WordCode<Name> kWeldingTypes[] = {
 
 /// The style's words for the finishes, by their codes.
 constexpr WordCode<Name> kFinishes[] = {
-    {"Chipping", "C"},   {"Grinding", "G"},          {"Hammering", "H"}, {"Machining", "M"},
-    {"Rolling", "R"},    {"Unspecified", "F"},       {"UnspecifiedU", "U"}, {"X", "X"},
-    {"P", "P"},          {"Equal", "Equal"},         {"Perpendicular", "Perpendicular"},
+    {"Chipping", "C"},
+    {"Grinding", "G"},
+    {"Hammering", "H"},
+    {"Machining", "M"},
+    {"Rolling", "R"},
+    {"Unspecified", "F"},
+    {"UnspecifiedU", "U"},
+    {"X", "X"},
+    {"P", "P"},
+    {"Equal", "Equal"},
+    {"Perpendicular", "Perpendicular"},
 };
 
 constexpr WordCode<QelDrwLineSpacingDefinition> kLineSpacingModes[] = {
@@ -182,8 +190,8 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
     if (const QelIDrwTextProperties_var properties = this) {
       SetFontProperties(*style, kFont, *properties);
       ApplyFrameStyle(*style, kText, *properties, mode, context);
-      properties->SetLineSpacingMode(ReadChoice(*style, {kText, "LineSpacingMode"},
-                                                kLineSpacingModes));
+      properties->SetLineSpacingMode(
+          ReadChoice(*style, {kText, "LineSpacingMode"}, kLineSpacingModes));
       properties->SetLineSpacing(style->GetReal({kText, "LineSpacing"}).value_or(0.0));
       ApplyBlankingStyle(*style, kText, *properties, mode, context);
     }

@@ -144,10 +144,11 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
   QelResult GetLineSpacingMode(QelDrwLineSpacingDefinition& mode) override {
     const QelIDrwWeldingModel_var model = this;
     if (!model) return kQelFail;
-    int value = static_cast<int>(QelDrwLineSpacingDefinition::BottomToTop);
-    const QelResult result = model->GetGlobalParameter(QelDrwWeldingParameter::LineSpacingMode,
-                                                       value);
-    mode = QelDrwLineSpacingDefinition{value};
+    int value = 0;
+    const QelResult result =
+        model->GetGlobalParameter(QelDrwWeldingParameter::LineSpacingMode, value);
+    mode = QelSucceeded(result) ? QelDrwLineSpacingDefinition{value}
+                                : QelDrwLineSpacingDefinition::BottomToTop;
     return result;
   }
   QelResult SetLineSpacingMode(QelDrwLineSpacingDefinition mode) override {
@@ -229,8 +230,8 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     if (!welding) return kQelFail;
     const QelIDrwWeldingModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    int stored = 0;
-    const QelResult result = model->GetGlobalParameter(QelDrwWeldingParameter::Version, stored);
+    int version = 0;
+    const QelResult result = model->GetGlobalParameter(QelDrwWeldingParameter::Version, version);
     const int count = QelDftWeldingData::GetTextCount(QelDftWeldingData::GetLayoutVersion(this));
     for (int number = 1; number <= count; ++number) {
       if (const QelIDftTextProperties_var properties = PropertiesOf(TextOf(*welding, number))) {
@@ -243,8 +244,8 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
   QelResult ReadFrameCode(int& code) {
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
-    const auto bits = static_cast<unsigned>(
-        attributes->GetInteger(attributes->GetAttrKey(kIdentificationLine)));
+    const auto bits =
+        static_cast<unsigned>(attributes->GetInteger(attributes->GetAttrKey(kIdentificationLine)));
     code = FrameCodeOf(static_cast<int>(bits >> kFrameShift));
     return kQelOk;
   }

@@ -57,8 +57,9 @@ void QelDrwWeldingVisu::SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyTyp
     }
   }
   Qel2DCustomRep* lines = bag->GetLineRep();
-  QelGraphicAttributeSet* dashed =
-      lines && _IdentificationLineIndex != 0 ? lines->GetAttribut(_IdentificationLineIndex) : nullptr;
+  QelGraphicAttributeSet* dashed = lines && _IdentificationLineIndex != 0
+                                       ? lines->GetAttribut(_IdentificationLineIndex)
+                                       : nullptr;
   if (dashed) dashed->SetLineType(kQelDashedLine);
 }
 
