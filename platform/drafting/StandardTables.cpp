@@ -181,6 +181,14 @@ constexpr StyleRow kRoughnessSymbol[] = {
     {"Text.Blanking", u"AreaFill"},
 };
 
+/// A new welding symbol has no weld and no finish; its identification line runs below.
+constexpr StyleRow kWeldingSymbol[] = {
+    {"WeldingType1", u"None"},  {"SurfaceShape1", u"None"}, {"FinishingMethod1", u"None"},
+    {"WeldingType2", u"None"},  {"SurfaceShape2", u"None"}, {"FinishingMethod2", u"None"},
+    {"ReferenceLine", u"Down"}, {"FieldWeld", u"No"},       {"Flag", u"No"},
+    {"Text.Frame", u"NoFrame"},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -196,6 +204,7 @@ constexpr StyleTable kStyles[] = {
     {"DatumTarget", {kGraphic, kLettering, kDatumTarget}},
     {"IndicatorEdge", {kGraphic, kLettering, kIndicatorEdge}},
     {"RoughnessSymbol", {kGraphic, kLettering, kRoughnessSymbol}},
+    {"WeldingSymbol", {kGraphic, kLettering, kWeldingSymbol}},
 };
 
 struct StyleWriter {

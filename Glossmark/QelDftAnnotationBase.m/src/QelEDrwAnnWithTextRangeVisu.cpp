@@ -313,13 +313,7 @@ void QelEDrwAnnWithTextRangeVisu::SetLineGraphicAttribute(Qel2DRep& rep, QelVisP
                                                           const QelVisPropertiesValues& values) {
   const QelIVisProperties_var properties = this;
   if (!QEL_CHECK_HANDLE(properties)) return;
-  QelVisPropertiesValues own = values;
-  if (GetAnnotationVersion() >= kFirstVersionWithOwnSymbolProperties) {
-    using enum QelVisPropertyType;
-    for (const auto read : {Color, Width, LineType}) {
-      properties->GetPropertiesAtt(own, read, QelVisGeometry::Lines, QelVisSubElement::FrameLines);
-    }
-  }
+  const QelVisPropertiesValues own = GetOwnLineValues(*properties, values);
   const auto* bag = QelCast<Qel2DBagRep>(&rep);
   if (!bag) return;
   const QelList<QelRef<Qel2DRep>> children = bag->GetChildren();
@@ -330,6 +324,17 @@ void QelEDrwAnnWithTextRangeVisu::SetLineGraphicAttribute(Qel2DRep& rep, QelVisP
     if (QelCast<QelDrwComplexTextRep>(child.Get())) continue;
     ApplyToChild(*child, type, values);
   }
+}
+
+QelVisPropertiesValues QelEDrwAnnWithTextRangeVisu::GetOwnLineValues(
+    QelIVisProperties& properties, const QelVisPropertiesValues& values) {
+  QelVisPropertiesValues own = values;
+  if (GetAnnotationVersion() < kFirstVersionWithOwnSymbolProperties) return own;
+  using enum QelVisPropertyType;
+  for (const auto read : {Color, Width, LineType}) {
+    properties.GetPropertiesAtt(own, read, QelVisGeometry::Lines, QelVisSubElement::FrameLines);
+  }
+  return own;
 }
 
 bool QelEDrwAnnWithTextRangeVisu::ApplyToOwnChild(int position, Qel2DRep& child,

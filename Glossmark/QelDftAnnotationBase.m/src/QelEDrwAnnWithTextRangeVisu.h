@@ -91,6 +91,10 @@ class GLOSSMARK_API QelEDrwAnnWithTextRangeVisu : public QelDrwAnnotWithLeadVisu
   /// and the rest take `values`.
   void SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
                                const QelVisPropertiesValues& values) override;
+  /// `values`, whose colour, thickness and line type are, from version 27 on, those that the
+  /// annotation stores for its lines.
+  QelVisPropertiesValues GetOwnLineValues(QelIVisProperties& properties,
+                                          const QelVisPropertiesValues& values);
   /// A kind's own treatment of the child at `position` (from 0), with the annotation's values;
   /// false leaves the child to the walk.
   virtual bool ApplyToOwnChild(int position, Qel2DRep& child, const QelVisPropertiesValues& own);

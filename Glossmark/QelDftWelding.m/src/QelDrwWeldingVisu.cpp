@@ -52,19 +52,28 @@ constexpr std::u16string_view kCentredPairs[] = {u"Spot", u"Seam", u"Stud", u"Sc
 /// The stored text that a place of the layout shows when the sides are swapped.
 constexpr int kSwappedText[] = {0, 4, 5, 3, 1, 2, 8, 9, 6, 7, 11, 10, 13, 12, 15, 14};
 
-/// The runs of a stored text; none when it is missing, or empty unless `evenEmpty`.
-const QelListPtrQelDrwTextGroup* RunsOf(QelIDftWelding& welding, int text, bool evenEmpty,
-                                        bool* empty = nullptr) {
+/// The runs of a stored text, which live as long as the range that gives them.
+struct HeldRuns {
   QelIDftTextRange_var range;
-  if (QelFailed(welding.GetTextRange(text, range.Out())) || !range) return nullptr;
+  const QelListPtrQelDrwTextGroup* runs = nullptr;
+
+  explicit operator bool() const { return runs != nullptr; }
+  const QelListPtrQelDrwTextGroup& operator*() const { return *runs; }
+};
+
+/// None when the text is missing, or empty unless `evenEmpty`.
+HeldRuns RunsOf(QelIDftWelding& welding, int text, bool evenEmpty, bool* empty = nullptr) {
+  HeldRuns held;
+  if (QelFailed(welding.GetTextRange(text, held.range.Out())) || !held.range) return {};
   int length = 0;
-  range->GetLength(&length);
+  held.range->GetLength(&length);
   if (empty) *empty = length <= 0;
-  if (length <= 0 && !evenEmpty) return nullptr;
-  const QelIDrwPrivateText_var privateText = range;
+  if (length <= 0 && !evenEmpty) return {};
+  const QelIDrwPrivateText_var privateText = held.range;
   QelListPtrQelDrwTextGroup* runs = nullptr;
-  if (!privateText || QelFailed(privateText->GetListOfGroup(runs))) return nullptr;
-  return runs;
+  if (!privateText || QelFailed(privateText->GetListOfGroup(runs))) return {};
+  held.runs = runs;
+  return held;
 }
 
 QelUnicodeString SymbolOf(QelIDftWelding& welding, int side, int position) {
@@ -107,7 +116,7 @@ struct QelDrwWeldingVisu::Build {
   int TextAt(int position) const { return data.unswappedSides ? position : kSwappedText[position]; }
   /// Lays out the text of a place, if it holds one or `forced`.
   void LayOut(int position, Row row, bool forced = false) {
-    const QelListPtrQelDrwTextGroup* runs = RunsOf(welding, TextAt(position), forced);
+    const HeldRuns runs = RunsOf(welding, TextAt(position), forced);
     if (!runs) return;
     bag.AddText(row, *runs, style,
                 {.position = position, .identificationSide = data.identificationSide});
@@ -239,13 +248,15 @@ void QelDrwWeldingVisu::PrepareSymbolColumn(Build& build) {
       reference = SymbolOf(welding, side, position);
     }
   }
-  const QelListPtrQelDrwTextGroup* upper = RunsOf(welding, 10, false);
-  const QelListPtrQelDrwTextGroup* lower = RunsOf(welding, 11, false);
-  if (upper || lower) build.bag.MeasureSymbolColumn(reference, upper, lower, build.style);
+  const HeldRuns upper = RunsOf(welding, 10, false);
+  const HeldRuns lower = RunsOf(welding, 11, false);
+  if (upper || lower) {
+    build.bag.MeasureSymbolColumn(reference, upper.runs, lower.runs, build.style);
+  }
   for (const auto& [side, text] : {std::pair{1, 14}, std::pair{2, 15}}) {
     const QelUnicodeString first = SymbolOf(welding, side, 1);
     if (first.View() != kPlug) continue;
-    if (const QelListPtrQelDrwTextGroup* runs = RunsOf(welding, text, false)) {
+    if (const HeldRuns runs = RunsOf(welding, text, false)) {
       build.bag.MeasurePlugText(first, *runs, build.style);
     }
   }
@@ -270,7 +281,7 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
     if (mode == QelDrwLineSpacingDefinition::BaseToBase) text.lineSpacingMode = 3;
   }
   bool empty = true;
-  const QelListPtrQelDrwTextGroup* runs = RunsOf(build.welding, 3, true, &empty);
+  const HeldRuns runs = RunsOf(build.welding, 3, true, &empty);
   if (!runs || (empty && forced != 1)) return;
   text.nonEmpty = !empty;
   build.bag.AddText(row, *runs, build.style, text);

@@ -28,6 +28,10 @@ class GLOSSMARK_API QelDrwWeldingVisu : public QelEDrwAnnWithTextRangeVisu {
 
   void SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
                                const QelVisPropertiesValues& values) override;
+  /// The standard's arrow for a leader of its own and the filled arrow for a leader on a leader,
+  /// where their symbol is automatic.
+  QelResult GetLeaderSymbol(QelDrwStandardCode standard, QelIDrwLeader& leader,
+                            QelDrwLeaderRepData::End& head) override;
   QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override;
   QelResult AddFrameInterruptions(std::span<const QelMathPoint2D> points, std::vector<double>& gaps,
                                   std::span<const QelMathPoint2D> contour) override;

@@ -27,17 +27,6 @@ QelRepChange QelDrwWeldingVisu::ModifyRep(const QelNotification& notification) {
   return bag->IsTailAtStart() == atStart ? change : QelRepChange::NotHandled;
 }
 
-void QelDrwWeldingVisu::SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
-                                                const QelVisPropertiesValues& values) {
-  QelEDrwAnnWithTextRangeVisu::SetLineGraphicAttribute(rep, type, values);
-  auto* bag = QelCast<QelDrwWelding2DBagRep>(&rep);
-  Qel2DCustomRep* lines = bag ? bag->GetLineRep() : nullptr;
-  if (!lines || _IdentificationLineIndex == 0) return;
-  if (QelGraphicAttributeSet* dashed = lines->GetAttribut(_IdentificationLineIndex)) {
-    dashed->SetLineType(kQelDashedLine);
-  }
-}
-
 QelResult QelDrwWeldingVisu::AddAnchorPoints(const Anchors&, LeaderPath& path) {
   if (path.points.empty()) return kQelFail;
   path.points.push_back(_AttachPoint);
