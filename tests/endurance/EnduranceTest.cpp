@@ -24,6 +24,7 @@
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDftWelding.h"
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwText.h"
@@ -90,6 +91,7 @@ class Episode {
                                    &Episode::EditSelectedCells,
                                    &Episode::EditRoughness,
                                    &Episode::EditEdgeIndicator,
+                                   &Episode::EditWelding,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -159,7 +161,8 @@ class Episode {
     QelIAnnIndicatorEdge_var edge;
     QelIDftRough_var rough;
     QelIDftTable_var table;
-    switch (dice_.Below(10)) {
+    QelIDftWelding_var welding;
+    switch (dice_.Below(11)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -214,6 +217,9 @@ class Episode {
         factory->DuplicateTable(point ? point : kOrigin, rows, columns, strings, table);
         return Keep(table);
       }
+      case 9:
+        factory->CreateDftWelding(dice_.Point(), welding.Out(), Element(), Element());
+        return Keep(welding);
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());
@@ -543,6 +549,27 @@ class Episode {
       return dice_.OneIn(3) ? range->InsertSymbol("<DIAMETER>", Position())
                             : range->SetString(Wide());
     });
+  }
+
+  // Sides, positions and values outside their ranges as well.
+  void EditWelding() {
+    using W = QelIDftWelding;
+    const auto side = [&] { return dice_.Below(4); };
+    const auto position = [&] { return dice_.Below(5); };
+    TryOneOf<W>(
+        [&](W& welding) { return welding.SetSymbol(dice_.Below(37) - 1, side(), position()); },
+        [&](W& welding) { return welding.SetContour(dice_.Below(8) - 1, side(), position()); },
+        [&](W& welding) { return welding.SetFinish(dice_.Below(14) - 1, side()); },
+        [&](W& welding) { return welding.SetSideSwap(dice_.Below(300) - 1); },
+        [&](W& welding) { return welding.SetIdentificationLine(dice_.Below(3)); },
+        [&](W& welding) { return welding.SetForcedTail(dice_.Below(3)); },
+        [&](W& welding) { return welding.SetStaggered(dice_.OneIn(2)); },
+        [&](W& welding) { return welding.MakeSymmetric(dice_.Below(2)); },
+        [&](W& welding) {
+          QelIDftTextRange_var range;
+          const QelResult result = welding.GetTextRange(dice_.Below(17), range.Out());
+          return range ? range->SetString(Wide()) : result;
+        });
   }
 
   void Attach() {
