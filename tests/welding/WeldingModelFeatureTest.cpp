@@ -2,6 +2,7 @@
 // isolated, upgraded and seen by rules.
 
 #include "QelDrwTextModify.h"
+#include "QelDrwWelding2DBagRep.h"
 #include "QelIAnnFactory.h"
 #include "QelIDrwWeldingModel.h"
 
@@ -9,6 +10,7 @@
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDftRough.h"
+#include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDftWelding.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
@@ -19,6 +21,7 @@
 #include "platform/knowledge/QelIInstance.h"
 #include "platform/knowledge/QelIType.h"
 #include "platform/system/QelSysPreferenceRepository.h"
+#include "platform/visu/QelI2DGeoVisu.h"
 #include "platform/visu/QelIModelEvents.h"
 #include "platform/visu/QelIVisProperties.h"
 #include "platform/visu/QelSymbolType.h"
@@ -142,6 +145,66 @@ TEST_F(WeldingFeature, RulesKnowItsKindAndTheRoughnessKindsByTheEarlierName) {
   ASSERT_EQ(QelIAnnFactory_var(view)->CreateDftRough(kAt, rough.Out()), kQelOk);
   EXPECT_EQ(QelIInstance_var(rough)->Type()->Name(), "DrwRough");
   EXPECT_EQ(QelIInstance_var(NewAnnotation(DfDrwRough))->Type()->Name(), "DrwRough");
+}
+
+/// A fillet with its size, laid out by the display.
+class LaidOutWelding : public WeldingFeature {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(welding->SetSymbolName(QelUnicodeString(u"Fillet"), 1, 1), kQelOk);
+    QelIDftTextRange_var size;
+    ASSERT_EQ(welding->GetTextRange(1, size.Out()), kQelOk);
+    size->SetString(L"a5");
+    QelISpecObject_var(welding)->Update();
+  }
+  QelRef<Qel2DRep> Rep() const { return QelI2DGeoVisu_var(welding)->GiveRep(); }
+  const QelDrwWelding2DBagRep& Bag(const QelRef<Qel2DRep>& rep) const {
+    const auto* bag = QelCast<QelDrwWelding2DBagRep>(rep.Get());
+    EXPECT_TRUE(bag);
+    return *bag;
+  }
+
+  QelIDftWelding_var welding = Create(view);
+};
+
+TEST_F(LaidOutWelding, LeadersMeetEitherEndOfTheReferenceLine) {
+  const double at[] = {5, 5};
+  ASSERT_EQ(welding->SetPosition(at), kQelOk);
+  const QelRef<Qel2DRep> rep = Rep();
+  const double length = Bag(rep).GetReferenceLineLength();
+  ASSERT_GT(length, 0);
+  QelList<QelMathPoint2D> points;
+  QelRawCollint codes;
+  QelIDrwEltWithLeader_var(welding)->GetLeaderAnchorPoints(points, codes);
+  ASSERT_EQ(points.Size(), 2);
+  EXPECT_THAT(points[1], IsAt(5, 5));
+  EXPECT_THAT(points[2], IsAt(5 + length, 5));
+  EXPECT_EQ(codes.Items(), (std::vector<int>{1, 1}));
+
+  // The box is the rep's, where the rep stands.
+  QelMathPoint2D corners[4];
+  QelIDrwAnnotationComponent_var(welding)->GetTextBox(corners[0], corners[1], corners[2],
+                                                      corners[3]);
+  const QelDrwTextExtents box = Bag(rep).GetBox();
+  EXPECT_THAT(corners[0], IsAt(5 + box.left, 5 + box.bottom));
+  EXPECT_THAT(corners[3], IsAt(5 + box.right, 5 + box.top));
+}
+
+TEST_F(LaidOutWelding, TheLastLeaderGoneTheTailStaysAtItsEnd) {
+  const QelIDrwEltWithLeader_var leaders = welding;
+  const int atStart = Bag(Rep()).IsTailAtStart() ? 1 : 0;
+  const QelIDrwWeldingModel_var model = welding;
+  model->SetTailAtStart(1 - atStart);
+  QelHandle<QelIDftLeader> second;
+  constexpr double kTip[] = {0, 0};
+  QelIDftElementWithLeader_var(welding)->AddLeader(0, kTip, second.Out(), QelSymbolType::Automatic);
+  leaders->RemoveLeader(2);
+  int stored = -1;
+  model->GetTailAtStart(stored);
+  EXPECT_EQ(stored, 1 - atStart);
+  leaders->RemoveLeader(1);
+  model->GetTailAtStart(stored);
+  EXPECT_EQ(stored, atStart);
 }
 
 }  // namespace
