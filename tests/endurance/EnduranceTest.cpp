@@ -90,8 +90,8 @@ class Episode {
                                    &Episode::EditCells,
                                    &Episode::EditSelectedCells,
                                    &Episode::EditRoughness,
-                                   &Episode::EditEdgeIndicator,
                                    &Episode::EditWelding,
+                                   &Episode::EditEdgeIndicator,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -219,6 +219,7 @@ class Episode {
       }
       case 9:
         factory->CreateDftWelding(dice_.Point(), welding.Out(), Element(), Element());
+        if (welding) welding->SetSymbol(dice_.Index(34), dice_.Index(3), dice_.Index(3));
         return Keep(welding);
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
@@ -540,6 +541,25 @@ class Episode {
                 });
   }
 
+  // Sides, positions and numbers out of range as well.
+  void EditWelding() {
+    using W = QelIDftWelding;
+    TryOneOf<W>(
+        [&](W& weld) { return weld.SetSymbol(dice_.Index(34), dice_.Index(3), dice_.Index(3)); },
+        [&](W& weld) { return weld.SetContour(dice_.Index(6), dice_.Index(3), dice_.Index(3)); },
+        [&](W& weld) { return weld.SetFinish(dice_.Index(12), dice_.Index(3)); },
+        [&](W& weld) { return weld.SetSideSwap(dice_.Index(2)); },
+        [&](W& weld) { return weld.SetIdentificationLine(dice_.Index(2)); },
+        [&](W& weld) { return weld.SetForcedTail(dice_.Index(2)); },
+        [&](W& weld) { return weld.SetStaggered(dice_.OneIn(2)); },
+        [&](W& weld) { return weld.MakeSymmetric(dice_.Index(1)); },
+        [&](W& weld) {
+          QelIDftTextRange_var range;
+          const QelResult result = weld.GetTextRange(dice_.Index(16), range.Out());
+          return range ? range->SetString(Wide()) : result;
+        });
+  }
+
   void EditEdgeIndicator() {
     using I = QelIAnnIndicatorEdge;
     TryOneOf<I>([&](I& edge) {
@@ -549,27 +569,6 @@ class Episode {
       return dice_.OneIn(3) ? range->InsertSymbol("<DIAMETER>", Position())
                             : range->SetString(Wide());
     });
-  }
-
-  // Sides, positions and values outside their ranges as well.
-  void EditWelding() {
-    using W = QelIDftWelding;
-    const auto side = [&] { return dice_.Below(4); };
-    const auto position = [&] { return dice_.Below(5); };
-    TryOneOf<W>(
-        [&](W& welding) { return welding.SetSymbol(dice_.Below(37) - 1, side(), position()); },
-        [&](W& welding) { return welding.SetContour(dice_.Below(8) - 1, side(), position()); },
-        [&](W& welding) { return welding.SetFinish(dice_.Below(14) - 1, side()); },
-        [&](W& welding) { return welding.SetSideSwap(dice_.Below(300) - 1); },
-        [&](W& welding) { return welding.SetIdentificationLine(dice_.Below(3)); },
-        [&](W& welding) { return welding.SetForcedTail(dice_.Below(3)); },
-        [&](W& welding) { return welding.SetStaggered(dice_.OneIn(2)); },
-        [&](W& welding) { return welding.MakeSymmetric(dice_.Below(2)); },
-        [&](W& welding) {
-          QelIDftTextRange_var range;
-          const QelResult result = welding.GetTextRange(dice_.Below(17), range.Out());
-          return range ? range->SetString(Wide()) : result;
-        });
   }
 
   void Attach() {
