@@ -22,32 +22,37 @@ class WeldingRepTest : public ViewTest {
 
   explicit WeldingRepTest(std::string_view standard = DftStandardName_ISO) : ViewTest(standard) {}
 
-  QelIDftWelding_var NewWelding() const {
+  static QelIDftWelding_var NewWelding(const QelIView_var& in) {
     QelIDftWelding_var made;
     const double position[] = {kOrigin.x, kOrigin.y};
-    EXPECT_EQ(QelIAnnFactory_var(view)->CreateDftWelding(position, made.Out(), nullptr, nullptr),
+    EXPECT_EQ(QelIAnnFactory_var(in)->CreateDftWelding(position, made.Out(), nullptr, nullptr),
               kQelOk);
     return made;
   }
-  void SetText(int number, const char* text) const {
+  void SetText(int number, const char* text) const { SetText(welding, number, text); }
+  static void SetText(const QelIDftWelding_var& of, int number, const char* text) {
     QelIDftTextRange_var range;
-    ASSERT_EQ(welding->GetTextRange(number, range.Out()), kQelOk);
+    ASSERT_EQ(of->GetTextRange(number, range.Out()), kQelOk);
     range->SetString(QelUnicodeString(text).ToWide().c_str());
   }
-  void SetWeld(int side, const char* symbol, const char* contour = "NoWelding",
-               int position = 1) const {
-    ASSERT_EQ(welding->SetSymbolName(QelUnicodeString(symbol), side, position), kQelOk);
-    ASSERT_EQ(welding->SetContourName(QelUnicodeString(contour), side, position), kQelOk);
+  void SetWeld(int side, const char* symbol, const char* contour = "NoWelding") const {
+    SetWeld(welding, side, symbol, contour);
+  }
+  static void SetWeld(const QelIDftWelding_var& of, int side, const char* symbol,
+                      const char* contour = "NoWelding") {
+    ASSERT_EQ(of->SetSymbolName(QelUnicodeString(symbol), side, 1), kQelOk);
+    ASSERT_EQ(of->SetContourName(QelUnicodeString(contour), side, 1), kQelOk);
   }
   void RemoveLeaders() const {
     const QelIDrwEltWithLeader_var element = welding;
     while (element->GetNbLeader() > 0) element->RemoveLeader(1);
   }
   /// The rep, rebuilt.
-  QelDrwWelding2DBagRep& Rep() const {
-    QelISpecObject_var(welding)->Update();
-    const QelI2DGeoVisu_var visu = welding;
-    auto* rep = QelCast<QelDrwWelding2DBagRep>(visu->GiveRep());
+  QelDrwWelding2DBagRep& Rep() const { return RepOf(welding); }
+  static QelDrwWelding2DBagRep& RepOf(const QelIDftWelding_var& of) {
+    QelISpecObject_var(of)->Update();
+    const QelI2DGeoVisu_var visu = of;
+    auto* rep = QelCast<QelDrwWelding2DBagRep>(visu->GiveRep().Get());
     EXPECT_NE(rep, nullptr);
     return *rep;
   }
@@ -72,5 +77,5 @@ class WeldingRepTest : public ViewTest {
     return text;
   }
 
-  QelIDftWelding_var welding = NewWelding();
+  QelIDftWelding_var welding = NewWelding(view);
 };
