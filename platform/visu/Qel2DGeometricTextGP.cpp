@@ -38,6 +38,9 @@ std::size_t Qel2DGeometricTextGP::CountFitting(std::u16string_view text, const Q
 
 QelTextUpValues Qel2DGeometricTextGP::GetUpValues() const {
   const auto scaled = [this](double ratio) { return static_cast<float>(ratio * style_.height); };
+  if (style_.fromBaselineToCap) {
+    return {scaled(QelFont::kBaseline), scaled(QelFont::kCap), scaled(QelFont::kCap)};
+  }
   return {scaled(QelFont::kBottom), scaled(QelFont::kCap), scaled(QelFont::kTop)};
 }
 

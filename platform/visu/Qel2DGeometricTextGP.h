@@ -41,6 +41,9 @@ struct QelTextStyle {
   // Kept for the callers; they make no difference to our fonts.
   int kerning = 0;
   int creationMode = 0;
+  /// The up values, and so the box, reach from the baseline to the cap line alone, as those of a
+  /// sign that stands on a line.
+  bool fromBaselineToCap = false;
 };
 
 /// The heights of a text's font lines above its own baseline.

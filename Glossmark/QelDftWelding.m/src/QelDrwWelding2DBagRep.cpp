@@ -176,7 +176,8 @@ struct QelDrwWelding2DBagRep::Mark {
                              .angle = angle,
                              .anchor = anchor,
                              .glyphMode = glyphMode,
-                             .creationMode = code};
+                             .creationMode = code,
+                             .fromBaselineToCap = true};
     return std::make_unique<Qel2DGeometricTextGP>(position, text, style);
   }
 };
