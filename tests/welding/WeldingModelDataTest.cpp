@@ -170,6 +170,10 @@ TEST_F(WeldingData, SidesPositionsAndBytesOutsideTheFormatChangeNothing) {
   EXPECT_EQ(welding->SetSideSwap(256), kQelInvalidArg);
   EXPECT_EQ(welding->SetIdentificationLine(-1), kQelInvalidArg);
   EXPECT_EQ(welding->SetForcedTail(300), kQelInvalidArg);
+  QelIDftTextRange_var range;
+  EXPECT_EQ(welding->GetTextRange(0, range.Out()), kQelInvalidArg);
+  EXPECT_EQ(welding->GetTextRange(16, range.Out()), kQelInvalidArg);
+  EXPECT_FALSE(range);
   EXPECT_EQ(Symbols(welding), before);
   EXPECT_EQ(Word(welding, identification), word);
 }

@@ -62,6 +62,11 @@ class WeldingStyle : public ViewTest {
     welding->GetFinishName(name, side);
     return std::u16string(name.View());
   }
+  static int IdentificationLine(const QelIDftWelding_var& welding) {
+    int line = -1;
+    welding->GetIdentificationLine(&line);
+    return line;
+  }
   static QelLeaderAnchorSymbol AnchorSymbol(const QelIDftWelding_var& welding) {
     auto symbol = QelLeaderAnchorSymbol::None;
     QelIDrwEltWithLeader_var(welding)->GetLeader(1)->GetAnchorSymbol(symbol);
@@ -102,9 +107,7 @@ TEST_F(WeldingStyle, TheWordsOfAStyleBecomeTheSymbolAndComeBackFromIt) {
   // Missing words clear the other side's contour and finish.
   EXPECT_EQ(Contour(welding, 2), u"NoWelding");
   EXPECT_EQ(Finish(welding, 2), u"NoWelding");
-  int line = -1;
-  welding->GetIdentificationLine(&line);
-  EXPECT_EQ(line, 1);
+  EXPECT_EQ(IdentificationLine(welding), 1);
   EXPECT_EQ(AnchorSymbol(welding), QelLeaderAnchorSymbol::Flag);
   EXPECT_EQ(Text(welding, 1), L"a5");
   EXPECT_EQ(Text(welding, 2), L"100");
@@ -189,9 +192,7 @@ TEST_F(WeldingStyle, AModificationKeepsTheContentsAndTakesOnlyTheFlag) {
   EXPECT_EQ(Symbol(welding, 1), u"Fillet");
   EXPECT_EQ(Contour(welding, 1), u"NoWelding");
   EXPECT_EQ(Text(welding, 1), L"a5");
-  int line = -1;
-  welding->GetIdentificationLine(&line);
-  EXPECT_EQ(line, 1);
+  EXPECT_EQ(IdentificationLine(welding), 1);
   // "Flag" alone counts: the circle, not the flag and circle.
   EXPECT_EQ(AnchorSymbol(welding), QelLeaderAnchorSymbol::Circle);
 }

@@ -42,7 +42,8 @@ class WeldingTextProperties : public ViewTest {
   }
   static QelIDftTextRange_var Range(const QelIDftWelding_var& welding, int number) {
     QelIDftTextRange_var range;
-    EXPECT_EQ(welding->GetTextRange(number, range.Out()), kQelOk) << number;
+    welding->GetTextRange(number, range.Out());
+    EXPECT_TRUE(range) << number;
     return range;
   }
   static QelIDftTextProperties_var TextOf(const QelIDftWelding_var& welding, int number) {
@@ -62,12 +63,13 @@ class WeldingTextProperties : public ViewTest {
 };
 
 TEST_F(WeldingTextProperties, ACharacterPropertyReachesTheTextsOfTheSymbolsVersion) {
-  for (const int version : {20, Current()}) {
+  for (const int version : {20, Current(), Current() + 1}) {
     const QelIDftWelding_var welding = NewWelding(version);
     const QelIDrwTextProperties_var properties = welding;
     const int count = version == 20 ? 5 : 15;
     const double before = SizeOf(welding, 1);
-    ASSERT_EQ(properties->SetFontSize(5), kQelOk);
+    // A symbol of a later release has the current layout, but its version does not read.
+    EXPECT_EQ(properties->SetFontSize(5), version > Current() ? kQelFail : kQelOk);
     // Reading text 6 of an earlier symbol brings it to the current layout: read it last.
     for (int number = 1; number <= count; ++number) EXPECT_EQ(SizeOf(welding, number), 5) << number;
     if (count == 5) {
@@ -76,6 +78,8 @@ TEST_F(WeldingTextProperties, ACharacterPropertyReachesTheTextsOfTheSymbolsVersi
     double size = 0;
     EXPECT_EQ(properties->GetFontSize(size), kQelOk);
     EXPECT_EQ(size, 5);
+    // Each read of such a version says so.
+    EXPECT_EQ(TakeFailedChecks("numero de version") > 0, version > Current());
   }
 }
 

@@ -23,8 +23,6 @@ using Name = std::string_view;
 
 constexpr Name kFont = "Font";
 constexpr Name kText = "Text";
-constexpr Name kGraphic = "Graphic";
-constexpr Name kLeader = "Leader";
 constexpr Name kNone = "None";
 constexpr Name kNoWelding = "NoWelding";
 constexpr Name kYes = "Yes";

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kSelectableAnchor = 1;
-
 QelAttrKey PositionX() { return QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionX(); }
 QelAttrKey PositionY() { return QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionY(); }
 
@@ -79,7 +77,8 @@ void QelDrwWelding::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRa
   const bool laidOut = length != QelDrwWelding2DBagRep::kNotLaidOut;
   points.Append(start);
   points.Append(laidOut ? start - length * direction : start);
-  while (codes.Size() < points.Size()) codes.Append(kSelectableAnchor);
+  // Either end may take a leader.
+  while (codes.Size() < points.Size()) codes.Append(1);
 }
 
 std::optional<QelDrwTextExtents> QelDrwWelding::GetRepBox(Qel2DRep& rep) {

@@ -216,6 +216,8 @@ QelResult QelEDftWelding::GetSymmetry(int* state) {
 
 QelResult QelEDftWelding::GetTextRange(int index, QelIDftTextRange** range) {
   if (!range) return kQelFail;
+  // A range past the texts would write a stray one.
+  if (index < 1 || index > kWeldingTexts) return kQelInvalidArg;
   const QelIDrwWeldingModel_var model = this;
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(model);
