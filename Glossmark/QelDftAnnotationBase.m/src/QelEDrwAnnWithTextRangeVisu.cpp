@@ -17,6 +17,7 @@
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
 #include "platform/drafting/QelIDrwEltInView.h"
 #include "platform/drafting/QelIView.h"
+#include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelIVisProperties.h"
 #include "platform/visu/QelVisuToolboxes.h"
@@ -298,6 +299,17 @@ QelRef<Qel2DCustomRep> QelEDrwAnnWithTextRangeVisu::CreateBlankingRep(const QelD
                                           : QelDftVisuObjectType::MaskUnderSymbol),
       std::move(polygon), blanks ? QelFillMode::Mask : QelFillMode::PickOnly);
   return rep;
+}
+
+QelIDftAnnDataFromStd_var QelEDrwAnnWithTextRangeVisu::GetStandardToDraw() {
+  if (const QelIActivateInternal_var activity = this; activity && !activity->IsActive()) {
+    return nullptr;
+  }
+  const QelIDftElementWithStandard_var withStandard = this;
+  if (!QEL_CHECK_HANDLE(withStandard)) return nullptr;
+  QelIDftAnnDataFromStd_var standard = withStandard->GetStandard();
+  QEL_CHECK_POINTER_MSG(standard, "No Standard found");
+  return standard;
 }
 
 void QelEDrwAnnWithTextRangeVisu::ApplyOwnProperties(Qel2DBagRep& bag) {

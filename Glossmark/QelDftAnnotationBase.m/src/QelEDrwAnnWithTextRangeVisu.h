@@ -81,6 +81,9 @@ class GLOSSMARK_API QelEDrwAnnWithTextRangeVisu : public QelDrwAnnotWithLeadVisu
   /// `keepViewScale` the block's scale is multiplied by the ditto's, else replaced by it.
   static void ApplyDittoPlacement(const Qel3x3Matrix& matrix, bool keepViewScale,
                                   QelDrwTextRangeVisuData& data);
+  /// The standard that an active annotation is drawn by; none for an inactive one, and none after
+  /// a failed check for one without standard.
+  QelIDftAnnDataFromStd_var GetStandardToDraw();
   /// Inside a ditto the rep takes the annotation's own graphic properties.
   void ApplyOwnProperties(Qel2DBagRep& bag);
   /// After a move has set the new matrix, before the leaders are rebuilt.

@@ -742,9 +742,7 @@ void QelDrwWelding2DBagRep::SetTailAtStart(int atStart) {
 }
 
 void QelDrwWelding2DBagRep::DrawPath(QelRender& render, QelRepPath& path) const {
-  DrawWithOutline(render, path,
-                  Qel2DBoundingBox(QelMathPoint2D{box_.left, box_.bottom},
-                                   QelMathPoint2D{box_.right, box_.top}));
+  DrawWithOutline(render, path, box_);
 }
 
 void QelDrwWelding2DBagRep::Grow(Qel2DCustomRep& child, const Qel2DBoundingBox& box) {
@@ -756,11 +754,4 @@ void QelDrwWelding2DBagRep::Grow(Qel2DCustomRep& child, const Qel2DBoundingBox& 
   TakeBox();
 }
 
-void QelDrwWelding2DBagRep::TakeBox() {
-  const Qel2DBoundingBox box = GetBoundingElement();
-  if (box.IsEmpty()) return;
-  box_ = {.left = static_cast<float>(box.XMin()),
-          .right = static_cast<float>(box.XMax()),
-          .bottom = static_cast<float>(box.YMin()),
-          .top = static_cast<float>(box.YMax())};
-}
+void QelDrwWelding2DBagRep::TakeBox() { box_ = GetExtents(box_); }

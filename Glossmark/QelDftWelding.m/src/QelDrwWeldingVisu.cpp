@@ -126,13 +126,8 @@ struct QelDrwWeldingVisu::Build {
 QelRef<QelDrwTextRangeBagRep> QelDrwWeldingVisu::BuildTextRangeRep(const Ditto* ditto) {
   _HasSymbol = false;
   auto bag = QelMake<Bag>();
-  if (const QelIActivateInternal_var activity = this; activity && !activity->IsActive()) {
-    return bag;
-  }
-  const QelIDftElementWithStandard_var withStandard = this;
-  if (!QEL_CHECK_HANDLE(withStandard)) return bag;
-  const QelIDftAnnDataFromStd_var standard = withStandard->GetStandard();
-  if (!QEL_CHECK_POINTER_MSG(standard, "No Standard found")) return bag;
+  const QelIDftAnnDataFromStd_var standard = GetStandardToDraw();
+  if (!standard) return bag;
   _StandardKind = QelStandardCodeOf(standard->GetName());
 
   Data data;
