@@ -295,3 +295,25 @@ TEST_F(WeldingRepParts, ACentredPairIsDrawnOnceAcrossTheLine) {
   EXPECT_NEAR(box.YMin() + box.YMax(), 0, kTolerance);
   EXPECT_EQ(glyphs[1]->GetText(), QelUnicodeString(" "));
 }
+
+TEST_F(WeldingRepParts, EarlierSymbolsRunOneCursorAlongEachRow) {
+  struct Case {
+    int version;
+    double start;  // As a ratio of H, or of S with the overrun.
+    bool overrun;
+  };
+  for (const Case& test : {Case{1, 0.25, false}, Case{20, kOverrunFactor, true}}) {
+    style.version = test.version;
+    Rep rep;
+    const QelDrwComplexTextRep& first = Add(rep, Row::Upper, 1, "a5");
+    const double h = Height(first);
+    const double start = test.overrun ? kTextSize * test.start : h * test.start;
+    EXPECT_NEAR(first.GetBox().XMin(), start, kTolerance) << test.version;
+    // Each text of a row follows the last one of that row, whatever its place.
+    const QelDrwComplexTextRep& lower = Add(rep, Row::Lower, 4, "z4");
+    EXPECT_NEAR(lower.GetBox().XMin(), start, kTolerance);
+    const QelDrwComplexTextRep& second = Add(rep, Row::Upper, 7, "b");
+    EXPECT_NEAR(second.GetBox().XMin(), first.GetBox().XMax() + 0.75 * h, kTolerance);
+    EXPECT_NEAR(second.GetBox().YMin(), first.GetBox().YMin(), kTolerance);
+  }
+}

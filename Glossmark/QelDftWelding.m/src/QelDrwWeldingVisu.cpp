@@ -379,7 +379,7 @@ void QelDrwWeldingVisu::ComputeLeaderEnd(Bag& bag, bool useRepMatrix) {
     return;
   }
   const QelIDrwLeader_var leader = element->GetLeader(1);
-  if (!leader) return;
+  if (!leader || leader->GetNbPoints() < 1) return;
   const QelMathPoint2D last =
       GetSymbolTransformation(bag, useRepMatrix).Apply(leader->GetPoint(leader->GetNbPoints()));
   atEnd(!(last.DistanceTo({0, 0}) < last.DistanceTo({length, 0})));
