@@ -190,6 +190,16 @@ TEST_F(LaidOutWelding, LeadersMeetEitherEndOfTheReferenceLine) {
   EXPECT_THAT(corners[3], IsAt(5 + box.right, 5 + box.top));
 }
 
+TEST_F(LaidOutWelding, AMoveKeepsTheRepAndMovesIt) {
+  const QelRef<Qel2DRep> before = Rep();
+  const QelMathPoint2D start = Bag(before).GetTransformation().Apply(QelMathPoint2D{0, 0});
+  QelIDrwAnnotation_var(welding)->Move(2, 3);
+  const QelRef<Qel2DRep> after = Rep();
+  EXPECT_EQ(after.Get(), before.Get());
+  EXPECT_THAT(Bag(after).GetTransformation().Apply(QelMathPoint2D{0, 0}),
+              IsAt(start.x + 2, start.y + 3));
+}
+
 TEST_F(LaidOutWelding, TheLastLeaderGoneTheTailStaysAtItsEnd) {
   const QelIDrwEltWithLeader_var leaders = welding;
   const int atStart = Bag(Rep()).IsTailAtStart() ? 1 : 0;
