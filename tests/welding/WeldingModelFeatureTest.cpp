@@ -1,6 +1,7 @@
 // How a welding symbol is made in a view, how it moves, what its leaders may do, and how it is
 // isolated, upgraded and seen by rules.
 
+#include "QelDftWeldingFactory.h"
 #include "QelDrwTextModify.h"
 #include "QelDrwWelding2DBagRep.h"
 #include "QelIAnnFactory.h"
@@ -18,6 +19,7 @@
 #include "platform/annotation/QelIDrwRough.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelIAnnIsolate.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/knowledge/QelIInstance.h"
 #include "platform/knowledge/QelIType.h"
 #include "platform/system/QelSysPreferenceRepository.h"
@@ -85,6 +87,25 @@ TEST_F(WeldingFeature, AnOutputThatIsNotEmptyCreatesNothing) {
   EXPECT_EQ(QelIAnnFactory_var(view)->CreateDftWelding(kAt, &held, nullptr, nullptr), kQelFail);
   EXPECT_EQ(QelIAnnFactory_var(view)->CreateDftWelding(kAt, nullptr, nullptr, nullptr), kQelFail);
   EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), 1);
+}
+
+/// A factory whose startup makes another kind.
+class OtherStartup : public QelDftWeldingFactory {
+ public:
+  using QelDftWeldingFactory::QelDftWeldingFactory;
+
+ protected:
+  Startup GetInitSUH() const override { return {DfDftRough, kQelDraftCatalog}; }
+};
+
+TEST_F(WeldingFeature, AStartupOfAnotherKindLeavesNothingBehind) {
+  const QelIContainer_var container = document.Container();
+  const int features = container->ListMembers(DfDftRough).Size();
+  QelIDftWelding_var welding;
+  EXPECT_EQ(OtherStartup(view).CreateWelding(kAt, welding.Out(), nullptr, nullptr), kQelFail);
+  EXPECT_FALSE(welding);
+  EXPECT_EQ(container->ListMembers(DfDftRough).Size(), features);
+  EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), 0);
 }
 
 TEST_F(WeldingFeature, AMoveStoresThePositionAndSendsOneMatrixWithoutRebuilding) {
@@ -188,6 +209,16 @@ TEST_F(LaidOutWelding, LeadersMeetEitherEndOfTheReferenceLine) {
   const QelDrwTextExtents box = Bag(rep).GetBox();
   EXPECT_THAT(corners[0], IsAt(5 + box.left, 5 + box.bottom));
   EXPECT_THAT(corners[3], IsAt(5 + box.right, 5 + box.top));
+}
+
+TEST_F(LaidOutWelding, AMoveKeepsTheRepAndMovesIt) {
+  const QelRef<Qel2DRep> before = Rep();
+  const QelMathPoint2D start = Bag(before).GetTransformation().Apply(QelMathPoint2D{0, 0});
+  QelIDrwAnnotation_var(welding)->Move(2, 3);
+  const QelRef<Qel2DRep> after = Rep();
+  EXPECT_EQ(after.Get(), before.Get());
+  EXPECT_THAT(Bag(after).GetTransformation().Apply(QelMathPoint2D{0, 0}),
+              IsAt(start.x + 2, start.y + 3));
 }
 
 TEST_F(LaidOutWelding, TheLastLeaderGoneTheTailStaysAtItsEnd) {
