@@ -48,14 +48,8 @@ class QelEAnnIndicEdgeDftElementWithStyle : public QelDftDressUpObjectElementWit
     if (const QelIDrwTextProperties_var properties = this) {
       SetFontProperties(*style, kFont, *properties);
       ApplyAnchorPointStyle(*style, kText, *properties, mode, context);
-      properties->SetLineSpacingMode(kLineSpacingMode);
-      properties->SetLineSpacing(style->GetReal({kText, "LineSpacing"}).value_or(0.0));
-      ApplyBlankingStyle(*style, kText, *properties, mode, context);
     }
-    if (const QelIDrwAnnotationComponent_var component = this) {
-      ApplyOrientationStyle(*style, kText, *component, mode, context);
-    }
-    ApplySharedStyle(*style, mode, context);
+    ApplyTextRangeStyle(*style, kLineSpacingMode, mode, context);
     return kQelOk;
   }
 

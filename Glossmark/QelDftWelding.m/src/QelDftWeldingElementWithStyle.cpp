@@ -188,15 +188,9 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
     if (const QelIDrwTextProperties_var properties = this) {
       SetFontProperties(*style, kFont, *properties);
       ApplyFrameStyle(*style, kText, *properties, mode, context);
-      properties->SetLineSpacingMode(
-          ReadChoice(*style, {kText, "LineSpacingMode"}, kLineSpacingModes));
-      properties->SetLineSpacing(style->GetReal({kText, "LineSpacing"}).value_or(0.0));
-      ApplyBlankingStyle(*style, kText, *properties, mode, context);
     }
-    if (const QelIDrwAnnotationComponent_var component = this) {
-      ApplyOrientationStyle(*style, kText, *component, mode, context);
-    }
-    ApplySharedStyle(*style, mode, context);
+    ApplyTextRangeStyle(*style, ReadChoice(*style, {kText, "LineSpacingMode"}, kLineSpacingModes),
+                        mode, context);
     return kQelOk;
   }
 

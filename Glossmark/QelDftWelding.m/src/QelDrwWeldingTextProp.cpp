@@ -13,7 +13,6 @@
 #include "platform/drafting/QelDrwFrameType.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelISpecObject.h"
-#include "platform/fonts/QelFont.h"
 
 namespace {
 
@@ -52,47 +51,23 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
   /// An empty first text has no font: its name is then empty.
   QelResult GetFontName(QelUnicodeString& name) override {
     wchar_t* read = nullptr;
-    const QelResult result = Read(&QelIDftTextProperties::GetFontName, &read);
+    const QelResult result =
+        ReadCharacters([&read](QelIDftTextProperties& text) { return text.GetFontName(&read); });
     name = read ? QelUnicodeString(read) : QelUnicodeString();
     std::free(read);
     return result;
   }
   QelResult SetFontName(const QelUnicodeString& name) override {
     const std::wstring wide = name.ToWide();
-    return Write(&QelIDftTextProperties::SetFontName, wide.c_str());
-  }
-  QelResult GetFontSize(double& size) override {
-    return Read(&QelIDftTextProperties::GetFontSize, &size);
-  }
-  QelResult SetFontSize(double size) override {
-    if (size < DftMinFontSize) return kQelInvalidArg;
-    return Write(&QelIDftTextProperties::SetFontSize, size);
-  }
-  QelResult GetBold(QelBoolean& on) override { return Read(&QelIDftTextProperties::GetBold, &on); }
-  QelResult SetBold(QelBoolean on) override { return Write(&QelIDftTextProperties::SetBold, on); }
-  QelResult GetItalic(QelBoolean& on) override {
-    return Read(&QelIDftTextProperties::GetItalic, &on);
-  }
-  QelResult SetItalic(QelBoolean on) override {
-    return Write(&QelIDftTextProperties::SetItalic, on);
-  }
-  QelResult GetFontRatio(double& ratio) override {
-    return Read(&QelIDftTextProperties::GetFontRatio, &ratio);
-  }
-  QelResult SetFontRatio(double ratio) override {
-    return Write(&QelIDftTextProperties::SetFontRatio, ratio);
-  }
-  QelResult GetCharacterSpacing(double& spacing) override {
-    return Read(&QelIDftTextProperties::GetCharacterSpacing, &spacing);
-  }
-  QelResult SetCharacterSpacing(double spacing) override {
-    return Write(&QelIDftTextProperties::SetCharacterSpacing, spacing);
+    return WriteCharacters(
+        [&wide](QelIDftTextProperties& text) { return text.SetFontName(wide.c_str()); });
   }
 
   /// The colour of the runs, which each text keeps packed as 0xRRGGBBAA; it always reads opaque.
   QelResult GetColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
     int packed = 0;
-    const QelResult result = Read(&QelIDftTextProperties::GetTextColor, &packed);
+    const QelResult result = ReadCharacters(
+        [&packed](QelIDftTextProperties& text) { return text.GetTextColor(&packed); });
     const auto bits = static_cast<unsigned>(packed);
     red = (bits >> 24) & 0xFF;
     green = (bits >> 16) & 0xFF;
@@ -101,8 +76,9 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     return result;
   }
   QelResult SetColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
-    const unsigned bits = (red & 0xFF) << 24 | (green & 0xFF) << 16 | (blue & 0xFF) << 8 | kOpaque;
-    return Write(&QelIDftTextProperties::SetTextColor, static_cast<int>(bits));
+    const auto bits =
+        static_cast<int>((red & 0xFF) << 24 | (green & 0xFF) << 16 | (blue & 0xFF) << 8 | kOpaque);
+    return WriteCharacters([bits](QelIDftTextProperties& text) { return text.SetTextColor(bits); });
   }
 
   /// Of the texts and glyphs in the graphic properties.
@@ -208,24 +184,20 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
  protected:
   bool QuietShapeLines() const override { return true; }
 
- private:
   /// From text 1 alone.
-  template <class Value>
-  QelResult Read(QelResult (QelIDftTextProperties::*get)(Value*), Value* value) {
+  QelResult ReadCharacters(const CharacterCall& read) override {
     const QelIDftWelding_var welding = this;
     if (!welding) return kQelFail;
     const QelIDftTextRange_var range = TextOf(*welding, 1);
     if (!range) return kQelFail;
     QelIDftTextProperties_var properties;
     QEL_TRY(range->GetTextProperties(properties.Out()));
-    if (!properties) return kQelFail;
-    return ((*properties).*get)(value);
+    return properties ? read(*properties) : kQelFail;
   }
 
   /// Into each text of the symbol's version that has text properties; answers the read of the
   /// version.
-  template <class Value>
-  QelResult Write(QelResult (QelIDftTextProperties::*set)(Value), Value value) {
+  QelResult WriteCharacters(const CharacterCall& write) override {
     const QelIDftWelding_var welding = this;
     if (!welding) return kQelFail;
     const QelIDrwWeldingModel_var model = this;
@@ -235,12 +207,13 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     const int count = QelDftWeldingData::GetTextCount(QelDftWeldingData::GetLayoutVersion(this));
     for (int number = 1; number <= count; ++number) {
       if (const QelIDftTextProperties_var properties = PropertiesOf(TextOf(*welding, number))) {
-        ((*properties).*set)(value);
+        write(*properties);
       }
     }
     return result;
   }
 
+ private:
   QelResult ReadFrameCode(int& code) {
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
