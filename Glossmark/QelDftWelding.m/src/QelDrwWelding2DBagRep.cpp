@@ -105,7 +105,7 @@ float Height(const Qel2DBoundingBox& box) {
 /// Where a text of the rows stands once the first has started the layout: in which column, which
 /// stack it rises on or starts, whether it is centred in the symbol column, and the column from
 /// which the row is widened and the first column that is realigned after it.
-enum class Stack { None, Column0, Column2, Symbol };
+enum class Stack { Column0, Column2, Column4, Symbol };
 struct TextPlace {
   int position;
   int column;
@@ -124,14 +124,14 @@ constexpr TextPlace kPlaces[] = {
     {14, 1, Stack::Symbol, false, true, 1, 2},
     {2, 2, Stack::Column2, false, false, 2, 3},
     {7, 2, Stack::Column2, true, false, 2, 3},
-    {12, 4, Stack::None, false, false, 1, kNoRealign},
+    {12, 4, Stack::Column4, true, false, 1, kNoRealign},
     {4, 0, Stack::Column0, false, false, 0, 1},
     {8, 0, Stack::Column0, true, false, 0, 1},
     {11, 1, Stack::Symbol, true, true, 1, 2},
     {15, 1, Stack::Symbol, false, true, 1, 2},
     {5, 2, Stack::Column2, false, false, 2, 3},
     {9, 2, Stack::Column2, true, false, 2, 3},
-    {13, 4, Stack::None, false, false, 1, kNoRealign},
+    {13, 4, Stack::Column4, true, false, 1, kNoRealign},
 };
 
 const TextPlace& PlaceOf(int position) {
@@ -203,6 +203,8 @@ struct QelDrwWelding2DBagRep::Layout {
     float end = 0;
     float column0 = 0;
     float column2 = 0;
+    /// No text grows it.
+    float column4 = 0;
     float symbols = 0;
     float shift = 0;
     bool identification = false;
@@ -223,20 +225,18 @@ struct QelDrwWelding2DBagRep::Layout {
     }
   }
   void Widen(Side& side, float end) { side.end = std::max(side.end, end); }
-  float& StackOf(Side& side, Stack stack) {
-    static float none = 0;
-    none = 0;
+  static float& StackOf(Side& side, Stack stack) {
     switch (stack) {
       case Stack::Column0:
         return side.column0;
       case Stack::Column2:
         return side.column2;
+      case Stack::Column4:
+        return side.column4;
       case Stack::Symbol:
-        return side.symbols;
-      case Stack::None:
         break;
     }
-    return none;
+    return side.symbols;
   }
 };
 
