@@ -123,7 +123,7 @@ struct QelDrwWeldingVisu::Build {
   }
 };
 
-QelRef<QelDrwTextRangeBagRep> QelDrwWeldingVisu::BuildTextRangeRep(const Ditto* ditto) {
+QelRef<QelDrwTextRangeBagRep> QelDrwWeldingVisu::BuildTextRangeRep(const Ditto*) {
   _HasSymbol = false;
   auto bag = QelMake<Bag>();
   const QelIDftAnnDataFromStd_var standard = GetStandardToDraw();
@@ -132,7 +132,6 @@ QelRef<QelDrwTextRangeBagRep> QelDrwWeldingVisu::BuildTextRangeRep(const Ditto* 
 
   Data data;
   FillVisuData(data);
-  if (ditto && data.version > 0) ApplyDittoPlacement(ditto->matrix, true, data);
   const QelIDftWelding_var welding = this;
   if (welding) {
     Build build{.bag = *bag,
@@ -164,7 +163,6 @@ QelRef<QelDrwTextRangeBagRep> QelDrwWeldingVisu::BuildTextRangeRep(const Ditto* 
     if (BuildLeadersRep(bag.Get(), standard.Get()) == 0) AddJunctionMarks(build);
     bag->RemoveEmptySymbolRep();
   }
-  if (ditto) ApplyOwnProperties(*bag);
   return bag;
 }
 
@@ -406,4 +404,3 @@ QelGraphicAttributeSet QelDrwWeldingVisu::GetGraphicAttribute(QelVisSubElement p
 }
 
 QEL_BIND_TIE(DfDrwWelding, QelI2DGeoVisu, QelDrwWeldingVisu);
-QEL_BIND_TIE(DfDrwWelding, QelIDftDittoVisu, QelDrwWeldingVisu);
