@@ -5,7 +5,10 @@
 #include "WeldingRepFixture.h"
 
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelDrwFrameType.h"
+#include "platform/system/QelScopedValue.h"
+#include "tests/support/FailedChecks.h"
 
 namespace {
 
@@ -202,4 +205,42 @@ TEST_F(WeldingRepDraw, TheTailStandsAtTheEndAwayFromTheLeaderWithTheReferenceBey
   EXPECT_FALSE(Drawn().HasSegment(kOrigin, fork));
   ASSERT_EQ(welding->SetForcedTail(1), kQelOk);
   EXPECT_TRUE(Drawn().HasSegment(kOrigin, fork));
+}
+
+TEST_F(WeldingRepDraw, APlugsDepthStandsInsideItAndASpotPairAcrossTheLine) {
+  SetWeld(1, "Plug");
+  SetText(1,
+          "\xC3\x98"
+          "12");
+  SetText(14, "6");
+  const Recorder plug = Drawn();
+  const Recorder::Text depth = Local(plug.FindText("6"));
+  const Recorder::Text glyph = Local(plug.FindText(QelUnicodeString(u"\uE210")));
+  EXPECT_NEAR(depth.box.XMin() + depth.box.XMax(), glyph.start.x + glyph.end.x, kTolerance);
+  EXPECT_NEAR(depth.box.YMin(), glyph.start.y, kTolerance);
+
+  SetWeld(1, "Spot");
+  SetWeld(2, "Spot");
+  const Recorder spot = Drawn();
+  const Recorder::Text centred = Local(spot.FindText(QelUnicodeString(u"\uE20C")));
+  EXPECT_NEAR(centred.box.YMin() + centred.box.YMax(), 0, kTolerance);
+  EXPECT_EQ(std::ranges::count(spot.Strings(), QelUnicodeString(u"\uE20C")), 1);
+}
+
+TEST_F(WeldingRepDraw, ASymbolOfALaterReleaseIsDrawnWithTheCurrentLayout) {
+  SetWeld(1, "Fillet");
+  ASSERT_EQ(welding->SetSymbolName(QelUnicodeString("VGroove"), 1, 2), kQelOk);
+  {
+    auto& current = QelDrwAnnotVersioningToolbox::Current().annotation;
+    const QelScopedValue newer(current, current + 5);
+    ASSERT_EQ(QelIDrwWeldingModel_var(welding)->SetGlobalParameter(QelDrwWeldingParameter::Version,
+                                                                   current),
+              kQelOk);
+  }
+  // The second weld of the side stands on the first.
+  const Recorder drawn = Drawn();
+  TakeFailedChecks("Le model n'a pas un numero de version");
+  const Recorder::Text fillet = Local(drawn.FindText(kFillet));
+  const Recorder::Text groove = Local(drawn.FindText(QelUnicodeString(u"\uE201")));
+  EXPECT_GT(groove.start.y, fillet.start.y + fillet.Height());
 }
