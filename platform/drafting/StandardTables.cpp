@@ -36,6 +36,20 @@ constexpr NumberRow kNumbers[] = {
 };
 // clang-format on
 
+/// The welding parameters that a standard has from the level given on.
+struct WeldingRow {
+  std::string_view name;
+  int firstLevel;
+  std::variant<double, const char*> value;
+};
+
+constexpr WeldingRow kWelding[] = {
+    {"Annotation.Welding.WeldingDisplay", 200, "System-A"},
+    {"Annotation.Welding.WeldingStaggeredDisplay", 200, "Usual"},
+    {"Annotation.Welding.WeldingStaggeredDisplayOffset", 200, 5.0},
+    {"Annotation.Welding.Overrun", 220, 0.8},
+};
+
 constexpr std::pair<std::string_view, const char*> kWords[] = {
     {"Annotation.BlankBackground.AroundLeader.Activated", "No"},
     {"Annotation.BlankBackground.AroundValue.ExtendToFrame", "Yes"},
@@ -167,6 +181,14 @@ constexpr StyleRow kRoughnessSymbol[] = {
     {"Text.Blanking", u"AreaFill"},
 };
 
+/// A new welding symbol has no weld and no finish; its identification line runs below.
+constexpr StyleRow kWeldingSymbol[] = {
+    {"WeldingType1", u"None"},  {"SurfaceShape1", u"None"}, {"FinishingMethod1", u"None"},
+    {"WeldingType2", u"None"},  {"SurfaceShape2", u"None"}, {"FinishingMethod2", u"None"},
+    {"ReferenceLine", u"Down"}, {"FieldWeld", u"No"},       {"Flag", u"No"},
+    {"Text.Frame", u"NoFrame"},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -182,6 +204,7 @@ constexpr StyleTable kStyles[] = {
     {"DatumTarget", {kGraphic, kLettering, kDatumTarget}},
     {"IndicatorEdge", {kGraphic, kLettering, kIndicatorEdge}},
     {"RoughnessSymbol", {kGraphic, kLettering, kRoughnessSymbol}},
+    {"WeldingSymbol", {kGraphic, kLettering, kWeldingSymbol}},
 };
 
 struct StyleWriter {
@@ -211,6 +234,10 @@ void FillFromTables(QelDftStandard& standard) {
   const std::size_t column = ColumnOf(standard.GetName());
   for (const NumberRow& row : kNumbers) standard.SetParameter(row.name, row.values[column]);
   for (const auto& [name, word] : kWords) standard.SetParameter(name, word);
+  for (const WeldingRow& row : kWelding) {
+    if (standard.GetLevel() < row.firstLevel) continue;
+    std::visit([&](auto value) { standard.SetParameter(row.name, value); }, row.value);
+  }
 
   for (const StyleTable& table : kStyles) {
     const QelIDftStyle_var style = standard.CreateStyle();

@@ -24,6 +24,7 @@
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDftWelding.h"
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwText.h"
@@ -89,6 +90,7 @@ class Episode {
                                    &Episode::EditCells,
                                    &Episode::EditSelectedCells,
                                    &Episode::EditRoughness,
+                                   &Episode::EditWelding,
                                    &Episode::EditEdgeIndicator,
                                    &Episode::Attach,
                                    &Episode::Restyle,
@@ -159,7 +161,8 @@ class Episode {
     QelIAnnIndicatorEdge_var edge;
     QelIDftRough_var rough;
     QelIDftTable_var table;
-    switch (dice_.Below(10)) {
+    QelIDftWelding_var welding;
+    switch (dice_.Below(11)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -214,6 +217,10 @@ class Episode {
         factory->DuplicateTable(point ? point : kOrigin, rows, columns, strings, table);
         return Keep(table);
       }
+      case 9:
+        factory->CreateDftWelding(dice_.Point(), welding.Out(), Element(), Element());
+        if (welding) welding->SetSymbol(dice_.Index(34), dice_.Index(3), dice_.Index(3));
+        return Keep(welding);
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());
@@ -532,6 +539,25 @@ class Episode {
                                                : rough.GetText(dice_.Index(9), range.Out());
                   return range ? range->SetString(Wide()) : result;
                 });
+  }
+
+  // Sides, positions and numbers out of range as well.
+  void EditWelding() {
+    using W = QelIDftWelding;
+    TryOneOf<W>(
+        [&](W& weld) { return weld.SetSymbol(dice_.Index(34), dice_.Index(3), dice_.Index(3)); },
+        [&](W& weld) { return weld.SetContour(dice_.Index(6), dice_.Index(3), dice_.Index(3)); },
+        [&](W& weld) { return weld.SetFinish(dice_.Index(12), dice_.Index(3)); },
+        [&](W& weld) { return weld.SetSideSwap(dice_.Index(2)); },
+        [&](W& weld) { return weld.SetIdentificationLine(dice_.Index(2)); },
+        [&](W& weld) { return weld.SetForcedTail(dice_.Index(2)); },
+        [&](W& weld) { return weld.SetStaggered(dice_.OneIn(2)); },
+        [&](W& weld) { return weld.MakeSymmetric(dice_.Index(1)); },
+        [&](W& weld) {
+          QelIDftTextRange_var range;
+          const QelResult result = weld.GetTextRange(dice_.Index(16), range.Out());
+          return range ? range->SetString(Wide()) : result;
+        });
   }
 
   void EditEdgeIndicator() {

@@ -8,6 +8,7 @@
 #include "QelDftRoughFactory.h"
 #include "QelDftTableFactoryImpl.h"
 #include "QelDftTextFactoryImpl.h"
+#include "QelDftWeldingFactory.h"
 #include "QelDrwTextAnnFactory.h"
 #include "QelIAnnFactory.h"
 
@@ -208,6 +209,11 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
                          QelIDftLeader** leader, QelIDftGDT** frame) override {
     return QelDftGDTFactory(this).CreateGDT(symbol, point, position, leader, frame);
+  }
+
+  QelResult CreateDftWelding(const double position[2], QelIDftWelding** welding,
+                             QelBaseUnknown* first, QelBaseUnknown* second) override {
+    return QelDftWeldingFactory(this).CreateWelding(position, welding, first, second);
   }
 
   QelResult InsertTableCells(QelBaseUnknown* table, int rows, int columns, QelIDftStringList* head,
