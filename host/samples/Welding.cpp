@@ -132,8 +132,10 @@ void DrawAnsi(QelIView_var view, Point origin) {
 
 /// The other kinds of weld, one under the other, each on a short leader.
 void DrawKinds(QelIView_var view, Point origin) {
-  const Point tips[] = {origin, origin + Vector{0, -30}, origin + Vector{0, -55},
-                        origin + Vector{0, -80}};
+  // The finish of the second stands up to the right of its contour: room enough that it reads as
+  // that weld's, not the staggered one's above.
+  const Point tips[] = {origin, origin + Vector{0, -40}, origin + Vector{0, -65},
+                        origin + Vector{0, -90}};
   // Staggered: the pitch of each side follows the Z.
   if (const auto weld = AddWelding(view, tips[0] + Vector{12, 8}, tips[0],
                                    {{kArrowSide, "Fillet", "NoWelding", u"a5", u"3\u00D750"},
