@@ -23,6 +23,11 @@ class DrawingBOMs : public FeatureExtension, public virtual QelIAnnBOMs {
     if (!bom) return kQelFail;
     return Adopt(kBOMs, bom);
   }
+
+  QelResult GetBOM(QelBaseUnknown*, QelIAnnBOM_var& bom) override {
+    bom = {};
+    return kQelNotImplemented;
+  }
 };
 
 /// A bill is its own report representation.
@@ -32,6 +37,18 @@ class BOMExt : public FeatureExtension,
   QEL_CLASS(BOMExt, FeatureExtension);
 
  public:
+  QelResult GetProperties(QelListValQelUnicodeString&, QelListValQelUnicodeString&) override {
+    return kQelNotImplemented;
+  }
+  QelResult GetColumnWidths(QelRawColldouble&) override { return kQelNotImplemented; }
+  QelResult GetPropertyTitle(const QelUnicodeString&, QelBaseUnknown_var&) override {
+    return kQelNotImplemented;
+  }
+  QelResult GetPropertyValue(int, const QelUnicodeString&, QelBaseUnknown_var&) override {
+    return kQelNotImplemented;
+  }
+  int GetItemCount() override { return 0; }
+
   QelResult GetReportRepresentation(QelIAnnBOMReportRepresentation_var& representation) override {
     representation = this;
     return kQelOk;

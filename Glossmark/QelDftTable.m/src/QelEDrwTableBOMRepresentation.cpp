@@ -274,6 +274,13 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     return kind >= 0 && kind <= kLastRepType ? kQelOk : kQelUnexpected;
   }
 
+  QelResult ShiftItemIDs(int) override { return kQelNotImplemented; }
+  QelResult InsertItem(int) override { return kQelNotImplemented; }
+  QelResult RemoveItem(int) override { return kQelNotImplemented; }
+  QelResult MoveItem(int, int) override { return kQelNotImplemented; }
+  QelResult SynchronizeColumns() override { return kQelNotImplemented; }
+  QelResult ApplyColumnWidths() override { return kQelNotImplemented; }
+
   int GetNbRowIDs() override {
     const QelIProperty_var properties = this;
     if (!QEL_CHECK_HANDLE(properties)) return kQelUnexpected;
