@@ -1,22 +1,20 @@
 #pragma once
 
 // The product structure of an assembly, and its assembly bill of material, as far as drawings
-// show them. Products are features of the late type "QelProduct" in a container of their own.
+// show them. Products are features of the late type "QelProduct"; a root has no father.
 
 #include "platform/feature/QelISpecObject.h"
 #include "platform/system/QelList.h"
 #include "platform/system/QelUnicodeString.h"
 
 inline constexpr char DfQelProduct[] = "QelProduct";
-/// The late type of the container that holds the products of a document.
-inline constexpr char DfQelProductCont[] = "QelProductCont";
 
 /// Whatever belongs to a document and can say which.
 class QelILinkableObject : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelILinkableObject, QelBaseUnknown);
 
  public:
-  /// The container of the products, which answers `QelIDocRoots`; empty when it is closed.
+  /// The container of the products, which answers `QelIDocRoots`.
   virtual QelBaseUnknown_var GetDocument() = 0;
 };
 using QelILinkableObject_var = QelHandle<QelILinkableObject>;
