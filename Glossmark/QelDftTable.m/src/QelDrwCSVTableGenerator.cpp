@@ -110,7 +110,28 @@ QelResult CreateNextSheetView(const QelIView_var& view, QelIView_var& next) {
   return kQelOk;
 }
 
-/// Fills one piece from record `row` on, while it is not taller than `maxHeight` (above 0), and
+/// One table of every record from `row` on, made at once: each record fills a row from its first
+/// column, as far as it goes.
+QelResult CreateWholeTable(const QelIView_var& view, const double position[2],
+                           const QelDftSeparatedRecords& records, int& row,
+                           QelIDftTable_var& table) {
+  const int columns = records.largestFieldCount;
+  const int rows = records.rows.Size() - row + 1;
+  QelListValQelUnicodeString cells;
+  cells.Items().reserve(static_cast<std::size_t>(rows) * columns);
+  for (; row <= records.rows.Size(); ++row) {
+    const QelListValQelUnicodeString& fields = records.rows[row];
+    for (int column = 1; column <= columns; ++column) {
+      cells.Append(column <= fields.Size() ? fields[column] : QelUnicodeString());
+    }
+  }
+  QelDftTableFactoryImpl factory(view);
+  factory.CreateTableFromStrings(position, rows, columns, cells, table);
+  QEL_REQUIRE_HANDLE(table && QelIDrwAnnotationComponent_var(table));
+  return kQelOk;
+}
+
+/// Fills one piece from record `row` on, while it is not taller than `maxHeight`, and
 /// leaves `row` on the first record that it does not hold.
 QelResult FillPiece(const QelIView_var& view, const double position[2], double maxHeight,
                     const QelDftSeparatedRecords& records, QelIDftTable* previous, int& row,
@@ -125,7 +146,7 @@ QelResult FillPiece(const QelIView_var& view, const double position[2], double m
       QEL_REQUIRE(QelSucceeded(piece->AddRow(0, records.rows[row])));
     }
     ++pieceRows;
-    const bool tooTall = maxHeight > 0 && DrawnHeight(view, piece) > limit;
+    const bool tooTall = DrawnHeight(view, piece) > limit;
     if (tooTall && pieceRows > 1) {
       piece->RemoveRow(0);
       QelDfsVisuEventsToolbox::DispatchNotification(piece.Get(), QelModifyRowAdded(piece.Get()));
@@ -163,8 +184,11 @@ QelResult QelDrwCSVTableGenerator::CreateTableFromCSVFile(QelIView_var& view,
   int row = 1;
   while (row <= records.rows.Size()) {
     QelIDftTable_var piece;
-    QEL_TRY(FillPiece(current, inView, maxHeight, records, previous.Get(), row, piece));
-    if (maxHeight <= 0) {
+    if (maxHeight > 0) {
+      QEL_TRY(FillPiece(current, inView, maxHeight, records, previous.Get(), row, piece));
+    } else {
+      // Without a height there is one piece, and nothing to measure while it grows.
+      QEL_TRY(CreateWholeTable(current, inView, records, row, piece));
       QelDfsVisuEventsToolbox::DispatchNotification(piece.Get(), QelModifyRowAdded(piece.Get()));
     }
     QEL_REQUIRE(QelSucceeded(piece->SetColumnWidth(0.0f, 1, records.largestFieldCount)));
