@@ -32,6 +32,15 @@ const QelLateType& kProduct = QelLateType::Define(DfQelProduct, "", kQelDraftCat
 const QelUnicodeString kQuantity = u"Quantity";
 const QelUnicodeString kPartNumberProperty = u"Part Number";
 
+/// The parameter of a property, made empty when the product has none, so that lines keep their
+/// columns.
+QelBaseUnknown_var PropertyOf(const QelIProduct_var& product, const QelUnicodeString& property) {
+  if (const QelBaseUnknown_var parameter = product->GetPropertyParameter(property))
+    return parameter;
+  QelProductServices::SetProperty(product, property, QelUnicodeString());
+  return product->GetPropertyParameter(property);
+}
+
 QelBaseUnknown_var Text(const QelUnicodeString& value) {
   return QelParmDictionary::GetVolatileFactory()->CreateString(u"BomText", value);
 }
@@ -125,7 +134,7 @@ class ProductExt : public FeatureExtension,
       for (const QelIProduct_var& component : components) {
         QelAsmBomLine line{BomFrameLineTag, {}};
         for (const QelUnicodeString& property : properties)
-          line.cells.Append(component->GetPropertyParameter(property));
+          line.cells.Append(PropertyOf(component, property));
         lines.Append(std::move(line));
       }
     }
@@ -153,7 +162,7 @@ class ProductExt : public FeatureExtension,
       for (const QelUnicodeString& property : recap) {
         line.cells.Append(property == kQuantity ? Text(QelUnicodeString::FromNumber(
                                                       quantities[part->GetPartNumber()]))
-                                                : part->GetPropertyParameter(property));
+                                                : PropertyOf(part, property));
       }
       lines.Append(std::move(line));
     }

@@ -17,10 +17,10 @@ using testing::ElementsAre;
 class BomInsert : public BomTest {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("glossmark-bom-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("glossmark-bom-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
@@ -34,8 +34,7 @@ class BomInsert : public BomTest {
   /// Rows "1,a1" to "n,an".
   QelUnicodeString Rows(int count) const {
     std::string bytes;
-    for (int k = 1; k <= count; ++k)
-      bytes += std::to_string(k) + ",a" + std::to_string(k) + "\n";
+    for (int k = 1; k <= count; ++k) bytes += std::to_string(k) + ",a" + std::to_string(k) + "\n";
     return Write(bytes);
   }
 

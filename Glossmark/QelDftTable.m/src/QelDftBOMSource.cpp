@@ -171,8 +171,7 @@ void QelDftBOMSource::ReadProductBOM() {
     sections = std::atoi(count->Show().ToUtf8().c_str()) - 1;
   }
   const int records = (properties > 0 ? std::max(sections, 0) : 0) + (recapProperties > 0 ? 1 : 0);
-  for (int k = 0; k < records; ++k)
-    lines_.Append({0, NewList(), NewList(), NewList(), 0});
+  for (int k = 0; k < records; ++k) lines_.Append({0, NewList(), NewList(), NewList(), 0});
   LineWalk walk(lines);
   walk.Start(4);
   int record = 1;

@@ -156,7 +156,8 @@ double WidthOf(QelIDftTable* table) {
 void NextColumnOfPieces(BOMData& block, double widest) {
   int anchor = 1;
   if (block.table) block.table->GetAnchorPoint(&anchor);
-  block.currentPosition[0] += anchor >= 7 && anchor <= 9 ? -(widest + kColumnGap) : widest + kColumnGap;
+  block.currentPosition[0] +=
+      anchor >= 7 && anchor <= 9 ? -(widest + kColumnGap) : widest + kColumnGap;
 }
 
 /// The rows that fit in the height left, two at least while none was made here.
@@ -178,8 +179,10 @@ QelResult ManageMultipleTableCreation(QelListValQelUnicodeString strings, QelIUn
   QelResult result = kQelFail;
   while (done < lineRows) {
     if (first) {
-      if (!block.fixedRowsPerPiece) block.sheetToAdd = 0;
-      else rows = block.rowsPerPiece;
+      if (!block.fixedRowsPerPiece)
+        block.sheetToAdd = 0;
+      else
+        rows = block.rowsPerPiece;
     } else if (block.titlesOnFirstPieceOnly && !strings.IsEmpty()) {
       strings.RemoveAll();
       block.titleRows = 0;
@@ -201,8 +204,9 @@ QelResult ManageMultipleTableCreation(QelListValQelUnicodeString strings, QelIUn
       } else {
         NextColumnOfPieces(block, widest);
         height = RemaindingHeight(block);
-        rows = block.fixedRowsPerPiece ? block.rowsPerPiece
-                                       : static_cast<int>(std::trunc(std::trunc(height) / estimate));
+        rows = block.fixedRowsPerPiece
+                   ? block.rowsPerPiece
+                   : static_cast<int>(std::trunc(std::trunc(height) / estimate));
         block.sheetToAdd = IsSheetToAdd(block, columns);
         block.splitToDo = IsSplitToDo(block, rows + titleRows);
         if (block.sheetToAdd) {
@@ -278,7 +282,8 @@ void ChainTables(const QelList<QelIDftTable_var>& tables, bool upward) {
     if (!table) continue;
     if (previousEnd) previousEnd->SetNextTable(table.Get());
     const QelList<QelIDftTable_var> chain = Chain(table.Get());
-    for (const QelIDftTable_var& piece : chain) QelDfsVisuEventsToolbox::DispatchModify(piece.Get());
+    for (const QelIDftTable_var& piece : chain)
+      QelDfsVisuEventsToolbox::DispatchModify(piece.Get());
     previousEnd = chain[chain.Size()];
   }
 }
@@ -319,9 +324,9 @@ QelResult QelDrwTableServices::InsertBOM(BOMData& block) {
     const int line = upward && skipRecap ? index + 1 : index;
     int columns = 0;
     QelIUnknownList_var header, titles, data;
-    read = block.dataOnly ? source.GetLine(line, &columns, nullptr, nullptr, &data, nullptr, true)
-                          : source.GetLine(line, &columns, &header, &titles, &data,
-                                           &block.recapLine, false);
+    read = block.dataOnly
+               ? source.GetLine(line, &columns, nullptr, nullptr, &data, nullptr, true)
+               : source.GetLine(line, &columns, &header, &titles, &data, &block.recapLine, false);
     if (QelFailed(read)) continue;
     const QelIUnknownList_var parameters =
         block.dataOnly ? QelIUnknownList_var() : TitleParameters(block, columns, header, titles);
@@ -390,7 +395,8 @@ QelResult QelDrwTableServices::NewSheetView(const QelIView_var& view, QelIView_v
   const QelIDrwFactory_var factory =
       viewFeature ? QelIDrwFactory_var(viewFeature->GetFeatContainer()) : QelIDrwFactory_var();
   if (!drawing || !factory) return kQelFail;
-  const QelISheet_var added = factory->CreateSheet(sheet->GetFormatWidth(), sheet->GetFormatHeight());
+  const QelISheet_var added =
+      factory->CreateSheet(sheet->GetFormatWidth(), sheet->GetFormatHeight());
   if (!added) return kQelFail;
   QEL_TRY_OR_FAIL(drawing->AddSheet(added));
   switch (view->GetViewType()) {
@@ -410,15 +416,13 @@ QelResult QelDrwTableServices::NewSheetView(const QelIView_var& view, QelIView_v
   return kQelOk;
 }
 
-QelResult QelDrwTableServices::QelCreateSplitTable(int, const double position[2],
-                                                   QelIDrwTextProperties* textProperties,
-                                                   const QelIView_var& view,
-                                                   QelIDftTable_var& table,
-                                                   QelBaseUnknown* association,
-                                                   const QelDrwTableSplitParam& split) {
+QelResult QelDrwTableServices::QelCreateSplitTable(
+    int, const double position[2], QelIDrwTextProperties* textProperties, const QelIView_var& view,
+    QelIDftTable_var& table, QelBaseUnknown* association, const QelDrwTableSplitParam& split) {
   if (!position || !textProperties || !view || !association || table) return kQelFail;
   const QelISheet_var sheet = view->GetSheet();
-  const double width = sheet ? sheet->GetFormatWidth() : 0, height = sheet ? sheet->GetFormatHeight() : 0;
+  const double width = sheet ? sheet->GetFormatWidth() : 0,
+               height = sheet ? sheet->GetFormatHeight() : 0;
   const double tolerance = GetDrwTolerance(QelDrwTolerance::Length);
   double onSheet[2] = {0, height};
   if (position[0] >= 0 && position[0] < width - tolerance && position[1] > tolerance &&

@@ -191,8 +191,8 @@ QelResult QelDrwTableServices::ManageColumnWidth(QelIDftTable* table, BOMData& b
   QelRawColldouble widths;
   double sum = 0;
   for (const int count : characters) {
-    QEL_TRY(block.templateText->SetString(QelUnicodeString(std::string(std::max(count, 0), 'W')),
-                                          0, 1));
+    QEL_TRY(block.templateText->SetString(QelUnicodeString(std::string(std::max(count, 0), 'W')), 0,
+                                          1));
     if (wrapping) wrapping->SetWrappingWidth(QelDrwWrappingMode::OwnWidth, 0.0);
     QelMathPoint2D p1, p2, p3;
     if (!BoxOf(block.templateText.Get(), p1, p2, p3)) return kQelFail;
