@@ -74,7 +74,6 @@ class ProductExt : public FeatureExtension,
     lines.Append({BomRecapTitleTag, Texts(recap)});
     int sections = 0;
     AppendSections(*this, properties, selection, lines, sections);
-    lines.Append({BomRecapHeaderTag, {Text(u"Recapitulation of: " + GetPartNumber())}});
     AppendRecapitulation(recap, lines);
     lines.Append({BomEndTag, {Text(QelUnicodeString::FromNumber(sections + 1))}});
     return kQelOk;
@@ -151,12 +150,20 @@ class ProductExt : public FeatureExtension,
     return false;
   }
 
-  /// One line a part number among the parts without components, in the order first met.
+  /// Three header lines, then one line a part number among the parts without components, in the
+  /// order first met.
   void AppendRecapitulation(const QelListValQelUnicodeString& recap,
                             QelList<QelAsmBomLine>& lines) {
     QelList<QelIProduct_var> parts;
     std::map<QelUnicodeString, int> quantities;
     CollectParts(*this, parts, quantities);
+    int total = 0;
+    for (const auto& [part, quantity] : quantities) total += quantity;
+    lines.Append({BomRecapHeaderTag, {Text(u"Recapitulation of: " + GetPartNumber())}});
+    lines.Append({BomRecapHeaderTag,
+                  {Text(u"Different parts: " + QelUnicodeString::FromNumber(parts.Size()))}});
+    lines.Append(
+        {BomRecapHeaderTag, {Text(u"Total parts: " + QelUnicodeString::FromNumber(total))}});
     for (const QelIProduct_var& part : parts) {
       QelAsmBomLine line{BomRecapLineTag, {}};
       for (const QelUnicodeString& property : recap) {

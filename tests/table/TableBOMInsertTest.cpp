@@ -152,6 +152,7 @@ TEST_F(BomInsert, TheProductBillGivesASectionAndARecapitulation) {
   ASSERT_EQ(source.GetLine(1, &columns, &header, &titles, &data, &recap, false), kQelOk);
   EXPECT_EQ(columns, 2);
   EXPECT_EQ(recap, 1);
+  EXPECT_EQ(header->Count(), 3);
   // P1 twice and P2 once.
   ASSERT_EQ(data->Count(), 4);
   EXPECT_EQ(QelIUjoParm_var(data->Item(0))->Show(), u"P1");

@@ -52,6 +52,10 @@ QelResult GetScaleOfViewOr1(QelIDftTable* table, double& scale) {
   return QelDrwTableServices::GetScaleOfView(table, scale);
 }
 
+}  // namespace
+
+namespace QelDrwTablePieces {
+
 bool IsSheetToAdd(BOMData& block, int rows) {
   if (!block.positionChecks) return false;
   if (block.splitMode == 1) {
@@ -73,6 +77,10 @@ bool IsSplitToDo(BOMData& block, int rows) {
   if (block.fixedRowsPerPiece) return rows > block.rowsPerPiece;
   return rows * RowEstimate(block) > RemaindingHeight(block);
 }
+
+}  // namespace QelDrwTablePieces
+
+namespace {
 
 void MoveDown(BOMData& block, double height) {
   block.currentPosition[1] += DirectionOf(block) < 0 ? height : -height;
@@ -140,11 +148,19 @@ QelResult TableDrwCreation(const QelListValQelUnicodeString& strings, QelIUnknow
   return FinishPiece(table.Get(), block);
 }
 
+}  // namespace
+
+namespace QelDrwTablePieces {
+
 QelResult MakePiece(const QelListValQelUnicodeString& strings, QelIUnknownList* cells, int columns,
                     QelIDftTable_var& table, BOMData& block) {
   return block.reuseTable ? TableCreation(strings, cells, columns, table, block)
                           : TableDrwCreation(strings, cells, columns, table, block);
 }
+
+}  // namespace QelDrwTablePieces
+
+namespace {
 
 double WidthOf(QelIDftTable* table) {
   double width = 0.0;
@@ -165,6 +181,10 @@ int RowsThatFit(double height, double estimate, bool atLeastTwo) {
   const int rows = static_cast<int>(std::trunc(std::trunc(height) / estimate));
   return rows < 2 && atLeastTwo ? 2 : rows;
 }
+
+}  // namespace
+
+namespace QelDrwTablePieces {
 
 QelResult ManageMultipleTableCreation(QelListValQelUnicodeString strings, QelIUnknownList* cells,
                                       int columns, QelIDftTable_var& output, BOMData& block,
@@ -245,6 +265,10 @@ QelResult ManageMultipleTableCreation(QelListValQelUnicodeString strings, QelIUn
   if (firstPiece) output = firstPiece;
   return result;
 }
+
+}  // namespace QelDrwTablePieces
+
+namespace {
 
 QelListValQelUnicodeString StringsOf(QelIUnknownList* titles) {
   QelListValQelUnicodeString strings;

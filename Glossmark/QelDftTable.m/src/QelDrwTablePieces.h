@@ -26,4 +26,15 @@ QelList<QelIDftTable_var> Chain(QelIDftTable* table);
 /// Removes a table from its father.
 void RemoveTable(QelIDftTable* table);
 
+/// Whether the rows, or in a row of pieces the columns, need a new sheet.
+bool IsSheetToAdd(BOMData& block, int rows);
+bool IsSplitToDo(BOMData& block, int rows);
+/// Refills the kept table when the block says so, else makes a new one, and places the next.
+QelResult MakePiece(const QelListValQelUnicodeString& strings, QelIUnknownList* cells, int columns,
+                    QelHandle<QelIDftTable>& table, BOMData& block);
+/// Cuts `lineRows` rows of cells, under `titleRows` rows of strings, into pieces that fit.
+QelResult ManageMultipleTableCreation(QelListValQelUnicodeString strings, QelIUnknownList* cells,
+                                      int columns, QelHandle<QelIDftTable>& output, BOMData& block,
+                                      int lineRows, int titleRows);
+
 }  // namespace QelDrwTablePieces
