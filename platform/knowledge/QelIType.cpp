@@ -36,7 +36,8 @@ constexpr TypeRow kAnnotationTypes[] = {{"DrwText", "Text"},
                                         {"DrwCoordDimension", "Coordinate dimension"},
                                         {"DrwDatumFeature", "Datum feature"},
                                         {"DrwDatumTarget", "Datum target"},
-                                        {"AnnIndicatorEdge", "Edge indicator"}};
+                                        {"AnnIndicatorEdge", "Edge indicator"},
+                                        {"DrwTable", "Table"}};
 
 class QelUjoTypeDictionary : public virtual QelITypeDictionary {
   QEL_CLASS(QelUjoTypeDictionary, QelBaseUnknown);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableCellAccess.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDrwTableModel.h"
@@ -16,12 +17,6 @@
 
 namespace {
 
-constexpr char kAssociatedBOM[] = "AssociatedBOM";
-constexpr char kRowIDs[] = "RowIDs";
-constexpr char kColumnIDs[] = "ColumnIDs";
-constexpr char kFirstBOMItem[] = "FirstBOMItem";
-constexpr char kLastBOMItem[] = "LastBOMItem";
-constexpr char kRepType[] = "RepType";
 constexpr int kTitleID = -1;
 /// The display transforms that keep the rows in a line: as stored, or upside down.
 constexpr int kUpright = 0;
