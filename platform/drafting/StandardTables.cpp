@@ -199,7 +199,7 @@ constexpr StyleRow kTable[] = {
     {"Mirroring", u"No flip"},
     {"AnchorPoint", u"Top left"},
     {"AnchorLine", u"Top or bottom"},
-    {"Blanking", u"No"},
+    {"Blanking", u"AreaFill"},
     {"OrientationReference", u"Sheet"},
     {"Angle", 0.0},
     {"Leader.Symbol", u"Automatic"},
