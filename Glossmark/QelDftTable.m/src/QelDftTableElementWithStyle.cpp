@@ -109,11 +109,39 @@ class QelDftTableElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   QelResult UpdateCellStyle(QelIDftStyle& style, std::string_view prefix);
 };
 
+namespace {
+
+/// The selection of a table's editor, set aside while a style goes to the whole table and put
+/// back afterwards.
+class SetSelectionAside {
+ public:
+  explicit SetSelectionAside(QelBaseUnknown* table) : editor_(table) {
+    if (!editor_) return;
+    editor_->GetSelection(&kept_[0], &kept_[1], &kept_[2], &kept_[3]);
+    if (IsKept()) editor_->UnselectAll();
+  }
+  ~SetSelectionAside() {
+    if (editor_ && IsKept()) editor_->SelectCells(kept_[0], kept_[1], kept_[2], kept_[3]);
+  }
+  SetSelectionAside(const SetSelectionAside&) = delete;
+  SetSelectionAside& operator=(const SetSelectionAside&) = delete;
+
+ private:
+  bool IsKept() const { return kept_[0] != 0 || kept_[1] != 0 || kept_[2] != 0 || kept_[3] != 0; }
+
+  QelIDftTableEditor_var editor_;
+  int kept_[4] = {};
+};
+
+}  // namespace
+
 QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyMode mode,
                                                   DftApplyContext context) {
   if (!style) return kQelFail;
   const QelIDftAnnDataFromStd_var standard = QelDftStandardToolbox::GetCurrentStandard(this);
   if (!QEL_CHECK_POINTER(standard)) return kQelUnexpected;
+  // What the style gives the whole table goes to every cell and to the table itself.
+  const SetSelectionAside aside(this);
   if (standard->GetLevel() >= kFirstLevelWithBands) {
     ApplyCellStyles(*style, mode, context);
   } else {
@@ -201,8 +229,7 @@ QelResult QelDftTableElementWithStyle::ApplyCellLayout(const QelIDftStyle& style
   return kQelOk;
 }
 
-/// A band that rounds to no row or column is passed over; a selection made before is there
-/// afterwards.
+/// A band that rounds to no row or column is passed over. The table's selection is set aside.
 QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style, const Band& band) {
   const std::optional<double> size = style.GetReal({band.prefix, "BandSize"});
   if (!QEL_CHECK(size && *size > -GetDrwTolerance(QelDrwTolerance::Length))) return kQelOk;
@@ -222,8 +249,6 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   const int first = band.atEnd ? std::max(1, count - lines + 1) : 1;
   const int last = band.atEnd ? count : lines;
 
-  int kept[4] = {};
-  editor->GetSelection(&kept[0], &kept[1], &kept[2], &kept[3]);
   editor->UnselectAll();
   if (band.rows) {
     editor->SelectRows(first, last);
@@ -233,9 +258,6 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   ApplyCellTextStyle(style, band.prefix);
   ApplyCellLayout(style, band.prefix, true);
   editor->UnselectAll();
-  if (kept[0] != 0 || kept[1] != 0 || kept[2] != 0 || kept[3] != 0) {
-    editor->SelectCells(kept[0], kept[1], kept[2], kept[3]);
-  }
   return kQelOk;
 }
 
