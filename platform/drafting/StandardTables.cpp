@@ -167,6 +167,47 @@ constexpr StyleRow kRoughnessSymbol[] = {
     {"Text.Blanking", u"AreaFill"},
 };
 
+/// What a group of a table's cells holds: "Cells" below level 100, "CellStyles.WholeTable" and the
+/// bands from it on. The bands hold nothing until a standard gives them values.
+constexpr StyleRow kTableCells[] = {
+    {"Font.Name", kQelDefaultFontName},
+    {"Font.Size", 3.5},
+    {"Font.Bold", u"No"},
+    {"Font.Italic", u"No"},
+    {"Font.Underline", u"No"},
+    {"Font.Strikethrough", u"No"},
+    {"Font.Overline", u"No"},
+    {"Font.Color", Rgb{0, 0, 0}},
+    {"LineSpacingMode", u"Bottom to top"},
+    {"LineSpacing", 0.0},
+    {"DisplayUnit", u"Yes"},
+    {"BackField", u"Yes"},
+    {"SuperscriptOffset", 72.5},
+    {"SuperscriptSize", 60.4},
+    {"SubscriptOffset", 27.72},
+    {"SubscriptSize", 60.4},
+    {"HorizontalMargin", 0.0},
+    {"VerticalMargin", 0.0},
+    {"HorizontalAlignment", u"Left"},
+    {"VerticalAlignment", u"Top"},
+};
+constexpr std::string_view kTableCellGroups[] = {"Cells", "CellStyles.WholeTable"};
+
+constexpr StyleRow kTable[] = {
+    {"HorizontalMargin", 0.0},
+    {"VerticalMargin", 0.0},
+    {"Mirroring", u"No flip"},
+    {"AnchorPoint", u"Top left"},
+    {"AnchorLine", u"Top or bottom"},
+    {"Blanking", u"AreaFill"},
+    {"OrientationReference", u"Sheet"},
+    {"Angle", 0.0},
+    {"Leader.Symbol", u"Automatic"},
+    {"Leader.AnchorPoint", 0},
+    {"Leader.StandardBehavior", u"No"},
+    {"Leader.Delta", 0.0},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -182,11 +223,12 @@ constexpr StyleTable kStyles[] = {
     {"DatumTarget", {kGraphic, kLettering, kDatumTarget}},
     {"IndicatorEdge", {kGraphic, kLettering, kIndicatorEdge}},
     {"RoughnessSymbol", {kGraphic, kLettering, kRoughnessSymbol}},
+    {"Table", {kGraphic, kTable}},
 };
 
 struct StyleWriter {
   QelIDftStyle& style;
-  std::string_view name;
+  QelDottedKey name;
 
   void operator()(std::u16string_view word) const { style.SetString(name, word); }
   void operator()(double value) const { style.SetReal(name, value); }
@@ -216,6 +258,13 @@ void FillFromTables(QelDftStandard& standard) {
     const QelIDftStyle_var style = standard.CreateStyle();
     for (const StyleGroup group : table.groups) {
       for (const StyleRow& row : group) std::visit(StyleWriter{*style, row.name}, row.value);
+    }
+    if (table.type == "Table") {
+      for (const std::string_view group : kTableCellGroups) {
+        for (const StyleRow& row : kTableCells) {
+          std::visit(StyleWriter{*style, {group, row.name}}, row.value);
+        }
+      }
     }
     standard.SetStyle(table.type, style);
   }

@@ -6,6 +6,12 @@
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelIDftStyle.h"
 
+/// How the lines of a text are spaced, in the words of every style.
+inline constexpr WordCode<QelDrwLineSpacingDefinition> kQelLineSpacingModeWords[] = {
+    {"Bottom to top", QelDrwLineSpacingDefinition::BottomToTop},
+    {"Base to cap", QelDrwLineSpacingDefinition::BaseToCap},
+    {"Base to base", QelDrwLineSpacingDefinition::BaseToBase}};
+
 template <class Code, std::size_t N>
 Code ReadChoice(const QelIDftStyle& style, QelDottedKey key, const WordCode<Code> (&choices)[N]) {
   return style.GetCode(key, choices).value_or(choices[0].code);
