@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "QelIAnnBOMRepresentation.h"
 #include "QelIAnnFactory.h"
 #include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
@@ -28,6 +29,7 @@
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/annotation/QelIProduct.h"
 #include "platform/drafting/QelIAnnIsolate.h"
 #include "platform/drafting/QelIDftStyle.h"
 #include "platform/feature/QelSpecTransaction.h"
@@ -88,6 +90,7 @@ class Episode {
                                    &Episode::EditTable,
                                    &Episode::EditCells,
                                    &Episode::EditSelectedCells,
+                                   &Episode::EditBill,
                                    &Episode::EditRoughness,
                                    &Episode::EditEdgeIndicator,
                                    &Episode::Attach,
@@ -494,6 +497,46 @@ class Episode {
         });
   }
 
+  // Now and then the title table of a new assembly's bill, then one of the edits that a bill's
+  // framework makes on the tables that show it. These tables are kept apart from the other
+  // elements: a failed edit of a bill's table keeps what it did so far.
+  void EditBill() {
+    if (bills_.empty() || dice_.OneIn(4)) {
+      const QelIProduct_var root = QelProductServices::CreateRoot(document_.Container(), u"A");
+      QelIAsmBom_var(root)->SetProperties({u"Number", u"Part Number"}, {3, 6});
+      for (int part = dice_.Below(4); part > 0; --part)
+        QelProductServices::AddComponent(root, dice_.String());
+      QelIDftTable_var table;
+      const QelIAnnFactory_var factory = dice_.Pick(views_);
+      const double* point = dice_.Point();
+      factory->CreateBOMTable(point ? point : kOrigin, root.Get(), table);
+      if (table) bills_.push_back(table);
+      return;
+    }
+    const QelIAnnBOMRepresentation_var bill = dice_.Pick(bills_);
+    if (!bill) return;
+    switch (dice_.Below(6)) {
+      case 0:
+        bill->InsertItem(dice_.Index(4));
+        break;
+      case 1:
+        bill->RemoveItem(dice_.Index(4));
+        break;
+      case 2:
+        bill->MoveItem(dice_.Index(4), dice_.Index(4));
+        break;
+      case 3:
+        bill->ShiftItemIDs(dice_.Below(3) - 1);
+        break;
+      case 4:
+        bill->SynchronizeColumns();
+        break;
+      default:
+        bill->ApplyColumnWidths();
+    }
+    TakeFailedChecks();
+  }
+
   void EditSelectedCells() {
     using E = QelIDftTableEditor;
     const QelIDftTableEditor_var editor = target_;
@@ -635,6 +678,7 @@ class Episode {
   DraftingDocument document_{dice_.Pick(std::array{DftStandardName_ISO, DftStandardName_ANSI,
                                                    DftStandardName_ASME, DftStandardName_JIS})};
   DraftingDocument otherDocument_;
+  std::vector<QelIDftTable_var> bills_;
   std::vector<QelIView_var> views_{document_.AddView(), document_.AddView({{50, 20}, 2, 0.5}),
                                    document_.AddDetail(), document_.AddViewInSpace()};
   std::vector<QelIDrwGeometry_var> geometry_{
