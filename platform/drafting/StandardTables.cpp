@@ -167,17 +167,10 @@ constexpr StyleRow kRoughnessSymbol[] = {
     {"Text.Blanking", u"AreaFill"},
 };
 
-/// What a group of a table's cells holds: "Cells" below level 100, "CellStyles.WholeTable" and the
-/// bands from it on. The bands hold nothing until a standard gives them values.
+/// What a group of a table's cells holds besides the font of the lettering: "Cells" below level
+/// 100, "CellStyles.WholeTable" and the bands from it on. The bands hold nothing until a standard
+/// gives them values.
 constexpr StyleRow kTableCells[] = {
-    {"Font.Name", kQelDefaultFontName},
-    {"Font.Size", 3.5},
-    {"Font.Bold", u"No"},
-    {"Font.Italic", u"No"},
-    {"Font.Underline", u"No"},
-    {"Font.Strikethrough", u"No"},
-    {"Font.Overline", u"No"},
-    {"Font.Color", Rgb{0, 0, 0}},
     {"LineSpacingMode", u"Bottom to top"},
     {"LineSpacing", 0.0},
     {"DisplayUnit", u"Yes"},
@@ -194,18 +187,12 @@ constexpr StyleRow kTableCells[] = {
 constexpr std::string_view kTableCellGroups[] = {"Cells", "CellStyles.WholeTable"};
 
 constexpr StyleRow kTable[] = {
-    {"HorizontalMargin", 0.0},
-    {"VerticalMargin", 0.0},
-    {"Mirroring", u"No flip"},
-    {"AnchorPoint", u"Top left"},
-    {"AnchorLine", u"Top or bottom"},
-    {"Blanking", u"AreaFill"},
-    {"OrientationReference", u"Sheet"},
-    {"Angle", 0.0},
-    {"Leader.Symbol", u"Automatic"},
-    {"Leader.AnchorPoint", 0},
-    {"Leader.StandardBehavior", u"No"},
-    {"Leader.Delta", 0.0},
+    {"HorizontalMargin", 0.0},          {"VerticalMargin", 0.0},
+    {"Mirroring", u"No flip"},          {"AnchorPoint", u"Top left"},
+    {"AnchorLine", u"Top or bottom"},   {"Blanking", u"AreaFill"},
+    {"OrientationReference", u"Sheet"}, {"Angle", 0.0},
+    {"Leader.Symbol", u"Automatic"},    {"Leader.AnchorPoint", 0},
+    {"Leader.StandardBehavior", u"No"}, {"Leader.Delta", 0.0},
 };
 
 struct StyleTable {
@@ -243,6 +230,19 @@ std::size_t ColumnOf(std::string_view standard) {
   return found == std::end(kStandards) ? 0 : static_cast<std::size_t>(found - kStandards);
 }
 
+/// The groups of a table's cells take the font of the lettering and the values of their own.
+void WriteTableCellGroups(QelIDftStyle& style) {
+  for (const std::string_view group : kTableCellGroups) {
+    for (const StyleRow& row : kLettering) {
+      if (row.name.starts_with("Font."))
+        std::visit(StyleWriter{style, {group, row.name}}, row.value);
+    }
+    for (const StyleRow& row : kTableCells) {
+      std::visit(StyleWriter{style, {group, row.name}}, row.value);
+    }
+  }
+}
+
 }  // namespace
 
 bool IsAmericanStandard(std::string_view name) {
@@ -259,13 +259,7 @@ void FillFromTables(QelDftStandard& standard) {
     for (const StyleGroup group : table.groups) {
       for (const StyleRow& row : group) std::visit(StyleWriter{*style, row.name}, row.value);
     }
-    if (table.type == "Table") {
-      for (const std::string_view group : kTableCellGroups) {
-        for (const StyleRow& row : kTableCells) {
-          std::visit(StyleWriter{*style, {group, row.name}}, row.value);
-        }
-      }
-    }
+    if (table.type == "Table") WriteTableCellGroups(*style);
     standard.SetStyle(table.type, style);
   }
 }

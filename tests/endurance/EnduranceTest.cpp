@@ -35,6 +35,8 @@
 #include "platform/feature/QelSpecTransaction.h"
 #include "platform/system/QelLog.h"
 #include "platform/visu/QelI2DGeoVisu.h"
+#include "platform/visu/QelILineicGraphicProperties.h"
+#include "platform/visu/QelIVisProperties.h"
 #include "tests/endurance/Dice.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/Recorder.h"
@@ -46,6 +48,14 @@ constexpr int kLastSymbol = 33;
 constexpr int kLastFrame = 22;
 constexpr int kLastPosition = 8;
 constexpr double kOrigin[] = {0, 0};
+constexpr QelVisPropertyType kVisTypes[] = {QelVisPropertyType::Color, QelVisPropertyType::LineType,
+                                            QelVisPropertyType::Width, QelVisPropertyType::Layer,
+                                            QelVisPropertyType::Show,  QelVisPropertyType::Pick,
+                                            QelVisPropertyType::All};
+constexpr QelVisGeometry kLinesOrNot(QelVisPropertyType type) {
+  return static_cast<int>(type) >= 6 && static_cast<int>(type) <= 8 ? QelVisGeometry::General
+                                                                    : QelVisGeometry::Lines;
+}
 
 std::vector<QelMathPoint2D> PointsOf(const Recorder& drawn) {
   std::vector<QelMathPoint2D> points;
@@ -559,6 +569,23 @@ class Episode {
                 [&](E& cells) { return cells.MergeCells(); },
                 [&](E& cells) { return cells.UnmergeCells(); },
                 [&](E& cells) { return cells.SetFocus(dice_.Index(4), dice_.Index(4)); });
+    RecolorSelectedCells();
+  }
+
+  // A table's selection takes a colour, a width or a display property; so do its lines alone.
+  void RecolorSelectedCells() {
+    using V = QelIVisProperties;
+    const QelVisPropertiesValues values{.color = QelColor{dice_.Index(255), 0, dice_.Index(255)},
+                                        .width = dice_.Index(4),
+                                        .shown = !dice_.OneIn(4)};
+    const auto type = dice_.Pick(kVisTypes);
+    const auto sub = dice_.Code<QelVisSubElement>(4);
+    TryOneOf<V>(
+        [&](V& look) { return look.SetPropertiesAtt(values, type, kLinesOrNot(type), sub); });
+    if (const QelILineicGraphicProperties_var lines = target_) {
+      lines->SetColor(dice_.Index(255), 0, 0);
+      lines->SetThickness(dice_.Index(4));
+    }
   }
 
   void EditRoughness() {

@@ -22,8 +22,7 @@ class TableDefaultTest : public PublicTableTest {
   static QelColor LineColor(const QelBaseUnknown_var& table) {
     QelVisPropertiesValues values;
     QelIVisProperties_var(table)->GetPropertiesAtt(values, QelVisPropertyType::Color,
-                                                   QelVisGeometry::Lines,
-                                                   QelVisSubElement::Shapes);
+                                                   QelVisGeometry::Lines, QelVisSubElement::Shapes);
     return values.color.value_or(kQelBlack).Opaque();
   }
 };
@@ -41,9 +40,9 @@ TEST_F(TableDefaultTest, ADefaultKeepsOneCellAndTheLinesAndANewTableTakesThem) {
   QelUnicodeString kept;
   QelIDrwText_var(access->GetSpecObject(Keys::GetKeyDrwTableCellList(), 1))->GetString(kept, 0, 0);
   EXPECT_EQ(kept, Name(1, 1));
-  for (const auto key : {Keys::GetKeyDrwTableColSize(), Keys::GetKeyDrwTableRowSize(),
-                         Keys::GetKeyDrwTableCellAttributeList(),
-                         Keys::GetKeyDrwTableSizeColRowTable()}) {
+  for (const auto key :
+       {Keys::GetKeyDrwTableColSize(), Keys::GetKeyDrwTableRowSize(),
+        Keys::GetKeyDrwTableCellAttributeList(), Keys::GetKeyDrwTableSizeColRowTable()}) {
     EXPECT_FALSE(access->HasValue(key));
   }
   EXPECT_EQ(access->GetString(Keys::GetKeyDrwAnnotationContext()), QelUnicodeString(u"DrwDressUp"));

@@ -76,7 +76,8 @@ TEST_F(TableGraphicPropertiesTest, WithoutASelectionAColourGoesToEveryCellAndToT
 }
 
 TEST_F(TableGraphicPropertiesTest, DisplayPropertiesReachTheTableAndThoseOfTheLayerTheCells) {
-  ASSERT_EQ(properties->SetPropertiesAtt({.pickable = false}, Type::Pick, Geometry::General), kQelOk);
+  ASSERT_EQ(properties->SetPropertiesAtt({.pickable = false}, Type::Pick, Geometry::General),
+            kQelOk);
   QelVisPropertiesValues values;
   properties->GetPropertiesAtt(values, Type::Pick, Geometry::General);
   EXPECT_EQ(values.pickable, false);

@@ -193,9 +193,9 @@ TEST_F(TableStyleTest, ALeaderAnchorStandsAtEachCornerOrAlongEachRowAndColumn) {
   const QelIDftTable_var table = NamedTable(3, 4);
   const double point[] = {-20, -20};
   QelIDftLeader_var added;
-  ASSERT_EQ(QelIDftElementWithLeader_var(table.Get())
-                ->AddLeader(0, point, added.Out(), QelSymbolType{1}),
-            kQelOk);
+  ASSERT_EQ(
+      QelIDftElementWithLeader_var(table.Get())->AddLeader(0, point, added.Out(), QelSymbolType{1}),
+      kQelOk);
   const QelIDrwLeader_var leader = QelIDrwEltWithLeader_var(table.Get())->GetLeader(1);
   ASSERT_TRUE(leader);
   // 4 x (3 + 4) along the rows and columns, or the 4 corners.

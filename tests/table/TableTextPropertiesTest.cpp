@@ -65,7 +65,8 @@ TEST_F(TableTextPropertiesTest, AWholeCellColourIsItsGraphicColourAndReadsBackFr
   ASSERT_EQ(properties->SetTextColor(255, 0, 0, 7), kQelOk);
   unsigned red = 0, green = 9, blue = 9, alpha = 0;
   EXPECT_EQ(properties->GetTextColor(red, green, blue, alpha), kQelOk);
-  EXPECT_EQ(std::vector<unsigned>({red, green, blue, alpha}), std::vector<unsigned>({255, 0, 0, 255}));
+  EXPECT_EQ(std::vector<unsigned>({red, green, blue, alpha}),
+            std::vector<unsigned>({255, 0, 0, 255}));
   QelVisPropertiesValues values;
   QelIVisProperties_var(Cell(table, 4, 3))
       ->GetPropertiesAtt(values, QelVisPropertyType::Color, QelVisGeometry::Lines);

@@ -263,8 +263,9 @@ QelResult QelDftSubTable::GetTextParameter(const Parameter& parameter, int& valu
 }
 
 QelResult QelDftSubTable::GetTextParameter(const Parameter& parameter, double& value) {
-  return SelectedCells(this).ReadEachCell<QelIDrwText>(
-      value, [&](QelIDrwText& cell, double& read) { cell.GetTextDoubleParameter(parameter, read); });
+  return SelectedCells(this).ReadEachCell<QelIDrwText>(value, [&](QelIDrwText& cell, double& read) {
+    cell.GetTextDoubleParameter(parameter, read);
+  });
 }
 
 QelResult QelDftSubTable::GetProperty(const Property& property, QelUnicodeString& value,

@@ -31,28 +31,6 @@ constexpr WordCode<int> kHorizontalAlignments[] = {{"Left", 0}, {"Center", 1}, {
 constexpr WordCode<int> kVerticalAlignments[] = {{"Top", 0}, {"Center", 1}, {"Bottom", 2}};
 constexpr WordCode<QelBoolean> kMirrorings[] = {{"No flip", 0}, {"Auto flip", 1}};
 
-/// The factors of the scripts, which a style holds as percentages from 0 to 100.
-struct ScriptKey {
-  std::string_view name;
-  double percent;
-  QelResult (Properties::*set)(double);
-  QelResult (Properties::*get)(double&);
-};
-constexpr ScriptKey kScriptKeys[] = {
-    {"SuperscriptOffset", 72.5, &Properties::SetSuperscriptOffsetFactor,
-     &Properties::GetSuperscriptOffsetFactor},
-    {"SuperscriptSize", 60.4, &Properties::SetSuperscriptSizeFactor,
-     &Properties::GetSuperscriptSizeFactor},
-    {"SubscriptOffset", 27.72, &Properties::SetSubscriptOffsetFactor,
-     &Properties::GetSubscriptOffsetFactor},
-    {"SubscriptSize", 60.4, &Properties::SetSubscriptSizeFactor,
-     &Properties::GetSubscriptSizeFactor},
-};
-
-constexpr double kPercent = 100.0;
-
-bool IsPercentage(double value) { return value >= 0.0 && value <= kPercent; }
-
 /// A band of rows or of columns at one end of the table.
 struct Band {
   std::string_view prefix;
@@ -187,11 +165,7 @@ QelResult QelDftTableElementWithStyle::ApplyCellTextStyle(const QelIDftStyle& st
   properties->SetUnitDisplayMode(
       static_cast<QelDrwUnitDisplayMode>(ReadChoice(style, {prefix, "DisplayUnit"}, kSwitches)));
   properties->SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kSwitches));
-  for (const ScriptKey& key : kScriptKeys) {
-    double percent = style.GetReal({prefix, key.name}).value_or(key.percent);
-    if (!IsPercentage(percent)) percent = key.percent;
-    ((*properties).*key.set)(percent / kPercent);
-  }
+  ApplyScriptFactors(style, prefix, *properties);
   return kQelOk;
 }
 
@@ -210,9 +184,9 @@ QelResult QelDftTableElementWithStyle::ApplyCellLayout(const QelIDftStyle& style
   const QelIDftTable_var table = this;
   if (!table) return kQelFail;
   ApplyMargins(style, prefix);
-  const int anchor = kAnchorRows * ReadChoice(style, {prefix, "HorizontalAlignment"},
-                                              kHorizontalAlignments) +
-                     ReadChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments) + 1;
+  const int anchor =
+      kAnchorRows * ReadChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments) +
+      ReadChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments) + 1;
   int firstRow = 1, firstColumn = 1, lastRow = 0, lastColumn = 0;
   table->GetNbRows(&lastRow);
   table->GetNbColumns(&lastColumn);
@@ -244,7 +218,7 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
     table->GetNbColumns(&count);
   }
   if (!QEL_CHECK(count >= 1)) return kQelOk;
-  const int lines = std::min(static_cast<int>(std::floor(*size + 0.5)), count);
+  const int lines = static_cast<int>(std::min(std::floor(*size + 0.5), static_cast<double>(count)));
   if (lines < 1) return kQelOk;
   const int first = band.atEnd ? std::max(1, count - lines + 1) : 1;
   const int last = band.atEnd ? count : lines;
@@ -291,16 +265,15 @@ QelResult QelDftTableElementWithStyle::UpdateCellStyle(QelIDftStyle& style,
                   PropertyOr(*properties, &Properties::GetLineSpacing, 0.0));
     const auto unit =
         PropertyOr(*properties, &Properties::GetUnitDisplayMode, QelDrwUnitDisplayMode::Shown);
-    WriteChoice(style, {prefix, "DisplayUnit"}, kSwitches, unit == QelDrwUnitDisplayMode::Hidden ? 0 : 1);
+    WriteChoice(style, {prefix, "DisplayUnit"}, kSwitches,
+                unit == QelDrwUnitDisplayMode::Hidden ? 0 : 1);
     WriteChoice(style, {prefix, "BackField"}, kSwitches,
                 PropertyOr(*properties, &Properties::GetTextBackField, 1) == 0 ? 0 : 1);
-    for (const ScriptKey& key : kScriptKeys) {
-      double factor = 0.0;
-      double percent = key.percent;
-      if (QelSucceeded(((*properties).*key.get)(factor)) && IsPercentage(factor * kPercent)) {
-        percent = factor * kPercent;
-      }
-      style.SetReal({prefix, key.name}, percent);
+    // Unlike a text's, the percentage that the factor gives must lie within 0 to 100.
+    for (const QelDftScriptFactor& factor : kQelScriptFactors) {
+      const double percent = PropertyOr(*properties, factor.get, -1.0) * kQelPercent;
+      style.SetReal({prefix, factor.key},
+                    IsPercentage(percent) ? percent : factor.defaultPercentage);
     }
   }
   const QelIDftTable_var table = this;
@@ -313,7 +286,8 @@ QelResult QelDftTableElementWithStyle::UpdateCellStyle(QelIDftStyle& style,
   if (!table || QelFailed(table->GetCellAlignment(1, 1, &anchor))) anchor = 1;
   WriteChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments,
               (anchor - 1) / kAnchorRows);
-  WriteChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments, (anchor - 1) % kAnchorRows);
+  WriteChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments,
+              (anchor - 1) % kAnchorRows);
   return kQelOk;
 }
 

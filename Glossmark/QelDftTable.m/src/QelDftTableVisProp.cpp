@@ -19,7 +19,9 @@ using Geometry = QelVisGeometry;
 
 bool IsColor(Type type) { return type == Type::Color || type == Type::All; }
 /// The properties that the cell texts' reps must follow.
-bool IsDisplay(Type type) { return type == Type::Layer || type == Type::Show || type == Type::Pick; }
+bool IsDisplay(Type type) {
+  return type == Type::Layer || type == Type::Show || type == Type::Pick;
+}
 
 bool HasSelection(QelBaseUnknown* table) {
   const QelIDftTableEditor_var editor = table;
@@ -104,10 +106,9 @@ QelResult QelDftTableVisProp::SetSelected(const QelVisPropertiesValues& values, 
   QEL_REQUIRE_HANDLE(table);
   int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
   editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn);
-  ForEachCell<QelIVisProperties>(*table, firstRow, firstColumn, lastRow, lastColumn,
-                                 [&](QelIVisProperties& cell) {
-                                   cell.SetPropertiesAtt(values, type, geometry, Sub::Whole);
-                                 });
+  ForEachCell<QelIVisProperties>(
+      *table, firstRow, firstColumn, lastRow, lastColumn,
+      [&](QelIVisProperties& cell) { cell.SetPropertiesAtt(values, type, geometry, Sub::Whole); });
   return kQelOk;
 }
 
@@ -163,7 +164,8 @@ QelResult QelDftTableVisProp::ReadCellsColor(QelVisPropertiesValues& values, Qel
 
 QelResult QelDftTableVisProp::GetPropertiesAtt(QelVisPropertiesValues& values, Type type,
                                                Geometry geometry, Sub sub) {
-  const QelResult stored = QelExtIVisProperties::GetPropertiesAtt(values, type, geometry, Sub::Whole);
+  const QelResult stored =
+      QelExtIVisProperties::GetPropertiesAtt(values, type, geometry, Sub::Whole);
   if (!IsColor(type)) return stored;
   if (sub == Sub::Texts) {
     const QelIDrwTextProperties_var properties = this;

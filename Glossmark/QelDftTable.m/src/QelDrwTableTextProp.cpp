@@ -37,7 +37,9 @@ QelDrwLineSpacingDefinition LineSpacingModeOf(int stored) {
 constexpr int kAnchorRows = 3;
 
 int JustificationOf(int anchor) { return (anchor - 1) / kAnchorRows + 1; }
+/// 0, which no cell takes, for a justification that is none of the three.
 int WithJustification(int anchor, int justification) {
+  if (justification < 1 || justification > kAnchorRows) return 0;
   return kAnchorRows * (justification - 1) + (anchor - 1) % kAnchorRows + 1;
 }
 
@@ -55,17 +57,18 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
 
   QelResult GetFontName(QelUnicodeString& name) override {
     int uniform = 1;
-    return WithCells([&](QelIDftSubTable& cells) {
-      return cells.GetProperty(Property::Font, name, uniform);
-    });
+    return WithCells(
+        [&](QelIDftSubTable& cells) { return cells.GetProperty(Property::Font, name, uniform); });
   }
   QelResult SetFontName(const QelUnicodeString& name) override {
-    return WithCells([&](QelIDftSubTable& cells) { return cells.SetProperty(Property::Font, name); });
+    return WithCells(
+        [&](QelIDftSubTable& cells) { return cells.SetProperty(Property::Font, name); });
   }
   QelResult GetFontSize(double& size) override { return ReadReal(Property::Size, size); }
   QelResult SetFontSize(double size) override {
     if (size < DftMinFontSize) return kQelInvalidArg;
-    return WithCells([&](QelIDftSubTable& cells) { return cells.SetProperty(Property::Size, size); });
+    return WithCells(
+        [&](QelIDftSubTable& cells) { return cells.SetProperty(Property::Size, size); });
   }
 
   QelResult GetTextColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
@@ -102,9 +105,13 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
     return WriteFlag(Property::Underline, on ? 1 : 0);
   }
   QelResult GetOverline(QelBoolean& on) override { return ReadFlag(Property::Overline, on); }
-  QelResult SetOverline(QelBoolean on) override { return WriteFlag(Property::Overline, on ? 1 : 0); }
+  QelResult SetOverline(QelBoolean on) override {
+    return WriteFlag(Property::Overline, on ? 1 : 0);
+  }
   QelResult GetStrikeThru(QelBoolean& on) override { return ReadFlag(Property::Strike, on); }
-  QelResult SetStrikeThru(QelBoolean on) override { return WriteFlag(Property::Strike, on ? 1 : 0); }
+  QelResult SetStrikeThru(QelBoolean on) override {
+    return WriteFlag(Property::Strike, on ? 1 : 0);
+  }
   QelResult GetSuperscript(QelBoolean& on) override { return ReadFlag(Property::Superscript, on); }
   QelResult SetSuperscript(QelBoolean on) override {
     return WriteFlag(Property::Superscript, on ? 1 : 0);
@@ -168,8 +175,12 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
   QelResult SetLineSpacing(double spacing) override {
     return WriteParameter(Parameter::LineSpacing, spacing);
   }
-  QelResult GetFontRatio(double& ratio) override { return ReadReal(Property::CharacterScale, ratio); }
-  QelResult SetFontRatio(double ratio) override { return WriteReal(Property::CharacterScale, ratio); }
+  QelResult GetFontRatio(double& ratio) override {
+    return ReadReal(Property::CharacterScale, ratio);
+  }
+  QelResult SetFontRatio(double ratio) override {
+    return WriteReal(Property::CharacterScale, ratio);
+  }
   QelResult GetFontSlant(double& slant) override {
     return ReadParameter(Parameter::CharacterSlant, slant);
   }
@@ -286,8 +297,8 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
   QelResult ReadFlag(Property property, QelBoolean& on) {
     int value = 0;
     int uniform = 1;
-    const QelResult result =
-        WithCells([&](QelIDftSubTable& cells) { return cells.GetProperty(property, value, uniform); });
+    const QelResult result = WithCells(
+        [&](QelIDftSubTable& cells) { return cells.GetProperty(property, value, uniform); });
     on = value != 0 ? 1 : 0;
     return result;
   }

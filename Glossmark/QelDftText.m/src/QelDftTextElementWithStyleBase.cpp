@@ -39,7 +39,8 @@ constexpr WordCode<QelDftTextBoxDisplay> kDisplays[] = {
     {"Hide value", QelDftTextBoxDisplay::Hidden}};
 
 void ApplyParagraphStyle(const QelIDftStyle& style, Properties& properties) {
-  properties.SetLineSpacingMode(ReadChoice(style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords));
+  properties.SetLineSpacingMode(
+      ReadChoice(style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords));
   properties.SetLineSpacing(style.GetReal({kText, "LineSpacing"}).value_or(0.0));
   properties.SetJustification(ReadChoice(style, {kText, "Justification"}, kJustifications));
   if (const double width = style.GetReal({kText, "WordWrap"}).value_or(0.0); width > 0) {
