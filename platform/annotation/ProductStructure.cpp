@@ -32,6 +32,15 @@ const QelLateType& kProduct = QelLateType::Define(DfQelProduct, "", kQelDraftCat
 const QelUnicodeString kQuantity = u"Quantity";
 const QelUnicodeString kPartNumberProperty = u"Part Number";
 
+/// The parameter of a property, made empty when the product has none, so that lines keep their
+/// columns.
+QelBaseUnknown_var PropertyOf(const QelIProduct_var& product, const QelUnicodeString& property) {
+  if (const QelBaseUnknown_var parameter = product->GetPropertyParameter(property))
+    return parameter;
+  QelProductServices::SetProperty(product, property, QelUnicodeString());
+  return product->GetPropertyParameter(property);
+}
+
 QelBaseUnknown_var Text(const QelUnicodeString& value) {
   return QelParmDictionary::GetVolatileFactory()->CreateString(u"BomText", value);
 }
@@ -65,7 +74,6 @@ class ProductExt : public FeatureExtension,
     lines.Append({BomRecapTitleTag, Texts(recap)});
     int sections = 0;
     AppendSections(*this, properties, selection, lines, sections);
-    lines.Append({BomRecapHeaderTag, {Text(u"Recapitulation of: " + GetPartNumber())}});
     AppendRecapitulation(recap, lines);
     lines.Append({BomEndTag, {Text(QelUnicodeString::FromNumber(sections + 1))}});
     return kQelOk;
@@ -125,7 +133,7 @@ class ProductExt : public FeatureExtension,
       for (const QelIProduct_var& component : components) {
         QelAsmBomLine line{BomFrameLineTag, {}};
         for (const QelUnicodeString& property : properties)
-          line.cells.Append(component->GetPropertyParameter(property));
+          line.cells.Append(PropertyOf(component, property));
         lines.Append(std::move(line));
       }
     }
@@ -142,18 +150,26 @@ class ProductExt : public FeatureExtension,
     return false;
   }
 
-  /// One line a part number among the parts without components, in the order first met.
+  /// Three header lines, then one line a part number among the parts without components, in the
+  /// order first met.
   void AppendRecapitulation(const QelListValQelUnicodeString& recap,
                             QelList<QelAsmBomLine>& lines) {
     QelList<QelIProduct_var> parts;
     std::map<QelUnicodeString, int> quantities;
     CollectParts(*this, parts, quantities);
+    int total = 0;
+    for (const auto& [part, quantity] : quantities) total += quantity;
+    lines.Append({BomRecapHeaderTag, {Text(u"Recapitulation of: " + GetPartNumber())}});
+    lines.Append({BomRecapHeaderTag,
+                  {Text(u"Different parts: " + QelUnicodeString::FromNumber(parts.Size()))}});
+    lines.Append(
+        {BomRecapHeaderTag, {Text(u"Total parts: " + QelUnicodeString::FromNumber(total))}});
     for (const QelIProduct_var& part : parts) {
       QelAsmBomLine line{BomRecapLineTag, {}};
       for (const QelUnicodeString& property : recap) {
         line.cells.Append(property == kQuantity ? Text(QelUnicodeString::FromNumber(
                                                       quantities[part->GetPartNumber()]))
-                                                : part->GetPropertyParameter(property));
+                                                : PropertyOf(part, property));
       }
       lines.Append(std::move(line));
     }

@@ -68,7 +68,8 @@ struct QelAsmBomLine {
 ///
 /// Its lines, from 1: a header; the titles of the properties; the titles of the recapitulation;
 /// then one section per assembly (its header, then a line per component); then the
-/// recapitulation (a header, then a line per part number with its quantity); last an end line
+/// recapitulation (three header lines, then a line per part number with its quantity); last an
+/// end line
 /// whose first cell shows the number of sections plus one.
 class QelIAsmBom : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIAsmBom, QelBaseUnknown);

@@ -11,6 +11,7 @@
 
 #include "QelDftTableToolBox.h"
 #include "QelDrwCSVTableGenerator.h"
+#include "QelIAnnBOMRepresentation.h"
 #include "QelIAnnFactory.h"
 #include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
@@ -34,12 +35,15 @@
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/annotation/QelIProduct.h"
 #include "platform/drafting/QelDrwError.h"
 #include "platform/drafting/QelIAnnIsolate.h"
 #include "platform/drafting/QelIDftStyle.h"
 #include "platform/feature/QelSpecTransaction.h"
 #include "platform/system/QelLog.h"
 #include "platform/visu/QelI2DGeoVisu.h"
+#include "platform/visu/QelILineicGraphicProperties.h"
+#include "platform/visu/QelIVisProperties.h"
 #include "tests/endurance/Dice.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/Recorder.h"
@@ -51,6 +55,14 @@ constexpr int kLastSymbol = 33;
 constexpr int kLastFrame = 22;
 constexpr int kLastPosition = 8;
 constexpr double kOrigin[] = {0, 0};
+constexpr QelVisPropertyType kVisTypes[] = {QelVisPropertyType::Color, QelVisPropertyType::LineType,
+                                            QelVisPropertyType::Width, QelVisPropertyType::Layer,
+                                            QelVisPropertyType::Show,  QelVisPropertyType::Pick,
+                                            QelVisPropertyType::All};
+constexpr QelVisGeometry kLinesOrNot(QelVisPropertyType type) {
+  return static_cast<int>(type) >= 6 && static_cast<int>(type) <= 8 ? QelVisGeometry::General
+                                                                    : QelVisGeometry::Lines;
+}
 
 std::vector<QelMathPoint2D> PointsOf(const Recorder& drawn) {
   std::vector<QelMathPoint2D> points;
@@ -97,6 +109,7 @@ class Episode {
                                    &Episode::ImportTable,
                                    &Episode::EditCells,
                                    &Episode::EditSelectedCells,
+                                   &Episode::EditBill,
                                    &Episode::EditRoughness,
                                    &Episode::EditEdgeIndicator,
                                    &Episode::Attach,
@@ -541,6 +554,46 @@ class Episode {
         });
   }
 
+  // Now and then the title table of a new assembly's bill, then one of the edits that a bill's
+  // framework makes on the tables that show it. These tables are kept apart from the other
+  // elements: a failed edit of a bill's table keeps what it did so far.
+  void EditBill() {
+    if (bills_.empty() || dice_.OneIn(4)) {
+      const QelIProduct_var root = QelProductServices::CreateRoot(document_.Container(), u"A");
+      QelIAsmBom_var(root)->SetProperties({u"Number", u"Part Number"}, {3, 6});
+      for (int part = dice_.Below(4); part > 0; --part)
+        QelProductServices::AddComponent(root, dice_.String());
+      QelIDftTable_var table;
+      const QelIAnnFactory_var factory = dice_.Pick(views_);
+      const double* point = dice_.Point();
+      factory->CreateBOMTable(point ? point : kOrigin, root.Get(), table);
+      if (table) bills_.push_back(table);
+      return;
+    }
+    const QelIAnnBOMRepresentation_var bill = dice_.Pick(bills_);
+    if (!bill) return;
+    switch (dice_.Below(6)) {
+      case 0:
+        bill->InsertItem(dice_.Index(4));
+        break;
+      case 1:
+        bill->RemoveItem(dice_.Index(4));
+        break;
+      case 2:
+        bill->MoveItem(dice_.Index(4), dice_.Index(4));
+        break;
+      case 3:
+        bill->ShiftItemIDs(dice_.Below(3) - 1);
+        break;
+      case 4:
+        bill->SynchronizeColumns();
+        break;
+      default:
+        bill->ApplyColumnWidths();
+    }
+    TakeFailedChecks();
+  }
+
   void EditSelectedCells() {
     using E = QelIDftTableEditor;
     const QelIDftTableEditor_var editor = target_;
@@ -563,6 +616,23 @@ class Episode {
                 [&](E& cells) { return cells.MergeCells(); },
                 [&](E& cells) { return cells.UnmergeCells(); },
                 [&](E& cells) { return cells.SetFocus(dice_.Index(4), dice_.Index(4)); });
+    RecolorSelectedCells();
+  }
+
+  // A table's selection takes a colour, a width or a display property; so do its lines alone.
+  void RecolorSelectedCells() {
+    using V = QelIVisProperties;
+    const QelVisPropertiesValues values{.color = QelColor{dice_.Index(255), 0, dice_.Index(255)},
+                                        .width = dice_.Index(4),
+                                        .shown = !dice_.OneIn(4)};
+    const auto type = dice_.Pick(kVisTypes);
+    const auto sub = dice_.Code<QelVisSubElement>(4);
+    TryOneOf<V>(
+        [&](V& look) { return look.SetPropertiesAtt(values, type, kLinesOrNot(type), sub); });
+    if (const QelILineicGraphicProperties_var lines = target_) {
+      lines->SetColor(dice_.Index(255), 0, 0);
+      lines->SetThickness(dice_.Index(4));
+    }
   }
 
   void EditRoughness() {
@@ -682,6 +752,7 @@ class Episode {
   DraftingDocument document_{dice_.Pick(std::array{DftStandardName_ISO, DftStandardName_ANSI,
                                                    DftStandardName_ASME, DftStandardName_JIS})};
   DraftingDocument otherDocument_;
+  std::vector<QelIDftTable_var> bills_;
   std::vector<QelIView_var> views_{document_.AddView(), document_.AddView({{50, 20}, 2, 0.5}),
                                    document_.AddDetail(), document_.AddViewInSpace()};
   std::vector<QelIDrwGeometry_var> geometry_{

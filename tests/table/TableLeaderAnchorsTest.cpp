@@ -36,6 +36,7 @@ TEST_F(TableLeaderAnchorsTest, EveryCellSideAndBorderIsAnAnchorLeavingSquareToIt
     EXPECT_EQ(QelCast<QelAnnLeaderAnchor>(list[k].Get())->GetDelta(), 0.0) << k;
   }
   // Not stored: the fallback of a single anchor.
+  Access(table)->Unset(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta());
   QelRef<QelAnnLeaderAnchor> fifth;
   ASSERT_EQ(anchors->GetLeaderAnchor(5, fifth), kQelOk);
   EXPECT_EQ(fifth->GetDelta(), 3.0);
@@ -52,6 +53,7 @@ TEST_F(TableLeaderAnchorsTest, EveryCellSideAndBorderIsAnAnchorLeavingSquareToIt
 
 TEST_F(TableLeaderAnchorsTest, AStoredAnchorGrowsTheListWithZeros) {
   const QelIDftTable_var table = NewTable(1, 1);
+  Access(table)->Unset(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta());
   const QelIAnnLeadersAnchor_var anchors = table;
   const QelAnnLeaderAnchor given(2.5, Mode::WithViewScale, {0, 0});
   ASSERT_EQ(anchors->SetLeaderAnchor(3, &given), kQelOk);

@@ -39,6 +39,8 @@ class GLOSSMARK_API QelDftBOMSource {
   QelResult GetLine(int index, int* columns, QelIUnknownList_var* header,
                     QelIUnknownList_var* titles, QelIUnknownList_var* data, unsigned char* recap,
                     bool dataOnly) const;
+  /// Whether the last line is the recapitulation of the bill.
+  bool HasRecapitulation() const { return !lines_.IsEmpty() && lines_[lines_.Size()].recap; }
   /// What reading the file gave: 0, or the failure.
   QelResult GetReadResult() const { return read_; }
 

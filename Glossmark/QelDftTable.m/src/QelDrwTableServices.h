@@ -83,16 +83,21 @@ class GLOSSMARK_API QelDrwTableServices {
   /// One table for each section of the bill and one for its recapitulation, cut into pieces
   /// where the sheet has no room, chained by their next tables.
   static QelResult InsertBOM(BOMData& block);
+  /// Makes the table of line `line` (from 0) into its entry (from 1) of `tables`.
   static QelResult InsertTable(int line, BOMData& block, int columns, QelIUnknownList* titles,
-                               QelIUnknownList* cells, QelIDftTable** tables);
+                               QelIUnknownList* cells, QelList<QelHandle<QelIDftTable>>& tables);
+  /// One table, or pieces chained by their next tables, the first into `table`.
   static QelResult CreateSplitTable(QelIUnknownList* titles, QelIUnknownList* cells, int columns,
-                                    QelIDftTable*& table, BOMData& block);
-  /// A one-cell table at `position` that a table association fills at its build.
+                                    QelHandle<QelIDftTable>& table, BOMData& block);
+  /// A one-cell table at `position` that a table association fills at its build. The output
+  /// must arrive empty.
   static QelResult QelCreateSplitTable(int reserved, const double position[2],
                                        QelIDrwTextProperties* textProperties,
-                                       const QelIView_var& view, QelIDftTable*& table,
+                                       const QelIView_var& view, QelHandle<QelIDftTable>& table,
                                        QelBaseUnknown* association,
                                        const QelDrwTableSplitParam& split);
+  static int EncodeSplitParam(const QelDrwTableSplitParam& split);
+  static QelDrwTableSplitParam DecodeSplitParam(int packed);
   /// Column widths from the block's widths in characters, measured on its template text.
   static QelResult ManageColumnWidth(QelIDftTable* table, BOMData& block);
   /// Title rows, margins, properties and, in update mode, the angle of the updated table.
