@@ -81,6 +81,11 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
                                   textProperties);
   }
 
+  QelResult CreateBOMTable(const double position[2], QelBaseUnknown* source,
+                           QelIDftTable_var& table) override {
+    return Library()->CreateBOMTable(position, source, table);
+  }
+
   QelResult RefillDftTable(QelBaseUnknown* table, int columns, QelIDftStringList* strings,
                            QelIUnknownList* parameters) override {
     constexpr float kSizedByTexts = 0.0F;

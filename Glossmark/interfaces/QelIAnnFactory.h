@@ -151,6 +151,10 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   virtual QelResult CreateTableFromLists(const double position[2], QelIDftStringList* head,
                                          QelIDftStringList* body, int columns, QelIDftTable** table,
                                          int mode) = 0;
+  /// The title row of the bill of material of `source`, whose top-left corner stands at
+  /// `position`: one column a property, tied to the bill, which fills the item rows.
+  virtual QelResult CreateBOMTable(const double position[2], QelBaseUnknown* source,
+                                   QelHandle<QelIDftTable>& table) = 0;
 
   /// A balloon at `position` whose leader ends at `anchor`.
   virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],

@@ -70,5 +70,8 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
   /// Gives the table new cells, as many rows as the lists fill, sized by their texts.
   virtual QelResult RefillDftTable(QelBaseUnknown* table, int columns, QelIDftStringList* strings,
                                    QelIUnknownList* parameters) = 0;
+  /// The title row of the bill of material of `source`, tied to the bill.
+  virtual QelResult CreateBOMTable(const double position[2], QelBaseUnknown* source,
+                                   QelHandle<QelIDftTable>& table) = 0;
 };
 using QelIDftAnnotationFactory_var = QelHandle<QelIDftAnnotationFactory>;

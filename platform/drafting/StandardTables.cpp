@@ -189,6 +189,34 @@ constexpr StyleRow kWeldingSymbol[] = {
     {"Text.Frame", u"NoFrame"},
 };
 
+/// What a group of a table's cells holds besides the font of the lettering: "Cells" below level
+/// 100, "CellStyles.WholeTable" and the bands from it on. The bands hold nothing until a standard
+/// gives them values.
+constexpr StyleRow kTableCells[] = {
+    {"LineSpacingMode", u"Bottom to top"},
+    {"LineSpacing", 0.0},
+    {"DisplayUnit", u"Yes"},
+    {"BackField", u"Yes"},
+    {"SuperscriptOffset", 72.5},
+    {"SuperscriptSize", 60.4},
+    {"SubscriptOffset", 27.72},
+    {"SubscriptSize", 60.4},
+    {"HorizontalMargin", 0.0},
+    {"VerticalMargin", 0.0},
+    {"HorizontalAlignment", u"Left"},
+    {"VerticalAlignment", u"Top"},
+};
+constexpr std::string_view kTableCellGroups[] = {"Cells", "CellStyles.WholeTable"};
+
+constexpr StyleRow kTable[] = {
+    {"HorizontalMargin", 0.0},          {"VerticalMargin", 0.0},
+    {"Mirroring", u"No flip"},          {"AnchorPoint", u"Top left"},
+    {"AnchorLine", u"Top or bottom"},   {"Blanking", u"AreaFill"},
+    {"OrientationReference", u"Sheet"}, {"Angle", 0.0},
+    {"Leader.Symbol", u"Automatic"},    {"Leader.AnchorPoint", 0},
+    {"Leader.StandardBehavior", u"No"}, {"Leader.Delta", 0.0},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -205,11 +233,12 @@ constexpr StyleTable kStyles[] = {
     {"IndicatorEdge", {kGraphic, kLettering, kIndicatorEdge}},
     {"RoughnessSymbol", {kGraphic, kLettering, kRoughnessSymbol}},
     {"WeldingSymbol", {kGraphic, kLettering, kWeldingSymbol}},
+    {"Table", {kGraphic, kTable}},
 };
 
 struct StyleWriter {
   QelIDftStyle& style;
-  std::string_view name;
+  QelDottedKey name;
 
   void operator()(std::u16string_view word) const { style.SetString(name, word); }
   void operator()(double value) const { style.SetReal(name, value); }
@@ -222,6 +251,19 @@ struct StyleWriter {
 std::size_t ColumnOf(std::string_view standard) {
   const auto* found = std::ranges::find(kStandards, standard);
   return found == std::end(kStandards) ? 0 : static_cast<std::size_t>(found - kStandards);
+}
+
+/// The groups of a table's cells take the font of the lettering and the values of their own.
+void WriteTableCellGroups(QelIDftStyle& style) {
+  for (const std::string_view group : kTableCellGroups) {
+    for (const StyleRow& row : kLettering) {
+      if (row.name.starts_with("Font."))
+        std::visit(StyleWriter{style, {group, row.name}}, row.value);
+    }
+    for (const StyleRow& row : kTableCells) {
+      std::visit(StyleWriter{style, {group, row.name}}, row.value);
+    }
+  }
 }
 
 }  // namespace
@@ -244,6 +286,7 @@ void FillFromTables(QelDftStandard& standard) {
     for (const StyleGroup group : table.groups) {
       for (const StyleRow& row : group) std::visit(StyleWriter{*style, row.name}, row.value);
     }
+    if (table.type == "Table") WriteTableCellGroups(*style);
     standard.SetStyle(table.type, style);
   }
 }

@@ -38,7 +38,8 @@ constexpr TypeRow kAnnotationTypes[] = {{"DrwText", "Text"},
                                         {"DrwDatumTarget", "Datum target"},
                                         {"AnnIndicatorEdge", "Edge indicator"},
                                         {"DrwRough", "Roughness symbol"},
-                                        {"DrwWelding", "Welding symbol"}};
+                                        {"DrwWelding", "Welding symbol"},
+                                        {"DrwTable", "Table"}};
 
 class QelUjoTypeDictionary : public virtual QelITypeDictionary {
   QEL_CLASS(QelUjoTypeDictionary, QelBaseUnknown);

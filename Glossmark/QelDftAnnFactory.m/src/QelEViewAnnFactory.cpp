@@ -1,6 +1,7 @@
 #include <span>
 
 #include "QelDftArrowFactory.h"
+#include "QelDftBOMFactoryImpl.h"
 #include "QelDftBalloonFactory.h"
 #include "QelDftCoordDimensionFactory.h"
 #include "QelDftDatumFactory.h"
@@ -247,6 +248,11 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
                                  QelIDftStringList* body, int columns, QelIDftTable** table,
                                  int) override {
     return QelDftTableFactoryImpl(this).CreateTableFromLists(position, head, body, columns, table);
+  }
+
+  QelResult CreateBOMTable(const double position[2], QelBaseUnknown* source,
+                           QelHandle<QelIDftTable>& table) override {
+    return QelDftBOMFactoryImpl(this).CreateBOMTable(position, source, table);
   }
 
   QelResult CreateDftBalloon(const double anchor[2], const double position[2],
