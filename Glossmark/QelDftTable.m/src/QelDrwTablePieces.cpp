@@ -101,6 +101,18 @@ QelResult ApplyAngle(BOMData& block, QelIDftTable* table) {
   return kQelOk;
 }
 
+/// A side of the table's box on the sheet; a view without make-up counts as of scale 1.
+template <class Side>
+QelResult MeasureTable(QelIDftTable* table, double& length, Side side) {
+  if (!table) return kQelFail;
+  double scale = 1.0;
+  const QelResult read = QelDrwTableServices::GetScaleOfView(table, scale);
+  if (QelFailed(read) && read != kQelFail) return read;
+  QelMathPoint2D p1, p2, p3;
+  if (BoxOf(table, p1, p2, p3)) length = side(p1, p2, p3) * scale;
+  return kQelOk;
+}
+
 }  // namespace
 
 namespace QelDrwTablePieces {
@@ -227,21 +239,13 @@ QelResult QelDrwTableServices::GetScaleOfView(QelIDftTable* table, double& scale
 }
 
 QelResult QelDrwTableServices::GetHeightOfTable(QelIDftTable* table, double& height) {
-  if (!table) return kQelFail;
-  double scale = 1.0;
-  const QelResult read = GetScaleOfView(table, scale);
-  if (QelFailed(read) && read != kQelFail) return read;
-  QelMathPoint2D p1, p2, p3;
-  if (BoxOf(table, p1, p2, p3)) height = p1.DistanceTo(p3) * scale;
-  return kQelOk;
+  return MeasureTable(table, height, [](QelMathPoint2D p1, QelMathPoint2D, QelMathPoint2D p3) {
+    return p1.DistanceTo(p3);
+  });
 }
 
 QelResult QelDrwTableServices::GetWidthOfTable(QelIDftTable* table, double& width) {
-  if (!table) return kQelFail;
-  double scale = 1.0;
-  const QelResult read = GetScaleOfView(table, scale);
-  if (QelFailed(read) && read != kQelFail) return read;
-  QelMathPoint2D p1, p2, p3;
-  if (BoxOf(table, p1, p2, p3)) width = p1.DistanceTo(p2) * scale;
-  return kQelOk;
+  return MeasureTable(table, width, [](QelMathPoint2D p1, QelMathPoint2D p2, QelMathPoint2D) {
+    return p1.DistanceTo(p2);
+  });
 }
