@@ -16,8 +16,8 @@ constexpr int kColumns = 10;
 
 /// A file of `rows` records of short fields, written once.
 std::string FileOf(int rows) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("glossmark-bench-" + std::to_string(rows) + ".csv");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("glossmark-bench-" + std::to_string(rows) + ".csv");
   std::ofstream file(path, std::ios::binary);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < kColumns; ++column) {

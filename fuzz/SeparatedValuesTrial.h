@@ -39,7 +39,8 @@ inline const char* TrySeparatedValues(std::string_view input) {
       largest = std::max(largest, row.Size());
     }
     if (largest != records.largestFieldCount) return "the largest field count is wrong";
-    if (records.rows.IsEmpty() != input.empty()) return "a text gave no record, or nothing gave one";
+    if (records.rows.IsEmpty() != input.empty())
+      return "a text gave no record, or nothing gave one";
     QelDftSeparatedRecords reread;
     QelDftSeparatedValues::Parse(WriteQuoted(records, separator), separator, reread);
     if (!(reread.rows == records.rows)) return "the quoted records read back otherwise";

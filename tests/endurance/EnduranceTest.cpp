@@ -1,10 +1,16 @@
 // Random calls through the public interfaces, with bad arguments mixed in. Nothing may crash, hang
 // or leak; a refused call must leave the stored data alone; a moved rep must equal a fresh one.
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
+#include "QelDftTableToolBox.h"
+#include "QelDrwCSVTableGenerator.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIAnnFactory.h"
 #include "QelIDftTableEditor.h"
@@ -30,6 +36,7 @@
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/annotation/QelIProduct.h"
+#include "platform/drafting/QelDrwError.h"
 #include "platform/drafting/QelIAnnIsolate.h"
 #include "platform/drafting/QelIDftStyle.h"
 #include "platform/feature/QelSpecTransaction.h"
@@ -98,6 +105,8 @@ class Episode {
                                    &Episode::EditIndicator,
                                    &Episode::EditDatum,
                                    &Episode::EditTable,
+                                   &Episode::SplitTable,
+                                   &Episode::ImportTable,
                                    &Episode::EditCells,
                                    &Episode::EditSelectedCells,
                                    &Episode::EditBill,
@@ -474,6 +483,44 @@ class Episode {
                 [&](T& table) {
                   return table.SetCellBorder(dice_.Index(4), dice_.Index(4), dice_.Index(63));
                 });
+  }
+
+  void SplitTable() {
+    if (!QelIDftTable_var(target_)) return;
+    QelAnnSplitOptions options;
+    switch (dice_.Below(3)) {
+      case 0:
+        options.ActivateMaxHeightCriteria(dice_.Real(40));
+        break;
+      case 1:
+        options.ActivateMaxNumberOfRowsCriteria(dice_.Index(4));
+        break;
+      default:
+        if (const QelIDftTableEditor_var editor = target_) editor->SelectRows(dice_.Index(4), 0);
+    }
+    options.SetNumberOfHeaderRowsToRepeat(dice_.Index(2));
+    options.SetNumberOfFooterRowsToRepeat(dice_.Index(1));
+    options.SetNewTableOffset(dice_.Below(2), dice_.Real(10));
+    options.SetInvertedMode(dice_.OneIn(4));
+    QelListValQelBaseUnknown_var pieces;
+    QelDftTableToolBox::Split(target_.Get(), options, pieces);
+    for (const QelBaseUnknown_var& piece : pieces) Keep(piece);
+  }
+
+  /// A few records of random fields, some quoted, into one of the views.
+  void ImportTable() {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("glossmark-endurance-" + std::to_string(getpid()) + ".csv");
+    {
+      std::ofstream file(path, std::ios::binary);
+      constexpr const char* kPieces[] = {"a", "\"b,c\"", "\"d\"\"e\"", ",", "\n", "\r\n", "\""};
+      for (int piece = dice_.Below(12); piece >= 0; --piece) file << dice_.Pick(kPieces);
+    }
+    QelIView_var view = dice_.Pick(views_);
+    QelDrwCSVTableGenerator::CreateTableFromCSVFile(view, {dice_.Real(100), dice_.Real(100)},
+                                                    dice_.Real(30), path.string(), nullptr);
+    std::filesystem::remove(path);
+    QelDrwError::TakeShownErrors();
   }
 
   // Not `SetNbRows` nor `SetNbColumns`: they set the stored counts alone, and leave a table whose

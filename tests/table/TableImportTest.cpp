@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "QelDftSeparatedValues.h"
 #include "QelDrwCSVTableGenerator.h"
 
 #include "platform/drafting/QelDrwError.h"
@@ -16,10 +17,8 @@ class TableImportTest : public PublicTableTest {
  protected:
   void SetUp() override {
     path_ = std::filesystem::temp_directory_path() /
-            ("glossmark-import-" + std::string(testing::UnitTest::GetInstance()
-                                                   ->current_test_info()
-                                                   ->name()) +
-             ".csv");
+            ("glossmark-import-" +
+             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".csv");
   }
   void TearDown() override {
     std::filesystem::remove(path_);
@@ -144,6 +143,48 @@ TEST_F(TableImportTest, AnOpenQuoteKeepsTheRestAndAFolderOrAMissingFileFails) {
   EXPECT_EQ(ImportPath("/nonexistent/file.csv"), kQelFail);
   EXPECT_TRUE(ShownKeys().empty());
   EXPECT_EQ(Tables(view).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Exported with a common writer: quoted where needed, records ended by CR LF, a line feed inside a
+// quoted field as it stands.
+const std::vector<std::vector<std::string>> kExportedParts = {
+    {"Pos.", "Désignation", "Qté", "Remarque"},
+    {"1", "Vis à tête, M8×20", "4", "ISO 4762"},
+    {"2", "Rondelle \"plate\"", "8", ""},
+    {"3", "Écrou\nfreiné", "4", "zingué; noir"},
+    {"4", "Goupille Ø6", "2", "ajustée"}};
+
+std::vector<QelUnicodeString> ExpectedTexts() {
+  std::vector<QelUnicodeString> texts;
+  for (const auto& row : kExportedParts) texts.insert(texts.end(), row.begin(), row.end());
+  return texts;
+}
+
+TEST_F(TableImportTest, ExportedFilesImportAsWritten) {
+  for (const char* name : {"parts-comma-crlf.csv", "parts-no-final-line-feed.csv"}) {
+    const std::size_t before = Tables(view).size();
+    ASSERT_EQ(ImportPath(GLOSSMARK_SOURCE_DIR "/tests/table/data/" + std::string(name)), kQelOk);
+    ASSERT_EQ(Tables(view).size(), before + 1) << name;
+    const QelIDftTable_var table = Tables(view).back();
+    EXPECT_EQ(Rows(table), 5) << name;
+    EXPECT_EQ(Texts(table), ExpectedTexts()) << name;
+  }
+  // Where the decimal point is a comma, the semicolon separates.
+  std::string bytes;
+  ASSERT_EQ(QelDftSeparatedValues::ReadFile(
+                GLOSSMARK_SOURCE_DIR "/tests/table/data/parts-semicolon.csv", "rt", bytes),
+            kQelOk);
+  QelDftSeparatedRecords records;
+  QelDftSeparatedValues::Parse(bytes, ';', records);
+  std::vector<QelUnicodeString> texts;
+  for (const QelListValQelUnicodeString& row : records.rows) {
+    texts.insert(texts.end(), row.begin(), row.end());
+  }
+  EXPECT_EQ(texts, ExpectedTexts());
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "platform/annotation/QelAnnSubstituteColorAdapter.h"
 #include "platform/annotation/QelClipboard.h"
-#include "platform/annotation/QelICutAndPastable.h"
 #include "platform/annotation/QelIAnnBOM.h"
+#include "platform/annotation/QelICutAndPastable.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelIAnnIsolate.h"
 #include "platform/feature/QelFeatureInterfaces.h"
@@ -24,13 +24,14 @@ class TableIsolationTest : public PublicTableTest {
  protected:
   static QelColor LinesColor(const QelBaseUnknown_var& object) {
     QelVisPropertiesValues values;
-    QelIVisProperties_var(object)->GetPropertiesAtt(values, QelVisPropertyType::Color,
-                                                    QelVisGeometry::Lines, QelVisSubElement::Shapes);
+    QelIVisProperties_var(object)->GetPropertiesAtt(
+        values, QelVisPropertyType::Color, QelVisGeometry::Lines, QelVisSubElement::Shapes);
     return values.color.value_or(QelColor{1, 1, 1, 1});
   }
   static void SetLinesColor(const QelBaseUnknown_var& object, QelColor color) {
     QelIVisProperties_var(object)->SetPropertiesAtt({.color = color}, QelVisPropertyType::Color,
-                                                    QelVisGeometry::Lines, QelVisSubElement::Shapes);
+                                                    QelVisGeometry::Lines,
+                                                    QelVisSubElement::Shapes);
   }
   static bool SameRGB(QelColor a, QelColor b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
@@ -60,6 +61,8 @@ TEST_F(TableIsolationTest, IsolationCutsTheLinksToTheProductStructure) {
   QelListValQelBaseUnknown_var links;
   table->GetPSLinks(links);
   EXPECT_TRUE(links.IsEmpty());
+  for (int column = 1; column <= 2; ++column) EXPECT_TRUE(Cell(table, 1, column)) << column;
+  EXPECT_EQ(Access(table)->GetSpecObjects(Keys::GetKeyDrwTableCellList()).Size(), 2);
 }
 
 TEST_F(TableIsolationTest, AnUpgradeStampsTheCurrentVersionOnEveryTable) {

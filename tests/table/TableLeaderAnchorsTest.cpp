@@ -55,10 +55,9 @@ TEST_F(TableLeaderAnchorsTest, AStoredAnchorGrowsTheListWithZeros) {
   const QelIAnnLeadersAnchor_var anchors = table;
   const QelAnnLeaderAnchor given(2.5, Mode::WithViewScale, {0, 0});
   ASSERT_EQ(anchors->SetLeaderAnchor(3, &given), kQelOk);
-  EXPECT_THAT(Access(table)
-                  ->GetDoubles(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta())
-                  .Items(),
-              testing::ElementsAre(0.0, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0, 0.0));
+  EXPECT_THAT(
+      Access(table)->GetDoubles(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta()).Items(),
+      testing::ElementsAre(0.0, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0, 0.0));
   QelRef<QelAnnLeaderAnchor> third;
   ASSERT_EQ(anchors->GetLeaderAnchor(3, third), kQelOk);
   EXPECT_EQ(third->GetDelta(), 2.5);

@@ -51,8 +51,7 @@ QelResult ComputeAnchorShift(QelIDrwAnnotationComponent* component, int from, in
   const Box box = BoxOf(*component);
   const auto column = [](int anchor) { return (anchor - 1) / 3; };
   const auto row = [](int anchor) { return (anchor - 1) % 3; };
-  shift = {box.width * 0.5 * (column(to) - column(from)),
-           box.height * 0.5 * (row(from) - row(to))};
+  shift = {box.width * 0.5 * (column(to) - column(from)), box.height * 0.5 * (row(from) - row(to))};
   return kQelOk;
 }
 
@@ -343,8 +342,7 @@ QelResult QelDftTableToolBox::Split(QelBaseUnknown* table, const QelAnnSplitOpti
 
   // Every piece made gets the anchor point back, on every path.
   std::vector<QelBaseUnknown_var> made{table};
-  QelResult result =
-      ReanchorInPlace(table, choices.invertedMode ? kBottomLeft : kTopLeft);
+  QelResult result = ReanchorInPlace(table, choices.invertedMode ? kBottomLeft : kTopLeft);
   if (QelSucceeded(result)) result = SplitTable(table, choices, pieces, made);
   for (const QelBaseUnknown_var& piece : made) {
     if (!QEL_CHECK_HANDLE(QelIDftTable_var(piece))) continue;

@@ -79,7 +79,8 @@ QelResult CreateNextSheetView(const QelIView_var& view, QelIView_var& next) {
   const QelISheet_var sheet = view->GetSheet();
   const QelIDrawing_var drawing = sheet ? sheet->GetDrawing() : nullptr;
   QEL_REQUIRE_HANDLE(drawing);
-  const QelISheet_var created = factory->CreateSheet(sheet->GetFormatWidth(), sheet->GetFormatHeight());
+  const QelISheet_var created =
+      factory->CreateSheet(sheet->GetFormatWidth(), sheet->GetFormatHeight());
   QEL_REQUIRE_HANDLE(created && QelSucceeded(drawing->AddSheet(created)));
   switch (view->GetViewType()) {
     case QelViewType::Main:
@@ -161,11 +162,9 @@ QelResult FillPiece(const QelIView_var& view, const double position[2], double m
 
 }  // namespace
 
-QelResult QelDrwCSVTableGenerator::CreateTableFromCSVFile(QelIView_var& view,
-                                                          const QelMathPoint2D& position,
-                                                          const double& maxHeight,
-                                                          const QelUnicodeString& path,
-                                                          QelIDrwTextProperties* /*textProperties*/) {
+QelResult QelDrwCSVTableGenerator::CreateTableFromCSVFile(
+    QelIView_var& view, const QelMathPoint2D& position, const double& maxHeight,
+    const QelUnicodeString& path, QelIDrwTextProperties* /*textProperties*/) {
   QEL_REQUIRE_HANDLE(view);
   QelDftSeparatedRecords records;
   QEL_TRY(ReadCSVFile(records, path));

@@ -37,7 +37,8 @@ class QelEDrwTableCutAndPastable : public QelEDrwAnnotationCCP {
   QelResult DoPostProcessUpdate(const QelBaseUnknown_Associations& associations,
                                 const QelFormat* format,
                                 const QelListValQelBaseUnknown_var& copies) override {
-    const QelResult result = QelEDrwAnnotationCCP::DoPostProcessUpdate(associations, format, copies);
+    const QelResult result =
+        QelEDrwAnnotationCCP::DoPostProcessUpdate(associations, format, copies);
     const QelIAnnBOMRepresentation_var items = this;
     QEL_REQUIRE_HANDLE(items);
     const QelIAnnBOM_var bom = items->GetAssociatedBOM();
