@@ -57,6 +57,12 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
   block.table->GetMargins(&rowMargin, &columnMargin);
   const int alignment = TitleAlignment(block.textProperties);
   for (const QelIDftTable_var& piece : QelDrwTablePieces::Chain(table)) {
+    piece->SetMargins(rowMargin, columnMargin);
+    if (QelDrwTablePieces::DirectionOf(block) < 0) piece->Invert(2);
+    if (const QelIVisProperties_var properties = piece)
+      properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
+    // The copy of the text properties anchors every cell alike: the title rows come after it.
+    if (const QelIDrwTextProperties_var text = piece) text->SetValue(block.textProperties);
     int columns = 0;
     piece->GetNbColumns(&columns);
     if (!block.updateMode && block.titleRows > 0) {
@@ -67,11 +73,6 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
         MergeTitleRow(*piece, 1, columns, kBorderBottom, alignment);
       }
     }
-    piece->SetMargins(rowMargin, columnMargin);
-    if (QelDrwTablePieces::DirectionOf(block) < 0) piece->Invert(2);
-    if (const QelIVisProperties_var properties = piece)
-      properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
-    if (const QelIDrwTextProperties_var text = piece) text->SetValue(block.textProperties);
   }
   return kQelOk;
 }
