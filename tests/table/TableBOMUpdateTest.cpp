@@ -1,6 +1,8 @@
 #include "BomFixture.h"
 #include "QelDrwTableServices.h"
+#include "QelIDrwTableModel.h"
 
+#include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwTableAssociation.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "tests/support/FailedChecks.h"
@@ -61,6 +63,20 @@ TEST_F(BomUpdate, ATableOfAProductShowsItsSectionAndRecapitulationAtEachBuild) {
   QelISpecObject_var(table)->Update();
   EXPECT_EQ(Tables(), 2);
   EXPECT_EQ(Column(table, 2).back(), "P4");
+}
+
+TEST_F(BomUpdate, AnUpdatedTableTurnedPastAQuarterGivesItsPiecesTheAngleWithinAQuarter) {
+  // More rows than the sheet holds below the table: a second piece follows.
+  MakeAssembly(40);
+  const QelIDftTable_var table = OneCell();
+  ASSERT_EQ(table->AddPSLink(root.Get()), kQelOk);
+  QelIDrwTableModel_var(table)->SetGlobalFlag(1);
+  QelIDrwAnnotation_var(table)->SetOrientation(170);
+  QelISpecObject_var(table)->Update();
+  const QelIDftTable_var next = Next(table);
+  ASSERT_TRUE(next);
+  EXPECT_NEAR(QelIDrwAnnotation_var(table)->GetOrientation(), -10, 1e-9);
+  EXPECT_NEAR(QelIDrwAnnotation_var(next)->GetOrientation(), -10, 1e-9);
 }
 
 TEST_F(BomUpdate, AnAssociativeTableShowsItsAssociationUnderOneTitle) {

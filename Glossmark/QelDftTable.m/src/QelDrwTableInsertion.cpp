@@ -26,9 +26,6 @@ using namespace QelDrwTablePieces;
 
 namespace {
 
-constexpr double kFontSize = 3.5;
-constexpr double kRowMargin = 0.5;
-constexpr double kColumnMargin = 1.0;
 constexpr double kEstimateFallback = 6.125;
 constexpr double kPieceGap = 5.0;
 constexpr double kColumnGap = 20.0;

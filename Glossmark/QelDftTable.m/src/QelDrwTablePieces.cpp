@@ -57,6 +57,12 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
   block.table->GetMargins(&rowMargin, &columnMargin);
   const int alignment = TitleAlignment(block.textProperties);
   for (const QelIDftTable_var& piece : QelDrwTablePieces::Chain(table)) {
+    piece->SetMargins(rowMargin, columnMargin);
+    if (QelDrwTablePieces::DirectionOf(block) < 0) piece->Invert(2);
+    if (const QelIVisProperties_var properties = piece)
+      properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
+    // The copy of the text properties anchors every cell alike: the title rows come after it.
+    if (const QelIDrwTextProperties_var text = piece) text->SetValue(block.textProperties);
     int columns = 0;
     piece->GetNbColumns(&columns);
     if (!block.updateMode && block.titleRows > 0) {
@@ -67,11 +73,6 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
         MergeTitleRow(*piece, 1, columns, kBorderBottom, alignment);
       }
     }
-    piece->SetMargins(rowMargin, columnMargin);
-    if (QelDrwTablePieces::DirectionOf(block) < 0) piece->Invert(2);
-    if (const QelIVisProperties_var properties = piece)
-      properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
-    if (const QelIDrwTextProperties_var text = piece) text->SetValue(block.textProperties);
   }
   return kQelOk;
 }
@@ -98,6 +99,18 @@ QelResult ApplyAngle(BOMData& block, QelIDftTable* table) {
     const double move[2] = {d.x - turned.x, d.y - turned.y};
     annotation->Move(move);
   }
+  return kQelOk;
+}
+
+/// A side of the table's box on the sheet; a view without make-up counts as of scale 1.
+template <class Side>
+QelResult MeasureTable(QelIDftTable* table, double& length, Side side) {
+  if (!table) return kQelFail;
+  double scale = 1.0;
+  const QelResult read = QelDrwTableServices::GetScaleOfView(table, scale);
+  if (QelFailed(read) && read != kQelFail) return read;
+  QelMathPoint2D p1, p2, p3;
+  if (BoxOf(table, p1, p2, p3)) length = side(p1, p2, p3) * scale;
   return kQelOk;
 }
 
@@ -227,21 +240,13 @@ QelResult QelDrwTableServices::GetScaleOfView(QelIDftTable* table, double& scale
 }
 
 QelResult QelDrwTableServices::GetHeightOfTable(QelIDftTable* table, double& height) {
-  if (!table) return kQelFail;
-  double scale = 1.0;
-  const QelResult read = GetScaleOfView(table, scale);
-  if (QelFailed(read) && read != kQelFail) return read;
-  QelMathPoint2D p1, p2, p3;
-  if (BoxOf(table, p1, p2, p3)) height = p1.DistanceTo(p3) * scale;
-  return kQelOk;
+  return MeasureTable(table, height, [](QelMathPoint2D p1, QelMathPoint2D, QelMathPoint2D p3) {
+    return p1.DistanceTo(p3);
+  });
 }
 
 QelResult QelDrwTableServices::GetWidthOfTable(QelIDftTable* table, double& width) {
-  if (!table) return kQelFail;
-  double scale = 1.0;
-  const QelResult read = GetScaleOfView(table, scale);
-  if (QelFailed(read) && read != kQelFail) return read;
-  QelMathPoint2D p1, p2, p3;
-  if (BoxOf(table, p1, p2, p3)) width = p1.DistanceTo(p2) * scale;
-  return kQelOk;
+  return MeasureTable(table, width, [](QelMathPoint2D p1, QelMathPoint2D p2, QelMathPoint2D) {
+    return p1.DistanceTo(p2);
+  });
 }

@@ -392,11 +392,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     const QelIDftTable_var table = this;
     QEL_REQUIRE_HANDLE(model);
     QEL_REQUIRE_HANDLE(table);
-    int columns = 0;
-    table->GetNbColumns(&columns);
-    QEL_REQUIRE(columns >= 1);
     QelListValQelUnicodeString ids;
-    QEL_REQUIRE(GetColumnIDs(ids) == kQelOk && ids.Size() == columns);
+    QEL_TRY(ReadColumnIDs(*table, ids));
     const QelListValQelUnicodeString target = TargetColumns(ids, properties);
     QEL_REQUIRE(RemoveStrayColumns(*table, ids, target) == kQelOk);
     QelRawCollint added;
@@ -418,11 +415,9 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     const QelIDftTable_var table = this;
     QEL_REQUIRE_HANDLE(bom);
     QEL_REQUIRE_HANDLE(table);
-    int columns = 0;
-    table->GetNbColumns(&columns);
-    QEL_REQUIRE(columns >= 1);
     QelListValQelUnicodeString ids;
-    QEL_REQUIRE(GetColumnIDs(ids) == kQelOk && ids.Size() == columns);
+    QEL_TRY(ReadColumnIDs(*table, ids));
+    const int columns = ids.Size();
     QelRawColldouble widths;
     QEL_REQUIRE(bom->GetColumnWidths(widths) == kQelOk && widths.Size() <= columns);
     int k = 1;
@@ -441,6 +436,15 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   }
 
  private:
+  /// The ids of the columns, one a column, of a table that has some.
+  QelResult ReadColumnIDs(QelIDftTable& table, QelListValQelUnicodeString& ids) {
+    int columns = 0;
+    table.GetNbColumns(&columns);
+    QEL_REQUIRE(columns >= 1);
+    QEL_REQUIRE(GetColumnIDs(ids) == kQelOk && ids.Size() == columns);
+    return kQelOk;
+  }
+
   /// The ids of the rows as shown, one a row.
   QelResult ReadIDsOfRows(QelIDftTable& table, QelRawCollint& ids) {
     int rows = 0;
