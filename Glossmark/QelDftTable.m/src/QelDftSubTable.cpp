@@ -80,14 +80,21 @@ class SelectedCells {
  public:
   explicit SelectedCells(QelBaseUnknown* object) : table_(object), editor_(object) {}
 
-  QelResult Open() {
+  /// The counts, and the block as the editor has it.
+  QelResult Read() {
     QEL_REQUIRE_HANDLE(table_);
     QEL_REQUIRE_HANDLE(editor_);
-    int rows = 0;
-    int columns = 0;
-    table_->GetNbRows(&rows);
-    table_->GetNbColumns(&columns);
+    table_->GetNbRows(&rows_);
+    table_->GetNbColumns(&columns_);
     editor_->GetSelection(&firstRow_, &firstColumn_, &lastRow_, &lastColumn_);
+    return kQelOk;
+  }
+
+  /// The block completed: no selection stands for every cell.
+  QelResult Open() {
+    QEL_TRY(Read());
+    const int rows = rows_;
+    const int columns = columns_;
     firstRow_ = std::max(firstRow_, 1);
     firstColumn_ = std::max(firstColumn_, 1);
     if (lastRow_ < 1) lastRow_ = rows;
@@ -98,6 +105,13 @@ class SelectedCells {
   }
 
   QelIDftTable& Table() const { return *table_; }
+  int FirstRow() const { return firstRow_; }
+  int FirstColumn() const { return firstColumn_; }
+  /// Whether the editor has selected exactly one cell of the table.
+  bool IsOneSelectedCell() const {
+    return firstRow_ >= 1 && firstRow_ == lastRow_ && lastRow_ <= rows_ && firstColumn_ >= 1 &&
+           firstColumn_ == lastColumn_ && lastColumn_ <= columns_;
+  }
   bool IsOneCell() const { return firstRow_ == lastRow_ && firstColumn_ == lastColumn_; }
 
   /// Row by row, while `visit` (row, column) answers true.
@@ -185,25 +199,17 @@ class SelectedCells {
   int firstColumn_ = 0;
   int lastRow_ = 0;
   int lastColumn_ = 0;
+  int rows_ = 0;
+  int columns_ = 0;
 };
 
 }  // namespace
 
 QelResult QelDftSubTable::SetFrameContent(QelBaseUnknown* content) {
-  const QelIDftTable_var table = this;
-  const QelIDftTableEditor_var editor = this;
-  QEL_REQUIRE_HANDLE(table);
-  QEL_REQUIRE_HANDLE(editor);
-  int rows = 0;
-  int columns = 0;
-  table->GetNbRows(&rows);
-  table->GetNbColumns(&columns);
-  int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
-  editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn);
-  const bool oneCell = firstRow >= 1 && firstRow == lastRow && lastRow <= rows &&
-                       firstColumn >= 1 && firstColumn == lastColumn && lastColumn <= columns;
-  QEL_REQUIRE(oneCell);
-  return table->SetCellFrameContent(firstRow, firstColumn, content);
+  SelectedCells cells(this);
+  QEL_TRY(cells.Read());
+  QEL_REQUIRE(cells.IsOneSelectedCell());
+  return cells.Table().SetCellFrameContent(cells.FirstRow(), cells.FirstColumn(), content);
 }
 
 QelResult QelDftSubTable::SetTextParameter(const Parameter& parameter, int value) {
