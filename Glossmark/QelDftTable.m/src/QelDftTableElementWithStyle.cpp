@@ -175,7 +175,13 @@ QelResult QelDftTableElementWithStyle::ApplyMargins(const QelIDftStyle& style,
   if (!table) return kQelFail;
   const float horizontal = MarginOf(style, prefix, "HorizontalMargin");
   const float vertical = MarginOf(style, prefix, "VerticalMargin");
-  table->SetMargins(horizontal, vertical);
+  // Margins that stay as they are would only have every cell measured and wrapped again.
+  float currentHorizontal = -1.0F;
+  float currentVertical = -1.0F;
+  table->GetMargins(&currentHorizontal, &currentVertical);
+  if (currentHorizontal != horizontal || currentVertical != vertical) {
+    table->SetMargins(horizontal, vertical);
+  }
   return kQelOk;
 }
 
