@@ -201,9 +201,19 @@ QelResult QelDftTableElementWithStyle::ApplyCellLayout(const QelIDftStyle& style
     QEL_REQUIRE_HANDLE(editor);
     editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn);
   }
+  // A cell that has the anchor already is left alone, its text unwritten.
+  int columns = 0;
+  table->GetNbColumns(&columns);
+  QelRawCollint anchors;
+  if (QelFailed(table->GetCellAlignments(anchors))) anchors.Items().clear();
+  const auto hasAnchor = [&](int row, int column) {
+    const std::int64_t index = std::int64_t{row - 1} * columns + column - 1;
+    return index >= 0 && index < std::ssize(anchors.Items()) &&
+           anchors.Items()[static_cast<std::size_t>(index)] == anchor;
+  };
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
-      table->SetCellAlignment(row, column, anchor);
+      if (!hasAnchor(row, column)) table->SetCellAlignment(row, column, anchor);
     }
   }
   return kQelOk;
