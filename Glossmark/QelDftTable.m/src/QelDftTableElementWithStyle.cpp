@@ -137,8 +137,12 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
   if (const QelIVisProperties_var graphic = this) {
     SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes);
   }
+  // Without a leader nothing follows the leader group, and a delta stored for each of the
+  // 4 x (rows + columns) anchors would cost a write per anchor.
   if (const QelIDftElementWithLeader_var element = this) {
-    ApplyLeaderStyle(*style, "Leader", *element, mode, context);
+    int leaders = 0;
+    element->GetNbLeader(&leaders);
+    if (leaders > 0) ApplyLeaderStyle(*style, "Leader", *element, mode, context);
   }
   return kQelOk;
 }
