@@ -285,6 +285,7 @@ class Episode {
   }
 
   void SetProperty() {
+    WrapTable();
     using I = QelIDrwTextProperties;
     TryOneOf<I>(
         [&](I& look) { return look.SetBold(dice_.OneIn(2)); },
@@ -306,6 +307,7 @@ class Episode {
   }
 
   void SetSetting() {
+    WrapTable();
     using I = QelIDrwTextProperties;
     TryOneOf<I>(
         [&](I& look) { return look.SetAnchorPoint(dice_.Index(30)); },

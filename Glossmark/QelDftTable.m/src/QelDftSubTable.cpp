@@ -39,14 +39,6 @@ namespace {
 using Property = QelDrwTextProperty;
 using Parameter = QelDrwTextParameter;
 
-/// The cell's text asked for `Interface`; empty when it has none.
-template <class Interface>
-QelHandle<Interface> CellAs(QelIDftTable& table, int row, int column) {
-  QelHandle<Interface> cell;
-  table.GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out()));
-  return cell;
-}
-
 /// A value and the flag that tells whether the cell's own runs share it.
 template <class Value>
 struct Reading {
@@ -55,15 +47,15 @@ struct Reading {
 };
 
 /// The colour of a whole cell text is its graphic colour; that of a part goes into its runs.
-QelResult SetCellColor(QelIDftTable& table, int row, int column, int packed) {
-  const QelIDrwSubString_var part = CellAs<QelIDrwSubString>(table, row, column);
+QelResult SetCellColor(const QelBaseUnknown_var& text, int packed) {
+  const QelIDrwSubString_var part = text;
   if (!part) return kQelOk;
   int start = 0;
   int end = 0;
   // Nothing selected in the cell fails and leaves (0, 0): the whole text.
   part->GetSubString(start, end, QelDrwSubStringMode::Positions);
   if (start != 0 || end != 0) return part->SetParameter(Property::Color, packed);
-  const QelIVisProperties_var graphic = CellAs<QelIVisProperties>(table, row, column);
+  const QelIVisProperties_var graphic = text;
   if (!graphic) return kQelOk;
   int red = 0;
   int green = 0;
@@ -80,24 +72,49 @@ class SelectedCells {
  public:
   explicit SelectedCells(QelBaseUnknown* object) : table_(object), editor_(object) {}
 
-  QelResult Open() {
+  /// The counts, and the block as the editor has it.
+  QelResult Read() {
     QEL_REQUIRE_HANDLE(table_);
     QEL_REQUIRE_HANDLE(editor_);
-    int rows = 0;
-    int columns = 0;
-    table_->GetNbRows(&rows);
-    table_->GetNbColumns(&columns);
+    table_->GetNbRows(&rows_);
+    table_->GetNbColumns(&columns_);
     editor_->GetSelection(&firstRow_, &firstColumn_, &lastRow_, &lastColumn_);
+    return kQelOk;
+  }
+
+  /// The block completed: no selection stands for every cell.
+  QelResult Open() {
+    QEL_TRY(Read());
+    const int rows = rows_;
+    const int columns = columns_;
     firstRow_ = std::max(firstRow_, 1);
     firstColumn_ = std::max(firstColumn_, 1);
     if (lastRow_ < 1) lastRow_ = rows;
     if (lastColumn_ < 1) lastColumn_ = columns;
     QEL_REQUIRE(firstRow_ <= lastRow_ && lastRow_ <= rows && firstColumn_ <= lastColumn_ &&
                 lastColumn_ <= columns);
+    // One read of every cell, in place of a look-up for each.
+    if (QelFailed(table_->GetCells(texts_)) || texts_.Size() != rows * columns) texts_.RemoveAll();
     return kQelOk;
   }
 
+  /// The text of a cell of the table, asked for `Interface`; empty when it has none.
+  template <class Interface>
+  QelHandle<Interface> Cell(int row, int column) const {
+    if (!texts_.IsEmpty()) return QelHandle<Interface>(texts_[(row - 1) * columns_ + column]);
+    QelHandle<Interface> cell;
+    table_->GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out()));
+    return cell;
+  }
+
   QelIDftTable& Table() const { return *table_; }
+  int FirstRow() const { return firstRow_; }
+  int FirstColumn() const { return firstColumn_; }
+  /// Whether the editor has selected exactly one cell of the table.
+  bool IsOneSelectedCell() const {
+    return firstRow_ >= 1 && firstRow_ == lastRow_ && lastRow_ <= rows_ && firstColumn_ >= 1 &&
+           firstColumn_ == lastColumn_ && lastColumn_ <= columns_;
+  }
   bool IsOneCell() const { return firstRow_ == lastRow_ && firstColumn_ == lastColumn_; }
 
   /// Row by row, while `visit` (row, column) answers true.
@@ -117,7 +134,7 @@ class SelectedCells {
   QelResult WriteEach(Set set) {
     int failures = 0;
     QEL_TRY(ForEach([&](int row, int column) {
-      if (const QelHandle<Interface> cell = CellAs<Interface>(*table_, row, column)) {
+      if (const QelHandle<Interface> cell = Cell<Interface>(row, column)) {
         if (QelFailed(set(*cell))) ++failures;
       }
       return true;
@@ -148,7 +165,7 @@ class SelectedCells {
   template <class Interface, class Value, class Get>
   QelResult ReadEachCell(Value& value, Get get) {
     return ReadEach(value, [&](int row, int column, Value& read) {
-      const QelHandle<Interface> cell = CellAs<Interface>(*table_, row, column);
+      const QelHandle<Interface> cell = Cell<Interface>(row, column);
       if (cell) get(*cell, read);
       return static_cast<bool>(cell);
     });
@@ -159,7 +176,7 @@ class SelectedCells {
   QelResult ReadProperty(Property property, Value& value, int& uniform) {
     QEL_TRY(Open());
     Reading<Value> answer;
-    if (const auto cell = CellAs<QelIDrwSubString>(*table_, firstRow_, firstColumn_)) {
+    if (const auto cell = Cell<QelIDrwSubString>(firstRow_, firstColumn_)) {
       cell->GetParameter(property, answer.value, answer.uniform);
     }
     value = answer.value;
@@ -168,7 +185,7 @@ class SelectedCells {
     if (IsOneCell()) return kQelOk;
     bool differs = false;
     QEL_TRY(ForEach([&](int row, int column) {
-      const QelIDrwSubString_var cell = CellAs<QelIDrwSubString>(*table_, row, column);
+      const QelIDrwSubString_var cell = Cell<QelIDrwSubString>(row, column);
       if (!cell) return true;
       Reading<Value> read;
       cell->GetParameter(property, read.value, read.uniform);
@@ -185,25 +202,18 @@ class SelectedCells {
   int firstColumn_ = 0;
   int lastRow_ = 0;
   int lastColumn_ = 0;
+  int rows_ = 0;
+  int columns_ = 0;
+  QelListValQelBaseUnknown_var texts_;
 };
 
 }  // namespace
 
 QelResult QelDftSubTable::SetFrameContent(QelBaseUnknown* content) {
-  const QelIDftTable_var table = this;
-  const QelIDftTableEditor_var editor = this;
-  QEL_REQUIRE_HANDLE(table);
-  QEL_REQUIRE_HANDLE(editor);
-  int rows = 0;
-  int columns = 0;
-  table->GetNbRows(&rows);
-  table->GetNbColumns(&columns);
-  int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
-  editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn);
-  const bool oneCell = firstRow >= 1 && firstRow == lastRow && lastRow <= rows &&
-                       firstColumn >= 1 && firstColumn == lastColumn && lastColumn <= columns;
-  QEL_REQUIRE(oneCell);
-  return table->SetCellFrameContent(firstRow, firstColumn, content);
+  SelectedCells cells(this);
+  QEL_TRY(cells.Read());
+  QEL_REQUIRE(cells.IsOneSelectedCell());
+  return cells.Table().SetCellFrameContent(cells.FirstRow(), cells.FirstColumn(), content);
 }
 
 QelResult QelDftSubTable::SetTextParameter(const Parameter& parameter, int value) {
@@ -234,7 +244,7 @@ QelResult QelDftSubTable::SetProperty(const Property& property, const int& value
   SelectedCells cells(this);
   int failures = 0;
   QEL_TRY(cells.ForEach([&](int row, int column) {
-    if (QelFailed(SetCellColor(cells.Table(), row, column, value))) ++failures;
+    if (QelFailed(SetCellColor(cells.Cell<QelBaseUnknown>(row, column), value))) ++failures;
     return true;
   }));
   return failures == 0 ? kQelOk : kQelFail;
@@ -292,7 +302,7 @@ QelResult QelDftSubTable::GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) {
 QelResult QelDftSubTable::SetUnitDisplayMode(const QelDrwUnitDisplayMode& mode) {
   SelectedCells cells(this);
   return cells.ForEach([&](int row, int column) {
-    if (const auto cell = CellAs<QelIDrwTextProperties>(cells.Table(), row, column)) {
+    if (const auto cell = cells.Cell<QelIDrwTextProperties>(row, column)) {
       cell->SetUnitDisplayMode(mode);
     }
     return true;

@@ -137,8 +137,12 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
   if (const QelIVisProperties_var graphic = this) {
     SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes);
   }
+  // Without a leader nothing follows the leader group, and a delta stored for each of the
+  // 4 x (rows + columns) anchors would cost a write per anchor.
   if (const QelIDftElementWithLeader_var element = this) {
-    ApplyLeaderStyle(*style, "Leader", *element, mode, context);
+    int leaders = 0;
+    element->GetNbLeader(&leaders);
+    if (leaders > 0) ApplyLeaderStyle(*style, "Leader", *element, mode, context);
   }
   return kQelOk;
 }
@@ -175,7 +179,13 @@ QelResult QelDftTableElementWithStyle::ApplyMargins(const QelIDftStyle& style,
   if (!table) return kQelFail;
   const float horizontal = MarginOf(style, prefix, "HorizontalMargin");
   const float vertical = MarginOf(style, prefix, "VerticalMargin");
-  table->SetMargins(horizontal, vertical);
+  // Margins that stay as they are would only have every cell measured and wrapped again.
+  float currentHorizontal = -1.0F;
+  float currentVertical = -1.0F;
+  table->GetMargins(&currentHorizontal, &currentVertical);
+  if (currentHorizontal != horizontal || currentVertical != vertical) {
+    table->SetMargins(horizontal, vertical);
+  }
   return kQelOk;
 }
 
@@ -195,9 +205,19 @@ QelResult QelDftTableElementWithStyle::ApplyCellLayout(const QelIDftStyle& style
     QEL_REQUIRE_HANDLE(editor);
     editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn);
   }
+  // A cell that has the anchor already is left alone, its text unwritten.
+  int columns = 0;
+  table->GetNbColumns(&columns);
+  QelRawCollint anchors;
+  if (QelFailed(table->GetCellAlignments(anchors))) anchors.Items().clear();
+  const auto hasAnchor = [&](int row, int column) {
+    const std::int64_t index = std::int64_t{row - 1} * columns + column - 1;
+    return index >= 0 && index < std::ssize(anchors.Items()) &&
+           anchors.Items()[static_cast<std::size_t>(index)] == anchor;
+  };
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
-      table->SetCellAlignment(row, column, anchor);
+      if (!hasAnchor(row, column)) table->SetCellAlignment(row, column, anchor);
     }
   }
   return kQelOk;

@@ -45,6 +45,18 @@ int WithJustification(int anchor, int justification) {
 
 }  // namespace
 
+// A style of the cells' characters, a real setting of the cell texts, and a real property of
+// their characters.
+#define QEL_TABLE_FLAG(Name, Key)                                                      \
+  QelResult Get##Name(QelBoolean& on) override { return ReadFlag(Property::Key, on); } \
+  QelResult Set##Name(QelBoolean on) override { return WriteFlag(Property::Key, on ? 1 : 0); }
+#define QEL_TABLE_PARAMETER(Name, Key)                                                         \
+  QelResult Get##Name(double& value) override { return ReadParameter(Parameter::Key, value); } \
+  QelResult Set##Name(double value) override { return WriteParameter(Parameter::Key, value); }
+#define QEL_TABLE_PROPERTY(Name, Key)                                                    \
+  QelResult Get##Name(double& value) override { return ReadReal(Property::Key, value); } \
+  QelResult Set##Name(double value) override { return WriteReal(Property::Key, value); }
+
 class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
   GLOSSMARK_CLASS(QelDrwTableTextProp, QelDrwAnnCompTextProperties);
 
@@ -96,26 +108,12 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
         [&](QelIDftSubTable& cells) { return cells.SetProperty(Property::Color, packed); });
   }
 
-  QelResult GetBold(QelBoolean& on) override { return ReadFlag(Property::Bold, on); }
-  QelResult SetBold(QelBoolean on) override { return WriteFlag(Property::Bold, on ? 1 : 0); }
-  QelResult GetItalic(QelBoolean& on) override { return ReadFlag(Property::Italic, on); }
-  QelResult SetItalic(QelBoolean on) override { return WriteFlag(Property::Italic, on ? 1 : 0); }
-  QelResult GetUnderline(QelBoolean& on) override { return ReadFlag(Property::Underline, on); }
-  QelResult SetUnderline(QelBoolean on) override {
-    return WriteFlag(Property::Underline, on ? 1 : 0);
-  }
-  QelResult GetOverline(QelBoolean& on) override { return ReadFlag(Property::Overline, on); }
-  QelResult SetOverline(QelBoolean on) override {
-    return WriteFlag(Property::Overline, on ? 1 : 0);
-  }
-  QelResult GetStrikeThru(QelBoolean& on) override { return ReadFlag(Property::Strike, on); }
-  QelResult SetStrikeThru(QelBoolean on) override {
-    return WriteFlag(Property::Strike, on ? 1 : 0);
-  }
-  QelResult GetSuperscript(QelBoolean& on) override { return ReadFlag(Property::Superscript, on); }
-  QelResult SetSuperscript(QelBoolean on) override {
-    return WriteFlag(Property::Superscript, on ? 1 : 0);
-  }
+  QEL_TABLE_FLAG(Bold, Bold)
+  QEL_TABLE_FLAG(Italic, Italic)
+  QEL_TABLE_FLAG(Underline, Underline)
+  QEL_TABLE_FLAG(Overline, Overline)
+  QEL_TABLE_FLAG(StrikeThru, Strike)
+  QEL_TABLE_FLAG(Superscript, Superscript)
   QelResult GetSubscript(QelBoolean& on) override { return ReadFlag(Property::Subscript, on); }
   /// The variant form, 2.
   QelResult SetSubscript(QelBoolean on) override {
@@ -169,24 +167,9 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
   QelResult SetLineSpacingMode(QelDrwLineSpacingDefinition mode) override {
     return WriteParameter(Parameter::LineSpacingMode, StoredLineSpacingMode(mode));
   }
-  QelResult GetLineSpacing(double& spacing) override {
-    return ReadParameter(Parameter::LineSpacing, spacing);
-  }
-  QelResult SetLineSpacing(double spacing) override {
-    return WriteParameter(Parameter::LineSpacing, spacing);
-  }
-  QelResult GetFontRatio(double& ratio) override {
-    return ReadReal(Property::CharacterScale, ratio);
-  }
-  QelResult SetFontRatio(double ratio) override {
-    return WriteReal(Property::CharacterScale, ratio);
-  }
-  QelResult GetFontSlant(double& slant) override {
-    return ReadParameter(Parameter::CharacterSlant, slant);
-  }
-  QelResult SetFontSlant(double slant) override {
-    return WriteParameter(Parameter::CharacterSlant, slant);
-  }
+  QEL_TABLE_PARAMETER(LineSpacing, LineSpacing)
+  QEL_TABLE_PROPERTY(FontRatio, CharacterScale)
+  QEL_TABLE_PARAMETER(FontSlant, CharacterSlant)
   QelResult GetFontPitch(QelDrwPitchDefinition& pitch) override {
     int stored = 0;
     const QelResult result = ReadParameter(Parameter::FontPitch, stored);
@@ -196,12 +179,7 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
   QelResult SetFontPitch(QelDrwPitchDefinition pitch) override {
     return WriteParameter(Parameter::FontPitch, static_cast<int>(pitch));
   }
-  QelResult GetCharacterSpacing(double& spacing) override {
-    return ReadReal(Property::Expansion, spacing);
-  }
-  QelResult SetCharacterSpacing(double spacing) override {
-    return WriteReal(Property::Expansion, spacing);
-  }
+  QEL_TABLE_PROPERTY(CharacterSpacing, Expansion)
   QelResult GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) override {
     return WithCells([&](QelIDftSubTable& cells) { return cells.GetUnitDisplayMode(mode); });
   }
@@ -238,30 +216,10 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
   QelResult SetTextBackField(int backField) override {
     return WriteParameter(Parameter::BackField, backField);
   }
-  QelResult GetSuperscriptOffsetFactor(double& factor) override {
-    return ReadParameter(Parameter::SuperscriptOffset, factor);
-  }
-  QelResult SetSuperscriptOffsetFactor(double factor) override {
-    return WriteParameter(Parameter::SuperscriptOffset, factor);
-  }
-  QelResult GetSubscriptOffsetFactor(double& factor) override {
-    return ReadParameter(Parameter::SubscriptOffset, factor);
-  }
-  QelResult SetSubscriptOffsetFactor(double factor) override {
-    return WriteParameter(Parameter::SubscriptOffset, factor);
-  }
-  QelResult GetSuperscriptSizeFactor(double& factor) override {
-    return ReadParameter(Parameter::SuperscriptSize, factor);
-  }
-  QelResult SetSuperscriptSizeFactor(double factor) override {
-    return WriteParameter(Parameter::SuperscriptSize, factor);
-  }
-  QelResult GetSubscriptSizeFactor(double& factor) override {
-    return ReadParameter(Parameter::SubscriptSize, factor);
-  }
-  QelResult SetSubscriptSizeFactor(double factor) override {
-    return WriteParameter(Parameter::SubscriptSize, factor);
-  }
+  QEL_TABLE_PARAMETER(SuperscriptOffsetFactor, SuperscriptOffset)
+  QEL_TABLE_PARAMETER(SubscriptOffsetFactor, SubscriptOffset)
+  QEL_TABLE_PARAMETER(SuperscriptSizeFactor, SuperscriptSize)
+  QEL_TABLE_PARAMETER(SubscriptSizeFactor, SubscriptSize)
 
   QelResult GetBlanking(int& blanking) override {
     return WithModel([&](QelIDrwTableModel& model) { return model.GetBlanking(blanking); });
