@@ -34,6 +34,8 @@ struct QelDrwAnnotWithLeadVisuExt::Build {
   QelDrwBlankBackground blanking;
   Anchors anchors{};
   QelList<QelMathPoint2D> contour{};
+  /// The size of the text, read once for all leaders; none when unread or mixed.
+  std::optional<double> textSize{};
 };
 
 namespace {
@@ -73,16 +75,19 @@ QelResult ReadTextSize(QelIDrwTextProperties& properties, double& size) {
                  : properties.GetFontSize(size);
 }
 
-float AnchorSymbolSize(QelIDrwTextProperties& properties, int leaderVersion) {
+// Texts of several sizes give a size of 0, which counts as none.
+std::optional<double> ReadLeaderTextSize(QelIDrwTextProperties& properties) {
+  double size = 0;
+  if (QelFailed(ReadTextSize(properties, size)) || size == 0) return std::nullopt;
+  return size;
+}
+
+float AnchorSymbolSize(std::optional<double> textSize, int leaderVersion) {
   constexpr double kDefault = QelDrwLeaderRepData::Anchor::kDefaultSize;
-  double size = kDefault;
-  // Texts of several sizes give a size of 0, which counts as none.
-  const bool unread = QelFailed(ReadTextSize(properties, size)) || size == 0;
-  if (unread) size = kDefault;
   const bool fixed = leaderVersion < kFirstLeaderVersionWithFixedSize
-                         ? unread
+                         ? !textSize
                          : leaderVersion <= kLastLeaderVersionWithFixedSize;
-  return static_cast<float>(fixed ? kDefault : size);
+  return static_cast<float>(fixed ? kDefault : textSize.value_or(kDefault));
 }
 
 QelLeaderAnchorSymbol AnchorSymbolOf(QelIDrwLeaderModel& model) {
@@ -182,6 +187,9 @@ QelDrwAnnotWithLeadVisuExt::Build QelDrwAnnotWithLeadVisuExt::PrepareBuild(
   element.GetAnchorDeltasAndVectors(anchors.deltas, anchors.directions);
   anchors.points = GetAnchorPoints(bag, anchors.standard, standardBehavior);
   build.contour = GetFramePoints(bag);
+  if (const QelIDrwTextProperties_var properties = this) {
+    build.textSize = ReadLeaderTextSize(*properties);
+  }
 
   const int frameCode = Magnitude(static_cast<int>(_FrameType));
   _FrameType = QelDrwFrameType{standardBehavior ? -frameCode : frameCode};
@@ -199,7 +207,7 @@ QelResult QelDrwAnnotWithLeadVisuExt::BuildLeaderRep(const Build& build, QelIDrw
   if (data.points.empty()) return kQelFail;
   model->GetLeaderVersion(data.version);
   data.anchor.symbol = AnchorSymbolOf(*model);
-  data.anchor.size = AnchorSymbolSize(*properties, data.version);
+  data.anchor.size = AnchorSymbolSize(build.textSize, data.version);
 
   const QelResult result = AddOwnRep(build, leader, std::move(data));
   BuildLeadersOfLeaderRep(build, leader);
