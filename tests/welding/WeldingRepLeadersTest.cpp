@@ -110,6 +110,21 @@ TEST_F(WeldingRepLeaders, ALeaderOnALeaderRunsAcrossTheSymbolUninterrupted) {
             kQelOk);
   QelISpecObject_var(welding)->Update();
   EXPECT_TRUE(Recorder(welding.Get()).HasSegment({30, 25}, {0, 10}));
+
+  // One on the bend, which the symbol's own anchor points place: measuring the symbol for them
+  // draws no leader, and so does not come back here.
+  const QelDrwWelding2DBagRep& before = RepOf(welding);
+  const double box[] = {before.GetBox().left, before.GetBox().right};
+  const double bendTip[] = {-10, 40};
+  QelIDftLeader_var onBend;
+  ASSERT_EQ(QelIDftElementWithLeader_var(Leader(welding))
+                ->AddLeader(0, bendTip, onBend.Out(), QelSymbolType::Automatic),
+            kQelOk);
+  QelISpecObject_var(welding)->Update();
+  const QelDrwWelding2DBagRep& after = RepOf(welding);
+  EXPECT_EQ(after.GetBox().left, box[0]);
+  EXPECT_EQ(after.GetBox().right, box[1]);
+  EXPECT_TRUE(Recorder(welding.Get()).HasSegment({-10, 40}, {10, 20}));
 }
 
 }  // namespace
