@@ -256,17 +256,21 @@ QelResult QelDrwAnnotWithLeadVisuExt::AddOwnRep(const Build& build, QelIDrwLeade
 
 void QelDrwAnnotWithLeadVisuExt::BuildLeadersOfLeaderRep(const Build& build,
                                                          QelIDrwLeader& leader) {
+  const CarriedLeaderRules rules = GetCarriedLeaderRules();
   VisitLeaderTree(&leader, [&](QelIDrwEltWithLeader& carrier, QelIDrwLeader& carried) {
     QelDrwLeaderRepData data{.points = Mapped(carried.GetPoints(), build.toBag),
                              .gaps = GapsOf(carried),
-                             .head = kPresetHead,
-                             .blanking = build.blanking.ForHead()};
+                             .head = kPresetHead};
+    int version = 0;
+    if (const QelIDrwLeaderModel_var model = &carried) model->GetLeaderVersion(version);
+    if (version >= rules.firstVersionWithBlanking) data.blanking = build.blanking.ForHead();
     GetLeaderSymbol(build.anchors.standard, carried, data.head);
     const int attachIndex = std::max(carried.GetAnchorPoint(), 0);
     data.points.push_back(build.toBag.Apply(QelIDrwLeader_var(&carrier)->GetPoint(attachIndex)));
     data.head.additionalLine = GetAdditionalLine(carried, data.points.front(), build.toBag,
                                                  kCarriedLineGap, kCarriedLineOverrun);
-    if (QelSucceeded(AddFrameInterruptions(data.points, data.gaps, build.contour.Items()))) {
+    if (!rules.interruptedByFrame ||
+        QelSucceeded(AddFrameInterruptions(data.points, data.gaps, build.contour.Items()))) {
       build.bag.AddChild(QelMake<QelDrwLeaderRep>(data));
     }
     return true;

@@ -100,6 +100,14 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
   virtual QelResult AddFrameInterruptions(std::span<const QelMathPoint2D> points,
                                           std::vector<double>& gaps,
                                           std::span<const QelMathPoint2D> contour);
+  /// How the leaders on the annotation's leaders are drawn.
+  struct CarriedLeaderRules {
+    /// They stop at the frame as the annotation's own leaders do.
+    bool interruptedByFrame = true;
+    /// Those of a lower leader version draw no blanking.
+    int firstVersionWithBlanking = 0;
+  };
+  virtual CarriedLeaderRules GetCarriedLeaderRules() { return {}; }
   virtual double GetLeaderGap(QelDrwStandardCode) { return 0; }
   virtual AdditionalLineScales GetAdditionalLineScales() { return {}; }
   /// The base appends a `QelDrwLeaderRep`; a kind may change the data first.
