@@ -154,6 +154,11 @@ int QelDrwAnnotWithLeadVisuExt::BuildLeadersRep(Qel2DBagRep* bag) {
   return BuildLeaders(*bag, element, standard.Get());
 }
 
+int QelDrwAnnotWithLeadVisuExt::BuildLeadersRepAfterMove(Qel2DBagRep* bag) {
+  const QelScopedValue moving(movingLeaders_, true);
+  return BuildLeadersRep(bag);
+}
+
 int QelDrwAnnotWithLeadVisuExt::BuildLeadersRep(Qel2DBagRep* bag, QelIDftAnnDataFromStd* standard) {
   if (!QEL_CHECK_POINTER(bag) || buildingLeaders_) return 0;
   const QelScopedValue building(buildingLeaders_, true);
@@ -187,9 +192,12 @@ QelDrwAnnotWithLeadVisuExt::Build QelDrwAnnotWithLeadVisuExt::PrepareBuild(
   element.GetAnchorDeltasAndVectors(anchors.deltas, anchors.directions);
   anchors.points = GetAnchorPoints(bag, anchors.standard, standardBehavior);
   build.contour = GetFramePoints(bag);
-  if (const QelIDrwTextProperties_var properties = this) {
-    build.textSize = ReadLeaderTextSize(*properties);
+  if (!movingLeaders_ || !leaderTextSizeRead_) {
+    const QelIDrwTextProperties_var properties = this;
+    leaderTextSize_ = properties ? ReadLeaderTextSize(*properties) : std::nullopt;
+    leaderTextSizeRead_ = true;
   }
+  build.textSize = leaderTextSize_;
 
   const int frameCode = Magnitude(static_cast<int>(_FrameType));
   _FrameType = QelDrwFrameType{standardBehavior ? -frameCode : frameCode};

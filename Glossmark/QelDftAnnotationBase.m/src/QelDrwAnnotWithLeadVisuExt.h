@@ -70,6 +70,9 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
   int BuildLeadersRep(Qel2DBagRep* bag);
   /// The same with the standard that the caller has already read.
   int BuildLeadersRep(Qel2DBagRep* bag, QelIDftAnnDataFromStd* standard);
+  /// `BuildLeadersRep` after a move, which changes no text: the leaders take the size of the text
+  /// that the last build read.
+  int BuildLeadersRepAfterMove(Qel2DBagRep* bag);
 
   void GetLineGraphicAttribute(QelIVisProperties& properties,
                                QelVisPropertiesValues& values) override;
@@ -134,4 +137,8 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
   QelVisSubElement GetLeaderSubElement();
 
   bool buildingLeaders_ = false;
+  /// The size of the text that the last build of leaders read; none when unread or mixed.
+  std::optional<double> leaderTextSize_;
+  bool leaderTextSizeRead_ = false;
+  bool movingLeaders_ = false;
 };

@@ -156,7 +156,7 @@ QelRepChange QelEDrwAnnWithTextRangeVisu::ModifyRep(const QelNotification& notif
   AfterMove(*bag);
 
   const QelIVisProperties_var properties = this;
-  if (BuildLeadersRep(bag) < 1 || !QEL_CHECK_HANDLE(properties)) {
+  if (BuildLeadersRepAfterMove(bag) < 1 || !QEL_CHECK_HANDLE(properties)) {
     return QelRepChange::HandledInPlace;
   }
   QelVisPropertiesValues values;
