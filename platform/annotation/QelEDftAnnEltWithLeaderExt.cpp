@@ -111,6 +111,17 @@ QelResult QelEDftAnnEltWithLeaderExt::GetAnchorPoints(int* count, double** x, do
   return QelOkIf(*x && *y && *codes);
 }
 
+QelResult QelEDftAnnEltWithLeaderExt::GetNbAnchorPoints(int* count) {
+  if (!count) return kQelInvalidArg;
+  const QelIDrwEltWithLeader_var carrier = this;
+  QEL_REQUIRE_HANDLE(carrier);
+  QelList<QelMathPoint2D> points;
+  QelRawCollint codes;
+  carrier->GetLeaderAnchorPoints(points, codes);
+  *count = points.Size();
+  return kQelOk;
+}
+
 QelResult QelEDftAnnEltWithLeaderExt::GetAnchorPoint(int anchor, double point[2]) {
   if (!point) return kQelInvalidArg;
   const QelIDrwEltWithLeader_var carrier = this;

@@ -28,4 +28,5 @@ class QEL_API QelEDftAnnEltWithLeaderExt : public virtual QelIDftElementWithLead
   QelResult GetAnchorSymbol(DftAnchorSymbol* symbol) override;
   QelResult GetLineProperties(const QelIID& iid, void** properties) override;
   QelResult GetSubSet(const wchar_t* name, const QelIID& iid, void** part) override;
+  QelResult GetNbAnchorPoints(int* count) override;
 };

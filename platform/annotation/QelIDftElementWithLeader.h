@@ -39,5 +39,7 @@ class QelIDftElementWithLeader : public virtual QelBaseUnknown {
   virtual QelResult GetLineProperties(const QelIID& iid, void** properties) = 0;
   /// An interface of a named part of the element; `kQelNotImplemented` unless the kind has parts.
   virtual QelResult GetSubSet(const wchar_t* name, const QelIID& iid, void** part) = 0;
+  /// How many points `GetAnchorPoints` gives.
+  virtual QelResult GetNbAnchorPoints(int* count) = 0;
 };
 using QelIDftElementWithLeader_var = QelHandle<QelIDftElementWithLeader>;

@@ -201,6 +201,9 @@ TEST_F(LaidOutWelding, LeadersMeetEitherEndOfTheReferenceLine) {
   EXPECT_THAT(points[1], IsAt(5, 5));
   EXPECT_THAT(points[2], IsAt(5 + length, 5));
   EXPECT_EQ(codes.Items(), (std::vector<int>{1, 1}));
+  int count = 0;
+  EXPECT_EQ(QelIDftElementWithLeader_var(welding)->GetNbAnchorPoints(&count), kQelOk);
+  EXPECT_EQ(count, 2);
 
   // The box is the rep's, where the rep stands.
   QelMathPoint2D corners[4];

@@ -4,6 +4,8 @@
 #include "QelDrwWelding2DBagRep.h"
 #include "QelIAnnFactory.h"
 
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDftWelding.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
@@ -83,6 +85,46 @@ TEST_F(WeldingRepLeaders, AMoveIsDrawnInPlaceUnlessTheLeaderChangesEnds) {
   EXPECT_EQ(Move(welding, {-12 - length - 5, 0}), QelRepChange::NotHandled);
   QelI2DGeoVisu_var(welding)->SetRepNotUpToDate();
   EXPECT_TRUE(RepOf(welding).IsTailAtStart());
+}
+
+TEST_F(WeldingRepLeaders, ARepWithoutMatrixTakesThatOfTheMove) {
+  const QelIDftWelding_var welding = NewWelding();
+  const QelRef<Qel2DRep> built = QelI2DGeoVisu_var(welding)->GiveRep();
+  QelDrwWelding2DBagRep& bag = RepOf(welding);
+  bag.SetMatrix(std::nullopt);
+  EXPECT_EQ(Move(welding, {2, 3}), QelRepChange::HandledInPlace);
+  const std::optional<Qel3x3Matrix>& matrix = bag.GetMatrix();
+  ASSERT_TRUE(matrix);
+  EXPECT_THAT(matrix->GetTranslation(), IsAt(12, 23));
+  EXPECT_THAT(matrix->Apply(QelMathPoint2D{1, 0}), IsAt(13, 23));
+}
+
+TEST_F(WeldingRepLeaders, ALeaderOnALeaderRunsAcrossTheSymbolUninterrupted) {
+  const QelIDftWelding_var welding = NewWelding();
+  ASSERT_GT(RepOf(welding).GetReferenceLineLength(), 20);
+  // From above the line's middle down to the tip of the first leader, through the symbol's box.
+  const double tip[] = {30, 25};
+  QelIDftLeader_var carried;
+  ASSERT_EQ(QelIDftElementWithLeader_var(Leader(welding))
+                ->AddLeader(1, tip, carried.Out(), QelSymbolType::Automatic),
+            kQelOk);
+  QelISpecObject_var(welding)->Update();
+  EXPECT_TRUE(Recorder(welding.Get()).HasSegment({30, 25}, {0, 10}));
+
+  // One on the bend, which the symbol's own anchor points place: measuring the symbol for them
+  // draws no leader, and so does not come back here.
+  const QelDrwWelding2DBagRep& before = RepOf(welding);
+  const double box[] = {before.GetBox().left, before.GetBox().right};
+  const double bendTip[] = {-10, 40};
+  QelIDftLeader_var onBend;
+  ASSERT_EQ(QelIDftElementWithLeader_var(Leader(welding))
+                ->AddLeader(0, bendTip, onBend.Out(), QelSymbolType::Automatic),
+            kQelOk);
+  QelISpecObject_var(welding)->Update();
+  const QelDrwWelding2DBagRep& after = RepOf(welding);
+  EXPECT_EQ(after.GetBox().left, box[0]);
+  EXPECT_EQ(after.GetBox().right, box[1]);
+  EXPECT_TRUE(Recorder(welding.Get()).HasSegment({-10, 40}, {10, 20}));
 }
 
 }  // namespace

@@ -144,6 +144,15 @@ TEST_F(WeldingRepParts, TextsStandInColumnsStackedAwayFromTheLine) {
               std::max(length.GetBox().XMax(), otherLength.GetBox().XMax()) + overrun, 1e-3);
 }
 
+TEST_F(WeldingRepParts, AFirstTextBelowTheLineStillStacksTheNextOneUnderIt) {
+  Rep rep;
+  const QelDrwComplexTextRep& first = Add(rep, Row::Lower, 4, "z4");
+  Add(rep, Row::Upper, 6, "b6");
+  const QelDrwComplexTextRep& under = Add(rep, Row::Lower, 8, "y8");
+  EXPECT_NEAR(under.GetBox().YMin(), first.GetBox().YMin() - Height(first), kTolerance);
+  EXPECT_LT(under.GetBox().YMax(), first.GetBox().YMin() + kTolerance);
+}
+
 TEST_F(WeldingRepParts, TheReferenceTextStandsBeyondTheTailCentredOnTheLineAndBoxed) {
   for (const Row row : {Row::TailAtEnd, Row::TailAtStart}) {
     Rep rep;

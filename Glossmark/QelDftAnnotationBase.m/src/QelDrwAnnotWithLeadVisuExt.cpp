@@ -34,6 +34,8 @@ struct QelDrwAnnotWithLeadVisuExt::Build {
   QelDrwBlankBackground blanking;
   Anchors anchors{};
   QelList<QelMathPoint2D> contour{};
+  /// The size of the text, read once for all leaders; none when unread or mixed.
+  std::optional<double> textSize{};
 };
 
 namespace {
@@ -73,16 +75,19 @@ QelResult ReadTextSize(QelIDrwTextProperties& properties, double& size) {
                  : properties.GetFontSize(size);
 }
 
-float AnchorSymbolSize(QelIDrwTextProperties& properties, int leaderVersion) {
+// Texts of several sizes give a size of 0, which counts as none.
+std::optional<double> ReadLeaderTextSize(QelIDrwTextProperties& properties) {
+  double size = 0;
+  if (QelFailed(ReadTextSize(properties, size)) || size == 0) return std::nullopt;
+  return size;
+}
+
+float AnchorSymbolSize(std::optional<double> textSize, int leaderVersion) {
   constexpr double kDefault = QelDrwLeaderRepData::Anchor::kDefaultSize;
-  double size = kDefault;
-  // Texts of several sizes give a size of 0, which counts as none.
-  const bool unread = QelFailed(ReadTextSize(properties, size)) || size == 0;
-  if (unread) size = kDefault;
   const bool fixed = leaderVersion < kFirstLeaderVersionWithFixedSize
-                         ? unread
+                         ? !textSize
                          : leaderVersion <= kLastLeaderVersionWithFixedSize;
-  return static_cast<float>(fixed ? kDefault : size);
+  return static_cast<float>(fixed ? kDefault : textSize.value_or(kDefault));
 }
 
 QelLeaderAnchorSymbol AnchorSymbolOf(QelIDrwLeaderModel& model) {
@@ -149,6 +154,11 @@ int QelDrwAnnotWithLeadVisuExt::BuildLeadersRep(Qel2DBagRep* bag) {
   return BuildLeaders(*bag, element, standard.Get());
 }
 
+int QelDrwAnnotWithLeadVisuExt::BuildLeadersRepAfterMove(Qel2DBagRep* bag) {
+  const QelScopedValue moving(movingLeaders_, true);
+  return BuildLeadersRep(bag);
+}
+
 int QelDrwAnnotWithLeadVisuExt::BuildLeadersRep(Qel2DBagRep* bag, QelIDftAnnDataFromStd* standard) {
   if (!QEL_CHECK_POINTER(bag) || buildingLeaders_) return 0;
   const QelScopedValue building(buildingLeaders_, true);
@@ -182,6 +192,12 @@ QelDrwAnnotWithLeadVisuExt::Build QelDrwAnnotWithLeadVisuExt::PrepareBuild(
   element.GetAnchorDeltasAndVectors(anchors.deltas, anchors.directions);
   anchors.points = GetAnchorPoints(bag, anchors.standard, standardBehavior);
   build.contour = GetFramePoints(bag);
+  if (!movingLeaders_ || !leaderTextSizeRead_) {
+    const QelIDrwTextProperties_var properties = this;
+    leaderTextSize_ = properties ? ReadLeaderTextSize(*properties) : std::nullopt;
+    leaderTextSizeRead_ = true;
+  }
+  build.textSize = leaderTextSize_;
 
   const int frameCode = Magnitude(static_cast<int>(_FrameType));
   _FrameType = QelDrwFrameType{standardBehavior ? -frameCode : frameCode};
@@ -199,7 +215,7 @@ QelResult QelDrwAnnotWithLeadVisuExt::BuildLeaderRep(const Build& build, QelIDrw
   if (data.points.empty()) return kQelFail;
   model->GetLeaderVersion(data.version);
   data.anchor.symbol = AnchorSymbolOf(*model);
-  data.anchor.size = AnchorSymbolSize(*properties, data.version);
+  data.anchor.size = AnchorSymbolSize(build.textSize, data.version);
 
   const QelResult result = AddOwnRep(build, leader, std::move(data));
   BuildLeadersOfLeaderRep(build, leader);
@@ -240,17 +256,21 @@ QelResult QelDrwAnnotWithLeadVisuExt::AddOwnRep(const Build& build, QelIDrwLeade
 
 void QelDrwAnnotWithLeadVisuExt::BuildLeadersOfLeaderRep(const Build& build,
                                                          QelIDrwLeader& leader) {
+  const CarriedLeaderRules rules = GetCarriedLeaderRules();
   VisitLeaderTree(&leader, [&](QelIDrwEltWithLeader& carrier, QelIDrwLeader& carried) {
     QelDrwLeaderRepData data{.points = Mapped(carried.GetPoints(), build.toBag),
                              .gaps = GapsOf(carried),
-                             .head = kPresetHead,
-                             .blanking = build.blanking.ForHead()};
+                             .head = kPresetHead};
+    int version = 0;
+    if (const QelIDrwLeaderModel_var model = &carried) model->GetLeaderVersion(version);
+    if (version >= rules.firstVersionWithBlanking) data.blanking = build.blanking.ForHead();
     GetLeaderSymbol(build.anchors.standard, carried, data.head);
     const int attachIndex = std::max(carried.GetAnchorPoint(), 0);
     data.points.push_back(build.toBag.Apply(QelIDrwLeader_var(&carrier)->GetPoint(attachIndex)));
     data.head.additionalLine = GetAdditionalLine(carried, data.points.front(), build.toBag,
                                                  kCarriedLineGap, kCarriedLineOverrun);
-    if (QelSucceeded(AddFrameInterruptions(data.points, data.gaps, build.contour.Items()))) {
+    if (!rules.interruptedByFrame ||
+        QelSucceeded(AddFrameInterruptions(data.points, data.gaps, build.contour.Items()))) {
       build.bag.AddChild(QelMake<QelDrwLeaderRep>(data));
     }
     return true;

@@ -70,6 +70,9 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
   int BuildLeadersRep(Qel2DBagRep* bag);
   /// The same with the standard that the caller has already read.
   int BuildLeadersRep(Qel2DBagRep* bag, QelIDftAnnDataFromStd* standard);
+  /// `BuildLeadersRep` after a move, which changes no text: the leaders take the size of the text
+  /// that the last build read.
+  int BuildLeadersRepAfterMove(Qel2DBagRep* bag);
 
   void GetLineGraphicAttribute(QelIVisProperties& properties,
                                QelVisPropertiesValues& values) override;
@@ -97,6 +100,14 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
   virtual QelResult AddFrameInterruptions(std::span<const QelMathPoint2D> points,
                                           std::vector<double>& gaps,
                                           std::span<const QelMathPoint2D> contour);
+  /// How the leaders on the annotation's leaders are drawn.
+  struct CarriedLeaderRules {
+    /// They stop at the frame as the annotation's own leaders do.
+    bool interruptedByFrame = true;
+    /// Those of a lower leader version draw no blanking.
+    int firstVersionWithBlanking = 0;
+  };
+  virtual CarriedLeaderRules GetCarriedLeaderRules() { return {}; }
   virtual double GetLeaderGap(QelDrwStandardCode) { return 0; }
   virtual AdditionalLineScales GetAdditionalLineScales() { return {}; }
   /// The base appends a `QelDrwLeaderRep`; a kind may change the data first.
@@ -126,4 +137,8 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
   QelVisSubElement GetLeaderSubElement();
 
   bool buildingLeaders_ = false;
+  /// The size of the text that the last build of leaders read; none when unread or mixed.
+  std::optional<double> leaderTextSize_;
+  bool leaderTextSizeRead_ = false;
+  bool movingLeaders_ = false;
 };

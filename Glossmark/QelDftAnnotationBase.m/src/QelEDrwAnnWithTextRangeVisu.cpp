@@ -142,15 +142,21 @@ QelRepChange QelEDrwAnnWithTextRangeVisu::ModifyRep(const QelNotification& notif
   const auto* move = QelCast<QelDrwTextModify>(&notification);
   if (!move) return QelExtIVisu::ModifyRep(notification);
   auto* bag = QelCast<QelDrwTextRangeBagRep>(GetRep());
-  if (!bag || !bag->GetMatrix()) return QelRepChange::HandledInPlace;
+  if (!bag || (!bag->GetMatrix() && !PlacesRepWithoutMatrix())) {
+    return QelRepChange::HandledInPlace;
+  }
 
-  Qel3x3Matrix atOrigin = *bag->GetMatrix();
-  atOrigin.SetTranslation(bag->GetOriginOffset());
-  bag->SetMatrix(atOrigin * move->Get3x3Matrix());
+  if (bag->GetMatrix()) {
+    Qel3x3Matrix atOrigin = *bag->GetMatrix();
+    atOrigin.SetTranslation(bag->GetOriginOffset());
+    bag->SetMatrix(atOrigin * move->Get3x3Matrix());
+  } else {
+    bag->SetMatrix(move->Get3x3Matrix());
+  }
   AfterMove(*bag);
 
   const QelIVisProperties_var properties = this;
-  if (BuildLeadersRep(bag) < 1 || !QEL_CHECK_HANDLE(properties)) {
+  if (BuildLeadersRepAfterMove(bag) < 1 || !QEL_CHECK_HANDLE(properties)) {
     return QelRepChange::HandledInPlace;
   }
   QelVisPropertiesValues values;

@@ -86,6 +86,8 @@ class GLOSSMARK_API QelEDrwAnnWithTextRangeVisu : public QelDrwAnnotWithLeadVisu
   QelIDftAnnDataFromStd_var GetStandardToDraw();
   /// Inside a ditto the rep takes the annotation's own graphic properties.
   void ApplyOwnProperties(Qel2DBagRep& bag);
+  /// Whether a move gives a rep without matrix the move's matrix; else such a rep stays as it is.
+  virtual bool PlacesRepWithoutMatrix() { return false; }
   /// After a move has set the new matrix, before the leaders are rebuilt.
   virtual void AfterMove(QelDrwTextRangeBagRep&) {}
 

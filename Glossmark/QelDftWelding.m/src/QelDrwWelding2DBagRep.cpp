@@ -197,7 +197,7 @@ QelDrwWelding2DBagRep::Mark Lettered(QelDrwWelding2DBagRep::Mark letter, float g
 }  // namespace
 
 /// The columns and rows that the texts and glyphs of one build advance, in their order.
-struct QelDrwWelding2DBagRep::Layout {
+struct QelDrwWeldingLayout {
   struct Side {
     /// Where the next text of the row starts.
     float end = 0;
@@ -262,7 +262,7 @@ QelRef<QelDrwComplexTextRep> LayOut(const QelListPtrQelDrwTextGroup& runs,
 QelDrwWelding2DBagRep::QelDrwWelding2DBagRep()
     : symbol_(QelMake<Qel2DCustomRep>()),
       line_(QelMake<Qel2DCustomRep>()),
-      layout_(std::make_unique<Layout>()) {
+      layout_(std::make_unique<QelDrwWeldingLayout>()) {
   AddChild(symbol_);
   AddChild(line_);
 }
@@ -272,7 +272,7 @@ QelDrwWelding2DBagRep::~QelDrwWelding2DBagRep() = default;
 void QelDrwWelding2DBagRep::AddText(Row row, const QelListPtrQelDrwTextGroup& runs,
                                     const Style& style, const Text& text) {
   if (!QEL_CHECK_POINTER(style.header) || !QEL_CHECK_POINTER(style.standard)) return;
-  Layout& layout = *layout_;
+  QelDrwWeldingLayout& layout = *layout_;
   Measure measure{.overrun = style.textSize * style.overrunFactor};
   QelMathPoint2D position;
   const QelRef<QelDrwComplexTextRep> measuring = LayOut(runs, style, text, {});
@@ -305,10 +305,10 @@ QelMathPoint2D QelDrwWelding2DBagRep::Place(Row row, const Text& text, const Sty
   if (row == Row::TailAtEnd || row == Row::TailAtStart) {
     return PlaceBeyondTail(row, text, style, measure);
   }
-  Layout& layout = *layout_;
+  QelDrwWeldingLayout& layout = *layout_;
   const float h = measure.height;
   const bool upper = row == Row::Upper;
-  Layout::Side& side = layout.sides[upper ? 0 : 1];
+  QelDrwWeldingLayout::Side& side = layout.sides[upper ? 0 : 1];
   const float upperY = measure.upperLift - measure.bottom;
   const float lowerY = -h - measure.lowerLift;
   const bool first = length_ < 0;
@@ -381,9 +381,9 @@ QelMathPoint2D QelDrwWelding2DBagRep::PlaceBeyondTail(Row row, const Text& text,
 
 void QelDrwWelding2DBagRep::AddWeld(Row row, const Weld& weld, const Style& style) {
   if (!QEL_CHECK_POINTER(style.standard)) return;
-  Layout& layout = *layout_;
+  QelDrwWeldingLayout& layout = *layout_;
   const bool upper = row == Row::Upper;
-  Layout::Side& side = layout.sides[upper ? 0 : 1];
+  QelDrwWeldingLayout::Side& side = layout.sides[upper ? 0 : 1];
   const float sign = upper ? 1.0F : -1.0F;
   const int version = style.version;
   const std::u16string_view symbol = weld.symbol.View();
@@ -586,7 +586,7 @@ void QelDrwWelding2DBagRep::MeasureSymbolColumn(const QelUnicodeString& symbol,
                                                 const QelListPtrQelDrwTextGroup* lower,
                                                 const Style& style) {
   if (!QEL_CHECK_POINTER(style.standard) || !QEL_CHECK_POINTER(style.header)) return;
-  Layout& layout = *layout_;
+  QelDrwWeldingLayout& layout = *layout_;
   layout.glyphWidth = MeasureGlyph(symbol, style);
   layout.columnWidth = layout.glyphWidth;
   for (const QelListPtrQelDrwTextGroup* runs : {upper, lower}) {
@@ -598,7 +598,7 @@ void QelDrwWelding2DBagRep::MeasurePlugText(const QelUnicodeString& symbol,
                                             const QelListPtrQelDrwTextGroup& runs,
                                             const Style& style) {
   if (!QEL_CHECK_POINTER(style.standard) || !QEL_CHECK_POINTER(style.header)) return;
-  Layout& layout = *layout_;
+  QelDrwWeldingLayout& layout = *layout_;
   const float glyph = MeasureGlyph(symbol, style);
   layout.columnWidth = std::max({layout.columnWidth, MeasureText(runs, style), glyph});
   layout.glyphWidth = glyph;
@@ -624,7 +624,7 @@ int QelDrwWelding2DBagRep::AddReferenceLine(QelDrwStandardCode standard, int ide
 
 void QelDrwWelding2DBagRep::AddStaggerMark(QelGraphicAttributeSet attributes) {
   if (!line_) return;
-  Layout& layout = *layout_;
+  QelDrwWeldingLayout& layout = *layout_;
   const float x = layout.columns[3];
   const float t = layout.tail;
   const float right = x + kStaggerWidth * t;
@@ -659,7 +659,7 @@ void QelDrwWelding2DBagRep::AddTail(QelMathPoint2D point, float size, Row row,
 void QelDrwWelding2DBagRep::AddReferenceBox(QelMathPoint2D point, float width, int version, Row row,
                                             QelGraphicAttributeSet attributes) {
   if (!line_) return;
-  const Layout& layout = *layout_;
+  const QelDrwWeldingLayout& layout = *layout_;
   const float h = layout.height;
   const float t = layout.tail;
   float half = h / 2;

@@ -14,6 +14,8 @@ class QelDrwComplexTextRep;
 class QelDrwHeaderGroup;
 class QelListPtrQelDrwTextGroup;
 class QelIDftAnnDataFromStd;
+/// Where the texts and glyphs of one build have got to.
+struct QelDrwWeldingLayout;
 
 /// Where a text of a welding symbol stands: above or below the reference line, or beyond the tail
 /// at one of its ends.
@@ -134,7 +136,6 @@ class GLOSSMARK_API QelDrwWelding2DBagRep : public QelDrwTextRangeBagRep {
   struct Mark;
 
  private:
-  struct Layout;
   struct Measure;
 
   QelMathPoint2D Place(QelDrwWeldingRow row, const Text& text, const Style& style,
@@ -161,7 +162,8 @@ class GLOSSMARK_API QelDrwWelding2DBagRep : public QelDrwTextRangeBagRep {
   QelRef<Qel2DCustomRep> line_;
   /// The first text laid out, whose height sets the size of the glyphs.
   QelDrwComplexTextRep* firstText_ = nullptr;
-  std::unique_ptr<Layout> layout_;
+  /// Made anew with the rep: nothing of an earlier build's placement reaches it.
+  std::unique_ptr<QelDrwWeldingLayout> layout_;
   float length_ = kNotLaidOut;
   QelDrwTextExtents box_;
   bool tailAtStart_ = false;

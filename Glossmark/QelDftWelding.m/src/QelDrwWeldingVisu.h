@@ -35,6 +35,11 @@ class GLOSSMARK_API QelDrwWeldingVisu : public QelEDrwAnnWithTextRangeVisu {
   QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override;
   QelResult AddFrameInterruptions(std::span<const QelMathPoint2D> points, std::vector<double>& gaps,
                                   std::span<const QelMathPoint2D> contour) override;
+  /// Leaders on leaders run into the symbol; those of leader version 3 and below have no blanking.
+  CarriedLeaderRules GetCarriedLeaderRules() override {
+    return {.interruptedByFrame = false, .firstVersionWithBlanking = 4};
+  }
+  bool PlacesRepWithoutMatrix() override { return true; }
   /// The corners of the box, clockwise from the top left.
   QelList<QelMathPoint2D> GetFramePoints(Qel2DBagRep& bag) override;
   QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
