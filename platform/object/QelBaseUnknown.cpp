@@ -83,7 +83,11 @@ void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& bind
   // The place is taken first, so that a constructor that asks for its own class gets nothing.
   const std::size_t place = extensions.size();
   const QelMetaClass& type = object.MetaObject();
-  if (extensions.empty()) extensions.reserve(type.extensionCount_);
+  // An object that is further on than the last of its type grows at once to what that one had:
+  // the extensions that a drawing adds to a filled object come one after another.
+  if (extensions.size() == extensions.capacity()) {
+    extensions.reserve(std::max(type.extensionCount_, 2 * extensions.size()));
+  }
   extensions.push_back({binding.implementation, nullptr});
   type.extensionCount_ = extensions.size();
   void* room = Of(object).Place(type, binding.size, binding.alignment);
@@ -109,9 +113,10 @@ void QelObjectState::DestroyExtensions() {
 }
 
 void* QelObjectState::Place(const QelMetaClass& type, std::size_t size, std::size_t alignment) {
-  // A first block has room for what the extensions of the last object of the type took; a further
-  // one, for one extension.
-  void* place = room_.Place(size, alignment, room_.IsEmpty() ? type.extensionRoom_ : 0);
+  // A block has room for what the extensions of the last object of the type took beyond what this
+  // one's already take, or else for one extension.
+  const std::size_t used = room_.Used();
+  void* place = room_.Place(size, alignment, type.extensionRoom_ > used ? type.extensionRoom_ - used : 0);
   type.extensionRoom_ = room_.Used();
   return place;
 }
