@@ -29,7 +29,7 @@ QelBaseUnknown::~QelBaseUnknown() {
   if (!state) return;
   state->CutLinks();
   state->DestroyExtensions();
-  delete state;  // Made by `QelObjectState::Of`.
+  QelObjectState::Destroy(state);
 }
 
 const QelMetaClass& QelBaseUnknown::MetaClass() {
@@ -95,6 +95,27 @@ void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& bind
   QelBaseUnknown* instance = binding.create(room);
   extensions[place].instance = instance;
   return instance->CastTo(*binding.implementation);
+}
+
+namespace {
+
+constexpr std::size_t kStateSize = (sizeof(QelObjectState) + alignof(std::max_align_t) - 1) &
+                                   ~(alignof(std::max_align_t) - 1);
+
+}  // namespace
+
+QelObjectState* QelObjectState::Make(const QelMetaClass& type) {
+  // The room of the extensions that the last object of the type took, in the same block.
+  const std::size_t lent = QelPlacedRoom::LentSize(type.extensionRoom_);
+  void* block = ::operator new(kStateSize + lent);
+  auto* state = ::new (block) QelObjectState;
+  if (lent != 0) state->room_.Lend(static_cast<std::byte*>(block) + kStateSize, lent);
+  return state;
+}
+
+void QelObjectState::Destroy(QelObjectState* state) {
+  state->~QelObjectState();
+  ::operator delete(state);
 }
 
 void QelObjectState::CutLinks() {
