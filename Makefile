@@ -32,13 +32,17 @@ endurance:
 	@$(call build,test,libgtest-dev libgmock-dev)
 	@GLOSSMARK_ENDURANCE_SECONDS=$(ENDURANCE_SECONDS) build/test/bin/test_endurance
 
-# Feeds random strings to the rich-text reader, writer and layout. Put what it finds, once mended,
-# into fuzz/corpus, which the tests replay.
+# Feeds random strings to the rich-text reader, writer and layout, then random bytes to the reader of
+# separated values. Put what they find, once mended, into fuzz/corpus and fuzz/separated-values,
+# which the tests replay.
 fuzz:
 	@$(call build,fuzz,clang libclang-rt-dev)
 	@mkdir -p build/fuzz/corpus
 	@build/fuzz/bin/fuzz_rich_text build/fuzz/corpus fuzz/corpus -artifact_prefix=build/fuzz/ \
 	    $(FUZZ_LIMIT) -max_len=2000 -timeout=10
+	@mkdir -p build/fuzz/separated-values
+	@build/fuzz/bin/fuzz_separated_values build/fuzz/separated-values fuzz/separated-values \
+	    -artifact_prefix=build/fuzz/ $(FUZZ_LIMIT) -max_len=4000 -timeout=10 -malloc_limit_mb=64
 
 # Accepts the sample sheets as the new golden files. Look at them first.
 golden:

@@ -37,6 +37,11 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
     return Library()->CreateDftGDT(symbol, point, position, leader, frame);
   }
 
+  QelResult CreateDftWelding(const double position[2], QelBaseUnknown* first,
+                             QelBaseUnknown* second, QelIDftWelding** welding) override {
+    return Library()->CreateDftWelding(position, welding, first, second);
+  }
+
   QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
                                     const double position[2], bool inSpace,
                                     QelIDftCoordDimension** dimension) override {
@@ -74,6 +79,11 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
                                  QelIDftTable** table) override {
     return Library()->CreateTable(position, rows, columns, rowHeight, columnWidth, table,
                                   textProperties);
+  }
+
+  QelResult CreateBOMTable(const double position[2], QelBaseUnknown* source,
+                           QelIDftTable_var& table) override {
+    return Library()->CreateBOMTable(position, source, table);
   }
 
   QelResult RefillDftTable(QelBaseUnknown* table, int columns, QelIDftStringList* strings,

@@ -49,6 +49,19 @@ class QelIAnnBOMRepresentation : public virtual QelBaseUnknown {
   virtual QelResult SetRepType(int kind) = 0;
   virtual QelResult GetRepType(int& kind) = 0;
 
+  /// Adds `delta` to the item of every row that shows one.
+  virtual QelResult ShiftItemIDs(int delta) = 0;
+  /// A row for a new item, filled from the bill; the items beyond it move on by one.
+  virtual QelResult InsertItem(int item) = 0;
+  /// Removes an item's row; the items beyond it move back by one.
+  virtual QelResult RemoveItem(int item) = 0;
+  /// Moves an item's row to the target item's; the rows keep their item numbers.
+  virtual QelResult MoveItem(int item, int target) = 0;
+  /// Brings the tied columns in line with the bill's properties, filling the new ones.
+  virtual QelResult SynchronizeColumns() = 0;
+  /// Gives the tied columns the bill's widths.
+  virtual QelResult ApplyColumnWidths() = 0;
+
   /// The number of stored row ids, or `kQelUnexpected`.
   virtual int GetNbRowIDs() = 0;
 };

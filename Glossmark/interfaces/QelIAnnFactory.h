@@ -16,6 +16,7 @@ class QelIDftDatumTarget;
 class QelIDftStringList;
 class QelIDftTable;
 class QelIDftText;
+class QelIDftWelding;
 class QelIDrwBalloon;
 class QelIDrwGDT;
 class QelIDrwLeader;
@@ -120,6 +121,10 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   /// -1 for the standard's, -2 for no leader. The leader output stays empty without a leader.
   virtual QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
                                  QelIDftLeader** leader, QelIDftGDT** frame) = 0;
+  /// A welding symbol at `position` whose one leader ends there, attached to `first`, or placed on
+  /// `first` and `second`; either may be null.
+  virtual QelResult CreateDftWelding(const double position[2], QelIDftWelding** welding,
+                                     QelBaseUnknown* first, QelBaseUnknown* second) = 0;
 
   /// Gives an existing table new cells: rows -1 takes as many rows as the head rows and the body
   /// fill. Each list may be null; the body is the strings, else the parameters. The sizes are
@@ -146,6 +151,10 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   virtual QelResult CreateTableFromLists(const double position[2], QelIDftStringList* head,
                                          QelIDftStringList* body, int columns, QelIDftTable** table,
                                          int mode) = 0;
+  /// The title row of the bill of material of `source`, whose top-left corner stands at
+  /// `position`: one column a property, tied to the bill, which fills the item rows.
+  virtual QelResult CreateBOMTable(const double position[2], QelBaseUnknown* source,
+                                   QelHandle<QelIDftTable>& table) = 0;
 
   /// A balloon at `position` whose leader ends at `anchor`.
   virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],

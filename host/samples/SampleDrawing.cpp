@@ -55,14 +55,14 @@ QelIDftLeader_var AddLeader(const QelBaseUnknown_var& owner, QelMathPoint2D tip,
   return leader;
 }
 
-SampleSheet DrawIsoAndAsme(std::string_view title, DrawPanel panel) {
+SampleSheet DrawIsoAndAsme(std::string_view title, DrawPanel panel, std::string_view second) {
   constexpr double kTop = 272, kPanelTop = 258;
   SampleDrawing drawing;
   drawing.AddBorder();
   drawing.AddHeading({kPanelMargin, kTop}, kPaperA3.width - kPanelMargin,
                      QelUnicodeString(std::string(title)));
   const auto sheet = QelMake<Qel2DBagRep>();
-  const std::string_view standards[] = {DftStandardName_ISO, DftStandardName_ASME};
+  const std::string_view standards[] = {DftStandardName_ISO, second};
   for (int index = 0; index < 2; ++index) {
     panel(standards[index], {kPanelMargin + index * kPanelWidth, kPanelTop}, sheet);
   }

@@ -37,8 +37,9 @@ inline constexpr double kPanelWidth = (kPaperA3.width - 2 * kPanelMargin) / 2;
 /// A panel of a sheet: drawn under `standard` from its top left corner `origin` into `sheet`.
 using DrawPanel = void (*)(std::string_view standard, QelMathPoint2D origin,
                            const QelRef<Qel2DBagRep>& sheet);
-/// A sheet of A3 with its border and `title`, and a panel under ISO beside one under ASME.
-SampleSheet DrawIsoAndAsme(std::string_view title, DrawPanel panel);
+/// A sheet of A3 with its border and `title`, and a panel under ISO beside one under `second`.
+SampleSheet DrawIsoAndAsme(std::string_view title, DrawPanel panel,
+                           std::string_view second = DftStandardName_ASME);
 
 /// A text in the style of the standard, with its top left corner at `position`.
 QelIDrwText_var AddText(const QelIView_var& view, QelMathPoint2D position,

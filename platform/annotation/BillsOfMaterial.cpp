@@ -1,7 +1,9 @@
 // The bills of material of a drawing, as far as tables show them: a bill knows the tables that
-// represent it.
+// represent it. The bill of a product shows its components as items and the properties of its
+// assembly bill as columns.
 
 #include "platform/annotation/QelIAnnBOM.h"
+#include "platform/annotation/QelIProduct.h"
 #include "platform/drafting/DrawingModel.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelOsmSUHandler.h"
@@ -10,9 +12,14 @@ namespace {
 
 const QelAttrKey kBOMs = QelISpecAttrKey::Intern("BOMs", kQelChildListAttr);
 const QelAttrKey kRepresentations = QelISpecAttrKey::Intern("ListBOMRep", kQelReferenceListAttr);
+const QelAttrKey kSource = QelISpecAttrKey::Intern("BOMSource", kQelReferenceAttr);
+/// Millimetres a character of a property's width.
+constexpr double kCharacterWidth = 2.5;
+const QelUnicodeString kTitlePrefix = u"Title.";
 
 [[maybe_unused]] const QelLateType& kDrawingWithBOMs = QelLateType::Extend(kDrawingType, {{kBOMs}});
-const QelLateType& kBOM = QelLateType::Define(DfAnnBOM, "", kQelDraftCatalog, {{kRepresentations}});
+const QelLateType& kBOM =
+    QelLateType::Define(DfAnnBOM, "", kQelDraftCatalog, {{kRepresentations}, {kSource}});
 
 class DrawingBOMs : public FeatureExtension, public virtual QelIAnnBOMs {
   QEL_CLASS(DrawingBOMs, FeatureExtension);
@@ -23,6 +30,21 @@ class DrawingBOMs : public FeatureExtension, public virtual QelIAnnBOMs {
     if (!bom) return kQelFail;
     return Adopt(kBOMs, bom);
   }
+
+  QelResult GetBOM(QelBaseUnknown* source, QelIAnnBOM_var& bom) override {
+    bom = source;
+    if (bom) return kQelOk;
+    const QelISpecObject_var product = QelIProduct_var(source);
+    if (!product) return kQelInvalidArg;
+    for (const QelISpecAttrAccess_var& known : ListAs<QelISpecAttrAccess>(kBOMs)) {
+      if (known->GetSpecObject(kSource) && known->GetSpecObject(kSource)->IsEqual(product.Get())) {
+        bom = known;
+        return kQelOk;
+      }
+    }
+    QEL_TRY(CreateBOM(bom));
+    return QelISpecAttrAccess_var(bom)->SetSpecObject(kSource, product);
+  }
 };
 
 /// A bill is its own report representation.
@@ -32,6 +54,52 @@ class BOMExt : public FeatureExtension,
   QEL_CLASS(BOMExt, FeatureExtension);
 
  public:
+  QelResult GetProperties(QelListValQelUnicodeString& ids,
+                          QelListValQelUnicodeString& titles) override {
+    ids = QelAsmBom::GetProperties(Source());
+    titles = ids;
+    return kQelOk;
+  }
+
+  QelResult GetColumnWidths(QelRawColldouble& widths) override {
+    widths.RemoveAll();
+    for (const int characters : QelAsmBom::GetPropertiesLength(Source()))
+      widths.Append(characters * kCharacterWidth);
+    return kQelOk;
+  }
+
+  /// A parameter of the product that shows the id, made at the first call.
+  QelResult GetPropertyTitle(const QelUnicodeString& id, QelBaseUnknown_var& title) override {
+    const QelIProduct_var product = Source();
+    if (!product || QelAsmBom::GetProperties(Source()).Locate(id) == 0) return kQelFail;
+    title = product->GetPropertyParameter(kTitlePrefix + id);
+    if (!title) {
+      QEL_TRY(QelProductServices::SetProperty(product, kTitlePrefix + id, id));
+      title = product->GetPropertyParameter(kTitlePrefix + id);
+    }
+    return QelOkIf(bool(title));
+  }
+
+  /// The property of a component, made empty at the first call.
+  QelResult GetPropertyValue(int item, const QelUnicodeString& id,
+                             QelBaseUnknown_var& value) override {
+    const QelIProduct_var product = Source();
+    if (!product || QelAsmBom::GetProperties(Source()).Locate(id) == 0) return kQelFail;
+    const QelList<QelIProduct_var> components = product->GetChildren();
+    if (!components.HasPosition(item)) return kQelFail;
+    value = components[item]->GetPropertyParameter(id);
+    if (!value) {
+      QEL_TRY(QelProductServices::SetProperty(components[item], id, QelUnicodeString()));
+      value = components[item]->GetPropertyParameter(id);
+    }
+    return QelOkIf(bool(value));
+  }
+
+  int GetItemCount() override {
+    const QelIProduct_var product = Source();
+    return product ? product->GetChildren().Size() : 0;
+  }
+
   QelResult GetReportRepresentation(QelIAnnBOMReportRepresentation_var& representation) override {
     representation = this;
     return kQelOk;
@@ -51,6 +119,9 @@ class BOMExt : public FeatureExtension,
   }
 
   QelResult TakeTable(QelBaseUnknown* table) override { return table ? kQelOk : kQelInvalidArg; }
+
+ private:
+  QelIAsmBom_var Source() const { return QelIAsmBom_var(Attributes().GetSpecObject(kSource)); }
 };
 
 /// A bill keeps no subscription of its own.

@@ -5,6 +5,7 @@
 
 #include "platform/annotation/QelIDrwDatum.h"
 #include "platform/annotation/QelIDrwRough.h"
+#include "platform/annotation/QelIProduct.h"
 #include "platform/math/QelMath2D.h"
 #include "platform/object/QelObject.h"
 
@@ -19,7 +20,6 @@ QEL_MARKER_INTERFACE(QelIDimRepresentation);
 QEL_MARKER_INTERFACE(QelIDrwAnnBroken);
 QEL_MARKER_INTERFACE(QelIDrwDimDimension);
 QEL_MARKER_INTERFACE(QelIDrwDimSystem);
-QEL_MARKER_INTERFACE(QelIProduct);
 
 #undef QEL_MARKER_INTERFACE
 

@@ -14,6 +14,7 @@ class QelIDftDatumTarget;
 class QelIDftStringList;
 class QelIDftTable;
 class QelIDftText;
+class QelIDftWelding;
 class QelIUnknownList;
 
 /// The public annotation factory of a view, which the application provides. Points are in the
@@ -36,6 +37,10 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
   /// -1 for the standard's, -2 for no leader, which leaves the leader output empty.
   virtual QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
                                  QelIDftLeader** leader, QelIDftGDT** frame) = 0;
+  /// A welding symbol whose one leader ends at `position`, where its reference line starts; the
+  /// leader's end is attached to `first`, or placed on `first` and `second`. Either may be null.
+  virtual QelResult CreateDftWelding(const double position[2], QelBaseUnknown* first,
+                                     QelBaseUnknown* second, QelIDftWelding** welding) = 0;
   /// A coordinate dimension at `position` whose leader ends on `element` at `point`: x and y, and
   /// z when `inSpace`. The element may be the view itself.
   virtual QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
@@ -65,5 +70,8 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
   /// Gives the table new cells, as many rows as the lists fill, sized by their texts.
   virtual QelResult RefillDftTable(QelBaseUnknown* table, int columns, QelIDftStringList* strings,
                                    QelIUnknownList* parameters) = 0;
+  /// The title row of the bill of material of `source`, tied to the bill.
+  virtual QelResult CreateBOMTable(const double position[2], QelBaseUnknown* source,
+                                   QelHandle<QelIDftTable>& table) = 0;
 };
 using QelIDftAnnotationFactory_var = QelHandle<QelIDftAnnotationFactory>;

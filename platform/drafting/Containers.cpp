@@ -68,7 +68,8 @@ class DefaultContainer : public virtual QelIDrwDefaultContainer {
     const QelAttrKey contextKey = QelKeySetDraftCatalog::GetKeyDrwAnnotationContext();
     for (const QelISpecObject_var& feature : QelIContainer_var(this)->ListMembers(lateType)) {
       if (feature->GetImpl()->IsA() == lateType && !feature->GetFather() &&
-          QelISpecAttrAccess_var(feature)->GetString(contextKey).View() == context) {
+          (context.empty() ||
+           QelISpecAttrAccess_var(feature)->GetString(contextKey).View() == context)) {
         return feature;
       }
     }

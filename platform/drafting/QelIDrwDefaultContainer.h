@@ -12,7 +12,7 @@ class QelIDrwDefaultContainer : public virtual QelBaseUnknown {
 
  public:
   /// The oldest fatherless feature of exactly that late type whose attribute "Context" has that
-  /// value; empty when there is none.
+  /// value, or any value for an empty context; empty when there is none.
   virtual QelISpecObject_var FindDefault(std::string_view lateType,
                                          std::u16string_view context) = 0;
 };

@@ -36,6 +36,20 @@ constexpr NumberRow kNumbers[] = {
 };
 // clang-format on
 
+/// The welding parameters that a standard has from the level given on.
+struct WeldingRow {
+  std::string_view name;
+  int firstLevel;
+  std::variant<double, const char*> value;
+};
+
+constexpr WeldingRow kWelding[] = {
+    {"Annotation.Welding.WeldingDisplay", 200, "System-A"},
+    {"Annotation.Welding.WeldingStaggeredDisplay", 200, "Usual"},
+    {"Annotation.Welding.WeldingStaggeredDisplayOffset", 200, 5.0},
+    {"Annotation.Welding.Overrun", 220, 0.8},
+};
+
 constexpr std::pair<std::string_view, const char*> kWords[] = {
     {"Annotation.BlankBackground.AroundLeader.Activated", "No"},
     {"Annotation.BlankBackground.AroundValue.ExtendToFrame", "Yes"},
@@ -167,6 +181,42 @@ constexpr StyleRow kRoughnessSymbol[] = {
     {"Text.Blanking", u"AreaFill"},
 };
 
+/// A new welding symbol has no weld and no finish; its identification line runs below.
+constexpr StyleRow kWeldingSymbol[] = {
+    {"WeldingType1", u"None"},  {"SurfaceShape1", u"None"}, {"FinishingMethod1", u"None"},
+    {"WeldingType2", u"None"},  {"SurfaceShape2", u"None"}, {"FinishingMethod2", u"None"},
+    {"ReferenceLine", u"Down"}, {"FieldWeld", u"No"},       {"Flag", u"No"},
+    {"Text.Frame", u"NoFrame"},
+};
+
+/// What a group of a table's cells holds besides the font of the lettering: "Cells" below level
+/// 100, "CellStyles.WholeTable" and the bands from it on. The bands hold nothing until a standard
+/// gives them values.
+constexpr StyleRow kTableCells[] = {
+    {"LineSpacingMode", u"Bottom to top"},
+    {"LineSpacing", 0.0},
+    {"DisplayUnit", u"Yes"},
+    {"BackField", u"Yes"},
+    {"SuperscriptOffset", 72.5},
+    {"SuperscriptSize", 60.4},
+    {"SubscriptOffset", 27.72},
+    {"SubscriptSize", 60.4},
+    {"HorizontalMargin", 0.0},
+    {"VerticalMargin", 0.0},
+    {"HorizontalAlignment", u"Left"},
+    {"VerticalAlignment", u"Top"},
+};
+constexpr std::string_view kTableCellGroups[] = {"Cells", "CellStyles.WholeTable"};
+
+constexpr StyleRow kTable[] = {
+    {"HorizontalMargin", 0.0},          {"VerticalMargin", 0.0},
+    {"Mirroring", u"No flip"},          {"AnchorPoint", u"Top left"},
+    {"AnchorLine", u"Top or bottom"},   {"Blanking", u"AreaFill"},
+    {"OrientationReference", u"Sheet"}, {"Angle", 0.0},
+    {"Leader.Symbol", u"Automatic"},    {"Leader.AnchorPoint", 0},
+    {"Leader.StandardBehavior", u"No"}, {"Leader.Delta", 0.0},
+};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -182,11 +232,13 @@ constexpr StyleTable kStyles[] = {
     {"DatumTarget", {kGraphic, kLettering, kDatumTarget}},
     {"IndicatorEdge", {kGraphic, kLettering, kIndicatorEdge}},
     {"RoughnessSymbol", {kGraphic, kLettering, kRoughnessSymbol}},
+    {"WeldingSymbol", {kGraphic, kLettering, kWeldingSymbol}},
+    {"Table", {kGraphic, kTable}},
 };
 
 struct StyleWriter {
   QelIDftStyle& style;
-  std::string_view name;
+  QelDottedKey name;
 
   void operator()(std::u16string_view word) const { style.SetString(name, word); }
   void operator()(double value) const { style.SetReal(name, value); }
@@ -201,6 +253,19 @@ std::size_t ColumnOf(std::string_view standard) {
   return found == std::end(kStandards) ? 0 : static_cast<std::size_t>(found - kStandards);
 }
 
+/// The groups of a table's cells take the font of the lettering and the values of their own.
+void WriteTableCellGroups(QelIDftStyle& style) {
+  for (const std::string_view group : kTableCellGroups) {
+    for (const StyleRow& row : kLettering) {
+      if (row.name.starts_with("Font."))
+        std::visit(StyleWriter{style, {group, row.name}}, row.value);
+    }
+    for (const StyleRow& row : kTableCells) {
+      std::visit(StyleWriter{style, {group, row.name}}, row.value);
+    }
+  }
+}
+
 }  // namespace
 
 bool IsAmericanStandard(std::string_view name) {
@@ -211,12 +276,17 @@ void FillFromTables(QelDftStandard& standard) {
   const std::size_t column = ColumnOf(standard.GetName());
   for (const NumberRow& row : kNumbers) standard.SetParameter(row.name, row.values[column]);
   for (const auto& [name, word] : kWords) standard.SetParameter(name, word);
+  for (const WeldingRow& row : kWelding) {
+    if (standard.GetLevel() < row.firstLevel) continue;
+    std::visit([&](auto value) { standard.SetParameter(row.name, value); }, row.value);
+  }
 
   for (const StyleTable& table : kStyles) {
     const QelIDftStyle_var style = standard.CreateStyle();
     for (const StyleGroup group : table.groups) {
       for (const StyleRow& row : group) std::visit(StyleWriter{*style, row.name}, row.value);
     }
+    if (table.type == "Table") WriteTableCellGroups(*style);
     standard.SetStyle(table.type, style);
   }
 }

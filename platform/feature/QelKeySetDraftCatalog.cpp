@@ -24,6 +24,7 @@ constexpr TypeRow kLateTypes[] = {
     {"AnnCalloutText", DfDrwText},
     {"DftGDT", kAnnotation},
     {"DftRough", kAnnotation},
+    {"DrwWelding", kAnnotation},
     {DfDrwTable, kAnnotation},
     {DfDrwLeader, ""},
     {"DftArrow", DfDrwLeader},
@@ -70,6 +71,9 @@ constexpr struct Absent {
 
 /// The lay symbol and the eight texts of a roughness symbol.
 const QelListValQelUnicodeString kNineEmptyTexts(std::vector<QelUnicodeString>(9));
+/// The symbol list and the texts of a welding symbol.
+const QelRawCollint kFourteenZeros(std::vector<int>(14));
+const QelListValQelUnicodeString kFifteenEmptyTexts(std::vector<QelUnicodeString>(15));
 
 template <class Initial>
 void AddToStartups(std::string_view group, QelAttrKey key, const Initial& initial) {

@@ -98,6 +98,12 @@ QEL_API std::string_view QelEarlierLateType(std::string_view lateType);
   ROW(DftRough,               Texts,                 StringList,    kNineEmptyTexts) \
   ROW(DftRough,               GlobalParameter,       Integer,       0)       \
   ROW(DftRough,               AnchorPosition,        Integer,       kUnset)  \
+  ROW(DrwWelding,             WeldingSymbols,        IntegerList,   kFourteenZeros) \
+  ROW(DrwWelding,             EncodedStrings,        StringList,    kFifteenEmptyTexts) \
+  ROW(DrwWelding,             IdentificationLine,    Integer,       0)       \
+  ROW(DrwWelding,             IsStaggered,           Integer,       0)       \
+  ROW(DrwWelding,             GlobalParameter,       Integer,       0)       \
+  ROW(DrwWelding,             LineSpacing,           Real,          kUnset)  \
   ROW(DrwTable,               CellList,              ChildList,     kUnset)  \
   ROW(DrwTable,               CellAttributeList,     IntegerList,   kUnset)  \
   ROW(DrwTable,               ColSize,               RealList,      kUnset)  \

@@ -36,7 +36,10 @@ constexpr TypeRow kAnnotationTypes[] = {{"DrwText", "Text"},
                                         {"DrwCoordDimension", "Coordinate dimension"},
                                         {"DrwDatumFeature", "Datum feature"},
                                         {"DrwDatumTarget", "Datum target"},
-                                        {"AnnIndicatorEdge", "Edge indicator"}};
+                                        {"AnnIndicatorEdge", "Edge indicator"},
+                                        {"DrwRough", "Roughness symbol"},
+                                        {"DrwWelding", "Welding symbol"},
+                                        {"DrwTable", "Table"}};
 
 class QelUjoTypeDictionary : public virtual QelITypeDictionary {
   QEL_CLASS(QelUjoTypeDictionary, QelBaseUnknown);

@@ -12,7 +12,7 @@ QelLettering LetteringOf(const QelTextStyle& style) {
   return {.height = style.height,
           .spacing = style.spacing == QelTextStyle::kNoSpacing ? 0 : style.spacing,
           .scale = style.scale,
-          .slant = style.slant,
+          .slant = style.IsFlipped() ? 0 : style.slant,
           .fixedPitch = style.glyphMode == QelTextStyle::kFixedPitch};
 }
 
@@ -38,6 +38,9 @@ std::size_t Qel2DGeometricTextGP::CountFitting(std::u16string_view text, const Q
 
 QelTextUpValues Qel2DGeometricTextGP::GetUpValues() const {
   const auto scaled = [this](double ratio) { return static_cast<float>(ratio * style_.height); };
+  if (style_.fromBaselineToCap) {
+    return {scaled(QelFont::kBaseline), scaled(QelFont::kCap), scaled(QelFont::kCap)};
+  }
   return {scaled(QelFont::kBottom), scaled(QelFont::kCap), scaled(QelFont::kTop)};
 }
 
@@ -65,7 +68,8 @@ QelMathTransformation2D Qel2DGeometricTextGP::GetBaselinePlacement() const {
   if (style_.anchor == QelTextAnchor::MiddleLeft) start.y -= style_.height / 2;
   if (style_.anchor == QelTextAnchor::TopCenter) start -= {width_ / 2, style_.height};
 
-  const auto upright = QelMathTransformation2D::Translation(start);
+  auto upright = QelMathTransformation2D::Translation(start);
+  if (style_.IsFlipped()) upright = QelMathTransformation2D::AxisScaling(1, -1) * upright;
   if (style_.angle == 0) return upright;
   return upright * QelMathTransformation2D::Rotation(style_.angle * QelDegreeToRadian, position_);
 }

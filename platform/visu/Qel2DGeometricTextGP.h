@@ -18,6 +18,10 @@ struct QelTextStyle {
   static constexpr float kNoSpacing = -10000;
   /// The `glyphMode` in which letters, digits and signs all take the same width.
   static constexpr int kFixedPitch = 1;
+  /// The `slant` that turns the characters upside down below their baseline.
+  static constexpr float kFlip = 180;
+
+  bool IsFlipped() const { return slant == kFlip; }
 
   /// Null stands for the default font.
   const QelFont* font = nullptr;
@@ -27,7 +31,8 @@ struct QelTextStyle {
   float spacing = 0;
   /// Of the widths.
   float scale = 1;
-  /// In degrees; a positive one leans to the right.
+  /// In degrees; a positive one leans to the right. `kFlip` stands for no slant, and mirrors the
+  /// characters about their baseline instead, keeping their x extent.
   float slant = 0;
   /// In degrees, counter-clockwise about the position.
   float angle = 0;
@@ -36,6 +41,9 @@ struct QelTextStyle {
   // Kept for the callers; they make no difference to our fonts.
   int kerning = 0;
   int creationMode = 0;
+  /// The up values, and so the box, reach from the baseline to the cap line alone, as those of a
+  /// sign that stands on a line.
+  bool fromBaselineToCap = false;
 };
 
 /// The heights of a text's font lines above its own baseline.

@@ -1,10 +1,17 @@
 // Random calls through the public interfaces, with bad arguments mixed in. Nothing may crash, hang
 // or leak; a refused call must leave the stored data alone; a moved rep must equal a fresh one.
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
+#include "QelDftTableToolBox.h"
+#include "QelDrwCSVTableGenerator.h"
+#include "QelIAnnBOMRepresentation.h"
 #include "QelIAnnFactory.h"
 #include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
@@ -24,15 +31,20 @@
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDftWelding.h"
 #include "platform/annotation/QelIDrwDefault.h"
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/annotation/QelIProduct.h"
+#include "platform/drafting/QelDrwError.h"
 #include "platform/drafting/QelIAnnIsolate.h"
 #include "platform/drafting/QelIDftStyle.h"
 #include "platform/feature/QelSpecTransaction.h"
 #include "platform/system/QelLog.h"
 #include "platform/visu/QelI2DGeoVisu.h"
+#include "platform/visu/QelILineicGraphicProperties.h"
+#include "platform/visu/QelIVisProperties.h"
 #include "tests/endurance/Dice.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/Recorder.h"
@@ -44,6 +56,14 @@ constexpr int kLastSymbol = 33;
 constexpr int kLastFrame = 22;
 constexpr int kLastPosition = 8;
 constexpr double kOrigin[] = {0, 0};
+constexpr QelVisPropertyType kVisTypes[] = {QelVisPropertyType::Color, QelVisPropertyType::LineType,
+                                            QelVisPropertyType::Width, QelVisPropertyType::Layer,
+                                            QelVisPropertyType::Show,  QelVisPropertyType::Pick,
+                                            QelVisPropertyType::All};
+constexpr QelVisGeometry kLinesOrNot(QelVisPropertyType type) {
+  return static_cast<int>(type) >= 6 && static_cast<int>(type) <= 8 ? QelVisGeometry::General
+                                                                    : QelVisGeometry::Lines;
+}
 
 std::vector<QelMathPoint2D> PointsOf(const Recorder& drawn) {
   std::vector<QelMathPoint2D> points;
@@ -86,9 +106,13 @@ class Episode {
                                    &Episode::EditIndicator,
                                    &Episode::EditDatum,
                                    &Episode::EditTable,
+                                   &Episode::SplitTable,
+                                   &Episode::ImportTable,
                                    &Episode::EditCells,
                                    &Episode::EditSelectedCells,
+                                   &Episode::EditBill,
                                    &Episode::EditRoughness,
+                                   &Episode::EditWelding,
                                    &Episode::EditEdgeIndicator,
                                    &Episode::Attach,
                                    &Episode::Restyle,
@@ -159,7 +183,8 @@ class Episode {
     QelIAnnIndicatorEdge_var edge;
     QelIDftRough_var rough;
     QelIDftTable_var table;
-    switch (dice_.Below(10)) {
+    QelIDftWelding_var welding;
+    switch (dice_.Below(11)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -214,6 +239,10 @@ class Episode {
         factory->DuplicateTable(point ? point : kOrigin, rows, columns, strings, table);
         return Keep(table);
       }
+      case 9:
+        factory->CreateDftWelding(dice_.Point(), welding.Out(), Element(), Element());
+        if (welding) welding->SetSymbol(dice_.Index(34), dice_.Index(3), dice_.Index(3));
+        return Keep(welding);
       default:
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());
@@ -256,6 +285,7 @@ class Episode {
   }
 
   void SetProperty() {
+    WrapTable();
     using I = QelIDrwTextProperties;
     TryOneOf<I>(
         [&](I& look) { return look.SetBold(dice_.OneIn(2)); },
@@ -277,6 +307,7 @@ class Episode {
   }
 
   void SetSetting() {
+    WrapTable();
     using I = QelIDrwTextProperties;
     TryOneOf<I>(
         [&](I& look) { return look.SetAnchorPoint(dice_.Index(30)); },
@@ -463,6 +494,44 @@ class Episode {
                 });
   }
 
+  void SplitTable() {
+    if (!QelIDftTable_var(target_)) return;
+    QelAnnSplitOptions options;
+    switch (dice_.Below(3)) {
+      case 0:
+        options.ActivateMaxHeightCriteria(dice_.Real(40));
+        break;
+      case 1:
+        options.ActivateMaxNumberOfRowsCriteria(dice_.Index(4));
+        break;
+      default:
+        if (const QelIDftTableEditor_var editor = target_) editor->SelectRows(dice_.Index(4), 0);
+    }
+    options.SetNumberOfHeaderRowsToRepeat(dice_.Index(2));
+    options.SetNumberOfFooterRowsToRepeat(dice_.Index(1));
+    options.SetNewTableOffset(dice_.Below(2), dice_.Real(10));
+    options.SetInvertedMode(dice_.OneIn(4));
+    QelListValQelBaseUnknown_var pieces;
+    QelDftTableToolBox::Split(target_.Get(), options, pieces);
+    for (const QelBaseUnknown_var& piece : pieces) Keep(piece);
+  }
+
+  /// A few records of random fields, some quoted, into one of the views.
+  void ImportTable() {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("glossmark-endurance-" + std::to_string(getpid()) + ".csv");
+    {
+      std::ofstream file(path, std::ios::binary);
+      constexpr const char* kPieces[] = {"a", "\"b,c\"", "\"d\"\"e\"", ",", "\n", "\r\n", "\""};
+      for (int piece = dice_.Below(12); piece >= 0; --piece) file << dice_.Pick(kPieces);
+    }
+    QelIView_var view = dice_.Pick(views_);
+    QelDrwCSVTableGenerator::CreateTableFromCSVFile(view, {dice_.Real(100), dice_.Real(100)},
+                                                    dice_.Real(30), path.string(), nullptr);
+    std::filesystem::remove(path);
+    QelDrwError::TakeShownErrors();
+  }
+
   // Not `SetNbRows` nor `SetNbColumns`: they set the stored counts alone, and leave a table whose
   // cells disagree with them. The table's own tests cover what it refuses then.
   void EditCells() {
@@ -494,6 +563,46 @@ class Episode {
         });
   }
 
+  // Now and then the title table of a new assembly's bill, then one of the edits that a bill's
+  // framework makes on the tables that show it. These tables are kept apart from the other
+  // elements: a failed edit of a bill's table keeps what it did so far.
+  void EditBill() {
+    if (bills_.empty() || dice_.OneIn(4)) {
+      const QelIProduct_var root = QelProductServices::CreateRoot(document_.Container(), u"A");
+      QelIAsmBom_var(root)->SetProperties({u"Number", u"Part Number"}, {3, 6});
+      for (int part = dice_.Below(4); part > 0; --part)
+        QelProductServices::AddComponent(root, dice_.String());
+      QelIDftTable_var table;
+      const QelIAnnFactory_var factory = dice_.Pick(views_);
+      const double* point = dice_.Point();
+      factory->CreateBOMTable(point ? point : kOrigin, root.Get(), table);
+      if (table) bills_.push_back(table);
+      return;
+    }
+    const QelIAnnBOMRepresentation_var bill = dice_.Pick(bills_);
+    if (!bill) return;
+    switch (dice_.Below(6)) {
+      case 0:
+        bill->InsertItem(dice_.Index(4));
+        break;
+      case 1:
+        bill->RemoveItem(dice_.Index(4));
+        break;
+      case 2:
+        bill->MoveItem(dice_.Index(4), dice_.Index(4));
+        break;
+      case 3:
+        bill->ShiftItemIDs(dice_.Below(3) - 1);
+        break;
+      case 4:
+        bill->SynchronizeColumns();
+        break;
+      default:
+        bill->ApplyColumnWidths();
+    }
+    TakeFailedChecks();
+  }
+
   void EditSelectedCells() {
     using E = QelIDftTableEditor;
     const QelIDftTableEditor_var editor = target_;
@@ -516,6 +625,23 @@ class Episode {
                 [&](E& cells) { return cells.MergeCells(); },
                 [&](E& cells) { return cells.UnmergeCells(); },
                 [&](E& cells) { return cells.SetFocus(dice_.Index(4), dice_.Index(4)); });
+    RecolorSelectedCells();
+  }
+
+  // A table's selection takes a colour, a width or a display property; so do its lines alone.
+  void RecolorSelectedCells() {
+    using V = QelIVisProperties;
+    const QelVisPropertiesValues values{.color = QelColor{dice_.Index(255), 0, dice_.Index(255)},
+                                        .width = dice_.Index(4),
+                                        .shown = !dice_.OneIn(4)};
+    const auto type = dice_.Pick(kVisTypes);
+    const auto sub = dice_.Code<QelVisSubElement>(4);
+    TryOneOf<V>(
+        [&](V& look) { return look.SetPropertiesAtt(values, type, kLinesOrNot(type), sub); });
+    if (const QelILineicGraphicProperties_var lines = target_) {
+      lines->SetColor(dice_.Index(255), 0, 0);
+      lines->SetThickness(dice_.Index(4));
+    }
   }
 
   void EditRoughness() {
@@ -532,6 +658,25 @@ class Episode {
                                                : rough.GetText(dice_.Index(9), range.Out());
                   return range ? range->SetString(Wide()) : result;
                 });
+  }
+
+  // Sides, positions and numbers out of range as well.
+  void EditWelding() {
+    using W = QelIDftWelding;
+    TryOneOf<W>(
+        [&](W& weld) { return weld.SetSymbol(dice_.Index(34), dice_.Index(3), dice_.Index(3)); },
+        [&](W& weld) { return weld.SetContour(dice_.Index(6), dice_.Index(3), dice_.Index(3)); },
+        [&](W& weld) { return weld.SetFinish(dice_.Index(12), dice_.Index(3)); },
+        [&](W& weld) { return weld.SetSideSwap(dice_.Index(2)); },
+        [&](W& weld) { return weld.SetIdentificationLine(dice_.Index(2)); },
+        [&](W& weld) { return weld.SetForcedTail(dice_.Index(2)); },
+        [&](W& weld) { return weld.SetStaggered(dice_.OneIn(2)); },
+        [&](W& weld) { return weld.MakeSymmetric(dice_.Index(1)); },
+        [&](W& weld) {
+          QelIDftTextRange_var range;
+          const QelResult result = weld.GetTextRange(dice_.Index(16), range.Out());
+          return range ? range->SetString(Wide()) : result;
+        });
   }
 
   void EditEdgeIndicator() {
@@ -635,6 +780,7 @@ class Episode {
   DraftingDocument document_{dice_.Pick(std::array{DftStandardName_ISO, DftStandardName_ANSI,
                                                    DftStandardName_ASME, DftStandardName_JIS})};
   DraftingDocument otherDocument_;
+  std::vector<QelIDftTable_var> bills_;
   std::vector<QelIView_var> views_{document_.AddView(), document_.AddView({{50, 20}, 2, 0.5}),
                                    document_.AddDetail(), document_.AddViewInSpace()};
   std::vector<QelIDrwGeometry_var> geometry_{

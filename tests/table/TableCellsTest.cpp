@@ -205,6 +205,9 @@ TEST_F(TableCellsTest, MarginsAreReadFromTheOlderListAndUpgradedWhenSet) {
   table->GetMargins(&row, &column);
   EXPECT_EQ(row, 0);
   EXPECT_EQ(column, 0);
+  // A table of an earlier release has only the packed list, not the margins that its style sets.
+  Access(table)->Unset(Keys::GetKeyDrwTableRowMargin());
+  Access(table)->Unset(Keys::GetKeyDrwTableColMargin());
   Access(table)->SetDoubles(Keys::GetKeyDrwTableCellMargin(), {Pack(1.5F, 0.25F)});
   table->GetMargins(&row, &column);
   EXPECT_EQ(row, 1.5F);

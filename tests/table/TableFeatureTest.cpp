@@ -165,14 +165,13 @@ TEST_F(TableFeature, TheBoxAndTheLeaderAnchorsLieOnTheTableAsDrawn) {
     EXPECT_TRUE(onOutline);
   }
 
-  // Tables keep no leader anchors yet: no delta or direction can be read.
-  QelRawColldouble deltas{7};
+  // Each anchor has its direction, and no delta until one is stored.
+  QelRawColldouble deltas;
   QelList<QelMathDirection2D> directions;
-  EXPECT_EQ(QelIDrwEltWithLeader_var(table)->GetAnchorDeltasAndVectors(deltas, directions),
-            kQelUnexpected);
-  EXPECT_EQ(TakeFailedChecks("NULL handler"), 1);
-  EXPECT_THAT(deltas.Items(), ElementsAre(7));
-  EXPECT_TRUE(directions.IsEmpty());
+  ASSERT_EQ(QelIDrwEltWithLeader_var(table)->GetAnchorDeltasAndVectors(deltas, directions), kQelOk);
+  EXPECT_THAT(deltas.Items(), testing::AllOf(SizeIs(20), Each(0.0)));
+  ASSERT_EQ(directions.Size(), 20);
+  EXPECT_EQ(directions[5], QelMathDirection2D(0, -1));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "QelDftArrowFactory.h"
+#include "QelDftBOMFactoryImpl.h"
 #include "QelDftBalloonFactory.h"
 #include "QelDftCoordDimensionFactory.h"
 #include "QelDftDatumFactory.h"
@@ -8,6 +9,7 @@
 #include "QelDftRoughFactory.h"
 #include "QelDftTableFactoryImpl.h"
 #include "QelDftTextFactoryImpl.h"
+#include "QelDftWeldingFactory.h"
 #include "QelDrwTextAnnFactory.h"
 #include "QelIAnnFactory.h"
 
@@ -210,6 +212,11 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
     return QelDftGDTFactory(this).CreateGDT(symbol, point, position, leader, frame);
   }
 
+  QelResult CreateDftWelding(const double position[2], QelIDftWelding** welding,
+                             QelBaseUnknown* first, QelBaseUnknown* second) override {
+    return QelDftWeldingFactory(this).CreateWelding(position, welding, first, second);
+  }
+
   QelResult InsertTableCells(QelBaseUnknown* table, int rows, int columns, QelIDftStringList* head,
                              QelIDftStringList* body, QelIUnknownList* parameters,
                              const float* rowHeight, const float* columnWidth) override {
@@ -241,6 +248,11 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
                                  QelIDftStringList* body, int columns, QelIDftTable** table,
                                  int) override {
     return QelDftTableFactoryImpl(this).CreateTableFromLists(position, head, body, columns, table);
+  }
+
+  QelResult CreateBOMTable(const double position[2], QelBaseUnknown* source,
+                           QelHandle<QelIDftTable>& table) override {
+    return QelDftBOMFactoryImpl(this).CreateBOMTable(position, source, table);
   }
 
   QelResult CreateDftBalloon(const double anchor[2], const double position[2],

@@ -4,6 +4,7 @@
 
 #include "QelAnn3DLeaderRep.h"
 #include "QelDrwBlankBackground.h"
+#include "QelIDrwWeldingModel.h"
 
 #include "platform/annotation/QelAnnotationKinds.h"
 #include "platform/annotation/QelDftAnnotationToolBox.h"
@@ -29,14 +30,13 @@ struct Kind {
   QelIID iid;
   QelDrwAnnotationType type;
 };
-constexpr Kind kKinds[] = {
-    {QelIDftDatumTarget::kIID, QelDrwAnnotationType::DatumTarget},
-    {QelIDftDatumFeature::kIID, QelDrwAnnotationType::DatumFeature},
-    {QelIDrwBalloon::kIID, QelDrwAnnotationType::Balloon},
-    {QelIDrwGDT::kIID, QelDrwAnnotationType::GDT},
-    {QelIDftRough::kIID, QelDrwAnnotationType::Roughness},
-    {QelIDftCoordDimension::kIID, QelDrwAnnotationType::CoordDimension},
-    {QelIID::FromName("QelIDrwWeldingModel"), QelDrwAnnotationType::Welding}};
+constexpr Kind kKinds[] = {{QelIDftDatumTarget::kIID, QelDrwAnnotationType::DatumTarget},
+                           {QelIDftDatumFeature::kIID, QelDrwAnnotationType::DatumFeature},
+                           {QelIDrwBalloon::kIID, QelDrwAnnotationType::Balloon},
+                           {QelIDrwGDT::kIID, QelDrwAnnotationType::GDT},
+                           {QelIDftRough::kIID, QelDrwAnnotationType::Roughness},
+                           {QelIDftCoordDimension::kIID, QelDrwAnnotationType::CoordDimension},
+                           {QelIDrwWeldingModel::kIID, QelDrwAnnotationType::Welding}};
 
 QelDrwAnnotationType TypeOf(const QelBaseUnknown& annotation) {
   for (const Kind& kind : kKinds) {

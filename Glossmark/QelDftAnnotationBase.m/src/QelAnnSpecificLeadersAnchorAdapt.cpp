@@ -141,3 +141,14 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::StoreCountedLeaderAnchor(
   SetDeltaValueMode(index, anchor->GetDeltaValueMode());
   return kQelOk;
 }
+
+QelResult QelAnnSpecificLeadersAnchorAdapt::StoreLeaderAnchor(int index,
+                                                              const QelAnnLeaderAnchor* anchor) {
+  QEL_REQUIRE_POINTER(anchor);
+  QEL_TRY_OR_FAIL(SetAnchorLeaderDelta(index, anchor->GetDelta()));
+  int count = 0;
+  QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
+  SetNbDeltaValueModes(count);
+  SetDeltaValueMode(index, anchor->GetDeltaValueMode());
+  return kQelOk;
+}

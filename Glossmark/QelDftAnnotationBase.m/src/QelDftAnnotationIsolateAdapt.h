@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Glossmark.h"
+#include "QelDftKindDescription.h"
 
 #include "platform/annotation/QelAnnotationAnnIsolateAdapt.h"
 
@@ -11,4 +11,18 @@ class GLOSSMARK_API QelDftAnnotationIsolateAdapt : public QelAnnotationAnnIsolat
 
  protected:
   void IsolateOwnData() override;
+};
+
+/// The isolation of a kind that is no text: an isolated leader keeps the symbol that it had by the
+/// type of the kind's description; a kind without one has none to give.
+class GLOSSMARK_API QelDftKindAnnIsolate : public QelDftAnnotationIsolateAdapt {
+  GLOSSMARK_CLASS(QelDftKindAnnIsolate, QelDftAnnotationIsolateAdapt);
+
+ protected:
+  QelResult GetIsolateType(QelDrwAnnotationType& type) override {
+    const std::optional<QelDrwAnnotationType> kind = QelDftKindDescription::Of(*this).isolateType;
+    if (!kind) return kQelFail;
+    type = *kind;
+    return kQelOk;
+  }
 };

@@ -95,6 +95,19 @@ void Styler::ApplySharedStyle(const QelIDftStyle& style, DftApplyMode mode,
   }
 }
 
+void Styler::ApplyTextRangeStyle(const QelIDftStyle& style, QelDrwLineSpacingDefinition spacingMode,
+                                 DftApplyMode mode, DftApplyContext context) {
+  if (const QelIDrwTextProperties_var properties = this) {
+    properties->SetLineSpacingMode(spacingMode);
+    properties->SetLineSpacing(style.GetReal({"Text", "LineSpacing"}).value_or(0.0));
+    ApplyBlankingStyle(style, "Text", *properties, mode, context);
+  }
+  if (const QelIDrwAnnotationComponent_var component = this) {
+    ApplyOrientationStyle(style, "Text", *component, mode, context);
+  }
+  ApplySharedStyle(style, mode, context);
+}
+
 void Styler::UpdateSharedStyle(QelIDftStyle& style) {
   if (const QelIDrwTextProperties_var properties = this) {
     UpdateFontProperties(style, "Font", *properties);

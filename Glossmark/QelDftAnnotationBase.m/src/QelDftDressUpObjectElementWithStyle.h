@@ -7,6 +7,7 @@
 class QelIDftElementWithLeader;
 class QelIDrwAnnotationComponent;
 enum class QelSymbolType : int;
+enum class QelDrwLineSpacingDefinition : int;
 
 /// The base of the style extensions of all kinds. It has the steps that most kinds share, each for
 /// one group of values below `prefix`: `Apply…` goes from the style to the annotation, `Update…`
@@ -28,6 +29,12 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
   /// What most kinds apply last: the graphic properties of "Graphic" and the leaders of "Leader",
   /// each when the annotation has them.
   void ApplySharedStyle(const QelIDftStyle& style, DftApplyMode mode, DftApplyContext context);
+
+  /// What the kinds whose texts are text ranges of their own apply after their frame or anchor:
+  /// the line spacing of "Text" in `spacingMode`, its blanking, the orientation of "Text", then
+  /// the shared groups.
+  void ApplyTextRangeStyle(const QelIDftStyle& style, QelDrwLineSpacingDefinition spacingMode,
+                           DftApplyMode mode, DftApplyContext context);
 
   virtual QelResult ApplyFrameStyle(const QelIDftStyle& style, std::string_view prefix,
                                     QelIDrwTextProperties& properties, DftApplyMode mode,

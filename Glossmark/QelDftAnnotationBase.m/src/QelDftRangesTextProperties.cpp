@@ -1,5 +1,6 @@
 #include "QelDftRangesTextProperties.h"
 
+#include "platform/fonts/QelFont.h"
 #include "platform/visu/QelIVisProperties.h"
 
 namespace {
@@ -48,6 +49,62 @@ QelResult QelDftRangesTextProperties::GetShapesLineType(unsigned& lineType) {
 }
 QelResult QelDftRangesTextProperties::SetShapesLineType(unsigned lineType) {
   return WriteLine(Sub::Shapes, &QelVisPropertiesValues::lineType, lineType);
+}
+
+namespace {
+
+using Properties = QelIDftTextProperties;
+using CharacterCall = std::function<QelResult(Properties&)>;
+
+template <class Value>
+CharacterCall Getting(QelResult (Properties::*get)(Value*), Value& value) {
+  return [get, &value](Properties& text) { return (text.*get)(&value); };
+}
+
+template <class Value>
+CharacterCall Setting(QelResult (Properties::*set)(Value), Value value) {
+  return [set, value](Properties& text) { return (text.*set)(value); };
+}
+
+}  // namespace
+
+QelResult QelDftRangesTextProperties::GetFontSize(double& size) {
+  return ReadCharacters(Getting(&Properties::GetFontSize, size));
+}
+QelResult QelDftRangesTextProperties::SetFontSize(double size) {
+  if (size < DftMinFontSize) return kQelInvalidArg;
+  return WriteCharacters(Setting(&Properties::SetFontSize, size));
+}
+QelResult QelDftRangesTextProperties::GetBold(QelBoolean& on) {
+  return ReadCharacters(Getting(&Properties::GetBold, on));
+}
+QelResult QelDftRangesTextProperties::SetBold(QelBoolean on) {
+  return WriteCharacters(Setting(&Properties::SetBold, on));
+}
+QelResult QelDftRangesTextProperties::GetItalic(QelBoolean& on) {
+  return ReadCharacters(Getting(&Properties::GetItalic, on));
+}
+QelResult QelDftRangesTextProperties::SetItalic(QelBoolean on) {
+  return WriteCharacters(Setting(&Properties::SetItalic, on));
+}
+QelResult QelDftRangesTextProperties::GetFontRatio(double& ratio) {
+  return ReadCharacters(Getting(&Properties::GetFontRatio, ratio));
+}
+QelResult QelDftRangesTextProperties::SetFontRatio(double ratio) {
+  return WriteCharacters(Setting(&Properties::SetFontRatio, ratio));
+}
+QelResult QelDftRangesTextProperties::GetCharacterSpacing(double& spacing) {
+  return ReadCharacters(Getting(&Properties::GetCharacterSpacing, spacing));
+}
+QelResult QelDftRangesTextProperties::SetCharacterSpacing(double spacing) {
+  return WriteCharacters(Setting(&Properties::SetCharacterSpacing, spacing));
+}
+
+QelResult QelDftRangesTextProperties::ReadCharacters(const CharacterCall&) {
+  return kQelNotImplemented;
+}
+QelResult QelDftRangesTextProperties::WriteCharacters(const CharacterCall&) {
+  return kQelNotImplemented;
 }
 
 QelIDftTextProperties_var QelDftRangesTextProperties::PropertiesOf(

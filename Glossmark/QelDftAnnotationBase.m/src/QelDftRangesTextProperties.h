@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -32,8 +33,28 @@ class GLOSSMARK_API QelDftRangesTextProperties : public QelDrwAnnCompTextPropert
   QelResult GetShapesLineType(unsigned& lineType) override;
   QelResult SetShapesLineType(unsigned lineType) override;
 
+  /// Those of the text that `ReadCharacters` reads, written into the texts that `WriteCharacters`
+  /// reaches; a size below the smallest is refused before anything is written.
+  QelResult GetFontSize(double& size) override;
+  QelResult SetFontSize(double size) override;
+  QelResult GetBold(QelBoolean& on) override;
+  QelResult SetBold(QelBoolean on) override;
+  QelResult GetItalic(QelBoolean& on) override;
+  QelResult SetItalic(QelBoolean on) override;
+  QelResult GetFontRatio(double& ratio) override;
+  QelResult SetFontRatio(double ratio) override;
+  QelResult GetCharacterSpacing(double& spacing) override;
+  QelResult SetCharacterSpacing(double spacing) override;
+
  protected:
   using Sub = QelVisSubElement;
+  using CharacterCall = std::function<QelResult(QelIDftTextProperties&)>;
+
+  /// The kind's answer for a character property: `read` on the text that stands for all. Not
+  /// implemented unless the kind says which text that is.
+  virtual QelResult ReadCharacters(const CharacterCall& read);
+  /// `write` on each text that a character property reaches, and the kind's answer.
+  virtual QelResult WriteCharacters(const CharacterCall& write);
 
   static QelIDftTextProperties_var PropertiesOf(const QelIDftTextRange_var& range);
 

@@ -6,6 +6,12 @@
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelIDftStyle.h"
 
+/// How the lines of a text are spaced, in the words of every style.
+inline constexpr WordCode<QelDrwLineSpacingDefinition> kQelLineSpacingModeWords[] = {
+    {"Bottom to top", QelDrwLineSpacingDefinition::BottomToTop},
+    {"Base to cap", QelDrwLineSpacingDefinition::BaseToCap},
+    {"Base to base", QelDrwLineSpacingDefinition::BaseToBase}};
+
 template <class Code, std::size_t N>
 Code ReadChoice(const QelIDftStyle& style, QelDottedKey key, const WordCode<Code> (&choices)[N]) {
   return style.GetCode(key, choices).value_or(choices[0].code);
@@ -31,4 +37,34 @@ void UpdateChoice(QelIDftStyle& style, QelDottedKey key, const WordCode<Code> (&
                   QelIDrwTextProperties& properties,
                   QelResult (QelIDrwTextProperties::*get)(Code&)) {
   WriteChoice(style, key, choices, PropertyOr(properties, get, choices[0].code));
+}
+
+/// The factors of the scripts, which a style holds as percentages from 0 to 100.
+struct QelDftScriptFactor {
+  std::string_view key;
+  double defaultPercentage;
+  QelResult (QelIDrwTextProperties::*get)(double&);
+  QelResult (QelIDrwTextProperties::*set)(double);
+};
+inline constexpr QelDftScriptFactor kQelScriptFactors[] = {
+    {"SuperscriptOffset", 72.5, &QelIDrwTextProperties::GetSuperscriptOffsetFactor,
+     &QelIDrwTextProperties::SetSuperscriptOffsetFactor},
+    {"SuperscriptSize", 60.4, &QelIDrwTextProperties::GetSuperscriptSizeFactor,
+     &QelIDrwTextProperties::SetSuperscriptSizeFactor},
+    {"SubscriptOffset", 27.72, &QelIDrwTextProperties::GetSubscriptOffsetFactor,
+     &QelIDrwTextProperties::SetSubscriptOffsetFactor},
+    {"SubscriptSize", 60.4, &QelIDrwTextProperties::GetSubscriptSizeFactor,
+     &QelIDrwTextProperties::SetSubscriptSizeFactor}};
+
+inline constexpr double kQelPercent = 100.0;
+
+constexpr bool IsPercentage(double value) { return value >= 0 && value <= kQelPercent; }
+
+/// Each factor from its percentage; a missing one, or one outside 0 to 100, takes its default.
+inline void ApplyScriptFactors(const QelIDftStyle& style, std::string_view prefix,
+                               QelIDrwTextProperties& properties) {
+  for (const QelDftScriptFactor& factor : kQelScriptFactors) {
+    const double read = style.GetReal({prefix, factor.key}).value_or(-1.0);
+    (properties.*factor.set)((IsPercentage(read) ? read : factor.defaultPercentage) / kQelPercent);
+  }
 }

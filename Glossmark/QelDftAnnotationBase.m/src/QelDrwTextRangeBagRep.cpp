@@ -31,3 +31,19 @@ void QelDrwTextRangeBagRep::DrawWithOutline(QelRender& render, QelRepPath& path,
   const QelRender::SubRender placed(render, GetTransformation());
   render.DrawPolyline(outline, attributes);
 }
+
+void QelDrwTextRangeBagRep::DrawWithOutline(QelRender& render, QelRepPath& path,
+                                            const QelDrwTextExtents& box) const {
+  DrawWithOutline(
+      render, path,
+      Qel2DBoundingBox(QelMathPoint2D{box.left, box.bottom}, QelMathPoint2D{box.right, box.top}));
+}
+
+QelDrwTextExtents QelDrwTextRangeBagRep::GetExtents(const QelDrwTextExtents& kept) const {
+  const Qel2DBoundingBox box = GetBoundingElement();
+  if (box.IsEmpty()) return kept;
+  return {.left = static_cast<float>(box.XMin()),
+          .right = static_cast<float>(box.XMax()),
+          .bottom = static_cast<float>(box.YMin()),
+          .top = static_cast<float>(box.YMax())};
+}

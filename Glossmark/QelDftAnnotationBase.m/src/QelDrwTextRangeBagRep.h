@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Glossmark.h"
+#include "QelDrwTextRangeVisuData.h"
 
 #include "platform/math/QelMath2D.h"
 #include "platform/visu/Qel2DBagRep.h"
@@ -26,6 +27,9 @@ class GLOSSMARK_API QelDrwTextRangeBagRep : public Qel2DBagRep {
  protected:
   /// After the rep, the outline of `box` when it is highlighted in an interactive context.
   void DrawWithOutline(QelRender& render, QelRepPath& path, const Qel2DBoundingBox& box) const;
+  void DrawWithOutline(QelRender& render, QelRepPath& path, const QelDrwTextExtents& box) const;
+  /// The bounding element as it stands, or `kept` while it is empty.
+  QelDrwTextExtents GetExtents(const QelDrwTextExtents& kept) const;
 
  private:
   QelMathVector2D originOffset_;

@@ -47,7 +47,7 @@ void QelDrwTextRangeComponentExt::Move(double dx, double dy) {
 void QelDrwTextRangeComponentExt::GetTextBox(QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight,
                                              QelMathPoint2D& upperLeft,
                                              QelMathPoint2D& upperRight) {
-  const auto [box, placement] = MeasureRep();
+  const auto [box, placement, rep] = MeasureRep();
   lowerLeft = placement.Apply(QelMathPoint2D{box.left, box.bottom});
   lowerRight = placement.Apply(QelMathPoint2D{box.right, box.bottom});
   upperLeft = placement.Apply(QelMathPoint2D{box.left, box.top});
@@ -60,5 +60,5 @@ QelDrwTextRangeComponentExt::Measured QelDrwTextRangeComponentExt::MeasureRep() 
   const std::optional<QelDrwTextExtents> box = rep ? GetRepBox(*rep) : std::nullopt;
   if (!box) return {};
   const auto* bag = QelCast<Qel2DBagRep>(rep.Get());
-  return {*box, bag ? bag->GetTransformation() : QelMathTransformation2D()};
+  return {*box, bag ? bag->GetTransformation() : QelMathTransformation2D(), rep};
 }

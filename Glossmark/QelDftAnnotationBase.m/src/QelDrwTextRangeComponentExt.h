@@ -24,10 +24,11 @@ class GLOSSMARK_API QelDrwTextRangeComponentExt : public QelDrwAnnotationCompone
 
  protected:
   /// The box of a rep of the annotation built for the asking, and where its matrix puts it; zero
-  /// and the identity without a rep of the kind's.
+  /// and the identity without a rep of the kind's, which is then null.
   struct Measured {
     QelDrwTextExtents box;
     QelMathTransformation2D placement;
+    QelRef<Qel2DRep> rep;
   };
   Measured MeasureRep();
   /// The box of the kind's rep; none when `rep` is not the kind's.

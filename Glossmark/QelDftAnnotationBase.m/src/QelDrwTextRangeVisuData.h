@@ -32,4 +32,14 @@ struct QelDrwTextRangeVisuData : QelDrwAnnotationVisuData {
 
   /// A roughness symbol whose standard draws its legs at 60 degrees.
   bool sixtyDegreeLegs = false;
+
+  /// A welding symbol whose data side 1 stands above the reference line.
+  bool unswappedSides = false;
+  /// A welding symbol whose spot, seam, stud or scarf weld is drawn once across the line.
+  bool centredPair = false;
+  /// Of a welding symbol's identification line: 0 above, 1 below, -1 none.
+  int identificationSide = -1;
+  /// Of a staggered welding symbol shown without the Z: the shift of one row.
+  float staggerOffset = 0;
+  bool alternativeStagger = false;
 };

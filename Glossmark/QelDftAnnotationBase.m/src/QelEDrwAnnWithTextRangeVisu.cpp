@@ -17,6 +17,7 @@
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
 #include "platform/drafting/QelIDrwEltInView.h"
 #include "platform/drafting/QelIView.h"
+#include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelIVisProperties.h"
 #include "platform/visu/QelVisuToolboxes.h"
@@ -300,6 +301,17 @@ QelRef<Qel2DCustomRep> QelEDrwAnnWithTextRangeVisu::CreateBlankingRep(const QelD
   return rep;
 }
 
+QelIDftAnnDataFromStd_var QelEDrwAnnWithTextRangeVisu::GetStandardToDraw() {
+  if (const QelIActivateInternal_var activity = this; activity && !activity->IsActive()) {
+    return nullptr;
+  }
+  const QelIDftElementWithStandard_var withStandard = this;
+  if (!QEL_CHECK_HANDLE(withStandard)) return nullptr;
+  QelIDftAnnDataFromStd_var standard = withStandard->GetStandard();
+  QEL_CHECK_POINTER_MSG(standard, "No Standard found");
+  return standard;
+}
+
 void QelEDrwAnnWithTextRangeVisu::ApplyOwnProperties(Qel2DBagRep& bag) {
   const QelIVisProperties_var properties = this;
   if (!QEL_CHECK_HANDLE(properties)) return;
@@ -313,13 +325,7 @@ void QelEDrwAnnWithTextRangeVisu::SetLineGraphicAttribute(Qel2DRep& rep, QelVisP
                                                           const QelVisPropertiesValues& values) {
   const QelIVisProperties_var properties = this;
   if (!QEL_CHECK_HANDLE(properties)) return;
-  QelVisPropertiesValues own = values;
-  if (GetAnnotationVersion() >= kFirstVersionWithOwnSymbolProperties) {
-    using enum QelVisPropertyType;
-    for (const auto read : {Color, Width, LineType}) {
-      properties->GetPropertiesAtt(own, read, QelVisGeometry::Lines, QelVisSubElement::FrameLines);
-    }
-  }
+  const QelVisPropertiesValues own = GetOwnLineValues(*properties, values);
   const auto* bag = QelCast<Qel2DBagRep>(&rep);
   if (!bag) return;
   const QelList<QelRef<Qel2DRep>> children = bag->GetChildren();
@@ -330,6 +336,17 @@ void QelEDrwAnnWithTextRangeVisu::SetLineGraphicAttribute(Qel2DRep& rep, QelVisP
     if (QelCast<QelDrwComplexTextRep>(child.Get())) continue;
     ApplyToChild(*child, type, values);
   }
+}
+
+QelVisPropertiesValues QelEDrwAnnWithTextRangeVisu::GetOwnLineValues(
+    QelIVisProperties& properties, const QelVisPropertiesValues& values) {
+  QelVisPropertiesValues own = values;
+  if (GetAnnotationVersion() < kFirstVersionWithOwnSymbolProperties) return own;
+  using enum QelVisPropertyType;
+  for (const auto read : {Color, Width, LineType}) {
+    properties.GetPropertiesAtt(own, read, QelVisGeometry::Lines, QelVisSubElement::FrameLines);
+  }
+  return own;
 }
 
 bool QelEDrwAnnWithTextRangeVisu::ApplyToOwnChild(int position, Qel2DRep& child,

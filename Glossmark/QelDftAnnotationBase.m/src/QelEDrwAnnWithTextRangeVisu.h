@@ -37,6 +37,14 @@ class GLOSSMARK_API QelEDrwAnnWithTextRangeVisu : public QelDrwAnnotWithLeadVisu
     return kQelOk;
   }
 
+  /// What the blanking covers, which its rep gives as its box.
+  enum class BlankingBox { Given, Grown };
+  /// The polygon around `box` that blanks what lies behind the annotation, grown by `margin`
+  /// while the blanking is on; it is drawn without blanking otherwise.
+  static QelRef<Qel2DCustomRep> CreateBlankingRep(const QelDrwTextExtents& box,
+                                                  QelDrwBlankingDisplay mode, float margin,
+                                                  BlankingBox bounds);
+
  protected:
   /// How a ditto shows the annotation.
   struct Ditto {
@@ -73,13 +81,9 @@ class GLOSSMARK_API QelEDrwAnnWithTextRangeVisu : public QelDrwAnnotWithLeadVisu
   /// `keepViewScale` the block's scale is multiplied by the ditto's, else replaced by it.
   static void ApplyDittoPlacement(const Qel3x3Matrix& matrix, bool keepViewScale,
                                   QelDrwTextRangeVisuData& data);
-  /// What the blanking covers, which its rep gives as its box.
-  enum class BlankingBox { Given, Grown };
-  /// The polygon around `box` that blanks what lies behind the annotation, grown by `margin`
-  /// while the blanking is on; it is drawn without blanking otherwise.
-  static QelRef<Qel2DCustomRep> CreateBlankingRep(const QelDrwTextExtents& box,
-                                                  QelDrwBlankingDisplay mode, float margin,
-                                                  BlankingBox bounds);
+  /// The standard that an active annotation is drawn by; none for an inactive one, and none after
+  /// a failed check for one without standard.
+  QelIDftAnnDataFromStd_var GetStandardToDraw();
   /// Inside a ditto the rep takes the annotation's own graphic properties.
   void ApplyOwnProperties(Qel2DBagRep& bag);
   /// After a move has set the new matrix, before the leaders are rebuilt.
@@ -90,6 +94,10 @@ class GLOSSMARK_API QelEDrwAnnWithTextRangeVisu : public QelDrwAnnotWithLeadVisu
   /// and the rest take `values`.
   void SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
                                const QelVisPropertiesValues& values) override;
+  /// `values`, whose colour, thickness and line type are, from version 27 on, those that the
+  /// annotation stores for its lines.
+  QelVisPropertiesValues GetOwnLineValues(QelIVisProperties& properties,
+                                          const QelVisPropertiesValues& values);
   /// A kind's own treatment of the child at `position` (from 0), with the annotation's values;
   /// false leaves the child to the walk.
   virtual bool ApplyToOwnChild(int position, Qel2DRep& child, const QelVisPropertiesValues& own);

@@ -79,12 +79,7 @@ class QelEDftDatumTargetAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAda
     QEL_TRY(ReadMovable(movable));
     QEL_REQUIRE_POINTER(anchor);
     if (!movable) return kQelNotImplemented;
-    QEL_TRY_OR_FAIL(SetAnchorLeaderDelta(index, anchor->GetDelta()));
-    int count = 0;
-    QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
-    SetNbDeltaValueModes(count);
-    SetDeltaValueMode(index, anchor->GetDeltaValueMode());
-    return kQelOk;
+    return StoreLeaderAnchor(index, anchor);
   }
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {

@@ -2,6 +2,7 @@
 
 #include "QelDftCreationGuard.h"
 #include "QelDftEdgeIndicatorKind.h"
+#include "QelDrwLeaderLinks.h"
 #include "QelIAnnIndicEdgeModel.h"
 
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
@@ -17,31 +18,6 @@
 #include "platform/drafting/QelIView.h"
 #include "platform/feature/QelLateType.h"
 #include "platform/visu/QelSymbolType.h"
-
-namespace {
-
-/// The symbol that a new indicator's leader is added with, before it takes the standard's.
-constexpr auto kAddedLeaderSymbol = QelSymbolType{17};
-
-/// Attaches the end of the leader to one element, or places it on two.
-void Attach(QelIDrwLeader& leader, const double position[2], QelBaseUnknown* first,
-            QelBaseUnknown* second) {
-  if (!first) return;
-  if (!second) {
-    leader.CreatePointAssoc(first, 0, 0);
-    return;
-  }
-  const QelIDrwAssociativityFactory_var factory = &leader;
-  void* created = nullptr;
-  if (factory &&
-      QelSucceeded(factory->CreatePositionOnElements(position, first, second,
-                                                     QelIDrwAssociativePosition::kIID, &created)) &&
-      created) {
-    static_cast<QelIDrwAssociativePosition*>(created)->Release();
-  }
-}
-
-}  // namespace
 
 /// Makes one edge indicator of a view, from the startup it names.
 class QelAnnIndicEdgeFactory : public QelDrwGenericFactory {
@@ -71,7 +47,7 @@ class QelAnnIndicEdgeFactory : public QelDrwGenericFactory {
     const QelIDrwLeader_var leader = AddLeader(feature, position, fromDefault);
     QEL_REQUIRE_POINTER(leader);
     SetInContext(feature);
-    Attach(*leader, position, first, second);
+    AttachLeaderEnd(*leader, position, first, second);
     guard.Keep();
     edge = created;
     return kQelOk;
@@ -108,20 +84,9 @@ class QelAnnIndicEdgeFactory : public QelDrwGenericFactory {
   /// The new indicator's leader, or the first of a default's, with its end at the position.
   static QelIDrwLeader_var AddLeader(const QelISpecObject_var& feature, const double position[2],
                                      bool fromDefault) {
+    const QelIDrwLeader_var leader = AddFirstLeader(feature.Get(), position, fromDefault);
     const QelIDftElementWithLeader_var element = feature;
-    if (!element) return nullptr;
-    if (fromDefault) {
-      const QelIDrwEltWithLeader_var leaders = feature;
-      const QelIDrwLeader_var leader =
-          leaders && leaders->GetNbLeader() > 0 ? leaders->GetLeader(1) : nullptr;
-      if (leader) leader->SetPoint(1, position[0], position[1]);
-      return leader;
-    }
-    QelHandle<QelIDftLeader> added;
-    element->AddLeader(0, position, added.Out(), kAddedLeaderSymbol);
-    const QelIDrwLeader_var leader = added;
-    if (leader) leader->SetSymbolType(QelSymbolType::Automatic);
-    element->SetAnchorDelta(1, 0.0);
+    if (leader && element && !fromDefault) element->SetAnchorDelta(1, 0.0);
     return leader;
   }
 

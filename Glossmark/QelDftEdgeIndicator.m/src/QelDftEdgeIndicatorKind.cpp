@@ -7,6 +7,7 @@
 #include "QelDftAnnotationIsolateAdapt.h"
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftKindAnnEditor.h"
+#include "QelDftPlainInstance.h"
 #include "QelEDrwAnnotationVurUpgrade.h"
 #include "QelIAnnIndicEdgeModel.h"
 
@@ -18,7 +19,6 @@
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
-#include "platform/knowledge/QelAnnInstanceAdapter.h"
 #include "platform/visu/QelILineicGraphicProperties.h"
 #include "platform/visu/QelIVisProperties.h"
 
@@ -48,14 +48,8 @@ class QelEAnnIndicEdgeDftElementWithStyle : public QelDftDressUpObjectElementWit
     if (const QelIDrwTextProperties_var properties = this) {
       SetFontProperties(*style, kFont, *properties);
       ApplyAnchorPointStyle(*style, kText, *properties, mode, context);
-      properties->SetLineSpacingMode(kLineSpacingMode);
-      properties->SetLineSpacing(style->GetReal({kText, "LineSpacing"}).value_or(0.0));
-      ApplyBlankingStyle(*style, kText, *properties, mode, context);
     }
-    if (const QelIDrwAnnotationComponent_var component = this) {
-      ApplyOrientationStyle(*style, kText, *component, mode, context);
-    }
-    ApplySharedStyle(*style, mode, context);
+    ApplyTextRangeStyle(*style, kLineSpacingMode, mode, context);
     return kQelOk;
   }
 
@@ -220,14 +214,4 @@ QEL_BIND_TIE(DfAnnIndicatorEdge, QelILineicGraphicProperties,
              QelEAnnIndicEdgeLineicGraphicProperties);
 
 /// An indicator as rules and formulas see it: no attribute of its own.
-class QelEAnnIndicEdgeInstance : public QelAnnInstanceAdapter {
-  GLOSSMARK_CLASS(QelEAnnIndicEdgeInstance, QelAnnInstanceAdapter);
-
- public:
-  QelUnicodeString GetKnowledgeTypeName() override { return DfAnnIndicatorEdge; }
-  QelIValue_var GetVolatileValue(const QelUnicodeString&) override { return nullptr; }
-};
-
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIInstanceAttributes, QelEAnnIndicEdgeInstance);
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIInstance, QelEAnnIndicEdgeInstance);
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIParmPublisher, QelEAnnIndicEdgeInstance);
+GLOSSMARK_BIND_PLAIN_INSTANCE(DfAnnIndicatorEdge, QelEAnnIndicEdgeInstance, DfAnnIndicatorEdge);

@@ -54,13 +54,8 @@ class QelEAnnIndicEdge2DGeoVisu : public QelEDrwAnnWithTextRangeVisu {
  protected:
   QelRef<QelDrwTextRangeBagRep> BuildTextRangeRep(const Ditto* ditto) override {
     auto bag = QelMake<Bag>();
-    if (const QelIActivateInternal_var activity = this; activity && !activity->IsActive()) {
-      return bag;
-    }
-    const QelIDftElementWithStandard_var withStandard = this;
-    if (!QEL_CHECK_HANDLE(withStandard)) return bag;
-    const QelIDftAnnDataFromStd_var standard = withStandard->GetStandard();
-    if (!QEL_CHECK_MSG(standard, "No Standard found")) return bag;
+    const QelIDftAnnDataFromStd_var standard = GetStandardToDraw();
+    if (!standard) return bag;
     const QelIAnnIndicatorEdge_var indicator = this;
     const QelIDrwTextProperties_var properties = this;
     if (!QEL_CHECK_HANDLE(indicator) || !QEL_CHECK_HANDLE(properties)) return bag;

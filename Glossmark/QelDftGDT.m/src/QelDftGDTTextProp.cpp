@@ -9,7 +9,6 @@
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/feature/QelISpecObject.h"
-#include "platform/fonts/QelFont.h"
 #include "platform/visu/QelIVisProperties.h"
 
 namespace {
@@ -35,7 +34,8 @@ class QelDftGDTTextProp : public QelDftRangesTextProperties {
 
   QelResult GetFontName(QelUnicodeString& name) override {
     wchar_t* read = nullptr;
-    const QelResult result = ReadFirst(&QelIDftTextProperties::GetFontName, &read);
+    const QelResult result =
+        ReadCharacters([&read](QelIDftTextProperties& text) { return text.GetFontName(&read); });
     if (QelFailed(result)) return result;
     if (!read) return kQelFail;
     name = QelUnicodeString(read);
@@ -45,40 +45,8 @@ class QelDftGDTTextProp : public QelDftRangesTextProperties {
   QelResult SetFontName(const QelUnicodeString& name) override {
     if (name.IsEmpty()) return kQelFail;
     const std::wstring wide = name.ToWide();
-    return WriteAll(&QelIDftTextProperties::SetFontName, wide.c_str());
-  }
-
-  QelResult GetFontSize(double& size) override {
-    return ReadFirst(&QelIDftTextProperties::GetFontSize, &size);
-  }
-  QelResult SetFontSize(double size) override {
-    if (size < DftMinFontSize) return kQelInvalidArg;
-    return WriteAll(&QelIDftTextProperties::SetFontSize, size);
-  }
-
-  QelResult GetBold(QelBoolean& on) override {
-    return ReadFirst(&QelIDftTextProperties::GetBold, &on);
-  }
-  QelResult SetBold(QelBoolean on) override {
-    return WriteAll(&QelIDftTextProperties::SetBold, on);
-  }
-  QelResult GetItalic(QelBoolean& on) override {
-    return ReadFirst(&QelIDftTextProperties::GetItalic, &on);
-  }
-  QelResult SetItalic(QelBoolean on) override {
-    return WriteAll(&QelIDftTextProperties::SetItalic, on);
-  }
-  QelResult GetFontRatio(double& ratio) override {
-    return ReadFirst(&QelIDftTextProperties::GetFontRatio, &ratio);
-  }
-  QelResult SetFontRatio(double ratio) override {
-    return WriteAll(&QelIDftTextProperties::SetFontRatio, ratio);
-  }
-  QelResult GetCharacterSpacing(double& spacing) override {
-    return ReadFirst(&QelIDftTextProperties::GetCharacterSpacing, &spacing);
-  }
-  QelResult SetCharacterSpacing(double spacing) override {
-    return WriteAll(&QelIDftTextProperties::SetCharacterSpacing, spacing);
+    return WriteCharacters(
+        [&wide](QelIDftTextProperties& text) { return text.SetFontName(wide.c_str()); });
   }
 
   QelResult GetTextColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
@@ -154,31 +122,34 @@ class QelDftGDTTextProp : public QelDftRangesTextProperties {
     return component ? component->SetTextBoxDisplay(display) : kQelFail;
   }
 
- private:
-  template <class Value>
-  QelResult ReadFirst(QelResult (QelIDftTextProperties::*get)(Value*), Value* value) {
+ protected:
+  QelResult ReadCharacters(const CharacterCall& read) override {
     const QelIDftGDT_var frame = this;
     if (!frame) return kQelFail;
-    return QelDftRangesTextProperties::ReadFirst<Value>(QelDftGDTTextsOf(*frame), get, value);
+    for (const QelIDftTextRange_var& text : QelDftGDTTextsOf(*frame)) {
+      if (const QelIDftTextProperties_var properties = PropertiesOf(text)) return read(*properties);
+    }
+    return kQelFail;
   }
 
   /// Every text of the frame, then every caption of its indicators, which do not count.
-  template <class Value>
-  QelResult WriteAll(QelResult (QelIDftTextProperties::*set)(Value), Value value) {
+  QelResult WriteCharacters(const CharacterCall& write) override {
     const QelIDftGDT_var frame = this;
     if (!frame) return kQelFail;
-    const bool taken =
-        QelDftRangesTextProperties::WriteAll<Value>(QelDftGDTTextsOf(*frame), set, value);
+    bool taken = false;
+    for (const QelIDftTextRange_var& text : QelDftGDTTextsOf(*frame)) {
+      const QelIDftTextProperties_var properties = PropertiesOf(text);
+      if (properties && QelSucceeded(write(*properties))) taken = true;
+    }
     QelList<QelIDftTextRange_var> captions;
     QelAnnIndicatorServices::RetrieveTextRanges(frame, captions);
     for (const QelIDftTextRange_var& caption : captions) {
-      if (const QelIDftTextProperties_var properties = PropertiesOf(caption)) {
-        ((*properties).*set)(value);
-      }
+      if (const QelIDftTextProperties_var properties = PropertiesOf(caption)) write(*properties);
     }
     return QelOkIf(taken);
   }
 
+ private:
   template <class Value>
   QelResult ReadParameter(Parameter parameter, Value& value) {
     const QelIDftGDTModel_var model = this;

@@ -22,13 +22,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
 
  public:
   QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override {
-    QEL_REQUIRE_POINTER(anchor);
-    QEL_TRY_OR_FAIL(SetAnchorLeaderDelta(index, anchor->GetDelta()));
-    int count = 0;
-    QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
-    SetNbDeltaValueModes(count);
-    SetDeltaValueMode(index, anchor->GetDeltaValueMode());
-    return kQelOk;
+    return StoreLeaderAnchor(index, anchor);
   }
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {

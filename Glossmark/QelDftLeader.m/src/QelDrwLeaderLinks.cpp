@@ -2,8 +2,13 @@
 
 #include "QelIDftArrowModel.h"
 
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftLeader.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelIDrwAssociativityFactory.h"
+#include "platform/visu/QelSymbolType.h"
 
 namespace {
 
@@ -89,4 +94,41 @@ void IsolateLink(const QelIDrwAssociativeReference_var& link, QelIAnnIsolate::Mo
   if (!link) return;
   if (mode == QelIAnnIsolate::ModeToIsolate::All) return link->Detach();
   if (const QelIAnnIsolate_var isolation = link) isolation->Isolate(mode);
+}
+
+void AttachLeaderEnd(QelIDrwLeader& leader, const double position[2], QelBaseUnknown* first,
+                     QelBaseUnknown* second) {
+  if (!first) return;
+  if (!second) {
+    leader.CreatePointAssoc(first, 0, 0);
+    return;
+  }
+  const QelIDrwAssociativityFactory_var factory = &leader;
+  void* created = nullptr;
+  if (factory &&
+      QelSucceeded(factory->CreatePositionOnElements(position, first, second,
+                                                     QelIDrwAssociativePosition::kIID, &created)) &&
+      created) {
+    static_cast<QelIDrwAssociativePosition*>(created)->Release();
+  }
+}
+
+QelIDrwLeader_var AddFirstLeader(QelBaseUnknown* annotation, const double position[2],
+                                 bool fromDefault) {
+  if (fromDefault) {
+    const QelIDrwEltWithLeader_var leaders = annotation;
+    const QelIDrwLeader_var leader =
+        leaders && leaders->GetNbLeader() > 0 ? leaders->GetLeader(1) : nullptr;
+    if (leader) leader->SetPoint(1, position[0], position[1]);
+    return leader;
+  }
+  // The symbol that the leader is added with, before it takes the standard's.
+  constexpr auto kAddedSymbol = QelSymbolType{17};
+  const QelIDftElementWithLeader_var element = annotation;
+  if (!element) return nullptr;
+  QelHandle<QelIDftLeader> added;
+  element->AddLeader(0, position, added.Out(), kAddedSymbol);
+  const QelIDrwLeader_var leader = added;
+  if (leader) leader->SetSymbolType(QelSymbolType::Automatic);
+  return leader;
 }

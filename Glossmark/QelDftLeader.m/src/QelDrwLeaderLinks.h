@@ -46,6 +46,15 @@ struct QelDrwLeaderFoot {
 /// Gives the link's element, with one reference; `kQelFail` when there is none.
 QelResult HandOutElement(const QelIDrwAssociativeReference_var& link, QelBaseUnknown** element);
 
+/// The first leader of a new annotation with its end at `position`: one added from the nearest
+/// anchor point, which takes the standard's end symbol, or the first of a default's, moved there.
+QelHandle<QelIDrwLeader> AddFirstLeader(QelBaseUnknown* annotation, const double position[2],
+                                        bool fromDefault);
+
+/// Attaches the end of a new leader to one element, or places it on two; nothing without a first.
+void AttachLeaderEnd(QelIDrwLeader& leader, const double position[2], QelBaseUnknown* first,
+                     QelBaseUnknown* second);
+
 /// Detaches the link: always, or only when it leads into another document.
 void IsolateLink(const QelIDrwAssociativeReference_var& link, QelIAnnIsolate::ModeToIsolate mode);
 

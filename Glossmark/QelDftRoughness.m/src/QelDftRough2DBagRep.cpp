@@ -169,9 +169,7 @@ void QelDftRough2DBagRep::AddSymbol(const Symbol& symbol) {
 }
 
 void QelDftRough2DBagRep::DrawPath(QelRender& render, QelRepPath& path) const {
-  DrawWithOutline(render, path,
-                  Qel2DBoundingBox(QelMathPoint2D{box_.left, box_.bottom},
-                                   QelMathPoint2D{box_.right, box_.top}));
+  DrawWithOutline(render, path, box_);
 }
 
 std::optional<float> QelDftRough2DBagRep::AddLaidOutText(const QelListPtrQelDrwTextGroup& runs,
@@ -199,11 +197,4 @@ void QelDftRough2DBagRep::Grow(Qel2DCustomRep& child, const Qel2DBoundingBox& bo
   TakeBox();
 }
 
-void QelDftRough2DBagRep::TakeBox() {
-  const Qel2DBoundingBox box = GetBoundingElement();
-  if (box.IsEmpty()) return;
-  box_ = {.left = static_cast<float>(box.XMin()),
-          .right = static_cast<float>(box.XMax()),
-          .bottom = static_cast<float>(box.YMin()),
-          .top = static_cast<float>(box.YMax())};
-}
+void QelDftRough2DBagRep::TakeBox() { box_ = GetExtents(box_); }

@@ -6,6 +6,7 @@
 #include "QelDftFreeLeadersEltWithLeader.h"
 #include "QelDftKindAnnEditor.h"
 #include "QelDftKindDefault.h"
+#include "QelDftPlainInstance.h"
 #include "QelDftRoughAnchors.h"
 #include "QelDftRoughKind.h"
 #include "QelEDrwAnnotationVurUpgrade.h"
@@ -14,6 +15,7 @@
 #include "platform/annotation/QelDftAnnVisPropertiesAdapter.h"
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDrwRough.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
 #include "platform/feature/QelISpecAttrAccess.h"
@@ -106,17 +108,7 @@ class QelEDftRoughDftElementWithLeader : public QelDftFreeLeadersEltWithLeader {
 
 QEL_BIND_TIE(DfDftRough, QelIDftElementWithLeader, QelEDftRoughDftElementWithLeader);
 
-class QelEDftRoughAnnIsolate : public QelDftAnnotationIsolateAdapt {
-  GLOSSMARK_CLASS(QelEDftRoughAnnIsolate, QelDftAnnotationIsolateAdapt);
-
- protected:
-  QelResult GetIsolateType(QelDrwAnnotationType& type) override {
-    type = *kRoughKind.isolateType;
-    return kQelOk;
-  }
-};
-
-QEL_BIND_BOA(DfDftRough, QelIAnnIsolate, QelEDftRoughAnnIsolate);
+GLOSSMARK_KIND_BOA(DfDftRough, QelIAnnIsolate, QelEDftRoughAnnIsolate, QelDftKindAnnIsolate);
 
 /// A stored symbol takes the current version.
 class QelEDftRoughVurUpgrade : public QelEDrwAnnotationVurUpgrade {
@@ -187,3 +179,10 @@ class QelEDftRoughVisProperties : public QelDftAnnVisPropertiesAdapter {
 };
 
 QEL_BIND_BOA(DfDftRough, QelIVisProperties, QelEDftRoughVisProperties);
+
+namespace {
+/// Symbols stored under the earlier type answer as the current ones do.
+constexpr std::string_view kRoughTypes[] = {DfDftRough, DfDrwRough};
+}  // namespace
+
+GLOSSMARK_BIND_PLAIN_INSTANCE(kRoughTypes, QelEDftRoughInstance, DfDrwRough);

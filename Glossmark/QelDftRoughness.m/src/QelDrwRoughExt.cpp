@@ -24,7 +24,7 @@ class QelDrwRoughExt : public QelDrwTextRangeComponentExt {
     if (!QEL_CHECK_HANDLE(withStandard)) return;
     const QelIDftAnnDataFromStd_var standard = withStandard->GetStandard();
     if (!QEL_CHECK_MSG(standard, "No Standard found")) return;
-    const auto [box, placement] = MeasureRep();
+    const auto [box, placement, rep] = MeasureRep();
     const bool beside = QelDftRoughAnchors::AreBeside(*standard);
     const double gap = QelDftRoughAnchors::GetGap(*standard, beside, 0);
     for (const QelMathPoint2D& candidate : QelDftRoughAnchors::GetCandidates(

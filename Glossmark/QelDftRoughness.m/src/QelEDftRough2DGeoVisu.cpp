@@ -67,16 +67,9 @@ const QelListPtrQelDrwTextGroup* RunsOf(const QelIDftTextRange_var& range) {
 
 QelRef<QelDrwTextRangeBagRep> QelEDftRough2DGeoVisu::BuildTextRangeRep(const Ditto* ditto) {
   auto bag = QelMake<QelDftRough2DBagRep>();
-  if (const QelIActivateInternal_var activity = this; activity && !activity->IsActive()) {
-    return bag;
-  }
-  const QelIDftElementWithStandard_var withStandard = this;
-  if (!QEL_CHECK_HANDLE(withStandard)) return bag;
-  const QelIDftAnnDataFromStd_var standard = withStandard->GetStandard();
+  const QelIDftAnnDataFromStd_var standard = GetStandardToDraw();
   const QelIDftRough_var rough = this;
-  if (!QEL_CHECK_POINTER_MSG(standard, "No Standard found") || !QEL_CHECK_POINTER(rough)) {
-    return bag;
-  }
+  if (!standard || !QEL_CHECK_POINTER(rough)) return bag;
 
   Data data;
   FillVisuData(data);

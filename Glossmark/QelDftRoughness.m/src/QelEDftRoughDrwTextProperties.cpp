@@ -7,7 +7,6 @@
 
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/feature/QelISpecObject.h"
-#include "platform/fonts/QelFont.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
 
   QelResult GetFontName(QelUnicodeString& name) override {
     wchar_t* read = nullptr;
-    Read(&QelIDftTextProperties::GetFontName, &read);
+    ReadCharacters([&read](QelIDftTextProperties& text) { return text.GetFontName(&read); });
     if (!read) return kQelFail;
     name = QelUnicodeString(read);
     std::free(read);
@@ -54,37 +53,14 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
   }
   QelResult SetFontName(const QelUnicodeString& name) override {
     const std::wstring wide = name.ToWide();
-    return Write(&QelIDftTextProperties::SetFontName, wide.c_str());
-  }
-  QelResult GetFontSize(double& size) override {
-    return Read(&QelIDftTextProperties::GetFontSize, &size);
-  }
-  QelResult SetFontSize(double size) override {
-    if (size < DftMinFontSize) return kQelInvalidArg;
-    return Write(&QelIDftTextProperties::SetFontSize, size);
-  }
-  QelResult GetBold(QelBoolean& on) override { return Read(&QelIDftTextProperties::GetBold, &on); }
-  QelResult SetBold(QelBoolean on) override { return Write(&QelIDftTextProperties::SetBold, on); }
-  QelResult GetItalic(QelBoolean& on) override {
-    return Read(&QelIDftTextProperties::GetItalic, &on);
-  }
-  QelResult SetItalic(QelBoolean on) override {
-    return Write(&QelIDftTextProperties::SetItalic, on);
-  }
-  QelResult GetFontRatio(double& ratio) override {
-    return Read(&QelIDftTextProperties::GetFontRatio, &ratio);
+    return WriteCharacters(
+        [&wide](QelIDftTextProperties& text) { return text.SetFontName(wide.c_str()); });
   }
   /// Fails when no text takes it.
   QelResult SetFontRatio(double ratio) override {
     const QelIDftRough_var rough = this;
     if (!rough) return kQelFail;
     return QelOkIf(WriteAll(TextsOf(*rough, true), &QelIDftTextProperties::SetFontRatio, ratio));
-  }
-  QelResult GetCharacterSpacing(double& spacing) override {
-    return Read(&QelIDftTextProperties::GetCharacterSpacing, &spacing);
-  }
-  QelResult SetCharacterSpacing(double spacing) override {
-    return Write(&QelIDftTextProperties::SetCharacterSpacing, spacing);
   }
 
   /// The colour of the runs, which the graphic properties keep in the texts themselves.
@@ -144,28 +120,28 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
     return model->SetGlobalParameter(QelDftRoughParameter::ScaleMode, mode != 0 ? 1 : 0);
   }
 
- private:
+ protected:
   /// From the first of texts 1 to 8 that has text properties; never from the lay symbol. The
   /// texts after it are not fetched.
-  template <class Value>
-  QelResult Read(QelResult (QelIDftTextProperties::*get)(Value*), Value* value) {
+  QelResult ReadCharacters(const CharacterCall& read) override {
     const QelIDftRough_var rough = this;
     if (!rough) return kQelFail;
     for (int number = 1; number <= kTexts; ++number) {
       QelIDftTextRange_var range;
       rough->GetText(number, range.Out());
       if (const QelIDftTextProperties_var properties = PropertiesOf(range)) {
-        return ((*properties).*get)(value);
+        return read(*properties);
       }
     }
     return kQelFail;
   }
 
-  template <class Value>
-  QelResult Write(QelResult (QelIDftTextProperties::*set)(Value), Value value) {
+  QelResult WriteCharacters(const CharacterCall& write) override {
     const QelIDftRough_var rough = this;
     if (!rough) return kQelFail;
-    WriteAll<Value>(TextsOf(*rough, true), set, value);
+    for (const QelIDftTextRange_var& range : TextsOf(*rough, true)) {
+      if (const QelIDftTextProperties_var properties = PropertiesOf(range)) write(*properties);
+    }
     return kQelOk;
   }
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "QelDrwAnnotationComponentExt.h"
@@ -18,7 +19,9 @@
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwLeader.h"
+#include "platform/annotation/QelIDrwTableAssociation.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/annotation/QelIProduct.h"
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
@@ -91,6 +94,8 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
       if (!QEL_CHECK(bom->GetReportRepresentation(report) == kQelOk)) return 0;
       if (!QEL_CHECK_HANDLE(report)) return 0;
       report->TakeTable(QelISpecObject_var(this).Get());
+    } else if (!Refresh(*table)) {
+      return 0;
     }
     const int built = QelDrwAnnotationComponentExt::Build();
     QelDfsVisuEventsToolbox::DispatchModify(this);
@@ -133,6 +138,24 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
   QelResult ApplySpecificScale(double scale, bool onlyIfScaled) override;
 
  private:
+  /// Refreshes a table that shows a product or a table association from it, once at a time;
+  /// false when the refresh removed the table.
+  bool Refresh(QelIDftTable& table) {
+    static std::set<QelBaseUnknown*> refreshing;
+    QelListValQelBaseUnknown_var links;
+    table.GetPSLinks(links);
+    const QelISpecObject_var feature = this;
+    if (links.IsEmpty() || !feature || refreshing.contains(feature->GetImpl())) return true;
+    refreshing.insert(feature->GetImpl());
+    if (QelIProduct_var(links[1])) {
+      QelDrwTableServices::CalledFromUpdate(&table);
+    } else if (QelIDrwTableAssociation_var(links[1])) {
+      QelDrwTableServices::UpDateAssociativeTable(&table);
+    }
+    refreshing.erase(feature->GetImpl());
+    return bool(feature->GetFeatContainer());
+  }
+
   QelResult ScaleSizes(QelIDftTable& table, double scale);
   static void ScaleCellTexts(QelIDftTable& table, int rows, int columns, double scale);
 

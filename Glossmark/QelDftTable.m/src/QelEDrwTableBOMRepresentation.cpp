@@ -1,10 +1,14 @@
 #include <algorithm>
 
+#include "QelDrwTableBOMKeys.h"
+#include "QelDrwTableCellAccess.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIAnnBOM.h"
 #include "platform/annotation/QelIDftTable.h"
+#include "platform/annotation/QelIDrwPrivateText.h"
+#include "platform/annotation/QelIDrwText.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
@@ -13,12 +17,6 @@
 
 namespace {
 
-constexpr char kAssociatedBOM[] = "AssociatedBOM";
-constexpr char kRowIDs[] = "RowIDs";
-constexpr char kColumnIDs[] = "ColumnIDs";
-constexpr char kFirstBOMItem[] = "FirstBOMItem";
-constexpr char kLastBOMItem[] = "LastBOMItem";
-constexpr char kRepType[] = "RepType";
 constexpr int kTitleID = -1;
 /// The display transforms that keep the rows in a line: as stored, or upside down.
 constexpr int kUpright = 0;
@@ -274,6 +272,163 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     return kind >= 0 && kind <= kLastRepType ? kQelOk : kQelUnexpected;
   }
 
+  QelResult ShiftItemIDs(int delta) override {
+    if (!QEL_CHECK(HasAssociatedBOM())) return kQelInvalidArg;
+    int first = 0, last = 0;
+    GetFirstBOMItem(first);
+    GetLastBOMItem(last);
+    QEL_REQUIRE(last >= first);
+    const QelIProperty_var properties = this;
+    QEL_REQUIRE_HANDLE(properties);
+    QelRawCollint ids = IntegersOf(properties->GetProperty(kRowIDs));
+    if (ids.IsEmpty()) return kQelFalse;
+    for (int& id : ids) {
+      if (id > 0) id += delta;
+    }
+    QEL_REQUIRE(QelSucceeded(properties->SetProperty(kRowIDs, SequenceOf(ids))));
+    SetFirstBOMItem(first + delta);
+    SetLastBOMItem(last + delta);
+    return kQelOk;
+  }
+
+  QelResult InsertItem(int item) override {
+    if (!QEL_CHECK(HasAssociatedBOM() && item >= 1)) return kQelInvalidArg;
+    const QelIDftTable_var table = this;
+    QEL_REQUIRE_HANDLE(table);
+    int first = 0, last = 0, kind = 0;
+    QEL_REQUIRE(GetFirstBOMItem(first) == kQelOk && GetLastBOMItem(last) == kQelOk);
+    QEL_REQUIRE(GetRepType(kind) == kQelOk);
+    const bool appended = item == last + 1 && kind == 0;
+    if (!QEL_CHECK(appended || (item >= first && item <= last))) return kQelInvalidArg;
+    bool upward = false;
+    QEL_REQUIRE(IsTitleAfterItems(upward) == kQelOk);
+    if (appended) return AppendNextItem(upward);
+    QEL_REQUIRE(first > 0);
+    int row = 0, rows = 0;
+    GetRowOfItem(item, row);
+    table->GetNbRows(&rows);
+    const int at = upward ? row + 1 : row;
+    QEL_REQUIRE(at >= 1 && at <= rows);
+    QEL_REQUIRE(QelSucceeded(table->AddRow(at, {})));
+    SetLastBOMItem(last + 1);
+    QelRawCollint ids;
+    QEL_REQUIRE(ReadIDsOfRows(*table, ids) == kQelOk);
+    ids[at] = item;
+    // The items that the new row pushes on, below it or above it.
+    const auto shifted = [&](int from, int to) {
+      for (int r = from; r <= to; ++r) {
+        if (ids[r] != 0) ++ids[r];
+      }
+    };
+    if (upward)
+      shifted(1, at - 1);
+    else
+      shifted(at + 1, ids.Size());
+    QEL_REQUIRE(SetRowIDs(ids) == kQelOk);
+    QEL_REQUIRE(FillItemRow(item, at) == kQelOk);
+    return kQelOk;
+  }
+
+  QelResult RemoveItem(int item) override {
+    if (!QEL_CHECK(HasAssociatedBOM())) return kQelInvalidArg;
+    const QelIDftTable_var table = this;
+    QEL_REQUIRE_HANDLE(table);
+    int first = 0, last = 0;
+    QEL_REQUIRE(GetFirstBOMItem(first) == kQelOk && GetLastBOMItem(last) == kQelOk);
+    if (!QEL_CHECK(item >= first && item <= last)) return kQelInvalidArg;
+    int row = 0, rows = 0;
+    bool upward = false;
+    QEL_REQUIRE(GetRowOfItem(item, row) == kQelOk && IsTitleAfterItems(upward) == kQelOk);
+    table->GetNbRows(&rows);
+    QEL_REQUIRE(row >= 1 && row <= rows);
+    QEL_REQUIRE(QelSucceeded(table->RemoveRow(row)));
+    QEL_REQUIRE(QelSucceeded(SetLastBOMItem(last - 1)));
+    QelRawCollint ids;
+    QEL_REQUIRE(ReadIDsOfRows(*table, ids) == kQelOk);
+    const int from = upward ? 1 : row, to = upward ? row - 1 : ids.Size();
+    for (int r = from; r <= to; ++r) {
+      if (ids[r] != 0) --ids[r];
+    }
+    QEL_REQUIRE(SetRowIDs(ids) == kQelOk);
+    return kQelOk;
+  }
+
+  QelResult MoveItem(int item, int target) override {
+    if (!QEL_CHECK(HasAssociatedBOM())) return kQelInvalidArg;
+    const QelIDrwTableModel_var model = this;
+    QEL_REQUIRE_HANDLE(model);
+    int rows = 0;
+    QEL_REQUIRE(QelSucceeded(model->GetSize(rows, 'r', false)));
+    QelRawCollint before;
+    QEL_REQUIRE(GetRowIDs(before) == kQelOk);
+    const int from = before.Locate(item), to = before.Locate(target);
+    QEL_REQUIRE(from >= 1 && from <= rows && to >= 1 && to <= rows);
+    QEL_REQUIRE(QelSucceeded(model->MoveRow(from, to)));
+    int after = 0;
+    QEL_REQUIRE(QelSucceeded(model->GetSize(after, 'r', false)) && after == rows);
+    QelRawCollint ids;
+    QEL_REQUIRE(GetRowIDs(ids) == kQelOk && ids.Size() == rows);
+    // The rows keep their places in the numbering: the item numbers are dealt out again in the
+    // order that the item rows had, whichever rows moved.
+    QelRawCollint numbers;
+    for (const int id : before) {
+      if (id > 0) numbers.Append(id);
+    }
+    int next = 1;
+    for (int& id : ids) {
+      if (id > 0) id = numbers[next++];
+    }
+    QEL_REQUIRE(SetRowIDs(ids) == kQelOk);
+    return kQelOk;
+  }
+
+  QelResult SynchronizeColumns() override {
+    const QelIAnnBOM_var bom = GetAssociatedBOM();
+    QEL_REQUIRE_HANDLE(bom);
+    QelListValQelUnicodeString properties, titles;
+    QEL_REQUIRE(bom->GetProperties(properties, titles) == kQelOk);
+    QEL_REQUIRE(properties.Size() == titles.Size());
+    const QelIDrwTableModel_var model = this;
+    const QelIDftTable_var table = this;
+    QEL_REQUIRE_HANDLE(model);
+    QEL_REQUIRE_HANDLE(table);
+    QelListValQelUnicodeString ids;
+    QEL_TRY(ReadColumnIDs(*table, ids));
+    const QelListValQelUnicodeString target = TargetColumns(ids, properties);
+    QEL_REQUIRE(RemoveStrayColumns(*table, ids, target) == kQelOk);
+    QelRawCollint added;
+    QEL_REQUIRE(PlaceColumns(*model, *table, ids, target, added) == kQelOk);
+    // When every column was to go, the last one waited for the new ones.
+    for (int column = ids.Size(); column >= 1 && ids.Size() > 1; --column) {
+      if (ids[column].IsEmpty() || target.Locate(ids[column]) != 0) continue;
+      if (!QEL_CHECK(QelSucceeded(table->RemoveColumn(column)))) continue;
+      ids.RemovePosition(column);
+      for (int& at : added) at -= at > column ? 1 : 0;
+    }
+    QEL_REQUIRE(SetColumnIDs(target) == kQelOk);
+    for (const int column : added) QEL_CHECK(FillColumn(column) == kQelOk);
+    return kQelOk;
+  }
+
+  QelResult ApplyColumnWidths() override {
+    const QelIAnnBOM_var bom = GetAssociatedBOM();
+    const QelIDftTable_var table = this;
+    QEL_REQUIRE_HANDLE(bom);
+    QEL_REQUIRE_HANDLE(table);
+    QelListValQelUnicodeString ids;
+    QEL_TRY(ReadColumnIDs(*table, ids));
+    const int columns = ids.Size();
+    QelRawColldouble widths;
+    QEL_REQUIRE(bom->GetColumnWidths(widths) == kQelOk && widths.Size() <= columns);
+    int k = 1;
+    for (int column = 1; column <= columns; ++column) {
+      if (ids[column].IsEmpty()) continue;
+      QEL_REQUIRE(widths.HasPosition(k));
+      QEL_CHECK(QelSucceeded(table->SetColumnWidth(static_cast<float>(widths[k++]), column, 1)));
+    }
+    return kQelOk;
+  }
+
   int GetNbRowIDs() override {
     const QelIProperty_var properties = this;
     if (!QEL_CHECK_HANDLE(properties)) return kQelUnexpected;
@@ -281,6 +436,165 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   }
 
  private:
+  /// The ids of the columns, one a column, of a table that has some.
+  QelResult ReadColumnIDs(QelIDftTable& table, QelListValQelUnicodeString& ids) {
+    int columns = 0;
+    table.GetNbColumns(&columns);
+    QEL_REQUIRE(columns >= 1);
+    QEL_REQUIRE(GetColumnIDs(ids) == kQelOk && ids.Size() == columns);
+    return kQelOk;
+  }
+
+  /// The ids of the rows as shown, one a row.
+  QelResult ReadIDsOfRows(QelIDftTable& table, QelRawCollint& ids) {
+    int rows = 0;
+    QEL_REQUIRE(GetRowIDs(ids) == kQelOk && QelSucceeded(table.GetNbRows(&rows)));
+    QEL_REQUIRE(ids.Size() == rows);
+    return kQelOk;
+  }
+
+  /// Links a cell's text to an object of the bill, and shows its value at once.
+  static void FillCell(QelIDftTable& table, int row, int column, const QelBaseUnknown_var& object) {
+    const QelIDrwText_var text = QelTableCellAs<QelIDrwText>(table, row, column);
+    const QelIDrwPrivateText_var privateText = text;
+    const QelISpecObject_var feature = text;
+    if (!QEL_CHECK_HANDLE(text) || !QEL_CHECK_HANDLE(privateText) || !QEL_CHECK_HANDLE(feature)) {
+      return;
+    }
+    text->AddLink(0, object, QelUnicodeString());
+    feature->Update();
+  }
+
+  QelResult FillColumn(int column) {
+    if (!QEL_CHECK(column >= 1)) return kQelInvalidArg;
+    const QelIAnnBOM_var bom = GetAssociatedBOM();
+    const QelIDftTable_var table = this;
+    QEL_REQUIRE_HANDLE(bom);
+    QEL_REQUIRE_HANDLE(table);
+    int rows = 0, columns = 0;
+    QEL_REQUIRE(QelSucceeded(table->GetNbRows(&rows)) &&
+                QelSucceeded(table->GetNbColumns(&columns)));
+    if (!QEL_CHECK(column <= columns)) return kQelInvalidArg;
+    QelUnicodeString id;
+    QEL_REQUIRE(GetColumnID(column, id) == kQelOk);
+    if (id.IsEmpty() || rows == 0) return kQelOk;
+    QelRawCollint items;
+    QEL_REQUIRE(GetRowIDs(items) == kQelOk);
+    for (int row = 1; row <= rows; ++row) {
+      if (!QEL_CHECK(items.HasPosition(row))) continue;
+      const int item = items[row];
+      if (item == 0 || item < kTitleID) continue;
+      QelBaseUnknown_var object;
+      const QelResult found = item == kTitleID ? bom->GetPropertyTitle(id, object)
+                                               : bom->GetPropertyValue(item, id, object);
+      if (!QEL_CHECK(found == kQelOk)) continue;
+      QEL_REQUIRE_HANDLE(object);
+      FillCell(*table, row, column, object);
+    }
+    return kQelOk;
+  }
+
+  /// Fills the item's row, `row` when the caller knows it.
+  QelResult FillItemRow(int item, int row = 0) {
+    if (!QEL_CHECK(item >= 1)) return kQelInvalidArg;
+    const QelIAnnBOM_var bom = GetAssociatedBOM();
+    const QelIDftTable_var table = this;
+    QEL_REQUIRE_HANDLE(bom);
+    QEL_REQUIRE_HANDLE(table);
+    QelListValQelUnicodeString ids;
+    GetColumnIDs(ids);
+    if (ids.IsEmpty()) return kQelOk;
+    if (row == 0) GetRowOfItem(item, row);
+    QEL_REQUIRE(row >= 1);
+    for (int column = 1; column <= ids.Size(); ++column) {
+      if (ids[column].IsEmpty()) continue;
+      QelBaseUnknown_var object;
+      bom->GetPropertyValue(item, ids[column], object);
+      QEL_REQUIRE_HANDLE(object);
+      FillCell(*table, row, column, object);
+    }
+    return kQelOk;
+  }
+
+  QelResult AppendNextItem(bool upward) {
+    int kind = 0, first = 0, last = 0;
+    QEL_REQUIRE(GetRepType(kind) == kQelOk);
+    if (!QEL_CHECK(kind == 0)) return kQelInvalidArg;
+    QEL_REQUIRE(GetFirstBOMItem(first) == kQelOk && GetLastBOMItem(last) == kQelOk);
+    const int item = last + 1;
+    const QelIDftTable_var table = this;
+    QEL_REQUIRE_HANDLE(table);
+    QelRawCollint ids;
+    int rows = 0;
+    QEL_REQUIRE(GetRowIDs(ids) == kQelOk && QelSucceeded(table->GetNbRows(&rows)));
+    QEL_REQUIRE(ids.Size() <= rows);
+    int at = rows + 1;
+    if (last != 0) at = ids.Locate(last) + (upward ? 0 : 1);
+    QEL_REQUIRE(QelSucceeded(table->AddRow(at >= 1 && at <= rows ? at : 0, {})));
+    if (first == 0) QEL_REQUIRE(QelSucceeded(SetFirstBOMItem(item)));
+    QEL_REQUIRE(QelSucceeded(SetLastBOMItem(item)));
+    QEL_REQUIRE(ReadIDsOfRows(*table, ids) == kQelOk);
+    if (at < 1 || at > rows) at = ids.Size();
+    ids[at] = item;
+    QEL_REQUIRE(SetRowIDs(ids) == kQelOk);
+    QEL_REQUIRE(FillItemRow(item, at) == kQelOk);
+    return kQelOk;
+  }
+
+  /// Untied columns keep their place; the tied ones take the bill's properties in its order, and
+  /// the properties left over follow.
+  static QelListValQelUnicodeString TargetColumns(const QelListValQelUnicodeString& ids,
+                                                  const QelListValQelUnicodeString& properties) {
+    QelListValQelUnicodeString target;
+    int k = 1;
+    for (const QelUnicodeString& id : ids) {
+      if (id.IsEmpty())
+        target.Append(QelUnicodeString());
+      else if (k <= properties.Size())
+        target.Append(properties[k++]);
+    }
+    for (; k <= properties.Size(); ++k) target.Append(properties[k]);
+    return target;
+  }
+
+  /// Removes the tied columns whose property is gone, from the last; the last column of all stays
+  /// until the new ones are in.
+  static QelResult RemoveStrayColumns(QelIDftTable& table, QelListValQelUnicodeString& ids,
+                                      const QelListValQelUnicodeString& target) {
+    for (int column = ids.Size(); column >= 1; --column) {
+      if (ids[column].IsEmpty() || target.Locate(ids[column]) != 0) continue;
+      if (ids.Size() == 1) break;
+      if (QEL_CHECK(QelSucceeded(table.RemoveColumn(column)))) ids.RemovePosition(column);
+    }
+    int columns = 0;
+    table.GetNbColumns(&columns);
+    QEL_REQUIRE(columns >= 1 && columns == ids.Size());
+    return kQelOk;
+  }
+
+  static QelResult PlaceColumns(QelIDrwTableModel& model, QelIDftTable& table,
+                                QelListValQelUnicodeString& ids,
+                                const QelListValQelUnicodeString& target, QelRawCollint& added) {
+    for (int p = 1; p <= target.Size(); ++p) {
+      const QelUnicodeString& id = target[p];
+      if (id.IsEmpty()) continue;
+      const int q = ids.Locate(id);
+      if (q == p) continue;
+      if (q != 0) {
+        ids.RemovePosition(q);
+        ids.InsertAt(std::min(p, ids.Size() + 1), id);
+        QEL_CHECK(QelSucceeded(model.MoveColumn(q, p)));
+        continue;
+      }
+      const int at = std::min(p, ids.Size() + 1);
+      ids.InsertAt(at, id);
+      if (QEL_CHECK(QelSucceeded(table.AddColumn(at > ids.Size() - 1 ? 0 : at, {})))) {
+        added.Append(at);
+      }
+    }
+    return kQelOk;
+  }
+
   /// The displayed row count and a display transform that keeps the rows in a line.
   QelResult ReadRowOrder(int& rows, int& transform) {
     const QelIDrwTableModel_var model = this;

@@ -213,9 +213,11 @@ QelResult QelEDrwTableModel::CopyRows(QelBaseUnknown* source, int first, int at,
   const QelRef<QelAnnTable> table = BuildAnnTable(feature);
   if (!QEL_CHECK_POINTER(sourceTable && table)) return kQelInvalidArg;
   QEL_REQUIRE(QelSucceeded(table->CopyRows(sourceTable.Get(), first, at, count)));
+  // The source first: a source that cannot be written back leaves this table as it was.
   QelResult result = kQelOk;
-  WriteBack(feature, table.Get(), false, result);
   WriteBack(source, sourceTable.Get(), false, result);
+  QEL_TRY(result);
+  WriteBack(feature, table.Get(), false, result);
   return result;
 }
 

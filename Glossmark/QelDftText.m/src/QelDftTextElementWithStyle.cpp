@@ -6,30 +6,10 @@ namespace {
 using Properties = QelIDrwTextProperties;
 
 constexpr double kDefaultAnchorDelta = 3.0;
-constexpr double kPercent = 100.0;
 
 constexpr WordCode<int> kBackFields[] = {{"Yes", 1}, {"No", 0}};
 
-/// A style holds it as a percentage.
-struct ScriptFactor {
-  std::string_view key;
-  double defaultPercentage;
-  QelResult (Properties::*get)(double&);
-  QelResult (Properties::*set)(double);
-};
-constexpr ScriptFactor kScriptFactors[] = {
-    {"SuperscriptOffset", 72.5, &Properties::GetSuperscriptOffsetFactor,
-     &Properties::SetSuperscriptOffsetFactor},
-    {"SuperscriptSize", 60.4, &Properties::GetSuperscriptSizeFactor,
-     &Properties::SetSuperscriptSizeFactor},
-    {"SubscriptOffset", 27.72, &Properties::GetSubscriptOffsetFactor,
-     &Properties::SetSubscriptOffsetFactor},
-    {"SubscriptSize", 60.4, &Properties::GetSubscriptSizeFactor,
-     &Properties::SetSubscriptSizeFactor}};
-
 constexpr double kUnread = -1.0;
-
-bool IsInRange(double value) { return value >= 0 && value <= kPercent; }
 
 }  // namespace
 
@@ -61,10 +41,7 @@ class QelDftTextElementWithStyle : public QelDftTextElementWithStyleBase {
   QelResult ApplyExtraStyle(const QelIDftStyle& style, std::string_view prefix,
                             Properties& properties, DftApplyMode, DftApplyContext) override {
     properties.SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kBackFields));
-    for (const ScriptFactor& factor : kScriptFactors) {
-      const double read = style.GetReal({prefix, factor.key}).value_or(kUnread);
-      (properties.*factor.set)((IsInRange(read) ? read : factor.defaultPercentage) / kPercent);
-    }
+    ApplyScriptFactors(style, prefix, properties);
     return kQelOk;
   }
 
@@ -72,10 +49,10 @@ class QelDftTextElementWithStyle : public QelDftTextElementWithStyleBase {
                              Properties& properties) override {
     UpdateChoice(style, {prefix, "BackField"}, kBackFields, properties,
                  &Properties::GetTextBackField);
-    for (const ScriptFactor& factor : kScriptFactors) {
+    for (const QelDftScriptFactor& factor : kQelScriptFactors) {
       const double read = PropertyOr(properties, factor.get, kUnread);
       style.SetReal({prefix, factor.key},
-                    IsInRange(read) ? read * kPercent : factor.defaultPercentage);
+                    IsPercentage(read) ? read * kQelPercent : factor.defaultPercentage);
     }
     return kQelOk;
   }

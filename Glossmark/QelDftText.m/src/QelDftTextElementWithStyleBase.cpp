@@ -16,11 +16,6 @@ constexpr std::string_view kFont = "Font";
 constexpr std::string_view kText = "Text";
 constexpr std::string_view kLeader = "Leader";
 
-constexpr WordCode<QelDrwLineSpacingDefinition> kLineSpacingModes[] = {
-    {"Bottom to top", QelDrwLineSpacingDefinition::BottomToTop},
-    {"Base to cap", QelDrwLineSpacingDefinition::BaseToCap},
-    {"Base to base", QelDrwLineSpacingDefinition::BaseToBase}};
-
 constexpr WordCode<QelDrwJustification> kJustifications[] = {
     {"Left", QelDrwJustification::Left},
     {"Center", QelDrwJustification::Center},
@@ -44,7 +39,8 @@ constexpr WordCode<QelDftTextBoxDisplay> kDisplays[] = {
     {"Hide value", QelDftTextBoxDisplay::Hidden}};
 
 void ApplyParagraphStyle(const QelIDftStyle& style, Properties& properties) {
-  properties.SetLineSpacingMode(ReadChoice(style, {kText, "LineSpacingMode"}, kLineSpacingModes));
+  properties.SetLineSpacingMode(
+      ReadChoice(style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords));
   properties.SetLineSpacing(style.GetReal({kText, "LineSpacing"}).value_or(0.0));
   properties.SetJustification(ReadChoice(style, {kText, "Justification"}, kJustifications));
   if (const double width = style.GetReal({kText, "WordWrap"}).value_or(0.0); width > 0) {
@@ -56,7 +52,7 @@ void ApplyParagraphStyle(const QelIDftStyle& style, Properties& properties) {
 }
 
 void UpdateParagraphStyle(QelIDftStyle& style, Properties& properties) {
-  UpdateChoice(style, {kText, "LineSpacingMode"}, kLineSpacingModes, properties,
+  UpdateChoice(style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords, properties,
                &Properties::GetLineSpacingMode);
   style.SetReal({kText, "LineSpacing"}, PropertyOr(properties, &Properties::GetLineSpacing, 0.0));
   UpdateChoice(style, {kText, "Justification"}, kJustifications, properties,

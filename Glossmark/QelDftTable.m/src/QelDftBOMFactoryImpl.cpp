@@ -1,0 +1,103 @@
+#include "QelDftBOMFactoryImpl.h"
+
+#include "QelDrwTableCellAccess.h"
+#include "QelIAnnBOMRepresentation.h"
+
+#include "platform/annotation/QelIAnnBOM.h"
+#include "platform/annotation/QelIDftAnnotationFactory.h"
+#include "platform/annotation/QelIDftTable.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelDftStandardToolbox.h"
+#include "platform/drafting/QelIDrwSubscriber.h"
+#include "platform/visu/QelIModelEvents.h"
+
+namespace {
+
+constexpr int kTitleRowID = -1;
+
+/// The bill's properties, each with its title and its width; `kQelUnexpected` unless there is
+/// at least one and the lists agree.
+QelResult ReadProperties(QelIAnnBOM& bom, QelListValQelUnicodeString& ids,
+                         QelRawColldouble& widths) {
+  QelListValQelUnicodeString titles;
+  if (!QEL_CHECK(bom.GetProperties(ids, titles) == kQelOk)) return kQelUnexpected;
+  if (!QEL_CHECK(titles.Size() >= 1 && ids.Size() == titles.Size())) return kQelUnexpected;
+  if (!QEL_CHECK(bom.GetColumnWidths(widths) == kQelOk && widths.Size() == ids.Size())) {
+    return kQelUnexpected;
+  }
+  return kQelOk;
+}
+
+/// Each column takes its width, and its title cell shows the parameter of the property's title.
+void DressColumns(QelIDftTable& table, QelIAnnBOM& bom, const QelListValQelUnicodeString& ids,
+                  const QelRawColldouble& widths) {
+  for (int column = 1; column <= ids.Size(); ++column) {
+    table.SetColumnWidth(static_cast<float>(widths[column]), column, 1);
+    QelBaseUnknown_var title;
+    if (!QEL_CHECK(bom.GetPropertyTitle(ids[column], title) == kQelOk) ||
+        !QEL_CHECK_HANDLE(title)) {
+      continue;
+    }
+    const QelIDrwText_var text = QelTableCellAs<QelIDrwText>(table, 1, column);
+    if (QEL_CHECK_HANDLE(text)) text->AddLink(0, title, QelUnicodeString());
+  }
+}
+
+QelResult Subscribe(const QelBaseUnknown_var& object) {
+  const QelIDrwSubscriber_var subscriber = object;
+  QEL_REQUIRE_HANDLE(subscriber);
+  subscriber->DoConnection();
+  return kQelOk;
+}
+
+}  // namespace
+
+QelDftBOMFactoryImpl::QelDftBOMFactoryImpl(QelBaseUnknown* view) : view_(view) {}
+
+QelDftBOMFactoryImpl::~QelDftBOMFactoryImpl() = default;
+
+QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBaseUnknown* source,
+                                               QelHandle<QelIDftTable>& table) {
+  table = {};
+  if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
+  const QelIDrawing_var drawing = QelDftModelToolbox::FindDrawing(view_);
+  QEL_REQUIRE_POINTER(drawing);
+  const QelIAnnBOMs_var boms = drawing;
+  QEL_REQUIRE_HANDLE(boms);
+  QelIAnnBOM_var bom;
+  QEL_REQUIRE(boms->GetBOM(source, bom) == kQelOk);
+  QEL_REQUIRE_HANDLE(bom);
+  QelListValQelUnicodeString ids;
+  QelRawColldouble widths;
+  QEL_REQUIRE_THAT(ReadProperties(*bom, ids, widths) == kQelOk);
+  const QelIDftAnnotationFactory_var factory = view_;
+  QEL_REQUIRE_HANDLE(factory);
+
+  QelListValQelUnicodeString strings;
+  for (int column = 1; column <= ids.Size(); ++column) strings.Append(QelUnicodeString());
+  QelIDftTable_var made;
+  factory->CreateDftTable(position, 1, ids.Size(), strings, made.Out());
+  QEL_REQUIRE_HANDLE(made);
+  DressColumns(*made, *bom, ids, widths);
+
+  const QelIAnnBOMRepresentation_var representation = made;
+  QEL_REQUIRE_HANDLE(representation);
+  representation->SetAssociatedBOM(bom.Get(), 0, 0);
+  representation->SetColumnIDs(ids);
+  QelRawCollint rowIDs;
+  rowIDs.Append(kTitleRowID);
+  representation->SetRowIDs(rowIDs);
+  const QelISpecObject_var feature = made;
+  QEL_REQUIRE_HANDLE(feature);
+  feature->Update();
+
+  QEL_REQUIRE_THAT(Subscribe(bom) == kQelOk);
+  QelIAnnBOMReportRepresentation_var report;
+  bom->GetReportRepresentation(report);
+  QEL_REQUIRE_THAT(Subscribe(report) == kQelOk);
+  QelDftStandardToolbox::ApplyStyle(made, "Table");
+  QelDfsVisuEventsToolbox::DispatchModify(made.Get());
+  table = made;
+  return kQelOk;
+}

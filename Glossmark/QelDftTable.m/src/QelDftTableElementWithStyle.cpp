@@ -1,0 +1,314 @@
+// The style of a table: the text properties, margins and alignments of its cells, by the whole
+// table and by bands of rows and columns, and the look of the table itself.
+
+#include <cmath>
+
+#include "QelDftDressUpObjectElementWithStyle.h"
+#include "QelDftStyleChoice.h"
+#include "QelIDftTableEditor.h"
+
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftTable.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDftStandardToolbox.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/visu/QelIVisProperties.h"
+
+namespace {
+
+using Properties = QelIDrwTextProperties;
+
+/// From this level on a standard styles the whole table and its bands apart.
+constexpr int kFirstLevelWithBands = 100;
+constexpr std::string_view kCells = "Cells";
+constexpr std::string_view kWholeTable = "CellStyles.WholeTable";
+constexpr int kAnchorRows = 3;
+
+constexpr WordCode<int> kSwitches[] = {{"Yes", 1}, {"No", 0}};
+constexpr WordCode<int> kHorizontalAlignments[] = {{"Left", 0}, {"Center", 1}, {"Right", 2}};
+constexpr WordCode<int> kVerticalAlignments[] = {{"Top", 0}, {"Center", 1}, {"Bottom", 2}};
+constexpr WordCode<QelBoolean> kMirrorings[] = {{"No flip", 0}, {"Auto flip", 1}};
+
+/// A band of rows or of columns at one end of the table.
+struct Band {
+  std::string_view prefix;
+  bool rows;
+  bool atEnd;
+};
+constexpr Band kBands[] = {
+    {"CellStyles.LeftColumns", false, false},
+    {"CellStyles.RightColumns", false, true},
+    {"CellStyles.TopRows", true, false},
+    {"CellStyles.BottomRows", true, true},
+};
+
+std::string Key(std::string_view prefix, std::string_view name) {
+  return QelDottedKey(prefix, name).ToString();
+}
+
+float MarginOf(const QelIDftStyle& style, std::string_view prefix, std::string_view name) {
+  return static_cast<float>(std::max(style.GetReal({prefix, name}).value_or(0.0), 0.0));
+}
+
+}  // namespace
+
+class QelDftTableElementWithStyle : public QelDftDressUpObjectElementWithStyle {
+  GLOSSMARK_CLASS(QelDftTableElementWithStyle, QelDftDressUpObjectElementWithStyle);
+
+ public:
+  QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) override;
+  QelResult UpdateStyle(QelIDftStyle* style) override;
+
+ protected:
+  QelResult GetStyleType(QelUnicodeString& type) override {
+    type = QelUnicodeString(u"Table");
+    return kQelOk;
+  }
+  /// Four corners under the standard behaviour; else four points along each row and column.
+  QelResult GetAnchorCount(bool standardBehavior, QelIDftElementWithLeader&, int& count) override {
+    const QelIDftTable_var table = this;
+    QEL_REQUIRE_HANDLE(table);
+    int rows = 0;
+    int columns = 0;
+    table->GetNbRows(&rows);
+    table->GetNbColumns(&columns);
+    count = standardBehavior ? 4 : 4 * (rows + columns);
+    return kQelOk;
+  }
+
+ private:
+  void ApplyCellStyles(const QelIDftStyle& style, DftApplyMode mode, DftApplyContext context);
+  QelResult ApplyCellTextStyle(const QelIDftStyle& style, std::string_view prefix);
+  QelResult ApplyCellLayout(const QelIDftStyle& style, std::string_view prefix, bool selected);
+  QelResult ApplyMargins(const QelIDftStyle& style, std::string_view prefix);
+  QelResult ApplyBandStyle(const QelIDftStyle& style, const Band& band);
+  QelResult UpdateCellStyle(QelIDftStyle& style, std::string_view prefix);
+};
+
+namespace {
+
+/// The selection of a table's editor, set aside while a style goes to the whole table and put
+/// back afterwards.
+class SetSelectionAside {
+ public:
+  explicit SetSelectionAside(QelBaseUnknown* table) : editor_(table) {
+    if (!editor_) return;
+    editor_->GetSelection(&kept_[0], &kept_[1], &kept_[2], &kept_[3]);
+    if (IsKept()) editor_->UnselectAll();
+  }
+  ~SetSelectionAside() {
+    if (editor_ && IsKept()) editor_->SelectCells(kept_[0], kept_[1], kept_[2], kept_[3]);
+  }
+  SetSelectionAside(const SetSelectionAside&) = delete;
+  SetSelectionAside& operator=(const SetSelectionAside&) = delete;
+
+ private:
+  bool IsKept() const { return kept_[0] != 0 || kept_[1] != 0 || kept_[2] != 0 || kept_[3] != 0; }
+
+  QelIDftTableEditor_var editor_;
+  int kept_[4] = {};
+};
+
+}  // namespace
+
+QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyMode mode,
+                                                  DftApplyContext context) {
+  if (!style) return kQelFail;
+  const QelIDftAnnDataFromStd_var standard = QelDftStandardToolbox::GetCurrentStandard(this);
+  if (!QEL_CHECK_POINTER(standard)) return kQelUnexpected;
+  // What the style gives the whole table goes to every cell and to the table itself.
+  const SetSelectionAside aside(this);
+  if (standard->GetLevel() >= kFirstLevelWithBands) {
+    ApplyCellStyles(*style, mode, context);
+  } else {
+    ApplyCellTextStyle(*style, kCells);
+    ApplyCellLayout(*style, kCells, false);
+  }
+  if (const QelIDrwTextProperties_var properties = this) {
+    ApplyAnchorPointStyle(*style, "", *properties, mode, context);
+    ApplyBlankingStyle(*style, "", *properties, mode, context);
+    if (const auto flip = style->GetCode("Mirroring", kMirrorings)) properties->SetAutoFlip(*flip);
+  }
+  if (const QelIDrwAnnotationComponent_var component = this) {
+    ApplyOrientationStyle(*style, "", *component, mode, context);
+  }
+  if (const QelIVisProperties_var graphic = this) {
+    SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes);
+  }
+  // Without a leader nothing follows the leader group, and a delta stored for each of the
+  // 4 x (rows + columns) anchors would cost a write per anchor.
+  if (const QelIDftElementWithLeader_var element = this) {
+    int leaders = 0;
+    element->GetNbLeader(&leaders);
+    if (leaders > 0) ApplyLeaderStyle(*style, "Leader", *element, mode, context);
+  }
+  return kQelOk;
+}
+
+void QelDftTableElementWithStyle::ApplyCellStyles(const QelIDftStyle& style, DftApplyMode,
+                                                  DftApplyContext) {
+  QEL_CHECK_MSG(style.HasNode("CellStyles"), "Node CellStyles not found in the xml structure");
+  ApplyCellTextStyle(style, kWholeTable);
+  ApplyCellLayout(style, kWholeTable, false);
+  for (const Band& band : kBands) {
+    if (style.HasNode(band.prefix)) ApplyBandStyle(style, band);
+  }
+  ApplyMargins(style, "");
+}
+
+QelResult QelDftTableElementWithStyle::ApplyCellTextStyle(const QelIDftStyle& style,
+                                                          std::string_view prefix) {
+  const QelIDrwTextProperties_var properties = this;
+  if (!properties) return kQelOk;
+  SetFontProperties(style, Key(prefix, "Font"), *properties);
+  const auto mode = ReadChoice(style, {prefix, "LineSpacingMode"}, kQelLineSpacingModeWords);
+  properties->SetLineSpacingMode(mode);
+  properties->SetLineSpacing(style.GetReal({prefix, "LineSpacing"}).value_or(0.0));
+  properties->SetUnitDisplayMode(
+      static_cast<QelDrwUnitDisplayMode>(ReadChoice(style, {prefix, "DisplayUnit"}, kSwitches)));
+  properties->SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kSwitches));
+  ApplyScriptFactors(style, prefix, *properties);
+  return kQelOk;
+}
+
+QelResult QelDftTableElementWithStyle::ApplyMargins(const QelIDftStyle& style,
+                                                    std::string_view prefix) {
+  const QelIDftTable_var table = this;
+  if (!table) return kQelFail;
+  const float horizontal = MarginOf(style, prefix, "HorizontalMargin");
+  const float vertical = MarginOf(style, prefix, "VerticalMargin");
+  // Margins that stay as they are would only have every cell measured and wrapped again.
+  float currentHorizontal = -1.0F;
+  float currentVertical = -1.0F;
+  table->GetMargins(&currentHorizontal, &currentVertical);
+  if (currentHorizontal != horizontal || currentVertical != vertical) {
+    table->SetMargins(horizontal, vertical);
+  }
+  return kQelOk;
+}
+
+QelResult QelDftTableElementWithStyle::ApplyCellLayout(const QelIDftStyle& style,
+                                                       std::string_view prefix, bool selected) {
+  const QelIDftTable_var table = this;
+  if (!table) return kQelFail;
+  ApplyMargins(style, prefix);
+  const int anchor =
+      kAnchorRows * ReadChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments) +
+      ReadChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments) + 1;
+  int firstRow = 1, firstColumn = 1, lastRow = 0, lastColumn = 0;
+  table->GetNbRows(&lastRow);
+  table->GetNbColumns(&lastColumn);
+  if (selected) {
+    const QelIDftTableEditor_var editor = this;
+    QEL_REQUIRE_HANDLE(editor);
+    editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn);
+  }
+  // A cell that has the anchor already is left alone, its text unwritten.
+  int columns = 0;
+  table->GetNbColumns(&columns);
+  QelRawCollint anchors;
+  if (QelFailed(table->GetCellAlignments(anchors))) anchors.Items().clear();
+  const auto hasAnchor = [&](int row, int column) {
+    const std::int64_t index = std::int64_t{row - 1} * columns + column - 1;
+    return index >= 0 && index < std::ssize(anchors.Items()) &&
+           anchors.Items()[static_cast<std::size_t>(index)] == anchor;
+  };
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      if (!hasAnchor(row, column)) table->SetCellAlignment(row, column, anchor);
+    }
+  }
+  return kQelOk;
+}
+
+/// A band that rounds to no row or column is passed over. The table's selection is set aside.
+QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style, const Band& band) {
+  const std::optional<double> size = style.GetReal({band.prefix, "BandSize"});
+  if (!QEL_CHECK(size && *size > -GetDrwTolerance(QelDrwTolerance::Length))) return kQelOk;
+  const QelIDftTable_var table = this;
+  const QelIDftTableEditor_var editor = this;
+  QEL_REQUIRE_HANDLE(table);
+  QEL_REQUIRE_HANDLE(editor);
+  int count = 0;
+  if (band.rows) {
+    table->GetNbRows(&count);
+  } else {
+    table->GetNbColumns(&count);
+  }
+  if (!QEL_CHECK(count >= 1)) return kQelOk;
+  const int lines = static_cast<int>(std::min(std::floor(*size + 0.5), static_cast<double>(count)));
+  if (lines < 1) return kQelOk;
+  const int first = band.atEnd ? std::max(1, count - lines + 1) : 1;
+  const int last = band.atEnd ? count : lines;
+
+  editor->UnselectAll();
+  if (band.rows) {
+    editor->SelectRows(first, last);
+  } else {
+    editor->SelectColumns(first, last);
+  }
+  ApplyCellTextStyle(style, band.prefix);
+  ApplyCellLayout(style, band.prefix, true);
+  editor->UnselectAll();
+  return kQelOk;
+}
+
+QelResult QelDftTableElementWithStyle::UpdateStyle(QelIDftStyle* style) {
+  if (!style) return kQelFail;
+  UpdateCellStyle(*style, kCells);
+  if (const QelIDrwTextProperties_var properties = this) {
+    UpdateAnchorPointStyle(*style, "", *properties);
+    UpdateBlankingStyle(*style, "", *properties);
+    if (QelBoolean flip = 0; QelSucceeded(properties->GetAutoFlip(flip))) {
+      WriteChoice(*style, "Mirroring", kMirrorings, QelBoolean{flip != 0});
+    }
+  }
+  if (const QelIDrwAnnotationComponent_var component = this) {
+    UpdateOrientationStyle(*style, "", *component);
+  }
+  UpdateGraphicStyle(*style, "Graphic");
+  if (const QelIDftElementWithLeader_var element = this) {
+    UpdateLeaderStyle(*style, "Leader", *element);
+  }
+  return kQelOk;
+}
+
+/// The text properties of the cells, which they share, and the alignment of the first cell.
+QelResult QelDftTableElementWithStyle::UpdateCellStyle(QelIDftStyle& style,
+                                                       std::string_view prefix) {
+  if (const QelIDrwTextProperties_var properties = this) {
+    UpdateChoice(style, {prefix, "LineSpacingMode"}, kQelLineSpacingModeWords, *properties,
+                 &Properties::GetLineSpacingMode);
+    style.SetReal({prefix, "LineSpacing"},
+                  PropertyOr(*properties, &Properties::GetLineSpacing, 0.0));
+    const auto unit =
+        PropertyOr(*properties, &Properties::GetUnitDisplayMode, QelDrwUnitDisplayMode::Shown);
+    WriteChoice(style, {prefix, "DisplayUnit"}, kSwitches,
+                unit == QelDrwUnitDisplayMode::Hidden ? 0 : 1);
+    WriteChoice(style, {prefix, "BackField"}, kSwitches,
+                PropertyOr(*properties, &Properties::GetTextBackField, 1) == 0 ? 0 : 1);
+    // Unlike a text's, the percentage that the factor gives must lie within 0 to 100.
+    for (const QelDftScriptFactor& factor : kQelScriptFactors) {
+      const double percent = PropertyOr(*properties, factor.get, -1.0) * kQelPercent;
+      style.SetReal({prefix, factor.key},
+                    IsPercentage(percent) ? percent : factor.defaultPercentage);
+    }
+  }
+  const QelIDftTable_var table = this;
+  float horizontal = 0.0F;
+  float vertical = 0.0F;
+  if (!table || QelFailed(table->GetMargins(&horizontal, &vertical))) horizontal = vertical = 0.0F;
+  style.SetReal({prefix, "HorizontalMargin"}, std::max(horizontal, 0.0F));
+  style.SetReal({prefix, "VerticalMargin"}, std::max(vertical, 0.0F));
+  int anchor = 1;
+  if (!table || QelFailed(table->GetCellAlignment(1, 1, &anchor))) anchor = 1;
+  WriteChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments,
+              (anchor - 1) / kAnchorRows);
+  WriteChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments,
+              (anchor - 1) % kAnchorRows);
+  return kQelOk;
+}
+
+QEL_BIND_BOA(DfDrwTable, QelIDftElementWithStyle, QelDftTableElementWithStyle);

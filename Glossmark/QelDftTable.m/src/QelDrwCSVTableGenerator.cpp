@@ -1,0 +1,199 @@
+#include "QelDrwCSVTableGenerator.h"
+
+#include <cstdint>
+
+#include "QelDftSeparatedValues.h"
+#include "QelDftTableFactoryImpl.h"
+#include "QelDftTableToolBox.h"
+#include "QelDrwTableNotifications.h"
+
+#include "platform/annotation/QelIDftTable.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelDrwCoordConverter.h"
+#include "platform/drafting/QelDrwError.h"
+#include "platform/drafting/QelIDrawing.h"
+#include "platform/feature/QelISpecObject.h"
+#include "platform/math/QelMathConstants.h"
+#include "platform/system/QelCheck.h"
+#include "platform/visu/QelIModelEvents.h"
+
+namespace {
+
+constexpr char kCatalog[] = "QelAnnCsvImportError";
+constexpr int kShowBehaviour = 1;
+
+void ShowError(const char* key) {
+  QelDrwError::ThrowOrShow(QelAnnError(key, kCatalog, kShowBehaviour), __FILE__, __LINE__);
+}
+
+QelResult ReadCSVFile(QelDftSeparatedRecords& records, const QelUnicodeString& path) {
+  std::string bytes;
+  QEL_TRY(QelDftSeparatedValues::ReadFile(path, "rt", bytes));
+  if (bytes.empty()) {
+    ShowError("Error_Empty_File");
+    return kQelInvalidArg;
+  }
+  QelDftSeparatedValues::Parse(bytes, QelDftSeparatedValues::GetLocaleSeparator(), records);
+  return kQelOk;
+}
+
+QelMathPoint2D ToSheet(const QelIView_var& view, QelMathPoint2D point) {
+  const double inView[2] = {point.x, point.y};
+  double sheet[2] = {point.x, point.y};
+  QelDrwCoordConverter::ViewToSheet(view, inView, sheet);
+  return {sheet[0], sheet[1]};
+}
+
+/// The height of the table as drawn, on the sheet, once its rep has the rows added.
+double DrawnHeight(const QelIView_var& view, const QelIDftTable_var& table) {
+  QelDfsVisuEventsToolbox::DispatchNotification(table.Get(), QelModifyRowAdded(table.Get()));
+  QelMathPoint2D corners[4];
+  QelIDrwAnnotationComponent_var(table)->GetTextBox(corners[0], corners[1], corners[2], corners[3]);
+  return ToSheet(view, corners[0]).DistanceTo(ToSheet(view, corners[2]));
+}
+
+/// A one-row table whose cells show the fields, the next table of `previous`.
+QelResult CreatePiece(const QelIView_var& view, const double position[2], int columns,
+                      const QelListValQelUnicodeString& fields, QelIDftTable* previous,
+                      QelIDftTable_var& piece) {
+  QelDftTableFactoryImpl factory(view);
+  factory.CreateTable(position, 1, columns, 0.0, 0.0, piece.Out());
+  QEL_REQUIRE_HANDLE(piece && QelIDrwAnnotationComponent_var(piece));
+  if (previous) previous->SetNextTable(piece.Get());
+  for (int column = 1; column <= std::min(columns, fields.Size()); ++column) {
+    QelIDrwText_var text;
+    piece->GetCell(1, column, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out()));
+    if (text) text->SetString(fields[column], 0, 1);
+  }
+  return kQelOk;
+}
+
+/// The view on a new sheet that stands for `view`: the sheet's own main or background view, or a
+/// view placed as `view` is.
+QelResult CreateNextSheetView(const QelIView_var& view, QelIView_var& next) {
+  const QelISpecObject_var feature = view;
+  const QelIDrwFactory_var factory = feature ? feature->GetFeatContainer() : nullptr;
+  QEL_REQUIRE_HANDLE(factory);
+  const QelISheet_var sheet = view->GetSheet();
+  const QelIDrawing_var drawing = sheet ? sheet->GetDrawing() : nullptr;
+  QEL_REQUIRE_HANDLE(drawing);
+  const QelISheet_var created =
+      factory->CreateSheet(sheet->GetFormatWidth(), sheet->GetFormatHeight());
+  QEL_REQUIRE_HANDLE(created && QelSucceeded(drawing->AddSheet(created)));
+  switch (view->GetViewType()) {
+    case QelViewType::Main:
+      next = created->GetMainView();
+      return kQelOk;
+    case QelViewType::Background:
+      next = created->GetBackgroundView();
+      return kQelOk;
+    default:
+      break;
+  }
+  QelMathPoint2D position;
+  double scale = 1.0;
+  double angle = 0.0;
+  if (const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(view)) {
+    position = makeUp->GetPosition();
+    scale = makeUp->GetScale();
+    angle = makeUp->GetAngle();
+  }
+  const QelIView_var placed = factory->CreateView(DfView);
+  const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(placed);
+  QEL_REQUIRE_POINTER_MSG(makeUp, "");
+  QEL_REQUIRE(QelSucceeded(created->AddView(placed)));
+  makeUp->SetPosition(position);
+  makeUp->SetScale(scale);
+  makeUp->SetAngle(angle);
+  next = placed;
+  return kQelOk;
+}
+
+/// One table of every record from `row` on, made at once: each record fills a row from its first
+/// column, as far as it goes.
+QelResult CreateWholeTable(const QelIView_var& view, const double position[2],
+                           const QelDftSeparatedRecords& records, int& row,
+                           QelIDftTable_var& table) {
+  const int columns = records.largestFieldCount;
+  const int rows = records.rows.Size() - row + 1;
+  QelListValQelUnicodeString cells;
+  cells.Items().reserve(static_cast<std::size_t>(rows) * columns);
+  for (; row <= records.rows.Size(); ++row) {
+    const QelListValQelUnicodeString& fields = records.rows[row];
+    for (int column = 1; column <= columns; ++column) {
+      cells.Append(column <= fields.Size() ? fields[column] : QelUnicodeString());
+    }
+  }
+  QelDftTableFactoryImpl factory(view);
+  factory.CreateTableFromStrings(position, rows, columns, cells, table);
+  QEL_REQUIRE_HANDLE(table && QelIDrwAnnotationComponent_var(table));
+  return kQelOk;
+}
+
+/// Fills one piece from record `row` on, while it is not taller than `maxHeight`, and
+/// leaves `row` on the first record that it does not hold.
+QelResult FillPiece(const QelIView_var& view, const double position[2], double maxHeight,
+                    const QelDftSeparatedRecords& records, QelIDftTable* previous, int& row,
+                    QelIDftTable_var& piece) {
+  const int columns = records.largestFieldCount;
+  const double limit = maxHeight - GetDrwTolerance(QelDrwTolerance::SheetLength);
+  int pieceRows = 0;
+  while (row <= records.rows.Size()) {
+    if (!piece) {
+      QEL_TRY(CreatePiece(view, position, columns, records.rows[row], previous, piece));
+    } else {
+      QEL_REQUIRE(QelSucceeded(piece->AddRow(0, records.rows[row])));
+    }
+    ++pieceRows;
+    const bool tooTall = DrawnHeight(view, piece) > limit;
+    if (tooTall && pieceRows > 1) {
+      piece->RemoveRow(0);
+      QelDfsVisuEventsToolbox::DispatchNotification(piece.Get(), QelModifyRowAdded(piece.Get()));
+      return kQelOk;
+    }
+    ++row;
+    // A row too tall on its own stays a piece of its own.
+    if (tooTall) return kQelOk;
+  }
+  return kQelOk;
+}
+
+}  // namespace
+
+QelResult QelDrwCSVTableGenerator::CreateTableFromCSVFile(
+    QelIView_var& view, const QelMathPoint2D& position, const double& maxHeight,
+    const QelUnicodeString& path, QelIDrwTextProperties* /*textProperties*/) {
+  QEL_REQUIRE_HANDLE(view);
+  QelDftSeparatedRecords records;
+  QEL_TRY(ReadCSVFile(records, path));
+  const std::int64_t cells =
+      static_cast<std::int64_t>(records.rows.Size()) * records.largestFieldCount;
+  if (cells > QelDftTableToolBox::GetCellsMaxNumber()) {
+    ShowError("Error_TooLargefile");
+    return kQelInvalidArg;
+  }
+  const double sheet[2] = {position.x, position.y};
+  double inView[2] = {position.x, position.y};
+  QelDrwCoordConverter::SheetToView(view, sheet, inView);
+
+  QelIView_var current = view;
+  QelIDftTable_var previous;
+  int row = 1;
+  while (row <= records.rows.Size()) {
+    QelIDftTable_var piece;
+    if (maxHeight > 0) {
+      QEL_TRY(FillPiece(current, inView, maxHeight, records, previous.Get(), row, piece));
+    } else {
+      // Without a height there is one piece, and nothing to measure while it grows.
+      QEL_TRY(CreateWholeTable(current, inView, records, row, piece));
+      QelDfsVisuEventsToolbox::DispatchNotification(piece.Get(), QelModifyRowAdded(piece.Get()));
+    }
+    QEL_REQUIRE(QelSucceeded(piece->SetColumnWidth(0.0f, 1, records.largestFieldCount)));
+    QelDfsVisuEventsToolbox::DispatchModify(piece.Get());
+    if (row <= records.rows.Size()) CreateNextSheetView(current, current);
+    previous = piece;
+  }
+  return kQelOk;
+}

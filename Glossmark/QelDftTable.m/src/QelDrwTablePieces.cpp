@@ -1,0 +1,252 @@
+#include "QelDrwTablePieces.h"
+
+#include <cmath>
+#include <set>
+
+#include "platform/annotation/QelIDftAnnotation.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelDrwCoordConverter.h"
+#include "platform/drafting/QelIDrawing.h"
+#include "platform/drafting/QelIDrwEltInView.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/visu/QelIModelEvents.h"
+#include "platform/visu/QelIVisProperties.h"
+
+namespace {
+
+constexpr double kFontSize = 3.5;
+constexpr float kRowMargin = 0.5f;
+constexpr float kColumnMargin = 1.0f;
+constexpr int kRecapTitleRows = 3;
+constexpr int kBorderBottom = 8;
+
+/// The corners p1, p2 (across the width) and p3 (across the height) of an annotation's box.
+bool BoxOf(QelBaseUnknown* element, QelMathPoint2D& p1, QelMathPoint2D& p2, QelMathPoint2D& p3) {
+  const QelIDrwAnnotationComponent_var component = element;
+  if (!component) return false;
+  QelMathPoint2D p4;
+  component->GetTextBox(p1, p2, p3, p4);
+  return true;
+}
+
+/// The first row's alignment of merged title rows: that of the template's anchor row.
+int TitleAlignment(QelIDrwTextProperties* properties) {
+  const int anchor = QelDrwTablePieces::AnchorOf(properties);
+  const int k = anchor >= 7 ? 2 : anchor >= 4 ? 1 : 0;
+  return 3 * k + 1;
+}
+
+/// Merges a row over all columns and, when that works, gives its cells a border and its first
+/// cell the alignment.
+void MergeTitleRow(QelIDftTable& table, int row, int columns, int border, int alignment) {
+  if (QelFailed(table.MergeCells(row, 1, 1, columns))) return;
+  for (int column = 1; column <= columns; ++column) table.SetCellBorder(row, column, border);
+  table.SetCellAlignment(row, 1, alignment);
+}
+
+QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
+  if (!block.table || !block.textProperties) return kQelFail;
+  QelVisPropertiesValues look;
+  if (const QelIVisProperties_var properties = block.table)
+    properties->GetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
+  float rowMargin = kRowMargin, columnMargin = kColumnMargin;
+  block.table->GetMargins(&rowMargin, &columnMargin);
+  const int alignment = TitleAlignment(block.textProperties);
+  for (const QelIDftTable_var& piece : QelDrwTablePieces::Chain(table)) {
+    piece->SetMargins(rowMargin, columnMargin);
+    if (QelDrwTablePieces::DirectionOf(block) < 0) piece->Invert(2);
+    if (const QelIVisProperties_var properties = piece)
+      properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
+    // The copy of the text properties anchors every cell alike: the title rows come after it.
+    if (const QelIDrwTextProperties_var text = piece) text->SetValue(block.textProperties);
+    int columns = 0;
+    piece->GetNbColumns(&columns);
+    if (!block.updateMode && block.titleRows > 0) {
+      if (block.recapLine) {
+        for (int row = 1; row <= kRecapTitleRows; ++row)
+          MergeTitleRow(*piece, row, columns, row < kRecapTitleRows ? 0 : kBorderBottom, alignment);
+      } else if (!block.dataOnly) {
+        MergeTitleRow(*piece, 1, columns, kBorderBottom, alignment);
+      }
+    }
+  }
+  return kQelOk;
+}
+
+/// In update mode, each piece takes the angle of the updated table and lies where turning it
+/// about that table puts it.
+QelResult ApplyAngle(BOMData& block, QelIDftTable* table) {
+  if (!block.updateMode) return kQelOk;
+  double origin[2] = {0, 0};
+  if (const QelIDftAnnotation_var reference = block.table) reference->GetPosition(origin);
+  const double degrees = block.angle * 180.0 / M_PI;
+  for (const QelIDftTable_var& piece : QelDrwTablePieces::Chain(table)) {
+    const QelIDrwAnnotationComponent_var component = piece;
+    const QelIDftAnnotation_var annotation = piece;
+    if (!component || !annotation) continue;
+    annotation->SetOrientation(degrees);
+    component->SetOrientationReference(DftOrientationReference::View);
+    double at[2] = {0, 0};
+    annotation->GetPosition(at);
+    const QelMathVector2D d{origin[0] - at[0], origin[1] - at[1]};
+    if (d.x == 0 && d.y == 0) continue;
+    const double c = std::cos(block.angle), s = std::sin(block.angle);
+    const QelMathVector2D turned{c * d.x - s * d.y, s * d.x + c * d.y};
+    const double move[2] = {d.x - turned.x, d.y - turned.y};
+    annotation->Move(move);
+  }
+  return kQelOk;
+}
+
+/// A side of the table's box on the sheet; a view without make-up counts as of scale 1.
+template <class Side>
+QelResult MeasureTable(QelIDftTable* table, double& length, Side side) {
+  if (!table) return kQelFail;
+  double scale = 1.0;
+  const QelResult read = QelDrwTableServices::GetScaleOfView(table, scale);
+  if (QelFailed(read) && read != kQelFail) return read;
+  QelMathPoint2D p1, p2, p3;
+  if (BoxOf(table, p1, p2, p3)) length = side(p1, p2, p3) * scale;
+  return kQelOk;
+}
+
+}  // namespace
+
+namespace QelDrwTablePieces {
+
+int AnchorOf(QelIDrwTextProperties* properties) {
+  int anchor = 1;
+  if (properties) properties->GetAnchorPoint(anchor);
+  if (anchor >= 11 && anchor <= 19) anchor -= 10;
+  return anchor >= 1 && anchor <= 9 ? anchor : 1;
+}
+
+int DirectionOf(const BOMData& block) {
+  if (!block.textProperties) return 1;
+  return (AnchorOf(block.textProperties) - 1) % 3 == 2 ? -1 : 1;
+}
+
+double RowEstimate(const BOMData& block) {
+  double size = kFontSize;
+  if (block.textProperties) block.textProperties->GetFontSize(size);
+  float rowMargin = kRowMargin, columnMargin = kColumnMargin;
+  if (block.table) block.table->GetMargins(&rowMargin, &columnMargin);
+  return 2 * columnMargin + 1.75 * size;
+}
+
+double RemaindingHeight(const BOMData& block) {
+  const double y = block.currentPosition[1];
+  const QelISheet_var sheet = block.view ? block.view->GetSheet() : QelISheet_var();
+  if (DirectionOf(block) < 0 && sheet) return sheet->GetFormatHeight() - y;
+  return y;
+}
+
+double RemaindingWith(const BOMData& block) {
+  const double x = block.currentPosition[0];
+  const QelISheet_var sheet = block.view ? block.view->GetSheet() : QelISheet_var();
+  if (AnchorOf(block.textProperties) <= 3 && sheet) return sheet->GetFormatWidth() - x;
+  return x;
+}
+
+bool IsValidPosition(const BOMData& block) {
+  if (!block.positionChecks) return true;
+  return RemaindingHeight(block) > (block.dataOnly ? 1 : 5) * RowEstimate(block);
+}
+
+QelResult ToViewCoord(const BOMData& block, const double sheet[2], double inView[2]) {
+  return QelDrwCoordConverter::SheetToView(block.view, sheet, inView);
+}
+
+QelResult ToSheetCoord(const BOMData& block, const double inView[2], double sheet[2]) {
+  return QelDrwCoordConverter::ViewToSheet(block.view, inView, sheet);
+}
+
+void ClearNextTable(QelIDftTable& table) {
+  if (const QelISpecAttrAccess_var access = &table)
+    access->Unset(QelKeySetDraftCatalog::GetKeyDrwTableNextTable());
+}
+
+QelList<QelIDftTable_var> Chain(QelIDftTable* table) {
+  QelList<QelIDftTable_var> chain;
+  std::set<QelBaseUnknown*> seen;
+  QelIDftTable_var current = table;
+  while (current && seen.insert(current->GetImpl()).second) {
+    chain.Append(current);
+    QelIDftTable_var next;
+    current->GetNextTable(next.Out());
+    current = next;
+  }
+  return chain;
+}
+
+void RemoveTable(QelIDftTable* table) {
+  if (table) QelDftModelToolbox::DeleteSpec(QelBaseUnknown_var(table));
+}
+
+}  // namespace QelDrwTablePieces
+
+QelResult QelDrwTableServices::ManageColumnWidth(QelIDftTable* table, BOMData& block) {
+  if (!table) return kQelFail;
+  if (block.dataOnly) return kQelOk;
+  int columns = 0;
+  table->GetNbColumns(&columns);
+  float rowMargin = kRowMargin, columnMargin = kColumnMargin;
+  table->GetMargins(&rowMargin, &columnMargin);
+  const QelRawCollint& characters = block.recapLine ? block.recapColumnWidths : block.columnWidths;
+  if (characters.Size() != columns || !block.templateText) return kQelFail;
+  const QelIDrwTextProperties_var wrapping = block.templateText;
+  // Unwrapped: the result of the wrapping mode is of no matter here.
+  if (wrapping) wrapping->SetWrappingWidth(QelDrwWrappingMode::OwnWidth, 0.0);
+  QelRawColldouble widths;
+  double sum = 0;
+  for (const int count : characters) {
+    QEL_TRY(block.templateText->SetString(QelUnicodeString(std::string(std::max(count, 0), 'W')), 0,
+                                          1));
+    if (wrapping) wrapping->SetWrappingWidth(QelDrwWrappingMode::OwnWidth, 0.0);
+    QelMathPoint2D p1, p2, p3;
+    if (!BoxOf(block.templateText.Get(), p1, p2, p3)) return kQelFail;
+    const double width = p1.DistanceTo(p2) + 2 * rowMargin;
+    widths.Append(width);
+    sum += width;
+  }
+  if (sum <= 0.0) return kQelFail;
+  const double factor = block.targetWidth > 0.0 ? block.targetWidth / sum : 1.0;
+  for (int column = 1; column <= columns; ++column)
+    table->SetColumnWidth(static_cast<float>(widths[column] * factor), column, 1);
+  QelDfsVisuEventsToolbox::DispatchModify(table);
+  return kQelOk;
+}
+
+QelResult QelDrwTableServices::ApplyStyle(BOMData& block, QelIDftTable* table) {
+  ApplyProp(block, table);
+  const QelResult angled = ApplyAngle(block, table);
+  QelDfsVisuEventsToolbox::DispatchModify(table);
+  return angled;
+}
+
+QelResult QelDrwTableServices::GetScaleOfView(QelIDftTable* table, double& scale) {
+  scale = 1.0;
+  if (!table) return kQelFail;
+  const QelIDrwEltInView_var inView = table;
+  if (!inView) return kQelFail;
+  const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(inView->GetView());
+  if (!makeUp) return kQelFail;
+  scale = makeUp->GetScale();
+  return kQelOk;
+}
+
+QelResult QelDrwTableServices::GetHeightOfTable(QelIDftTable* table, double& height) {
+  return MeasureTable(table, height, [](QelMathPoint2D p1, QelMathPoint2D, QelMathPoint2D p3) {
+    return p1.DistanceTo(p3);
+  });
+}
+
+QelResult QelDrwTableServices::GetWidthOfTable(QelIDftTable* table, double& width) {
+  return MeasureTable(table, width, [](QelMathPoint2D p1, QelMathPoint2D p2, QelMathPoint2D) {
+    return p1.DistanceTo(p2);
+  });
+}

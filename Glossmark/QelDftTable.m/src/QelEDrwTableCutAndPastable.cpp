@@ -1,0 +1,106 @@
+#include "QelDrwTableBOMKeys.h"
+#include "QelEDrwAnnotationCCP.h"
+#include "QelIAnnBOMRepresentation.h"
+#include "QelIAnnFrameContent.h"
+#include "QelIAnnFrameContentManager.h"
+
+#include "platform/annotation/QelIAnnBOM.h"
+#include "platform/annotation/QelIDftTable.h"
+#include "platform/drafting/QelIDrwSubscriber.h"
+#include "platform/feature/QelIProperty.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+
+namespace {
+
+/// The format of a paste into a container of views in space, where cells show no frame content.
+constexpr char16_t kSpaceContainerFormat[] = u"QelDrwNaltCont";
+
+/// Whether other tables show the bill too; a bill without its report counts as shared.
+bool IsBOMShared(const QelIAnnBOM_var& bom) {
+  if (!bom) return false;
+  QelIAnnBOMReportRepresentation_var report;
+  bom->GetReportRepresentation(report);
+  if (!QEL_CHECK_HANDLE(report)) return true;
+  const QelISpecAttrAccess_var attributes = report;
+  if (!attributes) return false;
+  const QelAttrKey key = attributes->GetAttrKey("ListBOMRep");
+  return key && attributes->GetListSize(key) >= 2;
+}
+
+/// Cuts, copies and pastes tables. A copied table takes its bill of material along when it alone
+/// shows it; a pasted copy of a shared bill is cut loose from it.
+class QelEDrwTableCutAndPastable : public QelEDrwAnnotationCCP {
+  GLOSSMARK_CLASS(QelEDrwTableCutAndPastable, QelEDrwAnnotationCCP);
+
+ protected:
+  QelResult DoPostProcessUpdate(const QelBaseUnknown_Associations& associations,
+                                const QelFormat* format,
+                                const QelListValQelBaseUnknown_var& copies) override {
+    const QelResult result =
+        QelEDrwAnnotationCCP::DoPostProcessUpdate(associations, format, copies);
+    const QelIAnnBOMRepresentation_var items = this;
+    QEL_REQUIRE_HANDLE(items);
+    const QelIAnnBOM_var bom = items->GetAssociatedBOM();
+    if (bom && IsBOMShared(bom)) {
+      QEL_CHECK_MSG(QelSucceeded(IsolateTableFromBOM()), "IsolateTableFromBOM failed");
+    }
+    DropNextTableNotCopied(associations);
+    if (!format || !format->IsNamed(kSpaceContainerFormat)) return result;
+    const QelIDftTable_var table = this;
+    QEL_REQUIRE_HANDLE(table);
+    QelListValQelBaseUnknown_var cells;
+    table->GetCells(cells);
+    for (const QelBaseUnknown_var& cell : cells) {
+      const QelIAnnFrameContentManager_var contents = cell;
+      if (QEL_CHECK_HANDLE(contents)) {
+        contents->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList);
+      }
+    }
+    return QelFailed(result) ? result : kQelOk;
+  }
+
+  QelResult DoPostProcessBoundaryExtract(QelListValQelBaseUnknown_var& extracted,
+                                         const QelListValQelBaseUnknown_var& selected,
+                                         const QelFormat* format) override {
+    const QelResult result =
+        QelEDrwAnnotationCCP::DoPostProcessBoundaryExtract(extracted, selected, format);
+    const QelIAnnBOMRepresentation_var items = this;
+    QEL_REQUIRE_HANDLE(items);
+    const QelIAnnBOM_var bom = items->GetAssociatedBOM();
+    if (bom && !IsBOMShared(bom)) extracted.Append(bom);
+    return result;
+  }
+
+ private:
+  /// A copy keeps no next table that was not copied with it, which would chain it into the
+  /// original's pieces.
+  void DropNextTableNotCopied(const QelBaseUnknown_Associations& associations) {
+    const QelISpecAttrAccess_var attributes = this;
+    if (!attributes) return;
+    const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwTableNextTable();
+    const QelISpecObject_var next = attributes->GetSpecObject(key);
+    if (next && !associations.IsCopy(next)) attributes->Unset(key);
+  }
+
+  /// Unties the table from its bill without telling the bill, which does not list the copy.
+  QelResult IsolateTableFromBOM() {
+    const QelISpecAttrAccess_var attributes = this;
+    const QelIDrwSubscriber_var subscriber = this;
+    QEL_REQUIRE_HANDLE(attributes && subscriber);
+    const QelAttrKey key = attributes->GetAttrKey(kAssociatedBOM);
+    if (!key || !attributes->HasValue(key)) return kQelUnexpected;
+    subscriber->RemoveConnection();
+    attributes->Unset(key);
+    const QelIProperty_var properties = this;
+    QEL_REQUIRE_HANDLE(properties);
+    for (const char* name : {kRowIDs, kColumnIDs, kFirstBOMItem, kLastBOMItem, kRepType}) {
+      properties->RemoveProperty(name);
+    }
+    return kQelOk;
+  }
+};
+
+}  // namespace
+
+QEL_BIND_BOA(DfDrwTable, QelICutAndPastable, QelEDrwTableCutAndPastable);

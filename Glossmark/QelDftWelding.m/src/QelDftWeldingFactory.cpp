@@ -1,0 +1,82 @@
+#include "QelDftWeldingFactory.h"
+
+#include "QelDftCreationGuard.h"
+#include "QelDftWeldingKind.h"
+#include "QelDrwLeaderLinks.h"
+#include "QelIDrwWeldingModel.h"
+
+#include "platform/annotation/QelIDftWelding.h"
+#include "platform/annotation/QelIDrwLeader.h"
+#include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelDftStandardToolbox.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/drafting/QelIView.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/system/QelSysPreferenceRepository.h"
+
+namespace {
+
+constexpr char kWeldSettings[] = "WeldSettings";
+constexpr char kWeldForceTail[] = "WeldForceTail";
+
+/// Whether the user wants a tail on every new symbol.
+bool ForcesTail() {
+  const std::optional<QelSysPreferenceRepository> settings =
+      QelSysPreferenceRepository::GetPreferenceRepository(kWeldSettings);
+  int forced = 0;
+  if (settings) settings->ReadPreference(kWeldForceTail, forced);
+  return settings && forced != 0;
+}
+
+}  // namespace
+
+QelResult QelDftWeldingFactory::CreateWelding(const double position[2], QelIDftWelding** welding,
+                                              QelBaseUnknown* first, QelBaseUnknown* second) {
+  if (!welding || *welding || !position) return kQelFail;
+  QelISpecObject_var feature;
+  bool fromDefault = false;
+  const QelResult instantiated = GetInstance(feature, fromDefault);
+  if (QelFailed(instantiated)) return instantiated;
+  if (!feature) return kQelFail;
+  QelDftCreationGuard guard(feature);
+  if (const QelIDrwWeldingModel_var model = feature) {
+    model->SetGlobalParameter(QelDrwWeldingParameter::Version,
+                              QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+  }
+  const QelIDftWelding_var created = feature;
+  if (!created) return kQelFail;
+
+  SetInContext(feature);
+  created->SetPosition(position, DftAssociativityMode::Keep);
+  if (const QelIDrwLeader_var leader = AddFirstLeader(feature.Get(), position, fromDefault)) {
+    AttachLeaderEnd(*leader, position, first, second);
+  }
+  if (ForcesTail()) created->SetForcedTail(1);
+  if (!fromDefault) ApplyStyle(feature);
+  feature->Update();
+  guard.Keep();
+  *welding = QelIDftWelding_var(created).Detach();
+  return kQelOk;
+}
+
+QelResult QelDftWeldingFactory::ApplyStyle(const QelISpecObject_var& feature) {
+  QelDftStandardToolbox::ApplyStyle(feature, kWeldingKind.style.type);
+  return kQelOk;
+}
+
+QelResult QelDftWeldingFactory::Aggregate(const QelISpecObject_var& feature) {
+  const QelIView_var view = GetContext();
+  if (const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr) {
+    dressUp->AddAnnotation(feature);
+  }
+  return kQelOk;
+}
+
+QelResult QelDftWeldingFactory::SetInContext(const QelISpecObject_var& feature) {
+  return Aggregate(feature) | ManageModelEvents(feature) |
+         QelAnnModelToolbox::ConnectViewPositioning(feature);
+}
+
+QelDrwGenericFactory::Startup QelDftWeldingFactory::GetInitSUH() const {
+  return {DfDrwWelding, kQelDraftCatalog};
+}

@@ -1,0 +1,188 @@
+#include "BomFixture.h"
+
+#include "tests/support/FailedChecks.h"
+#include "tests/support/Printers.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class BomItems : public BomTest {
+ protected:
+  /// A bill table of the three properties with items 1 to `count` in rows 2 on.
+  QelIAnnBOMRepresentation_var TableWithItems(int count) {
+    table = NewBOMTable();
+    const QelIAnnBOMRepresentation_var items = table;
+    for (int item = 1; item <= count; ++item) EXPECT_EQ(items->InsertItem(item), kQelOk);
+    return items;
+  }
+
+  static float Width(const QelIDftTable_var& table, int column) {
+    float width = 0;
+    table->GetColumnWidth(column, &width);
+    return width;
+  }
+
+  QelIDftTable_var table;
+};
+
+TEST_F(BomItems, TheTitleTableHasOneColumnAPropertyTiedToTheBill) {
+  MakeAssembly(0);
+  table = NewBOMTable();
+  ASSERT_TRUE(table);
+  const QelIAnnBOMRepresentation_var items = table;
+  EXPECT_EQ(Column(table, 1), std::vector<std::string>{"Number"});
+  EXPECT_EQ(Text(table, 1, 2), u"Part Number");
+  int columns = 0;
+  table->GetNbColumns(&columns);
+  EXPECT_EQ(columns, 3);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1));
+  EXPECT_THAT(ColumnIDs(items), ElementsAre("Number", "Part Number", "Quantity"));
+  // Widths of 4, 8 and 12 characters of 2.5 millimetres.
+  EXPECT_FLOAT_EQ(Width(table, 1), 10);
+  EXPECT_FLOAT_EQ(Width(table, 3), 30);
+  EXPECT_EQ(items->GetAssociatedBOM().Get(), Bill()->GetImpl());
+  bool upward = true;
+  ASSERT_EQ(items->IsTitleAfterItems(upward), kQelOk);
+  EXPECT_FALSE(upward);
+}
+
+TEST_F(BomItems, ABillWithoutPropertiesOrSourceMakesNoTable) {
+  MakeAssembly(2, {});
+  QelIDftTable_var none;
+  const double position[2] = {0, 0};
+  EXPECT_EQ(QelIAnnFactory_var(view)->CreateBOMTable(position, nullptr, none), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks("ON POINTER"), 1);
+  EXPECT_EQ(QelIAnnFactory_var(view)->CreateBOMTable(position, root.Get(), none), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("BOOL IS FALSE"), 1);
+  EXPECT_FALSE(none);
+  EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), 0);
+}
+
+TEST_F(BomItems, InsertedItemsShowTheirParametersAndFollowThem) {
+  MakeAssembly(3);
+  const QelIAnnBOMRepresentation_var items = TableWithItems(3);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2, 3));
+  EXPECT_EQ(Items(items), std::make_pair(1, 3));
+  EXPECT_THAT(Column(table, 1), ElementsAre("Number", "1", "2", "3"));
+  EXPECT_THAT(Column(table, 2), ElementsAre("Part Number", "P1", "P2", "P3"));
+
+  QelProductServices::SetProperty(QelIProduct_var(root)->GetChildren()[2], u"Part Number", u"X2");
+  document.Update();
+  EXPECT_EQ(Text(table, 3, 2), u"X2");
+}
+
+TEST_F(BomItems, InsertingAndRemovingRenumberTheItemsBeyondDownward) {
+  MakeAssembly(4);
+  QelIAnnBOMRepresentation_var items = TableWithItems(3);
+  ASSERT_EQ(items->InsertItem(2), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2, 3, 4));
+  EXPECT_EQ(Items(items), std::make_pair(1, 4));
+  EXPECT_EQ(Text(table, 3, 2), u"P2");
+
+  items = TableWithItems(3);
+  ASSERT_EQ(items->RemoveItem(2), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2));
+  EXPECT_EQ(Items(items), std::make_pair(1, 2));
+  EXPECT_THAT(Column(table, 2), ElementsAre("Part Number", "P1", "P3"));
+}
+
+TEST_F(BomItems, ItemsRunningUpwardGrowAboveTheirRow) {
+  MakeAssembly(4);
+  const QelIAnnBOMRepresentation_var items = TableWithItems(3);
+  ASSERT_EQ(items->SetRowIDs({3, 2, 1, -1}), kQelOk);
+  bool upward = false;
+  items->IsTitleAfterItems(upward);
+  EXPECT_TRUE(upward);
+  ASSERT_EQ(items->InsertItem(2), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(4, 3, 2, 1, -1));
+  EXPECT_EQ(Items(items), std::make_pair(1, 4));
+  ASSERT_EQ(items->RemoveItem(2), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(3, 2, 1, -1));
+
+  // The next item goes above the last one.
+  ASSERT_EQ(items->InsertItem(4), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(4, 3, 2, 1, -1));
+  EXPECT_EQ(Text(table, 1, 2), u"P4");
+}
+
+TEST_F(BomItems, OnlyTheLastPieceTakesTheNextItem) {
+  MakeAssembly(4);
+  const QelIAnnBOMRepresentation_var items = TableWithItems(3);
+  ASSERT_EQ(items->SetRepType(1), kQelOk);
+  EXPECT_EQ(items->InsertItem(4), kQelInvalidArg);
+  EXPECT_EQ(items->InsertItem(6), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 2);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2, 3));
+}
+
+TEST_F(BomItems, RemovingThePieceOnlyItemLetsItComeBack) {
+  MakeAssembly(1);
+  const QelIAnnBOMRepresentation_var items = TableWithItems(1);
+  ASSERT_EQ(items->RemoveItem(1), kQelOk);
+  EXPECT_EQ(Items(items), std::make_pair(1, 0));
+  ASSERT_EQ(items->InsertItem(1), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1));
+}
+
+TEST_F(BomItems, MovingAnItemExchangesContentsAndKeepsTheNumbering) {
+  MakeAssembly(3);
+  const QelIAnnBOMRepresentation_var items = TableWithItems(3);
+  ASSERT_EQ(items->MoveItem(1, 2), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2, 3));
+  EXPECT_THAT(Column(table, 2), ElementsAre("Part Number", "P2", "P1", "P3"));
+  // Rows that are not neighbours: still one row an item number.
+  ASSERT_EQ(items->MoveItem(1, 3), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2, 3));
+  EXPECT_THAT(Column(table, 2), ElementsAre("Part Number", "P1", "P3", "P2"));
+}
+
+TEST_F(BomItems, ShiftingMovesTheItemsAndLeavesTitleAndUntiedRows) {
+  MakeAssembly(2);
+  const QelIAnnBOMRepresentation_var items = TableWithItems(2);
+  table->AddRow(0, {});
+  ASSERT_THAT(RowIDs(items), ElementsAre(-1, 1, 2, 0));
+  ASSERT_EQ(items->ShiftItemIDs(3), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 4, 5, 0));
+  EXPECT_EQ(Items(items), std::make_pair(4, 5));
+}
+
+TEST_F(BomItems, ColumnsFollowTheBillsPropertiesAndOnlyNewOnesAreFilled) {
+  MakeAssembly(2, {u"A", u"B"});
+  const QelIAnnBOMRepresentation_var items = TableWithItems(2);
+  table->AddColumn(2, {u"x"});
+  ASSERT_THAT(ColumnIDs(items), ElementsAre("A", "", "B"));
+  QelIAsmBom_var(root)->SetProperties({u"B", u"A", u"D"}, {1, 2, 3});
+  for (const QelIProduct_var& part : QelIProduct_var(root)->GetChildren())
+    QelProductServices::SetProperty(part, u"D", u"d" + part->GetPartNumber());
+
+  ASSERT_EQ(items->SynchronizeColumns(), kQelOk);
+  EXPECT_THAT(ColumnIDs(items), ElementsAre("B", "", "A", "D"));
+  EXPECT_THAT(Column(table, 1), ElementsAre("B", "", ""));
+  EXPECT_THAT(Column(table, 2), ElementsAre("x", "", ""));
+  EXPECT_THAT(Column(table, 3), ElementsAre("A", "", ""));
+  EXPECT_THAT(Column(table, 4), ElementsAre("D", "dP1", "dP2"));
+}
+
+TEST_F(BomItems, WhenEveryColumnIsToGoTheNewOnesReplaceThem) {
+  MakeAssembly(1, {u"A", u"B"});
+  const QelIAnnBOMRepresentation_var items = TableWithItems(1);
+  QelIAsmBom_var(root)->SetProperties({u"C"}, {1});
+  ASSERT_EQ(items->SynchronizeColumns(), kQelOk);
+  EXPECT_THAT(ColumnIDs(items), ElementsAre("C"));
+  EXPECT_THAT(Column(table, 1), ElementsAre("C", ""));
+}
+
+TEST_F(BomItems, TiedColumnsTakeTheBillsWidthsInTurn) {
+  MakeAssembly(0, {u"A", u"B"});
+  table = NewBOMTable();
+  table->AddColumn(2, {});
+  table->SetColumnWidth(7, 2, 1);
+  table->SetColumnWidth(1, 1, 1);
+  ASSERT_EQ(QelIAnnBOMRepresentation_var(table)->ApplyColumnWidths(), kQelOk);
+  EXPECT_FLOAT_EQ(Width(table, 1), 10);
+  EXPECT_FLOAT_EQ(Width(table, 2), 7);
+  EXPECT_FLOAT_EQ(Width(table, 3), 20);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <filesystem>
+#include <fstream>
+
+#include "QelDftSeparatedValues.h"
+#include "QelDrwCSVTableGenerator.h"
+
+#include "platform/drafting/QelDrwError.h"
+#include "platform/drafting/QelIDrawing.h"
+#include "platform/feature/QelFeature.h"
+#include "tests/table/PublicTableFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class TableImportTest : public PublicTableTest {
+ protected:
+  void SetUp() override {
+    path_ = std::filesystem::temp_directory_path() /
+            ("glossmark-import-" +
+             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".csv");
+  }
+  void TearDown() override {
+    std::filesystem::remove(path_);
+    QelDrwError::TakeShownErrors();
+  }
+
+  QelResult Import(const std::string& bytes, double maxHeight = 0.0) {
+    std::ofstream(path_, std::ios::binary) << bytes;
+    return ImportPath(path_.string(), maxHeight);
+  }
+  QelResult ImportPath(const QelUnicodeString& path, double maxHeight = 0.0) {
+    QelIView_var target = view;
+    return QelDrwCSVTableGenerator::CreateTableFromCSVFile(target, {100, 50}, maxHeight, path,
+                                                           nullptr);
+  }
+
+  /// The tables of a view, in the order they were made.
+  static std::vector<QelIDftTable_var> Tables(const QelIView_var& inView) {
+    std::vector<QelIDftTable_var> tables;
+    for (const QelISpecObject_var& annotation : inView->GetDressUp()->ListAnnotations()) {
+      if (const QelIDftTable_var table = annotation) tables.push_back(table);
+    }
+    return tables;
+  }
+
+  static std::vector<std::string> ShownKeys() {
+    std::vector<std::string> keys;
+    for (const QelAnnError& error : QelDrwError::TakeShownErrors()) {
+      EXPECT_EQ(error.GetCatalog(), "QelAnnCsvImportError");
+      EXPECT_EQ(error.GetBehaviour(), 1);
+      keys.push_back(error.GetKey());
+    }
+    return keys;
+  }
+
+  std::filesystem::path path_;
+};
+
+TEST_F(TableImportTest, QuotedFieldsKeepTheirSeparatorsQuotesAndLineFeeds) {
+  ASSERT_EQ(Import("name,qty\r\n\"Bolt, M8\",4\r\n\"Washer \"\"A\"\"\",12\r\n\"two\r\nlines\",1"),
+            kQelOk);
+  const auto tables = Tables(view);
+  ASSERT_EQ(tables.size(), 1u);
+  const QelIDftTable_var& table = tables[0];
+  EXPECT_EQ(Rows(table), 4);
+  EXPECT_EQ(Columns(table), 2);
+  EXPECT_THAT(Texts(table), ElementsAre("name", "qty", "Bolt, M8", "4", "Washer \"A\"", "12",
+                                        QelUnicodeString("two\nlines"), "1"));
+  QelRawColldouble heights;
+  QelRawColldouble widths;
+  ASSERT_EQ(QelIDrwTableModel_var(table)->GetRowsDimensionsFromVisu(heights), kQelOk);
+  ASSERT_EQ(QelIDrwTableModel_var(table)->GetColumnsDimensionsFromVisu(widths), kQelOk);
+  // Each column is as wide as its widest text, which stays on one line.
+  EXPECT_GT(widths[1], widths[2]);
+  EXPECT_GT(widths[2], 0);
+  EXPECT_NEAR(heights[1], heights[2], 1e-6);
+  EXPECT_NEAR(heights[1], heights[3], 1e-6);
+  EXPECT_GT(heights[4], 1.5 * heights[1]);
+}
+
+TEST_F(TableImportTest, AMaximumHeightCutsTheTableIntoChainedPiecesOnNewSheets) {
+  ASSERT_EQ(Import("0\n"), kQelOk);
+  QelRawColldouble heights;
+  QelIDrwTableModel_var(Tables(view)[0])->GetRowsDimensionsFromVisu(heights);
+  ASSERT_GT(heights[1], 0);
+  QelDeleteFeature(Tables(view)[0]);
+  const int sheetsBefore = QelISheet_var(view->GetSheet())->GetDrawing()->GetSheets().Size();
+
+  std::string text;
+  for (int row = 1; row <= 10; ++row) text += std::to_string(row) + "\n";
+  ASSERT_EQ(Import(text, 4.5 * heights[1]), kQelOk);
+  const auto sheets = QelISheet_var(view->GetSheet())->GetDrawing()->GetSheets();
+  ASSERT_EQ(sheets.Size(), sheetsBefore + 2);
+  std::vector<QelIDftTable_var> pieces = Tables(view);
+  ASSERT_EQ(pieces.size(), 1u);
+  for (int k = 1; k <= 2; ++k) {
+    const auto views = sheets[sheetsBefore + k]->GetViews();
+    const QelIView_var next = views[views.Size()];
+    ASSERT_EQ(Tables(next).size(), 1u) << k;
+    pieces.push_back(Tables(next)[0]);
+  }
+  std::vector<int> rows;
+  int first = 1;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    rows.push_back(Rows(pieces[k]));
+    EXPECT_EQ(Text(pieces[k], 1, 1), QelUnicodeString::FromNumber(first)) << k;
+    first += Rows(pieces[k]);
+    QelIDftTable_var next;
+    pieces[k]->GetNextTable(next.Out());
+    EXPECT_EQ(next, k + 1 < pieces.size() ? pieces[k + 1] : QelIDftTable_var()) << k;
+  }
+  EXPECT_THAT(rows, ElementsAre(4, 4, 2));
+  QelDeleteFeature(pieces[0]);
+  for (const QelIDftTable_var& piece : pieces) EXPECT_TRUE(piece->IsNull());
+}
+
+TEST_F(TableImportTest, ARowTooTallOnItsOwnIsAPieceOfItsOwn) {
+  ASSERT_EQ(Import("a\n\"b\n\n\n\nc\"\nd\n", 12), kQelOk);
+  const auto sheets = QelISheet_var(view->GetSheet())->GetDrawing()->GetSheets();
+  EXPECT_EQ(sheets.Size(), 3);
+}
+
+TEST_F(TableImportTest, EmptyOrTooLargeFilesAreShownAndMakeNothing) {
+  EXPECT_EQ(Import(""), kQelInvalidArg);
+  EXPECT_THAT(ShownKeys(), ElementsAre("Error_Empty_File"));
+  std::string line;
+  for (int field = 1; field <= 100; ++field) line += field == 1 ? "1" : ",1";
+  std::string large;
+  for (int row = 1; row <= 101; ++row) large += line + "\n";
+  EXPECT_EQ(Import(large), kQelInvalidArg);
+  EXPECT_THAT(ShownKeys(), ElementsAre("Error_TooLargefile"));
+  EXPECT_TRUE(Tables(view).empty());
+  large.resize(large.size() - line.size() - 1);
+  EXPECT_EQ(Import(large), kQelOk);
+  EXPECT_EQ(Rows(Tables(view)[0]), 100);
+}
+
+TEST_F(TableImportTest, AnOpenQuoteKeepsTheRestAndAFolderOrAMissingFileFails) {
+  ASSERT_EQ(Import("a,b\n\"c,d\ne"), kQelOk);
+  EXPECT_THAT(Texts(Tables(view)[0]), ElementsAre("a", "b", QelUnicodeString("c,d\ne"), ""));
+  EXPECT_EQ(ImportPath(std::filesystem::temp_directory_path().string()), kQelFail);
+  EXPECT_EQ(ImportPath("/nonexistent/file.csv"), kQelFail);
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_EQ(Tables(view).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Exported with a common writer: quoted where needed, records ended by CR LF, a line feed inside a
+// quoted field as it stands.
+const std::vector<std::vector<std::string>> kExportedParts = {
+    {"Pos.", "Désignation", "Qté", "Remarque"},
+    {"1", "Vis à tête, M8×20", "4", "ISO 4762"},
+    {"2", "Rondelle \"plate\"", "8", ""},
+    {"3", "Écrou\nfreiné", "4", "zingué; noir"},
+    {"4", "Goupille Ø6", "2", "ajustée"}};
+
+std::vector<QelUnicodeString> ExpectedTexts() {
+  std::vector<QelUnicodeString> texts;
+  for (const auto& row : kExportedParts) texts.insert(texts.end(), row.begin(), row.end());
+  return texts;
+}
+
+TEST_F(TableImportTest, ExportedFilesImportAsWritten) {
+  for (const char* name : {"parts-comma-crlf.csv", "parts-no-final-line-feed.csv"}) {
+    const std::size_t before = Tables(view).size();
+    ASSERT_EQ(ImportPath(GLOSSMARK_SOURCE_DIR "/tests/table/data/" + std::string(name)), kQelOk);
+    ASSERT_EQ(Tables(view).size(), before + 1) << name;
+    const QelIDftTable_var table = Tables(view).back();
+    EXPECT_EQ(Rows(table), 5) << name;
+    EXPECT_EQ(Texts(table), ExpectedTexts()) << name;
+  }
+  // Where the decimal point is a comma, the semicolon separates.
+  std::string bytes;
+  ASSERT_EQ(QelDftSeparatedValues::ReadFile(
+                GLOSSMARK_SOURCE_DIR "/tests/table/data/parts-semicolon.csv", "rt", bytes),
+            kQelOk);
+  QelDftSeparatedRecords records;
+  QelDftSeparatedValues::Parse(bytes, ';', records);
+  std::vector<QelUnicodeString> texts;
+  for (const QelListValQelUnicodeString& row : records.rows) {
+    texts.insert(texts.end(), row.begin(), row.end());
+  }
+  EXPECT_EQ(texts, ExpectedTexts());
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "QelIDftTableEditor.h"
+
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftLeader.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDftStandardToolbox.h"
+#include "tests/table/PublicTableFixture.h"
+
+namespace {
+
+using Property = QelDrwTextProperty;
+
+constexpr char16_t kFontA[] = u"FontA";
+constexpr char16_t kFontB[] = u"FontB";
+
+class TableStyleTest : public PublicTableTest {
+ protected:
+  static QelUnicodeString Font(const QelIDftTable_var& table, int row, int column) {
+    QelUnicodeString font;
+    int uniform = 0;
+    Cell(table, row, column)->GetTextProperty(Property::Font, 0, 0, font, uniform);
+    return font;
+  }
+  static int Anchor(const QelIDftTable_var& table, int row, int column) {
+    int anchor = 0;
+    table->GetCellAlignment(row, column, &anchor);
+    return anchor;
+  }
+  static QelResult Apply(const QelIDftTable_var& table, QelIDftStyle& style) {
+    return QelIDftElementWithStyle_var(table.Get())
+        ->ApplyStyle(&style, DftApplyMode::Overwrite, DftApplyContext::Modification);
+  }
+
+  /// Font A, top left for the whole table, and a band of top rows in font B, centred at the
+  /// bottom.
+  QelIDftStyle_var BandedStyle(double bandSize) const {
+    const QelIDftStyle_var style = document.Standard().CreateStyle();
+    style->SetString("CellStyles.WholeTable.Font.Name", kFontA);
+    style->SetString("CellStyles.WholeTable.HorizontalAlignment", u"Left");
+    style->SetString("CellStyles.WholeTable.VerticalAlignment", u"Top");
+    style->SetReal("CellStyles.TopRows.BandSize", bandSize);
+    style->SetString("CellStyles.TopRows.Font.Name", kFontB);
+    style->SetString("CellStyles.TopRows.HorizontalAlignment", u"Center");
+    style->SetString("CellStyles.TopRows.VerticalAlignment", u"Bottom");
+    return style;
+  }
+};
+
+TEST_F(TableStyleTest, ABandOfTopRowsTakesItsOwnFontAndAnchorAndTheSelectionStays) {
+  const QelIDftTable_var table = NamedTable(4, 3);
+  const QelIDftTableEditor_var editor = table.Get();
+  editor->SelectRows(2, 3);
+  int before[4] = {};
+  editor->GetSelection(&before[0], &before[1], &before[2], &before[3]);
+  ASSERT_EQ(Apply(table, *BandedStyle(1)), kQelOk);
+  for (int row = 1; row <= 4; ++row) {
+    for (int column = 1; column <= 3; ++column) {
+      EXPECT_EQ(Font(table, row, column), QelUnicodeString(row == 1 ? kFontB : kFontA));
+      EXPECT_EQ(Anchor(table, row, column), row == 1 ? 6 : 1);
+    }
+  }
+  int after[4] = {};
+  editor->GetSelection(&after[0], &after[1], &after[2], &after[3]);
+  EXPECT_EQ(std::vector(after, after + 4), std::vector(before, before + 4));
+
+  // A band that rounds to no row styles none.
+  ASSERT_EQ(Apply(table, *BandedStyle(0.3)), kQelOk);
+  for (int column = 1; column <= 3; ++column) {
+    EXPECT_EQ(Font(table, 1, column), QelUnicodeString(kFontA));
+    EXPECT_EQ(Anchor(table, 1, column), 1);
+  }
+}
+
+TEST_F(TableStyleTest, BandSizesAreRoundedAndHeldWithinTheTable) {
+  const QelIDftTable_var table = NamedTable(2, 3);
+  const struct {
+    const char* band;
+    double size;
+    std::vector<int> styled;
+  } cases[] = {{"CellStyles.LeftColumns", 2.5, {1, 2, 3}},
+               {"CellStyles.LeftColumns", 1.4, {1}},
+               {"CellStyles.RightColumns", 5, {1, 2, 3}},
+               {"CellStyles.RightColumns", 1, {3}},
+               {"CellStyles.LeftColumns", -3, {}}};
+  for (const auto& each : cases) {
+    const QelIDftStyle_var style = document.Standard().CreateStyle();
+    style->SetString({each.band, "HorizontalAlignment"}, u"Right");
+    style->SetReal({each.band, "BandSize"}, each.size);
+    ASSERT_EQ(Apply(table, *style), kQelOk);
+    std::vector<int> styled;
+    for (int column = 1; column <= 3; ++column) {
+      if (Anchor(table, 2, column) == 7) styled.push_back(column);
+    }
+    EXPECT_EQ(styled, each.styled) << each.band << " " << each.size;
+  }
+  EXPECT_EQ(TakeFailedChecks("BOOL IS FALSE"), 1);
+}
+
+TEST_F(TableStyleTest, ATopLevelMarginAndFactorsOutOfRangeTakeTheirDefaults) {
+  const QelIDftTable_var table = NamedTable(2, 2);
+  const QelIDftStyle_var style = BandedStyle(1);
+  style->SetReal("CellStyles.WholeTable.HorizontalMargin", 2);
+  style->SetReal("CellStyles.WholeTable.SuperscriptSize", 150);
+  style->SetReal("CellStyles.WholeTable.SubscriptSize", 50);
+  style->SetReal("VerticalMargin", 1.5);
+  style->SetString("Mirroring", u"Flip");
+  QelIDrwTextProperties_var(table.Get())->SetAutoFlip(1);
+  ASSERT_EQ(Apply(table, *style), kQelOk);
+  float horizontal = -1;
+  float vertical = -1;
+  table->GetMargins(&horizontal, &vertical);
+  EXPECT_EQ(std::pair(horizontal, vertical), std::pair(0.0F, 1.5F));
+  double factor = 0;
+  Cell(table, 2, 2)->GetTextDoubleParameter(QelDrwTextParameter::SuperscriptSize, factor);
+  EXPECT_DOUBLE_EQ(factor, 0.604);
+  Cell(table, 2, 2)->GetTextDoubleParameter(QelDrwTextParameter::SubscriptSize, factor);
+  EXPECT_DOUBLE_EQ(factor, 0.5);
+  double spacing = -1;
+  QelIDrwTextProperties_var(table.Get())->GetLineSpacing(spacing);
+  EXPECT_EQ(spacing, 0.0);
+  QelBoolean flip = 0;
+  QelIDrwTextProperties_var(table.Get())->GetAutoFlip(flip);
+  EXPECT_EQ(flip, 1);
+}
+
+TEST(TableEarlyStyleTest, AStyleWrittenFromATableGivesItBackItsCellsAsTheyWere) {
+  DraftingDocument document(QelMake<QelDftStandard>(DftStandardName_ISO, 99));
+  const double position[2] = {0, 0};
+  QelIDftTable_var table;
+  ASSERT_EQ(QelIAnnFactory_var(document.AddView())
+                ->CreateTable(position, 2, 2, 10, 30, table.Out(), nullptr),
+            kQelOk);
+  const QelIDrwTextProperties_var properties = table.Get();
+  properties->SetLineSpacingMode(QelDrwLineSpacingDefinition::BaseToBase);
+  properties->SetLineSpacing(1.25);
+  properties->SetUnitDisplayMode(QelDrwUnitDisplayMode::Hidden);
+  properties->SetTextBackField(0);
+  properties->SetSuperscriptOffsetFactor(0.5);
+  properties->SetSuperscriptSizeFactor(0.7);
+  properties->SetSubscriptOffsetFactor(0.2);
+  properties->SetSubscriptSizeFactor(0.65);
+  table->SetMargins(1.0F, 0.5F);
+  for (int row = 1; row <= 2; ++row) {
+    for (int column = 1; column <= 2; ++column) table->SetCellAlignment(row, column, 8);
+  }
+
+  const QelIDftStyle_var style = document.Standard().CreateStyle();
+  const QelIDftElementWithStyle_var styled = table.Get();
+  ASSERT_EQ(styled->UpdateStyle(style.Get()), kQelOk);
+  EXPECT_FALSE(style->HasNode("Cells.Font"));
+  EXPECT_TRUE(style->Reads("Cells.VerticalAlignment", u"Center"));
+  EXPECT_TRUE(style->Reads("Cells.HorizontalAlignment", u"Right"));
+  EXPECT_EQ(style->GetReal("Cells.SuperscriptSize"), 70.0);
+  ASSERT_EQ(styled->ApplyStyle(style.Get(), DftApplyMode::Overwrite, DftApplyContext::Modification),
+            kQelOk);
+
+  QelDrwLineSpacingDefinition mode{};
+  double value = 0;
+  QelDrwUnitDisplayMode unit{};
+  int backField = 1;
+  EXPECT_EQ(properties->GetLineSpacingMode(mode), kQelOk);
+  EXPECT_EQ(mode, QelDrwLineSpacingDefinition::BaseToBase);
+  EXPECT_EQ(properties->GetLineSpacing(value), kQelOk);
+  EXPECT_DOUBLE_EQ(value, 1.25);
+  EXPECT_EQ(properties->GetUnitDisplayMode(unit), kQelOk);
+  EXPECT_EQ(unit, QelDrwUnitDisplayMode::Hidden);
+  EXPECT_EQ(properties->GetTextBackField(backField), kQelOk);
+  EXPECT_EQ(backField, 0);
+  const std::pair<QelResult (QelIDrwTextProperties::*)(double&), double> factors[] = {
+      {&QelIDrwTextProperties::GetSuperscriptOffsetFactor, 0.5},
+      {&QelIDrwTextProperties::GetSuperscriptSizeFactor, 0.7},
+      {&QelIDrwTextProperties::GetSubscriptOffsetFactor, 0.2},
+      {&QelIDrwTextProperties::GetSubscriptSizeFactor, 0.65}};
+  for (const auto& [get, expected] : factors) {
+    EXPECT_EQ(((*properties).*get)(value), kQelOk);
+    EXPECT_NEAR(value, expected, 1e-9);
+  }
+  float horizontal = 0;
+  float vertical = 0;
+  table->GetMargins(&horizontal, &vertical);
+  EXPECT_EQ(std::pair(horizontal, vertical), std::pair(1.0F, 0.5F));
+  for (int row = 1; row <= 2; ++row) {
+    for (int column = 1; column <= 2; ++column) {
+      int anchor = 0;
+      table->GetCellAlignment(row, column, &anchor);
+      EXPECT_EQ(anchor, 8);
+    }
+  }
+}
+
+TEST_F(TableStyleTest, ALeaderAnchorStandsAtEachCornerOrAlongEachRowAndColumn) {
+  const QelIDftTable_var table = NamedTable(3, 4);
+  const double point[] = {-20, -20};
+  QelIDftLeader_var added;
+  ASSERT_EQ(
+      QelIDftElementWithLeader_var(table.Get())->AddLeader(0, point, added.Out(), QelSymbolType{1}),
+      kQelOk);
+  const QelIDrwLeader_var leader = QelIDrwEltWithLeader_var(table.Get())->GetLeader(1);
+  ASSERT_TRUE(leader);
+  // 4 x (3 + 4) along the rows and columns, or the 4 corners.
+  const struct {
+    const char16_t* standard;
+    int styled;
+    int anchor;
+  } cases[] = {{u"No", 28, 28}, {u"No", 29, 0}, {u"Yes", 4, 4}, {u"Yes", 5, 0}};
+  for (const auto& each : cases) {
+    const QelIDftStyle_var style = document.Standard().CreateStyle();
+    style->SetInteger("Leader.AnchorPoint", each.styled);
+    style->SetString("Leader.StandardBehavior", each.standard);
+    ASSERT_EQ(Apply(table, *style), kQelOk);
+    EXPECT_EQ(leader->GetAnchorPoint(), each.anchor) << each.styled;
+  }
+  TakeFailedChecks();
+}
+
+}  // namespace
