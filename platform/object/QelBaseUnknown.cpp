@@ -99,8 +99,8 @@ void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& bind
 
 namespace {
 
-constexpr std::size_t kStateSize = (sizeof(QelObjectState) + alignof(std::max_align_t) - 1) &
-                                   ~(alignof(std::max_align_t) - 1);
+constexpr std::size_t kStateSize =
+    (sizeof(QelObjectState) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
 
 }  // namespace
 
@@ -135,9 +135,10 @@ void QelObjectState::DestroyExtensions() {
 
 void* QelObjectState::Place(const QelMetaClass& type, std::size_t size, std::size_t alignment) {
   // A block has room for what the extensions of the last object of the type took beyond what this
-  // one's already take, or else for one extension.
+  // one's extensions take already, or else for one extension.
   const std::size_t used = room_.Used();
-  void* place = room_.Place(size, alignment, type.extensionRoom_ > used ? type.extensionRoom_ - used : 0);
+  void* place =
+      room_.Place(size, alignment, type.extensionRoom_ > used ? type.extensionRoom_ - used : 0);
   type.extensionRoom_ = room_.Used();
   return place;
 }

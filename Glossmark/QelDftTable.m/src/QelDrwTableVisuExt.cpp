@@ -190,7 +190,7 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
   // The cells are in the table's document, and so have its standard.
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
   const QelScopedValue<const QelIDftAnnDataFromStd*> shared(QelDrwTextVisuExt::_SharedStandard,
-                                                           standard.Get());
+                                                            standard.Get());
   const float margin = input.horizontalMargin;
   const int version = build.version;
   const auto width = [&](int c) { return static_cast<float>(input.columnWidths[c]); };
