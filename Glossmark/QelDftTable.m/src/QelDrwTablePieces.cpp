@@ -13,6 +13,7 @@
 #include "platform/drafting/QelIDrwEltInView.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelIModelEvents.h"
 #include "platform/visu/QelIVisProperties.h"
 
@@ -83,7 +84,7 @@ QelResult ApplyAngle(BOMData& block, QelIDftTable* table) {
   if (!block.updateMode) return kQelOk;
   double origin[2] = {0, 0};
   if (const QelIDftAnnotation_var reference = block.table) reference->GetPosition(origin);
-  const double degrees = block.angle * 180.0 / M_PI;
+  const double degrees = block.angle * QelRadianToDegree;
   for (const QelIDftTable_var& piece : QelDrwTablePieces::Chain(table)) {
     const QelIDrwAnnotationComponent_var component = piece;
     const QelIDftAnnotation_var annotation = piece;

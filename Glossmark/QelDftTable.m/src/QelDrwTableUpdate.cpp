@@ -17,6 +17,7 @@
 #include "platform/drafting/QelIDrwEltInView.h"
 #include "platform/feature/QelSpecCopy.h"
 #include "platform/knowledge/QelIUjoParmFactory.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/object/QelIUnknownList.h"
 #include "platform/system/QelBuffer.h"
 #include "platform/visu/QelILineicGraphicProperties.h"
@@ -89,8 +90,8 @@ void StartAtTable(BOMData& block, QelIDftTable& table) {
 }
 
 double AngleIntoHalfTurn(double angle) {
-  if (angle > M_PI / 2) return angle - M_PI;
-  if (angle < -M_PI / 2) return angle + M_PI;
+  if (angle > QelPIBY2) return angle - QelPI;
+  if (angle < -QelPIBY2) return angle + QelPI;
   return angle;
 }
 
@@ -208,7 +209,7 @@ QelResult QelDrwTableServices::CalledFromUpdate(QelIDftTable* table) {
   if (model && model->GetGlobalFlag(flag) == kQelOk && flag == 1) {
     if (GetWidthOfTable(table, block.targetWidth) == kQelOk) block.updateMode = 1;
     if (const QelIDrwAnnotation_var annotation = table)
-      block.angle = AngleIntoHalfTurn(annotation->GetOrientation() * M_PI / 180.0);
+      block.angle = AngleIntoHalfTurn(annotation->GetOrientation() * QelDegreeToRadian);
   }
   block.table = table;
   if (!block.view) block.view = ViewOf(table);
