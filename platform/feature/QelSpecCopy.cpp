@@ -1,5 +1,7 @@
 #include "platform/feature/QelSpecCopy.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,48 +17,65 @@ class Cloning {
 
   /// Gives the copy of `root`, still empty.
   QelFeature* AddTree(QelFeature& root) {
-    std::size_t next = sources_.size();
+    std::size_t next = copies_.size();
     Add(root);
-    for (; next < sources_.size(); ++next) {
-      for (const auto& child : sources_[next]->Children()) {
+    for (; next < copies_.size(); ++next) {
+      for (const auto& child : copies_[next].first->Children()) {
         // A child's name is its role in its father, as with the parameter "Activity".
         if (QelFeature* copy = Add(*child); copy && child->HasGivenName()) {
           copy->SetName(child->Name());
         }
       }
     }
-    return copies_.at(&root).Get();
+    return CopyOf(&root)->Get();
   }
 
   void Fill(QelBaseUnknown_Associations* associations) {
-    for (QelFeature* source : sources_) {
+    for (auto& [source, copy] : copies_) {
       QelFeature::State state = source->SaveWrittenState();
       for (auto& links : state.links) {
         for (auto& target : links.targets) {
-          if (const auto copy = copies_.find(target.Get()); copy != copies_.end()) {
-            target = copy->second;
-          }
+          if (const QelRef<QelFeature>* targetCopy = CopyOf(target.Get())) target = *targetCopy;
         }
       }
-      const QelRef<QelFeature>& copy = copies_.at(source);
       copy->RestoreState(std::move(state));
       if (associations) associations->Associate(source, copy);
     }
   }
 
  private:
+  // Most copies take a feature or two, which a list finds quickest; an index serves larger ones.
+  static constexpr std::size_t kListed = 16;
+
   /// Null when the feature has its copy already.
   QelFeature* Add(QelFeature& source) {
-    QelRef<QelFeature>& copy = copies_[&source];
-    if (copy) return nullptr;
-    copy = QelFeature::Create(source.Type(), &container_);
-    sources_.push_back(&source);
-    return copy.Get();
+    if (CopyOf(&source)) return nullptr;
+    copies_.emplace_back(&source, QelFeature::Create(source.Type(), &container_));
+    if (copies_.size() > kListed) {
+      if (index_.empty()) {
+        for (std::size_t place = 0; place < copies_.size(); ++place) {
+          index_.emplace(copies_[place].first, place);
+        }
+      } else {
+        index_.emplace(&source, copies_.size() - 1);
+      }
+    }
+    return copies_.back().second.Get();
   }
 
+  QelRef<QelFeature>* CopyOf(const QelFeature* source) {
+    if (index_.empty()) {
+      const auto found = std::ranges::find(copies_, source, &Copy::first);
+      return found == copies_.end() ? nullptr : &found->second;
+    }
+    const auto found = index_.find(source);
+    return found == index_.end() ? nullptr : &copies_[found->second].second;
+  }
+
+  using Copy = std::pair<QelFeature*, QelRef<QelFeature>>;
   QelFeatureContainer& container_;
-  std::vector<QelFeature*> sources_;
-  std::unordered_map<const QelFeature*, QelRef<QelFeature>> copies_;
+  std::vector<Copy> copies_;  // In the order they were made.
+  std::unordered_map<const QelFeature*, std::size_t> index_;
 };
 
 }  // namespace
@@ -100,5 +119,11 @@ QelListValQelISpecObject_var QelCopyFeatures(const QelListValQelBaseUnknown_var&
 
 QelISpecObject_var InstanciateForCopy(const QelBaseUnknown_var& source,
                                       const QelIContainer_var& container) {
-  return QelCopyFeatures({source}, container)[1];
+  QelFeatureContainer* open = QelFeatureContainer::Open(container);
+  QelFeature* feature = source.IsNull() ? nullptr : QelFeature::Of(source.Get());
+  if (!open || !feature) return nullptr;
+  Cloning cloning(*open);
+  QelFeature* copy = cloning.AddTree(*feature);
+  cloning.Fill(nullptr);
+  return copy;
 }

@@ -29,7 +29,7 @@ QelBaseUnknown::~QelBaseUnknown() {
   if (!state) return;
   state->CutLinks();
   state->DestroyExtensions();
-  delete state;  // Made by `QelObjectState::Of`.
+  QelObjectState::Destroy(state);
 }
 
 const QelMetaClass& QelBaseUnknown::MetaClass() {
@@ -83,7 +83,11 @@ void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& bind
   // The place is taken first, so that a constructor that asks for its own class gets nothing.
   const std::size_t place = extensions.size();
   const QelMetaClass& type = object.MetaObject();
-  if (extensions.empty()) extensions.reserve(type.extensionCount_);
+  // An object that is further on than the last of its type grows at once to what that one had:
+  // the extensions that a drawing adds to a filled object come one after another.
+  if (extensions.size() == extensions.capacity()) {
+    extensions.reserve(std::max(type.extensionCount_, 2 * extensions.size()));
+  }
   extensions.push_back({binding.implementation, nullptr});
   type.extensionCount_ = extensions.size();
   void* room = Of(object).Place(type, binding.size, binding.alignment);
@@ -91,6 +95,27 @@ void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& bind
   QelBaseUnknown* instance = binding.create(room);
   extensions[place].instance = instance;
   return instance->CastTo(*binding.implementation);
+}
+
+namespace {
+
+constexpr std::size_t kStateSize =
+    (sizeof(QelObjectState) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+
+}  // namespace
+
+QelObjectState* QelObjectState::Make(const QelMetaClass& type) {
+  // The room of the extensions that the last object of the type took, in the same block.
+  const std::size_t lent = QelPlacedRoom::LentSize(type.extensionRoom_);
+  void* block = ::operator new(kStateSize + lent);
+  auto* state = ::new (block) QelObjectState;
+  if (lent != 0) state->room_.Lend(static_cast<std::byte*>(block) + kStateSize, lent);
+  return state;
+}
+
+void QelObjectState::Destroy(QelObjectState* state) {
+  state->~QelObjectState();
+  ::operator delete(state);
 }
 
 void QelObjectState::CutLinks() {
@@ -109,9 +134,11 @@ void QelObjectState::DestroyExtensions() {
 }
 
 void* QelObjectState::Place(const QelMetaClass& type, std::size_t size, std::size_t alignment) {
-  // A first block has room for what the extensions of the last object of the type took; a further
-  // one, for one extension.
-  void* place = room_.Place(size, alignment, room_.IsEmpty() ? type.extensionRoom_ : 0);
+  // A block has room for what the extensions of the last object of the type took beyond what this
+  // one's extensions take already, or else for one extension.
+  const std::size_t used = room_.Used();
+  void* place =
+      room_.Place(size, alignment, type.extensionRoom_ > used ? type.extensionRoom_ - used : 0);
   type.extensionRoom_ = room_.Used();
   return place;
 }

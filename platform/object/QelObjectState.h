@@ -20,13 +20,17 @@ struct QelObjectState {
 
   static QelObjectState& Of(const QelBaseUnknown& object) {
     QelBaseUnknown& whole = *object.GetImpl();
-    if (!whole.link_) whole.link_ = reinterpret_cast<std::uintptr_t>(new QelObjectState);
+    if (!whole.link_) whole.link_ = reinterpret_cast<std::uintptr_t>(Make(whole.MetaObject()));
     return *whole.State();
   }
   static QelObjectState* Find(const QelBaseUnknown& object) { return object.GetImpl()->State(); }
 
   /// The instance of the binding's class on `object`, made at the first call.
   static void* ExtensionOf(QelBaseUnknown& object, const QelBinding& binding);
+
+  /// A state whose block also holds the first room for the extensions of an object of `type`.
+  static QelObjectState* Make(const QelMetaClass& type);
+  static void Destroy(QelObjectState* state);
 
   /// Empties the weak handles and removes the callbacks held and offered.
   void CutLinks();

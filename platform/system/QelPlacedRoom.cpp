@@ -5,8 +5,12 @@
 #include <new>
 
 struct QelPlacedRoom::Block {
+  static constexpr std::uint32_t kLent = std::uint32_t{1} << 31;
+
+  std::uint32_t Size() const { return size & ~kLent; }
+
   Block* next;
-  std::uint32_t size;
+  std::uint32_t size;  // With `kLent` for a block that the holder owns.
   std::uint32_t used;
 };
 
@@ -18,7 +22,7 @@ void* QelPlacedRoom::Place(std::size_t size, std::size_t alignment, std::size_t 
   if (blocks_) {
     const auto base = reinterpret_cast<std::uintptr_t>(blocks_);
     const std::size_t start = ((base + blocks_->used + alignment - 1) & ~(alignment - 1)) - base;
-    if (start + size <= blocks_->size) {
+    if (start + size <= blocks_->Size()) {
       blocks_->used = static_cast<std::uint32_t>(start + size);
       return reinterpret_cast<std::byte*>(blocks_) + start;
     }
@@ -36,9 +40,19 @@ std::size_t QelPlacedRoom::Used() const {
   return used;
 }
 
+std::size_t QelPlacedRoom::LentSize(std::size_t room) {
+  return room == 0 ? 0 : kBlockHeader + room;
+}
+
+void QelPlacedRoom::Lend(void* memory, std::size_t size) {
+  if (size <= kBlockHeader || blocks_) return;
+  blocks_ = ::new (memory) Block{nullptr, static_cast<std::uint32_t>(size) | Block::kLent,
+                                 static_cast<std::uint32_t>(kBlockHeader)};
+}
+
 void QelPlacedRoom::Free() {
   while (Block* block = blocks_) {
     blocks_ = block->next;
-    ::operator delete(block);
+    if (!(block->size & Block::kLent)) ::operator delete(block);
   }
 }

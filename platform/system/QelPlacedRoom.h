@@ -15,6 +15,11 @@ class QEL_API QelPlacedRoom {
 
   /// Room for `size` bytes. A block that this takes has room for `blockRoom` bytes or for the part.
   void* Place(std::size_t size, std::size_t alignment, std::size_t blockRoom);
+  /// Makes `size` bytes at `memory`, which the holder owns and which outlive the room, its first
+  /// block. The room must be empty; it never frees them.
+  void Lend(void* memory, std::size_t size);
+  /// The bytes that `Lend` needs for a block with room for `room` bytes.
+  static std::size_t LentSize(std::size_t room);
   bool IsEmpty() const { return blocks_ == nullptr; }
   /// What the parts took, without the blocks' headers.
   std::size_t Used() const;

@@ -293,6 +293,26 @@ TEST_F(Feature, ACopyIsDeepAndLinksInsideItFollow) {
   EXPECT_EQ(item->GetString(kLabel), "original");
 }
 
+TEST_F(Feature, TheLinksInsideALargeCopyLeadToTheCopiesOfTheirTargets) {
+  constexpr int kChildren = 40;
+  std::vector<QelISpecAttrAccess_var> children;
+  for (int place = 0; place < kChildren; ++place) children.push_back(MakeIn(item, kParts));
+  // Each child refers to the one after it, the last to the root.
+  for (int place = 0; place < kChildren; ++place) {
+    children[place]->SetSpecObject(kPeer, place + 1 < kChildren ? children[place + 1] : item);
+  }
+
+  const QelISpecAttrAccess_var copy = InstanciateForCopy(item, document->GetContainer());
+  ASSERT_EQ(copy->GetListSize(kParts), kChildren);
+  for (int place = 1; place <= kChildren; ++place) {
+    const QelISpecAttrAccess_var copied = copy->GetSpecObject(kParts, place);
+    EXPECT_FALSE(copied == children[place - 1]);
+    const QelISpecObject_var next =
+        place < kChildren ? copy->GetSpecObject(kParts, place + 1) : QelISpecObject_var(copy);
+    EXPECT_TRUE(copied->GetSpecObject(kPeer) == next) << place;
+  }
+}
+
 TEST_F(Feature, ATransactionUndoesAndRedoes) {
   const auto child = MakeIn(item, kPart);
   const auto doomed = MakeIn(item, kParts);

@@ -107,7 +107,15 @@ void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
     out_.Append(u"}{\\fldrslt ");
   }
   out_ += u'{';
-  WriteFormat(run.Format());
+  // Most runs have the format of the run written before: its words are written again as they stood.
+  static QelDrwRunFormat written;
+  static QelUnicodeString words;
+  if (words.IsEmpty() || run.Format() != written) {
+    words.Clear();
+    QelDrwRTFWriter(words).WriteFormat(run.Format());
+    written = run.Format();
+  }
+  out_.Append(words.View());
   if (const int value = run.Integer(Property::ApplicativeValue); value >= 0) {
     WriteWord(u"appText", value);
   }

@@ -187,6 +187,10 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
   model->GetWrappingActivation(build.wrapping);
   input.cells.Items().reserve(static_cast<std::size_t>(n));
 
+  // The cells are in the table's document, and so have its standard.
+  const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
+  const QelScopedValue<const QelIDftAnnDataFromStd*> shared(QelDrwTextVisuExt::_SharedStandard,
+                                                            standard.Get());
   const float margin = input.horizontalMargin;
   const int version = build.version;
   const auto width = [&](int c) { return static_cast<float>(input.columnWidths[c]); };

@@ -77,10 +77,16 @@ QelRef<Qel2DRep> QelDrwTextVisuExt::BuildTextRep(const QelDrwTextBuildOptions& o
   return bag;
 }
 
+const QelIDftAnnDataFromStd* QelDrwTextVisuExt::_SharedStandard = nullptr;
+
 bool QelDrwTextVisuExt::IsDrawable(const QelDrwTextBuildOptions& options,
                                    QelIDftAnnDataFromStd_var& standard) {
   const QelIActivateInternal_var activity = this;
   if (activity && !activity->IsActive()) return false;
+  if (_SharedStandard) {
+    standard = const_cast<QelIDftAnnDataFromStd*>(_SharedStandard);
+    return true;
+  }
   const QelIDftElementWithStandard_var element = this;
   if (!QEL_CHECK_HANDLE(element)) return false;
   standard = element->GetStandard();

@@ -38,6 +38,10 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
   QelResult ApplyDittoMatrix(QelBaseUnknown* context, Qel2DRep* rep, const Qel3x3Matrix& matrix,
                              int level) override;
 
+  /// While set, the texts built take this standard rather than asking their document for it: the
+  /// cells of a table, which are in the table's document, while the table builds them.
+  static const QelIDftAnnDataFromStd* _SharedStandard;
+
   /// Reads from a text all that shapes its layout. Unless `full`, wrapping, blanking margin, frame
   /// and orientation keep their defaults.
   static QelResult FillVisuData(QelBaseUnknown* feature, QelDrwComplexTextVisuData& data, bool full,
