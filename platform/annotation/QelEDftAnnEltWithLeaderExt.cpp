@@ -111,24 +111,31 @@ QelResult QelEDftAnnEltWithLeaderExt::GetAnchorPoints(int* count, double** x, do
   return QelOkIf(*x && *y && *codes);
 }
 
-QelResult QelEDftAnnEltWithLeaderExt::GetNbAnchorPoints(int* count) {
-  if (!count) return kQelInvalidArg;
-  const QelIDrwEltWithLeader_var carrier = this;
+namespace {
+
+/// Those of the leaders of `element`.
+QelResult GetAnchorPointList(QelBaseUnknown* element, QelList<QelMathPoint2D>& points) {
+  const QelIDrwEltWithLeader_var carrier = element;
   QEL_REQUIRE_HANDLE(carrier);
-  QelList<QelMathPoint2D> points;
   QelRawCollint codes;
   carrier->GetLeaderAnchorPoints(points, codes);
+  return kQelOk;
+}
+
+}  // namespace
+
+QelResult QelEDftAnnEltWithLeaderExt::GetNbAnchorPoints(int* count) {
+  if (!count) return kQelInvalidArg;
+  QelList<QelMathPoint2D> points;
+  QEL_TRY(GetAnchorPointList(this, points));
   *count = points.Size();
   return kQelOk;
 }
 
 QelResult QelEDftAnnEltWithLeaderExt::GetAnchorPoint(int anchor, double point[2]) {
   if (!point) return kQelInvalidArg;
-  const QelIDrwEltWithLeader_var carrier = this;
-  QEL_REQUIRE_HANDLE(carrier);
   QelList<QelMathPoint2D> points;
-  QelRawCollint codes;
-  carrier->GetLeaderAnchorPoints(points, codes);
+  QEL_TRY(GetAnchorPointList(this, points));
   if (!points.HasPosition(anchor)) return kQelFail;
   point[0] = points[anchor].x;
   point[1] = points[anchor].y;
