@@ -48,6 +48,8 @@ class QelIInstance : public virtual QelIInstanceAttributes {
   virtual QelIType_var Type() = 0;
   /// The instance as one of that type; empty when it is none.
   virtual QelIInstance_var IsSupporting(const QelIType_var& type) = 0;
+  /// Appends the types that the instance supports: its own.
+  virtual void ListSupportedTypes(QelList<QelIType_var>& types) = 0;
 
   /// Listeners are held weakly.
   virtual void AddInstanceListener(const QelIInstanceListener_var& listener) = 0;
@@ -72,12 +74,18 @@ class QelIParmPublisher : public virtual QelBaseUnknown {
 
   /// Aggregates a parameter, which becomes an attribute of the instance, or another feature.
   virtual QelResult Append(const QelBaseUnknown_var& child) = 0;
+  /// Removes a child that `Append` aggregated; fails for any other.
+  virtual QelResult RemoveChild(const QelBaseUnknown_var& child) = 0;
   /// Each appends the children of a late type, such as `QelIUjoParm::ClassName()`; the second also
   /// those of the publishers below.
   virtual void GetDirectChildren(std::string_view lateType,
                                  QelListValQelISpecObject_var& children) = 0;
   virtual void GetAllChildren(std::string_view lateType,
                               QelListValQelISpecObject_var& children) = 0;
+  /// Whether a user may append parameters of his own.
+  virtual bool AllowUserAppend() = 0;
+  /// The container of the feature, where its parameters are made.
+  virtual QelIContainer_var GetContainer() = 0;
   virtual void VisitChildren(const Visitor& visitor) = 0;
 };
 using QelIParmPublisher_var = QelHandle<QelIParmPublisher>;

@@ -76,6 +76,10 @@ QelIInstance_var QelUjoInstanceAdapter::IsSupporting(const QelIType_var& type) {
   return own && own->IsASortOf(type) ? this : nullptr;
 }
 
+void QelUjoInstanceAdapter::ListSupportedTypes(QelList<QelIType_var>& types) {
+  if (QelIType_var own = Type()) types.Append(std::move(own));
+}
+
 QelUnicodeString QelUjoInstanceAdapter::GetKnowledgeTypeName() {
   return QelISpecObject_var(this)->GetType();
 }
@@ -128,6 +132,21 @@ void QelUjoInstanceAdapter::AdviseSpecificEvent(const QelUnicodeString& name) {
 
 QelResult QelUjoInstanceAdapter::Append(const QelBaseUnknown_var& child) {
   return QelUjo_Append(this, child);
+}
+
+QelResult QelUjoInstanceAdapter::RemoveChild(const QelBaseUnknown_var& child) {
+  const QelISpecAttrAccess_var attributes = this;
+  if (!child || !attributes) return kQelInvalidArg;
+  const QelListValQelISpecObject_var children = attributes->GetSpecObjects(kChildren);
+  for (int position = 1; position <= children.Size(); ++position) {
+    if (children[position]->IsEqual(child.Get())) return attributes->RemoveElement(kChildren, position);
+  }
+  return kQelFail;
+}
+
+QelIContainer_var QelUjoInstanceAdapter::GetContainer() {
+  const QelISpecObject_var feature = this;
+  return feature ? feature->GetFeatContainer() : nullptr;
 }
 
 void QelUjoInstanceAdapter::GetDirectChildren(std::string_view lateType,

@@ -15,6 +15,7 @@ class QEL_API QelUjoInstanceAdapter : public virtual QelIInstance,
 
   QelIType_var Type() override;
   QelIInstance_var IsSupporting(const QelIType_var& type) override;
+  void ListSupportedTypes(QelList<QelIType_var>& types) override;
   void AddInstanceListener(const QelIInstanceListener_var& listener) override;
   void RemoveInstanceListener(const QelIInstanceListener_var& listener) override;
   void AdviseAttributeChanged(const QelUnicodeString& name) override;
@@ -27,9 +28,12 @@ class QEL_API QelUjoInstanceAdapter : public virtual QelIInstance,
   void AdviseSpecificEvent(const QelUnicodeString& name) override;
 
   QelResult Append(const QelBaseUnknown_var& child) override;
+  QelResult RemoveChild(const QelBaseUnknown_var& child) override;
   void GetDirectChildren(std::string_view lateType,
                          QelListValQelISpecObject_var& children) override;
   void GetAllChildren(std::string_view lateType, QelListValQelISpecObject_var& children) override;
+  bool AllowUserAppend() override { return true; }
+  QelIContainer_var GetContainer() override;
   void VisitChildren(const Visitor& visitor) override;
 
   /// The name of the knowledge type: by default that of the late type.

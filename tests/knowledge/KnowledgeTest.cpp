@@ -104,6 +104,17 @@ TEST_F(Knowledge, AnInstancePublishesItsParameters) {
   EXPECT_TRUE(parameters.IsEmpty());
   body->GetAllChildren(QelIUjoParm::ClassName(), parameters);
   EXPECT_TRUE(parameters == QelListValQelISpecObject_var{depth});
+
+  QelList<QelIType_var> supported;
+  hole->ListSupportedTypes(supported);
+  ASSERT_EQ(supported.Size(), 1);
+  EXPECT_EQ(supported[1]->Name(), "Hole");
+  const QelIParmPublisher_var publisher = hole;
+  EXPECT_TRUE(publisher->AllowUserAppend());
+  EXPECT_TRUE(publisher->GetContainer() == container);
+  EXPECT_EQ(publisher->RemoveChild(hole), kQelFail) << "not one of its children";
+  EXPECT_EQ(publisher->RemoveChild(depth), kQelOk);
+  EXPECT_FALSE(hole->GetValue("Depth"));
 }
 
 TEST(Formula, ABadBodyIsReportedUnlessErrorsAreMuted) {
