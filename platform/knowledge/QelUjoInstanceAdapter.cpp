@@ -139,7 +139,8 @@ QelResult QelUjoInstanceAdapter::RemoveChild(const QelBaseUnknown_var& child) {
   if (!child || !attributes) return kQelInvalidArg;
   const QelListValQelISpecObject_var children = attributes->GetSpecObjects(kChildren);
   for (int position = 1; position <= children.Size(); ++position) {
-    if (children[position]->IsEqual(child.Get())) return attributes->RemoveElement(kChildren, position);
+    if (children[position]->IsEqual(child.Get()))
+      return attributes->RemoveElement(kChildren, position);
   }
   return kQelFail;
 }
