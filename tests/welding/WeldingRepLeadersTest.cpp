@@ -110,11 +110,21 @@ TEST_F(WeldingRepLeaders, ALeaderOnALeaderRunsAcrossTheSymbolUninterrupted) {
             kQelOk);
   QelISpecObject_var(welding)->Update();
   EXPECT_TRUE(Recorder(welding.Get()).HasSegment({30, 25}, {0, 10}));
+  // Its own anchor symbol stands where it hangs, on the first leader's tip.
+  const auto circlesAtTip = [&] {
+    return std::ranges::count_if(Recorder(welding.Get()).arcs, [](const Recorder::Arc& arc) {
+      return arc.center.DistanceTo({0, 10}) < 1e-6;
+    });
+  };
+  const auto before = circlesAtTip();
+  ASSERT_EQ(carried->SetAnchorSymbol(QelLeaderAnchorSymbol::Circle), kQelOk);
+  QelISpecObject_var(welding)->Update();
+  EXPECT_EQ(circlesAtTip(), before + 1);
 
   // One on the bend, which the symbol's own anchor points place: measuring the symbol for them
   // draws no leader, and so does not come back here.
-  const QelDrwWelding2DBagRep& before = RepOf(welding);
-  const double box[] = {before.GetBox().left, before.GetBox().right};
+  const QelDrwWelding2DBagRep& measured = RepOf(welding);
+  const double box[] = {measured.GetBox().left, measured.GetBox().right};
   const double bendTip[] = {-10, 40};
   QelIDftLeader_var onBend;
   ASSERT_EQ(QelIDftElementWithLeader_var(Leader(welding))

@@ -106,6 +106,18 @@ QelMathDirection2D DirectionAtAnchor(const QelList<QelMathDirection2D>& directio
   return points.size() > 1 ? points[points.size() - 2] - points.back() : QelMathDirection2D();
 }
 
+// A leader on a leader shows its own anchor symbol where it hangs, turned along its last segment
+// (from that point back to the one before; no direction for a single point).
+void ShowAnchorSymbolAtEnd(QelIDrwLeaderModel& model, std::optional<double> textSize, int version,
+                           QelDrwLeaderRepData& data) {
+  data.anchor.symbol = AnchorSymbolOf(model);
+  data.anchor.size = AnchorSymbolSize(textSize, version);
+  data.anchor.index = static_cast<int>(data.points.size());
+  if (data.points.size() < 2) return;
+  const QelMathVector2D last = data.points[data.points.size() - 2] - data.points.back();
+  if (!last.IsZero()) data.anchor.direction = QelMathDirection2D(last);
+}
+
 std::optional<QelDrwLeaderRepData::AdditionalLine> GetAdditionalLine(
     QelIDrwLeader& leader, QelMathPoint2D tip, const QelMathTransformation2D& toBag, double gap,
     double overrun) {
@@ -262,11 +274,16 @@ void QelDrwAnnotWithLeadVisuExt::BuildLeadersOfLeaderRep(const Build& build,
                              .gaps = GapsOf(carried),
                              .head = kPresetHead};
     int version = 0;
-    if (const QelIDrwLeaderModel_var model = &carried) model->GetLeaderVersion(version);
+    const QelIDrwLeaderModel_var model = &carried;
+    if (model) model->GetLeaderVersion(version);
     if (version >= rules.firstVersionWithBlanking) data.blanking = build.blanking.ForHead();
     GetLeaderSymbol(build.anchors.standard, carried, data.head);
     const int attachIndex = std::max(carried.GetAnchorPoint(), 0);
     data.points.push_back(build.toBag.Apply(QelIDrwLeader_var(&carrier)->GetPoint(attachIndex)));
+    if (rules.showAnchorSymbol && model) {
+      data.standard = &build.standard;
+      ShowAnchorSymbolAtEnd(*model, build.textSize, version, data);
+    }
     data.head.additionalLine = GetAdditionalLine(carried, data.points.front(), build.toBag,
                                                  kCarriedLineGap, kCarriedLineOverrun);
     if (!rules.interruptedByFrame ||

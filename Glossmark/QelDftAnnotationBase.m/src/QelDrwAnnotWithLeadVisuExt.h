@@ -106,6 +106,8 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
     bool interruptedByFrame = true;
     /// Those of a lower leader version draw no blanking.
     int firstVersionWithBlanking = 0;
+    /// They show their own anchor symbol, at the text's size, where they hang on their carrier.
+    bool showAnchorSymbol = false;
   };
   virtual CarriedLeaderRules GetCarriedLeaderRules() { return {}; }
   virtual double GetLeaderGap(QelDrwStandardCode) { return 0; }

@@ -37,7 +37,7 @@ class GLOSSMARK_API QelDrwWeldingVisu : public QelEDrwAnnWithTextRangeVisu {
                                   std::span<const QelMathPoint2D> contour) override;
   /// Leaders on leaders run into the symbol; those of leader version 3 and below have no blanking.
   CarriedLeaderRules GetCarriedLeaderRules() override {
-    return {.interruptedByFrame = false, .firstVersionWithBlanking = 4};
+    return {.interruptedByFrame = false, .firstVersionWithBlanking = 4, .showAnchorSymbol = true};
   }
   bool PlacesRepWithoutMatrix() override { return true; }
   /// The corners of the box, clockwise from the top left.
