@@ -2,6 +2,7 @@
 #include "QelIDftTableEditor.h"
 
 #include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/system/QelEnvironment.h"
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
@@ -173,6 +174,20 @@ TEST_F(TableSplitTest, ALongTableIsCutInALoop) {
   ASSERT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelOk);
   EXPECT_EQ(pieces.Size(), 300);
   EXPECT_EQ(Rows(QelIDftTable_var(pieces[300])), 2);
+}
+
+// The full length takes minutes under the sanitizers, each cut rewriting the rest of the table:
+// GLOSSMARK_LONG_TESTS=1 build/test/bin/test_table --gtest_filter=*FiveThousand*
+TEST_F(TableSplitTest, FiveThousandRowsAreCutIntoTwoThousandFiveHundredPiecesOfTwo) {
+  if (!QelIsSwitchSet("GLOSSMARK_LONG_TESTS")) GTEST_SKIP() << "GLOSSMARK_LONG_TESTS is not set";
+  const QelIDftTable_var table = NewTable(5000, 1);
+  QelAnnSplitOptions options;
+  options.ActivateMaxNumberOfRowsCriteria(2);
+  QelListValQelBaseUnknown_var pieces;
+  ASSERT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelOk);
+  ASSERT_EQ(pieces.Size(), 2500);
+  for (const QelBaseUnknown_var& piece : pieces) ASSERT_EQ(Rows(QelIDftTable_var(piece)), 2);
+  EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), 2500);
 }
 
 TEST(TableCellLimitTest, TheLimitIsTenThousandUnlessTheSwitchSetsAnotherInRange) {
