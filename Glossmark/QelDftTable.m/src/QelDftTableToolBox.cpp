@@ -326,8 +326,11 @@ QelResult CutInHalves(QelBaseUnknown* table, const QelAnnSplitOptions& options,
 /// Cuts until every piece fits, one piece after the other.
 QelResult SplitTable(QelBaseUnknown* table, const QelAnnSplitOptions& options,
                      QelListValQelBaseUnknown_var& pieces, std::vector<QelBaseUnknown_var>& made) {
-  // An inverted table is cut from its end, and a selection cuts once.
-  if (!options.invertedMode && (options.criterion == 2 || options.criterion == 3)) {
+  // An inverted table is cut from its end, and a selection cuts once. The pieces of a bill of
+  // material learn at each cut whether they hold its last item, so they are cut in order.
+  const QelIAnnBOMRepresentation_var items = table;
+  const bool showsBOM = items && items->HasAssociatedBOM();
+  if (!showsBOM && !options.invertedMode && (options.criterion == 2 || options.criterion == 3)) {
     return CutInHalves(table, options, pieces, made);
   }
   QelBaseUnknown_var current = table;
