@@ -317,6 +317,16 @@ TEST_F(TableModelBOMSplitTest, ASplitBelowTheTitleLeavesTheUpperPieceWithoutTheB
   EXPECT_EQ(report->RemoveRepresentation(lower.Get()), kQelOk);
 }
 
+TEST_F(TableModelBOMSplitTest, ARowImportThatTheBillCannotTakeChangesNeitherTable) {
+  const auto plain = MakeTable(3, 2, 200, 50);
+  const auto texts = DisplayedTexts(table);
+  const auto plainTexts = DisplayedTexts(plain);
+  EXPECT_EQ(Model(table)->ImportRow(plain.Get(), 2, 2), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks(), 1);
+  EXPECT_EQ(DisplayedTexts(table), texts);
+  EXPECT_EQ(DisplayedTexts(plain), plainTexts);
+}
+
 TEST_F(TableModelEditsTest, TheSizesAsDrawnComeFromTheTableRep) {
   const auto table = MakeTable(2, 3);
   const QelIDrwTableModel_var model = table;

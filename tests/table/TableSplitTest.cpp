@@ -173,15 +173,20 @@ TEST_F(TableSplitTest, AHeightLimitKeepsTheRowsThatFitAndNeedsRoomForTheRepeated
   EXPECT_EQ(QelDftTableToolBox::Split(tall.Get(), options, none), kQelInvalidArg);
 }
 
-// Every cut rewrites the rest of the table, so the count stays small under the sanitizers.
-TEST_F(TableSplitTest, ALongTableIsCutInALoop) {
-  const QelIDftTable_var table = NewTable(600, 1);
+// The table is cut in halves, so that each row moves a few times only.
+TEST_F(TableSplitTest, FiveThousandRowsAreCutIntoTwoThousandFiveHundredPiecesOfTwo) {
+  const QelIDftTable_var table = NewTable(5000, 1);
+  const Box before = BoxOf(table);
   QelAnnSplitOptions options;
   options.ActivateMaxNumberOfRowsCriteria(2);
   QelListValQelBaseUnknown_var pieces;
   ASSERT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelOk);
-  EXPECT_EQ(pieces.Size(), 300);
-  EXPECT_EQ(Rows(QelIDftTable_var(pieces[300])), 2);
+  ASSERT_EQ(pieces.Size(), 2500);
+  for (const QelBaseUnknown_var& piece : pieces) ASSERT_EQ(Rows(QelIDftTable_var(piece)), 2);
+  EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), 2500);
+  const double step = BoxOf(pieces[1]).upperLeft.y - BoxOf(pieces[1]).lowerLeft.y + 10;
+  EXPECT_NEAR(BoxOf(pieces[2500]).upperLeft.y, before.upperLeft.y - 2499 * step, 1e-6);
+  EXPECT_NEAR(BoxOf(pieces[2500]).upperLeft.x, before.upperLeft.x, 1e-6);
 }
 
 TEST(TableCellLimitTest, TheLimitIsTenThousandUnlessTheSwitchSetsAnotherInRange) {

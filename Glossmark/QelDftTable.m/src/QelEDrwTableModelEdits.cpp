@@ -185,16 +185,19 @@ QelResult QelEDrwTableModel::ImportRow(QelBaseUnknown* source, int sourceRow, in
   const QelRef<QelAnnTable> table = BuildAnnTable(feature);
   if (!QEL_CHECK_POINTER(sourceTable && table)) return kQelInvalidArg;
   QEL_REQUIRE(QelSucceeded(table->ImportRows(sourceTable.Get(), sourceRow, at, 1)));
+  const Items sourceRange = ItemsOf(*sourceTable);
+  const Items range = ItemsOf(*table);
+  // Item ranges that a bill cannot take refuse the move before either table is written.
+  if (bom) {
+    QEL_REQUIRE(sourceRange.first >= 1 && sourceRange.first <= sourceRange.last);
+    QEL_REQUIRE(range.first >= 1 && range.first <= range.last);
+  }
   QelResult result = kQelOk;
   WriteBack(feature, table.Get(), true, result);
   WriteBack(source, sourceTable.Get(), true, result);
   CheckItemRange(*sourceTable);
   CheckItemRange(*table);
   if (!bom) return result;
-  const Items sourceRange = ItemsOf(*sourceTable);
-  const Items range = ItemsOf(*table);
-  QEL_REQUIRE(sourceRange.first >= 1 && sourceRange.first <= sourceRange.last);
-  QEL_REQUIRE(range.first >= 1 && range.first <= range.last);
   QEL_REQUIRE(QelSucceeded(sourceItems->SetFirstBOMItem(sourceRange.first)));
   QEL_REQUIRE(QelSucceeded(sourceItems->SetLastBOMItem(sourceRange.last)));
   QEL_REQUIRE(QelSucceeded(items->SetFirstBOMItem(range.first)));
