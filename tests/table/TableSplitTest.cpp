@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "QelDftTableToolBox.h"
 #include "QelIDftTableEditor.h"
 
@@ -106,6 +108,13 @@ TEST_F(TableSplitTest, RefusedChoicesLeaveTheTableAsItWas) {
     EXPECT_EQ(options.ActivateMaxNumberOfRowsCriteria(0), kQelInvalidArg);
     EXPECT_EQ(options.SetNumberOfHeaderRowsToRepeat(-1), kQelInvalidArg);
     EXPECT_EQ(TakeFailedChecks(), 4);
+    // Repeated rows past any count, by height and by rows.
+    options.SetNumberOfHeaderRowsToRepeat(std::numeric_limits<int>::max());
+    options.ActivateMaxHeightCriteria(100.0);
+    EXPECT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelInvalidArg);
+    options.ActivateMaxNumberOfRowsCriteria(3);
+    EXPECT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelInvalidArg);
+    TakeFailedChecks();
   }
   EXPECT_TRUE(pieces.IsEmpty());
   EXPECT_EQ(Anchor(table), 9);

@@ -138,7 +138,7 @@ QelResult ChooseSplitRow(QelBaseUnknown* table, const QelAnnSplitOptions& option
     case 2: {
       QelRawColldouble heights;
       QEL_TRY(DrawnHeights(*QelIDrwTableModel_var(table), rows, heights));
-      if (top + bottom >= rows) return kQelInvalidArg;
+      if (static_cast<long long>(top) + bottom >= rows) return kQelInvalidArg;
       const double limit = options.maxHeight + kLengthTolerance;
       double sum = SumOfHeights(heights, 1, top) + SumOfHeights(heights, rows - bottom + 1, rows);
       if (sum >= limit) return kQelInvalidArg;
@@ -153,9 +153,10 @@ QelResult ChooseSplitRow(QelBaseUnknown* table, const QelAnnSplitOptions& option
       return kQelOk;
     }
     case 3:
-      if (options.maxRows - options.footerRows - options.headerRows < 1) return kQelInvalidArg;
+      if (static_cast<long long>(options.maxRows) - options.footerRows - options.headerRows < 1)
+        return kQelInvalidArg;
       if (rows > options.maxRows) {
-        split = options.invertedMode ? rows + options.footerRows - options.maxRows + 1
+        split = options.invertedMode ? rows - options.maxRows + options.footerRows + 1
                                      : options.maxRows - options.footerRows + 1;
       }
       return kQelOk;
