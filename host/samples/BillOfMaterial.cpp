@@ -1,6 +1,6 @@
 // The sheet of a bill of material: the bill of an assembly of 25 parts in three pieces side by
 // side, a table read from a file of separated values with its title row in a band style, and a
-// leader from a table to a part.
+// leader from that table to the plate whose holes it lists.
 
 #include <filesystem>
 #include <fstream>
@@ -90,12 +90,40 @@ QelIDftTable_var AddImportedTable(const SampleDrawing& drawing, Point topLeft) {
   style->SetString("CellStyles.TopRows.VerticalAlignment", u"Center");
   QelIDftElementWithStyle_var(table.Get())
       ->ApplyStyle(style.Get(), DftApplyMode::Overwrite, DftApplyContext::Modification);
-  // The bold title row is wider: the columns are fitted to their texts again.
+  // The bold title row is wider: the columns are fitted to their texts again, with room on either
+  // side of the longest.
   int columns = 0;
   table->GetNbColumns(&columns);
-  table->SetMargins(1, 1);
+  table->SetMargins(1.5, 1);
   table->SetColumnWidth(0, 1, columns);
   return table;
+}
+
+/// The part that the list of holes belongs to: a plate with its holes A, B and C, and its name.
+struct PlateOutline {
+  double left, right, bottom, top;
+};
+constexpr PlateOutline kPlate{250, 310, 40, 90};
+
+void AddCoverPlate(const QelIView_var& view) {
+  AddPolygon(view,
+             {{kPlate.left, kPlate.bottom},
+              {kPlate.right, kPlate.bottom},
+              {kPlate.right, kPlate.top},
+              {kPlate.left, kPlate.top}},
+             kOutline);
+  struct Hole {
+    Point centre;
+    double radius;
+    std::u16string_view name;
+  };
+  constexpr Hole kHoles[] = {{{265, 75}, 3, u"A"}, {{285, 58}, 4, u"B"}, {{298, 80}, 2, u"C"}};
+  for (const Hole& hole : kHoles) {
+    AddCircle(view, hole.centre, hole.radius, kOutline);
+    AddText(view, {hole.centre.x + hole.radius + 1, hole.centre.y + hole.radius + 4},
+            QelUnicodeString(hole.name));
+  }
+  AddText(view, {kPlate.left, kPlate.bottom - 3}, u"Cover plate GB-7");
 }
 
 SampleSheet DrawBillOfMaterial() {
@@ -104,11 +132,11 @@ SampleSheet DrawBillOfMaterial() {
   drawing.AddHeading({18, 272}, kPaperA3.width - 18, "BILL OF MATERIAL");
   AddBill(drawing, {25, 250});
   drawing.AddCaption({180, 140}, "An assembly of 25 parts, 9 to a piece");
-  if (const QelIDftTable_var holes = AddImportedTable(drawing, {340, 120})) {
-    AddLeader(holes, {300, 60});
-    AddText(drawing.View(), {270, 58}, u"Cover plate GB-7");
+  if (const QelIDftTable_var holes = AddImportedTable(drawing, {322, 120})) {
+    AddCoverPlate(drawing.View());
+    AddLeader(holes, {kPlate.right, 70});
   }
-  drawing.AddCaption({370, 80}, "Read from a file");
+  drawing.AddCaption({356, 80}, "Read from a file");
   return drawing.Finish();
 }
 

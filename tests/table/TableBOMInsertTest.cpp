@@ -6,6 +6,10 @@
 #include "QelDrwTableServices.h"
 
 #include "platform/annotation/QelIDftAnnotation.h"
+#include "platform/annotation/QelIDftAnnotationFactory.h"
+#include "platform/annotation/QelIDftText.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDrawing.h"
 #include "tests/support/FailedChecks.h"
 #include "tests/support/Printers.h"
@@ -197,6 +201,91 @@ TEST(BomSplitParameters, FieldsPackFromBitOneAndTheLastIntoBitZero) {
   EXPECT_EQ(QelDrwTableServices::EncodeSplitParam(last), 1);
   EXPECT_EQ(QelDrwTableServices::EncodeSplitParam(first), 2);
   EXPECT_EQ(QelDrwTableServices::DecodeSplitParam(64).fields[5], 1);
+}
+
+TEST_F(BomInsert, PiecesOfABillSideBySideHaveTheColumnsAndRowsOfTheFirst) {
+  MakeAssembly(25);
+  const double corner[2] = {20, 250};
+  QelIDftTable_var reference;
+  QelIAnnFactory_var(view)->CreateTable(corner, 1, 1, 6, 10, reference.Out(), nullptr);
+  ASSERT_TRUE(reference);
+  // New pieces have no margins of their own until their style gives them the reference's.
+  reference->SetMargins(1, 1);
+  QelIDftText_var measure;
+  QelIDftAnnotationFactory_var(view)->CreateDftText(corner, L"W", measure.Out());
+  BOMData block;
+  block.document = document.Container();
+  block.view = view;
+  block.table = reference.Get();
+  block.templateText = measure;
+  block.textProperties = QelIDrwTextProperties_var(measure).Get();
+  block.splitMode = 2;
+  block.fixedRowsPerPiece = 1;
+  block.rowsPerPiece = 11;
+  block.positionChecks = 1;
+  block.initialPosition[0] = block.currentPosition[0] = corner[0];
+  block.initialPosition[1] = block.currentPosition[1] = corner[1];
+  ASSERT_EQ(QelDrwTableServices::InsertBOM(block), kQelOk);
+  document.Update();
+
+  // 9, 9 and 7 items under their two title rows.
+  std::vector<QelIDftTable_var> pieces{reference};
+  for (int k = 1; k < 3; ++k) {
+    QelIDftTable_var next;
+    pieces.back()->GetNextTable(next.Out());
+    ASSERT_TRUE(next) << k;
+    pieces.push_back(next);
+  }
+  const auto measured = [](const QelIDftTable_var& piece) {
+    double width = 0, height = 0;
+    QelDrwTableServices::GetWidthOfTable(piece.Get(), width);
+    QelDrwTableServices::GetHeightOfTable(piece.Get(), height);
+    return std::pair{width, height};
+  };
+  const auto [width, height] = measured(pieces[0]);
+  EXPECT_NEAR(measured(pieces[1]).first, width, 1e-4);
+  EXPECT_NEAR(measured(pieces[1]).second, height, 1e-4);
+  EXPECT_NEAR(measured(pieces[2]).first, width, 1e-4);
+  // Two rows fewer, each of the same height: the title row and each item row are one line.
+  EXPECT_NEAR(measured(pieces[2]).second, height * 9 / 11, 1e-4);
+  for (int column = 1; column <= 3; ++column) {
+    float first = 0, second = 0;
+    pieces[0]->GetColumnWidth(column, &first);
+    pieces[1]->GetColumnWidth(column, &second);
+    EXPECT_NEAR(second, first, 1e-4) << column;
+  }
+}
+
+TEST_F(BomInsert, ANewSheetGivesTheViewOfTheKindThatRanOutOfRoom) {
+  const QelISheet_var first = document.Sheet();
+  const QelIView_var placed = document.AddView({.position = {40, 30}});
+  const struct {
+    QelIView_var view;
+    QelIView_var (QelISheet::*expected)();
+  } kCases[] = {{first->GetMainView(), &QelISheet::GetMainView},
+                {first->GetBackgroundView(), &QelISheet::GetBackgroundView},
+                {placed, nullptr}};
+  for (const auto& [from, expected] : kCases) {
+    const int sheets = document.Drawing()->GetSheets().Size();
+    QelIView_var made;
+    ASSERT_EQ(QelDrwTableServices::NewSheetView(from, made), kQelOk);
+    ASSERT_TRUE(made);
+    const QelISheet_var added = document.Drawing()->GetSheets()[sheets + 1];
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(made->GetSheet()->IsEqual(added.Get()));
+    if (expected) {
+      EXPECT_TRUE(made->IsEqual(((*added).*expected)().Get()));
+    } else {
+      EXPECT_FALSE(made->IsEqual(added->GetMainView().Get()));
+      const QelMathPoint2D origin = QelDftModelToolbox::FindMakeup(made)->GetPosition();
+      EXPECT_NEAR(origin.x, 40, 1e-9);
+      EXPECT_NEAR(origin.y, 30, 1e-9);
+    }
+    // An output that is already set, or no view, makes no sheet.
+    EXPECT_EQ(QelDrwTableServices::NewSheetView(from, made), kQelFail);
+    EXPECT_EQ(QelDrwTableServices::NewSheetView(QelIView_var(), made), kQelFail);
+    EXPECT_EQ(document.Drawing()->GetSheets().Size(), sheets + 1);
+  }
 }
 
 }  // namespace

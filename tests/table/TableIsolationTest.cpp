@@ -121,8 +121,6 @@ TEST_F(TableBOMPasteTest, APastedTableOfASharedBillIsCutFromItAndKeepsItsTexts) 
   ASSERT_EQ(clipboard.Copy({first}), kQelOk);
   const QelListValQelBaseUnknown_var pasted = clipboard.Paste(view.Get());
   ASSERT_EQ(pasted.Size(), 1);
-  // The isolation of a copy asks its bill to forget it, which never listed it.
-  TakeFailedChecks();
   const QelIDftTable_var copy = pasted[1];
   EXPECT_FALSE(QelIAnnBOMRepresentation_var(copy)->HasAssociatedBOM());
   EXPECT_EQ(Texts(copy), Texts(first));
@@ -144,6 +142,26 @@ TEST_F(TableBOMPasteTest, ATableThatAloneShowsItsBillTakesTheBillAlong) {
   QelListValQelBaseUnknown_var shared;
   ASSERT_EQ(pastable->BoundaryExtract(shared, {table}, nullptr), kQelOk);
   EXPECT_EQ(shared.Locate(QelBaseUnknown_var(bom)), 0);
+}
+
+TEST_F(TableBOMPasteTest, APastedCopyKeepsTheCopyOfTheBillThatItAloneShows) {
+  const QelIAnnBOM_var bom = NewBOM();
+  const QelIDftTable_var table = NamedTable(2, 2);
+  ASSERT_EQ(QelIAnnBOMRepresentation_var(table)->SetAssociatedBOM(bom.Get(), 1, 1), kQelOk);
+  QelClipboard clipboard;
+  ASSERT_EQ(clipboard.Copy({table}), kQelOk);
+  const QelListValQelBaseUnknown_var pasted = clipboard.Paste(view.Get());
+  const auto copy = std::ranges::find_if(
+      pasted, [](const QelBaseUnknown_var& object) { return bool(QelIDftTable_var(object)); });
+  ASSERT_NE(copy, pasted.end());
+  const QelIAnnBOM_var copiedBOM = QelIAnnBOMRepresentation_var(*copy)->GetAssociatedBOM();
+  ASSERT_TRUE(copiedBOM);
+  EXPECT_FALSE(copiedBOM->IsEqual(bom.Get()));
+  EXPECT_EQ(Texts(QelIDftTable_var(*copy)), Texts(table));
+  // The original keeps its own bill, which still lists it alone.
+  EXPECT_TRUE(QelIAnnBOMRepresentation_var(table)->GetAssociatedBOM()->IsEqual(bom.Get()));
+  const QelISpecAttrAccess_var lists = bom;
+  EXPECT_EQ(lists->GetListSize(lists->GetAttrKey("ListBOMRep")), 1);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "QelDftTableToolBox.h"
 #include "QelIDftTableEditor.h"
 
 #include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
@@ -106,11 +109,37 @@ TEST_F(TableSplitTest, RefusedChoicesLeaveTheTableAsItWas) {
     EXPECT_EQ(options.ActivateMaxNumberOfRowsCriteria(0), kQelInvalidArg);
     EXPECT_EQ(options.SetNumberOfHeaderRowsToRepeat(-1), kQelInvalidArg);
     EXPECT_EQ(TakeFailedChecks(), 4);
+    // Repeated rows past any count, by height and by rows.
+    options.SetNumberOfHeaderRowsToRepeat(std::numeric_limits<int>::max());
+    options.ActivateMaxHeightCriteria(100.0);
+    EXPECT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelInvalidArg);
+    options.ActivateMaxNumberOfRowsCriteria(3);
+    EXPECT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelInvalidArg);
+    TakeFailedChecks();
   }
   EXPECT_TRUE(pieces.IsEmpty());
   EXPECT_EQ(Anchor(table), 9);
   EXPECT_THAT(BoxOf(table).upperLeft, IsAt(before.upperLeft.x, before.upperLeft.y));
   EXPECT_EQ(Rows(table), 4);
+}
+
+TEST_F(TableSplitTest, ATableThatFollowsAnElementFollowsItAgainAfterASplitRefusedOrDone) {
+  const QelIDftTable_var table = NumberedTable(4);
+  const QelIDrwAnnotationComponent_var component = table;
+  ASSERT_EQ(component->SetAssociativePosition(AddSegment(view, {0, 0}, {20, 0}).Get()), kQelOk);
+  QelIDrwAssociativePosition_var position;
+  ASSERT_EQ(component->GetAssociativePosition(position), kQelOk);
+  ASSERT_TRUE(position);
+  position->SetCodes({.behavior = 2});
+  QelListValQelBaseUnknown_var pieces;
+  EXPECT_EQ(QelDftTableToolBox::Split(table.Get(), QelAnnSplitOptions(), pieces), kQelInvalidArg);
+  TakeFailedChecks();
+  EXPECT_EQ(position->GetCodes().behavior, 2);
+  QelAnnSplitOptions options;
+  options.ActivateMaxNumberOfRowsCriteria(2);
+  ASSERT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelOk);
+  EXPECT_EQ(pieces.Size(), 2);
+  EXPECT_EQ(position->GetCodes().behavior, 2);
 }
 
 TEST_F(TableSplitTest, TheSelectedRowStartsTheSecondPieceWhichIsNotListed) {
@@ -164,15 +193,20 @@ TEST_F(TableSplitTest, AHeightLimitKeepsTheRowsThatFitAndNeedsRoomForTheRepeated
   EXPECT_EQ(QelDftTableToolBox::Split(tall.Get(), options, none), kQelInvalidArg);
 }
 
-// Every cut rewrites the rest of the table, so the count stays small under the sanitizers.
-TEST_F(TableSplitTest, ALongTableIsCutInALoop) {
-  const QelIDftTable_var table = NewTable(600, 1);
+// The table is cut in halves, so that each row moves a few times only.
+TEST_F(TableSplitTest, FiveThousandRowsAreCutIntoTwoThousandFiveHundredPiecesOfTwo) {
+  const QelIDftTable_var table = NewTable(5000, 1);
+  const Box before = BoxOf(table);
   QelAnnSplitOptions options;
   options.ActivateMaxNumberOfRowsCriteria(2);
   QelListValQelBaseUnknown_var pieces;
   ASSERT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelOk);
-  EXPECT_EQ(pieces.Size(), 300);
-  EXPECT_EQ(Rows(QelIDftTable_var(pieces[300])), 2);
+  ASSERT_EQ(pieces.Size(), 2500);
+  for (const QelBaseUnknown_var& piece : pieces) ASSERT_EQ(Rows(QelIDftTable_var(piece)), 2);
+  EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), 2500);
+  const double step = BoxOf(pieces[1]).upperLeft.y - BoxOf(pieces[1]).lowerLeft.y + 10;
+  EXPECT_NEAR(BoxOf(pieces[2500]).upperLeft.y, before.upperLeft.y - 2499 * step, 1e-6);
+  EXPECT_NEAR(BoxOf(pieces[2500]).upperLeft.x, before.upperLeft.x, 1e-6);
 }
 
 TEST(TableCellLimitTest, TheLimitIsTenThousandUnlessTheSwitchSetsAnotherInRange) {

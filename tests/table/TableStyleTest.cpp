@@ -78,11 +78,9 @@ TEST_F(TableStyleTest, BandSizesAreRoundedAndHeldWithinTheTable) {
     const char* band;
     double size;
     std::vector<int> styled;
-  } cases[] = {{"CellStyles.LeftColumns", 2.5, {1, 2, 3}},
-               {"CellStyles.LeftColumns", 1.4, {1}},
-               {"CellStyles.RightColumns", 5, {1, 2, 3}},
-               {"CellStyles.RightColumns", 1, {3}},
-               {"CellStyles.LeftColumns", -3, {}}};
+  } cases[] = {{"CellStyles.LeftColumns", 2.5, {1, 2, 3}},    {"CellStyles.LeftColumns", 1.4, {1}},
+               {"CellStyles.RightColumns", 5, {1, 2, 3}},     {"CellStyles.RightColumns", 1, {3}},
+               {"CellStyles.RightColumns", 1e300, {1, 2, 3}}, {"CellStyles.LeftColumns", -3, {}}};
   for (const auto& each : cases) {
     const QelIDftStyle_var style = document.Standard().CreateStyle();
     style->SetString({each.band, "HorizontalAlignment"}, u"Right");

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "QelDrwPackedColor.h"
 #include "QelIDftSubTable.h"
 #include "QelIDftTableEditor.h"
@@ -110,6 +112,15 @@ TEST_F(TableTextPropertiesTest, JustificationMovesTheCellAnchorsAcrossAndKeepsTh
   ASSERT_EQ(properties->SetJustification(QelDrwJustification::Center), kQelOk);
   EXPECT_EQ(std::pair(Anchor(table, 1, 1), Anchor(table, 1, 2)), std::pair(6, 4));
   EXPECT_EQ(Anchor(table, 2, 1), 1);
+
+  // None of the three, however large, is refused and changes no cell.
+  for (const int refused :
+       {0, 4, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    EXPECT_EQ(properties->SetJustification(static_cast<QelDrwJustification>(refused)),
+              kQelInvalidArg)
+        << refused;
+  }
+  EXPECT_EQ(std::pair(Anchor(table, 1, 1), Anchor(table, 1, 2)), std::pair(6, 4));
 }
 
 TEST_F(TableTextPropertiesTest, TheAnchorPointIsTheTablesWithoutASelectionAndTheCellsWithOne) {

@@ -1,6 +1,7 @@
 // The text properties of the cells that a table's editor has selected.
 
 #include "QelDrwPackedColor.h"
+#include "QelDrwTableHeldCells.h"
 #include "QelIDftSubTable.h"
 #include "QelIDftTableEditor.h"
 
@@ -33,6 +34,35 @@ class QelDftSubTable : public virtual QelIDftSubTable {
   QelResult GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) override;
   QelResult SetUnitDisplayMode(const QelDrwUnitDisplayMode& mode) override;
 };
+
+namespace {
+
+thread_local QelDrwTableHeldCells* innermostHeld = nullptr;
+
+}  // namespace
+
+QelDrwTableHeldCells::QelDrwTableHeldCells(QelBaseUnknown* table)
+    : table_(table), outer_(innermostHeld) {
+  int rows = 0;
+  int columns = 0;
+  if (table_) {
+    table_->GetNbRows(&rows);
+    table_->GetNbColumns(&columns);
+  }
+  if (!table_ || QelFailed(table_->GetCells(texts_)) || texts_.Size() != rows * columns) {
+    texts_.RemoveAll();
+  }
+  innermostHeld = this;
+}
+
+QelDrwTableHeldCells::~QelDrwTableHeldCells() { innermostHeld = outer_; }
+
+const QelListValQelBaseUnknown_var* QelDrwTableHeldCells::Of(const QelIDftTable* table) {
+  for (const QelDrwTableHeldCells* held = innermostHeld; held; held = held->outer_) {
+    if (held->table_.Get() == table) return held->texts_.IsEmpty() ? nullptr : &held->texts_;
+  }
+  return nullptr;
+}
 
 namespace {
 
@@ -93,15 +123,20 @@ class SelectedCells {
     if (lastColumn_ < 1) lastColumn_ = columns;
     QEL_REQUIRE(firstRow_ <= lastRow_ && lastRow_ <= rows && firstColumn_ <= lastColumn_ &&
                 lastColumn_ <= columns);
-    // One read of every cell, in place of a look-up for each.
+    // One read of every cell, in place of a look-up for each, unless they are held already.
+    if (const QelListValQelBaseUnknown_var* held = QelDrwTableHeldCells::Of(table_.Get())) {
+      cells_ = held;
+      return kQelOk;
+    }
     if (QelFailed(table_->GetCells(texts_)) || texts_.Size() != rows * columns) texts_.RemoveAll();
+    cells_ = &texts_;
     return kQelOk;
   }
 
   /// The text of a cell of the table, asked for `Interface`; empty when it has none.
   template <class Interface>
   QelHandle<Interface> Cell(int row, int column) const {
-    if (!texts_.IsEmpty()) return QelHandle<Interface>(texts_[(row - 1) * columns_ + column]);
+    if (!cells_->IsEmpty()) return QelHandle<Interface>((*cells_)[(row - 1) * columns_ + column]);
     QelHandle<Interface> cell;
     table_->GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out()));
     return cell;
@@ -205,6 +240,7 @@ class SelectedCells {
   int rows_ = 0;
   int columns_ = 0;
   QelListValQelBaseUnknown_var texts_;
+  const QelListValQelBaseUnknown_var* cells_ = &texts_;
 };
 
 }  // namespace

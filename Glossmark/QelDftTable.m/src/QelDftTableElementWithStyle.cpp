@@ -5,6 +5,8 @@
 
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftStyleChoice.h"
+#include "QelDrwTableHeldCells.h"
+#include "QelDrwTextWriteBatch.h"
 #include "QelIDftTableEditor.h"
 
 #include "platform/annotation/QelIDftElementWithLeader.h"
@@ -120,6 +122,8 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
   if (!QEL_CHECK_POINTER(standard)) return kQelUnexpected;
   // What the style gives the whole table goes to every cell and to the table itself.
   const SetSelectionAside aside(this);
+  // Each property goes to the cells one after the other; their list is read once for all.
+  const QelDrwTableHeldCells held(this);
   if (standard->GetLevel() >= kFirstLevelWithBands) {
     ApplyCellStyles(*style, mode, context);
   } else {
@@ -162,6 +166,8 @@ QelResult QelDftTableElementWithStyle::ApplyCellTextStyle(const QelIDftStyle& st
                                                           std::string_view prefix) {
   const QelIDrwTextProperties_var properties = this;
   if (!properties) return kQelOk;
+  // Each property reaches every cell; each cell is encoded once, with all of them.
+  const QelDrwTextWriteBatch batch;
   SetFontProperties(style, Key(prefix, "Font"), *properties);
   const auto mode = ReadChoice(style, {prefix, "LineSpacingMode"}, kQelLineSpacingModeWords);
   properties->SetLineSpacingMode(mode);
@@ -257,6 +263,7 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
 
 QelResult QelDftTableElementWithStyle::UpdateStyle(QelIDftStyle* style) {
   if (!style) return kQelFail;
+  const QelDrwTableHeldCells held(this);
   UpdateCellStyle(*style, kCells);
   if (const QelIDrwTextProperties_var properties = this) {
     UpdateAnchorPointStyle(*style, "", *properties);

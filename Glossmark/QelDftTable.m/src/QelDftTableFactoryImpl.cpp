@@ -203,7 +203,13 @@ QelResult CreateCells(const QelISpecObject_var& table, int rows, int columns,
   const QelISpecObject_var prototype = startup.Instanciate(container);
   QEL_REQUIRE_HANDLE(prototype);
   QelDftCreationGuard guard(prototype);
-  if (takeStyle) TakeCellStyleFromFirstCell(table, prototype);
+  // Without a first cell to follow, the cells start in the standard's text style, so that even
+  // the empty run before a parameter's value is of the size that the table's texts take later.
+  if (takeStyle) {
+    TakeCellStyleFromFirstCell(table, prototype);
+  } else {
+    QelDftStandardToolbox::ApplyStyle(prototype, "Text");
+  }
   QelISpecAttrAccess_var(table)->Unset(Keys::GetKeyDrwTableCellList());
   const QelIDrwText_var prototypeText = prototype;
   QEL_REQUIRE_HANDLE(prototypeText);

@@ -104,6 +104,18 @@ double SumOfHeights(const QelRawColldouble& heights, int first, int last) {
   return sum;
 }
 
+/// How many of the `body` rows from `first` on, walking by `step`, fit under `limit` beside rows
+/// of height `fixed`.
+int RowsThatFit(const QelRawColldouble& heights, double fixed, double limit, int first, int step,
+                int body) {
+  int fitting = 0;
+  for (int row = first; fitting < body; row += step, ++fitting) {
+    if (fixed + std::abs(heights[row]) > limit) break;
+    fixed += std::abs(heights[row]);
+  }
+  return fitting;
+}
+
 /// The first row of the rest, or 0 when the table fits as it is.
 QelResult ChooseSplitRow(QelBaseUnknown* table, const QelAnnSplitOptions& options, int rows,
                          int columns, int& split) {
@@ -126,18 +138,14 @@ QelResult ChooseSplitRow(QelBaseUnknown* table, const QelAnnSplitOptions& option
     case 2: {
       QelRawColldouble heights;
       QEL_TRY(DrawnHeights(*QelIDrwTableModel_var(table), rows, heights));
-      if (top + bottom >= rows) return kQelInvalidArg;
+      if (static_cast<long long>(top) + bottom >= rows) return kQelInvalidArg;
       const double limit = options.maxHeight + kLengthTolerance;
       double sum = SumOfHeights(heights, 1, top) + SumOfHeights(heights, rows - bottom + 1, rows);
       if (sum >= limit) return kQelInvalidArg;
       const int body = rows - top - bottom;
-      int fitting = 0;
-      while (fitting < body) {
-        const int row = options.invertedMode ? rows - bottom - fitting : top + fitting + 1;
-        if (sum + std::abs(heights[row]) > limit) break;
-        sum += std::abs(heights[row]);
-        ++fitting;
-      }
+      const int fitting = options.invertedMode
+                              ? RowsThatFit(heights, sum, limit, rows - bottom, -1, body)
+                              : RowsThatFit(heights, sum, limit, top + 1, 1, body);
       if (fitting == 0) return kQelInvalidArg;
       if (fitting < body) {
         split = options.invertedMode ? rows - bottom - fitting + 1 : top + fitting + 1;
@@ -145,9 +153,10 @@ QelResult ChooseSplitRow(QelBaseUnknown* table, const QelAnnSplitOptions& option
       return kQelOk;
     }
     case 3:
-      if (options.maxRows - options.footerRows - options.headerRows < 1) return kQelInvalidArg;
+      if (static_cast<long long>(options.maxRows) - options.footerRows - options.headerRows < 1)
+        return kQelInvalidArg;
       if (rows > options.maxRows) {
-        split = options.invertedMode ? rows + options.footerRows - options.maxRows + 1
+        split = options.invertedMode ? rows - options.maxRows + options.footerRows + 1
                                      : options.maxRows - options.footerRows + 1;
       }
       return kQelOk;
@@ -176,6 +185,29 @@ void RepeatRows(QelBaseUnknown* table, QelBaseUnknown* created, const QelAnnSpli
   }
 }
 
+/// The gap from a piece to the next one.
+QelMathVector2D ShiftAfter(QelIDrwAnnotationComponent& piece, const QelAnnSplitOptions& options) {
+  const Box box = BoxOf(piece);
+  if (options.direction != 0) return {box.width + options.newTableOffset, 0};
+  const double down = box.height + options.newTableOffset;
+  return {0, options.invertedMode ? down : -down};
+}
+
+/// Moves the rows of `table` from `split` on into a new table, which repeats the top rows of
+/// `table` while `table` repeats its bottom ones.
+QelResult CutAt(QelBaseUnknown* table, int split, const QelAnnSplitOptions& options,
+                std::vector<QelBaseUnknown_var>& made, QelBaseUnknown_var& created) {
+  QEL_REQUIRE(QelSucceeded(QelIDrwTableModel_var(table)->SplitTable(split, created)));
+  QEL_REQUIRE_HANDLE(QelIDftTable_var(created));
+  made.push_back(created);
+  if (options.TopCount() != 0 || options.BottomCount() != 0) {
+    RepeatRows(table, created.Get(), options);
+  }
+  QelDfsVisuEventsToolbox::DispatchModify(table);
+  QelDfsVisuEventsToolbox::DispatchModify(created.Get());
+  return kQelOk;
+}
+
 /// One cut of `table`: the rows from the split row on go to a new table, laid out after the kept
 /// piece. `rest` is the piece left to cut further, null when the table fits.
 QelResult CutOnce(QelBaseUnknown* table, const QelAnnSplitOptions& options,
@@ -201,35 +233,112 @@ QelResult CutOnce(QelBaseUnknown* table, const QelAnnSplitOptions& options,
 
   editor->UnselectAll();
   QelBaseUnknown_var created;
-  QEL_REQUIRE(QelSucceeded(model->SplitTable(split, created)));
-  QEL_REQUIRE_HANDLE(QelIDftTable_var(created));
-  made.push_back(created);
-  if (options.TopCount() != 0 || options.BottomCount() != 0) {
-    RepeatRows(table, created.Get(), options);
-  }
-  QelDfsVisuEventsToolbox::DispatchModify(table);
-  QelDfsVisuEventsToolbox::DispatchModify(created.Get());
-
+  QEL_TRY(CutAt(table, split, options, made, created));
   const QelBaseUnknown_var kept = options.invertedMode ? created : QelBaseUnknown_var(table);
   const QelBaseUnknown_var moved = options.invertedMode ? QelBaseUnknown_var(table) : created;
   const QelIDrwAnnotationComponent_var keptComponent = kept;
   const QelIDrwAnnotationComponent_var movedComponent = moved;
   QEL_REQUIRE_HANDLE(keptComponent && movedComponent);
-  const Box box = BoxOf(*keptComponent);
-  if (options.direction != 0) {
-    movedComponent->Move(box.width + options.newTableOffset, 0);
-  } else {
-    const double down = box.height + options.newTableOffset;
-    movedComponent->Move(0, options.invertedMode ? down : -down);
-  }
+  const QelMathVector2D shift = ShiftAfter(*keptComponent, options);
+  movedComponent->Move(shift.x, shift.y);
   pieces.Append(kept);
   if (options.criterion != 1) rest = moved;
+  return kQelOk;
+}
+
+/// The body rows of each piece of a cut from the top by height or by rows, in order. Every piece
+/// repeats the same top and bottom rows, so the table's row heights tell them all beforehand.
+QelResult PlanPieces(QelBaseUnknown* table, const QelAnnSplitOptions& options, int rows,
+                     std::vector<int>& counts) {
+  // Repeated rows may be counted past any table.
+  const int top = options.TopCount();
+  const int bottom = options.BottomCount();
+  if (options.criterion == 3) {
+    const long long each =
+        static_cast<long long>(options.maxRows) - options.footerRows - options.headerRows;
+    if (each < 1) return kQelInvalidArg;
+    long long body = static_cast<long long>(rows) - top - bottom;
+    for (; top + body + bottom > options.maxRows; body -= each) {
+      counts.push_back(static_cast<int>(each));
+    }
+    counts.push_back(static_cast<int>(body));
+    return kQelOk;
+  }
+  QelRawColldouble heights;
+  QEL_TRY(DrawnHeights(*QelIDrwTableModel_var(table), rows, heights));
+  if (static_cast<long long>(top) + bottom >= rows) return kQelInvalidArg;
+  int body = rows - top - bottom;
+  const double limit = options.maxHeight + kLengthTolerance;
+  const double fixed =
+      SumOfHeights(heights, 1, top) + SumOfHeights(heights, rows - bottom + 1, rows);
+  if (fixed >= limit) return kQelInvalidArg;
+  for (int first = top + 1;;) {
+    const int fitting = RowsThatFit(heights, fixed, limit, first, 1, body);
+    if (fitting == 0) return kQelInvalidArg;
+    counts.push_back(fitting);
+    if (fitting == body) return kQelOk;
+    first += fitting;
+    body -= fitting;
+  }
+}
+
+/// Cuts a table from the top by height or by rows, halves after halves, and lays the pieces out one
+/// after the other.
+QelResult CutInHalves(QelBaseUnknown* table, const QelAnnSplitOptions& options,
+                      QelListValQelBaseUnknown_var& pieces, std::vector<QelBaseUnknown_var>& made) {
+  if (!QEL_CHECK_POINTER(table)) return kQelInvalidArg;
+  const QelIDftTableEditor_var editor = table;
+  const QelIDftTable_var publicTable = table;
+  QEL_REQUIRE_HANDLE(editor && publicTable && QelIDrwTableModel_var(table));
+  int rows = 0;
+  int columns = 0;
+  publicTable->GetNbRows(&rows);
+  publicTable->GetNbColumns(&columns);
+  QEL_REQUIRE(rows >= 1 && columns >= 1);
+  std::vector<int> counts;
+  QEL_TRY(PlanPieces(table, options, rows, counts));
+  std::vector<int> starts{options.TopCount() + 1};
+  for (std::size_t k = 1; k < counts.size(); ++k) starts.push_back(starts.back() + counts[k - 1]);
+
+  if (counts.size() > 1) editor->UnselectAll();
+  // Each table is cut at the first row of its middle piece, so that a row moves a few times only.
+  struct Span {
+    std::size_t first, last;
+  };
+  std::vector<QelBaseUnknown_var> order(counts.size());
+  order.front() = table;
+  for (std::vector<Span> spans{{0, counts.size() - 1}}; !spans.empty();) {
+    const Span span = spans.back();
+    spans.pop_back();
+    if (span.first == span.last) continue;
+    const std::size_t middle = (span.first + span.last + 1) / 2;
+    const int split = starts[middle] - starts[span.first] + options.TopCount() + 1;
+    QEL_TRY(CutAt(order[span.first].Get(), split, options, made, order[middle]));
+    spans.push_back({span.first, middle - 1});
+    spans.push_back({middle, span.last});
+  }
+  QelMathVector2D shift{0, 0};
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const QelIDrwAnnotationComponent_var piece = order[k];
+    QEL_REQUIRE_HANDLE(piece);
+    if (k > 0) piece->Move(shift.x, shift.y);
+    const QelMathVector2D next = ShiftAfter(*piece, options);
+    shift = {shift.x + next.x, shift.y + next.y};
+    pieces.Append(order[k]);
+  }
   return kQelOk;
 }
 
 /// Cuts until every piece fits, one piece after the other.
 QelResult SplitTable(QelBaseUnknown* table, const QelAnnSplitOptions& options,
                      QelListValQelBaseUnknown_var& pieces, std::vector<QelBaseUnknown_var>& made) {
+  // An inverted table is cut from its end, and a selection cuts once. The pieces of a bill of
+  // material learn at each cut whether they hold its last item, so they are cut in order.
+  const QelIAnnBOMRepresentation_var items = table;
+  const bool showsBOM = items && items->HasAssociatedBOM();
+  if (!showsBOM && !options.invertedMode && (options.criterion == 2 || options.criterion == 3)) {
+    return CutInHalves(table, options, pieces, made);
+  }
   QelBaseUnknown_var current = table;
   while (current) {
     QelBaseUnknown_var rest;

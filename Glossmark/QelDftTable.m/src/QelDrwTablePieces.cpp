@@ -195,8 +195,10 @@ QelResult QelDrwTableServices::ManageColumnWidth(QelIDftTable* table, BOMData& b
   if (block.dataOnly) return kQelOk;
   int columns = 0;
   table->GetNbColumns(&columns);
+  // Measured with the margins that the piece's style gives it next, so that every piece of a
+  // bill has the same columns.
   float rowMargin = kRowMargin, columnMargin = kColumnMargin;
-  table->GetMargins(&rowMargin, &columnMargin);
+  (block.table ? block.table : table)->GetMargins(&rowMargin, &columnMargin);
   const QelRawCollint& characters = block.recapLine ? block.recapColumnWidths : block.columnWidths;
   if (characters.Size() != columns || !block.templateText) return kQelFail;
   const QelIDrwTextProperties_var wrapping = block.templateText;

@@ -37,9 +37,10 @@ QelDrwLineSpacingDefinition LineSpacingModeOf(int stored) {
 constexpr int kAnchorRows = 3;
 
 int JustificationOf(int anchor) { return (anchor - 1) / kAnchorRows + 1; }
-/// 0, which no cell takes, for a justification that is none of the three.
+bool IsJustification(int justification) {
+  return justification >= 1 && justification <= kAnchorRows;
+}
 int WithJustification(int anchor, int justification) {
-  if (justification < 1 || justification > kAnchorRows) return 0;
   return kAnchorRows * (justification - 1) + (anchor - 1) % kAnchorRows + 1;
 }
 
@@ -330,6 +331,8 @@ QelResult QelDrwTableTextProp::SetJustification(QelDrwJustification justificatio
   QEL_REQUIRE_HANDLE(table);
   int block[4] = {};
   QEL_TRY(JustifiedBlock(*table, block));
+  // What every cell would refuse is refused once, before a cell is touched.
+  if (!IsJustification(static_cast<int>(justification))) return kQelInvalidArg;
   int anchor = 1;
   QelResult last = kQelOk;
   for (int row = block[0]; row <= block[2]; ++row) {

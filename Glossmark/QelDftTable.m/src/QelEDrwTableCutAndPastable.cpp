@@ -28,12 +28,35 @@ bool IsBOMShared(const QelIAnnBOM_var& bom) {
   return key && attributes->GetListSize(key) >= 2;
 }
 
+/// Whether the bill lists the table among those that show it: a copy is listed only by the copy of
+/// its bill, made along with it.
+bool ListsTable(const QelIAnnBOM_var& bom, QelBaseUnknown* table) {
+  QelIAnnBOMReportRepresentation_var report;
+  bom->GetReportRepresentation(report);
+  const QelISpecAttrAccess_var attributes = report;
+  if (!attributes) return false;
+  const QelAttrKey key = attributes->GetAttrKey("ListBOMRep");
+  return key && attributes->Locate(key, QelBaseUnknown_var(table)) != 0;
+}
+
 /// Cuts, copies and pastes tables. A copied table takes its bill of material along when it alone
 /// shows it; a pasted copy of a shared bill is cut loose from it.
 class QelEDrwTableCutAndPastable : public QelEDrwAnnotationCCP {
   GLOSSMARK_CLASS(QelEDrwTableCutAndPastable, QelEDrwAnnotationCCP);
 
  protected:
+  /// A copy that took its bill along points at that copy, and stays as it is; a copy of a table
+  /// whose bill stayed behind is cut from that bill, which never listed it, before its isolation.
+  QelResult IsolateElement() override {
+    const QelIAnnBOMRepresentation_var items = this;
+    QEL_REQUIRE_HANDLE(items);
+    if (const QelIAnnBOM_var bom = items->GetAssociatedBOM()) {
+      if (ListsTable(bom, QelISpecObject_var(this).Get())) return kQelOk;
+      QEL_CHECK_MSG(QelSucceeded(IsolateTableFromBOM()), "IsolateTableFromBOM failed");
+    }
+    return QelEDrwAnnotationCCP::IsolateElement();
+  }
+
   QelResult DoPostProcessUpdate(const QelBaseUnknown_Associations& associations,
                                 const QelFormat* format,
                                 const QelListValQelBaseUnknown_var& copies) override {

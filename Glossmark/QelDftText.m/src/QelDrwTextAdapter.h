@@ -199,8 +199,9 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   Runs& RefreshTextGroups();
   void ClearTextGroups() { runCache_.Clear(); }
 
-  /// The path of every edit: calls `edit(runs)` and writes the runs back. An edit may give a result
-  /// code; a failure discards what it did to the runs, and is the answer.
+  /// The path of every edit: calls `edit(runs)` and writes the runs back, or has an open
+  /// `QelDrwTextWriteBatch` write them. An edit may give a result code; a failure discards what it
+  /// did to the runs, and is the answer.
   template <class Edit>
   QelResult EditRuns(Edit edit) {
     if constexpr (std::is_void_v<std::invoke_result_t<Edit, Runs&>>) {
@@ -209,8 +210,10 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
       ClearTextGroups();
       return result;
     }
-    return WriteBack();
+    return WriteBackOrDefer();
   }
+  QelResult WriteBackOrDefer();
+  friend class QelDrwTextWriteBatch;
   /// Renumbers and encodes the runs as they are now, and stores them with `SetRTFString`.
   QelResult WriteBack();
   /// Writes the attribute only when that changes it.

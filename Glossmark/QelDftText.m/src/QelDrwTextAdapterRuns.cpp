@@ -5,6 +5,7 @@
 #include "QelDrwRunRange.h"
 #include "QelDrwTextAdapter.h"
 #include "QelDrwTextSpan.h"
+#include "QelDrwTextWriteBatch.h"
 
 #include "platform/annotation/QelTextBasicServices.h"
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
@@ -104,6 +105,35 @@ QelResult QelDrwTextAdapter::WriteBack() {
     return kQelOk;
   }
   return Attributes().SetSharedString(Keys::GetKeyDrwTextRTFString(), runCache_.Mirrored());
+}
+
+QelResult QelDrwTextAdapter::WriteBackOrDefer() {
+  QelDrwTextWriteBatch* batch = QelDrwTextWriteBatch::Current();
+  if (!batch) return WriteBack();
+  GetTextGroups().Renumber();
+  // The fonts and colours that the edit added stay with the runs while other texts are read.
+  runCache_.KeepAddedEntries();
+  batch->Defer(*this);
+  return kQelOk;
+}
+
+namespace {
+
+thread_local QelDrwTextWriteBatch* openBatch = nullptr;
+
+}  // namespace
+
+QelDrwTextWriteBatch::QelDrwTextWriteBatch() : outer_(openBatch) { openBatch = this; }
+
+QelDrwTextWriteBatch::~QelDrwTextWriteBatch() {
+  openBatch = outer_;
+  for (const Pending& each : pending_) each.text->WriteBack();
+}
+
+QelDrwTextWriteBatch* QelDrwTextWriteBatch::Current() { return openBatch; }
+
+void QelDrwTextWriteBatch::Defer(QelDrwTextAdapter& text) {
+  if (deferred_.insert(&text).second) pending_.push_back({QelBaseUnknown_var(&text), &text});
 }
 
 QelResult QelDrwTextAdapter::SetRTFString(const QelUnicodeString& encoded) {
