@@ -117,8 +117,7 @@ void AddCoverPlate(const QelIView_var& view) {
     double radius;
     std::u16string_view name;
   };
-  constexpr Hole kHoles[] = {
-      {{265, 75}, 3, u"A"}, {{285, 58}, 4, u"B"}, {{298, 80}, 2, u"C"}};
+  constexpr Hole kHoles[] = {{{265, 75}, 3, u"A"}, {{285, 58}, 4, u"B"}, {{298, 80}, 2, u"C"}};
   for (const Hole& hole : kHoles) {
     AddCircle(view, hole.centre, hole.radius, kOutline);
     AddText(view, {hole.centre.x + hole.radius + 1, hole.centre.y + hole.radius + 4},

@@ -564,8 +564,8 @@ class Episode {
   }
 
   // Now and then the title table of a new assembly's bill, then one of the edits that a bill's
-  // framework makes on the tables that show it. These tables are kept apart from the other
-  // elements: a failed edit of a bill's table keeps what it did so far.
+  // framework makes on the tables that show it. These tables are elements like the others, which
+  // the other steps edit too.
   void EditBill() {
     if (bills_.empty() || dice_.OneIn(4)) {
       const QelIProduct_var root = QelProductServices::CreateRoot(document_.Container(), u"A");
@@ -577,6 +577,7 @@ class Episode {
       const double* point = dice_.Point();
       factory->CreateBOMTable(point ? point : kOrigin, root.Get(), table);
       if (table) bills_.push_back(table);
+      Keep(table);
       return;
     }
     const QelIAnnBOMRepresentation_var bill = dice_.Pick(bills_);

@@ -1,5 +1,6 @@
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDftTableEditor.h"
+#include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIAnnBOM.h"
 #include "tests/table/PublicTableFixture.h"
@@ -89,6 +90,18 @@ TEST_F(TableBOMEditTest, CellsThatTheBillFillsAreNotMerged) {
   EXPECT_EQ(editor->MergeCells(), kQelFail);
   editor->SelectCells(2, 2, 3, 2);
   EXPECT_TRUE(editor->CanMerge());
+}
+
+TEST_F(TableBOMEditTest, ASplitOfABillTableWithoutItemsIsRefusedBeforeTheCut) {
+  const std::vector<int> words = Words(table);
+  representation->SetRowIDs({-1, 0, 0, 0});
+  representation->SetAssociatedBOM(bom.Get(), 0, 0);
+  QelBaseUnknown_var lower;
+  EXPECT_TRUE(QelFailed(QelIDrwTableModel_var(table)->SplitTable(3, lower)));
+  EXPECT_FALSE(lower);
+  EXPECT_EQ(Rows(table), 4);
+  EXPECT_EQ(Words(table), words);
+  EXPECT_GE(TakeFailedChecks(), 1);
 }
 
 }  // namespace

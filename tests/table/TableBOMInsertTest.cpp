@@ -9,6 +9,7 @@
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDrawing.h"
 #include "tests/support/FailedChecks.h"
 #include "tests/support/Printers.h"
@@ -252,6 +253,38 @@ TEST_F(BomInsert, PiecesOfABillSideBySideHaveTheColumnsAndRowsOfTheFirst) {
     pieces[0]->GetColumnWidth(column, &first);
     pieces[1]->GetColumnWidth(column, &second);
     EXPECT_NEAR(second, first, 1e-4) << column;
+  }
+}
+
+TEST_F(BomInsert, ANewSheetGivesTheViewOfTheKindThatRanOutOfRoom) {
+  const QelISheet_var first = document.Sheet();
+  const QelIView_var placed = document.AddView({.position = {40, 30}});
+  const struct {
+    QelIView_var view;
+    QelIView_var (QelISheet::*expected)();
+  } kCases[] = {{first->GetMainView(), &QelISheet::GetMainView},
+                {first->GetBackgroundView(), &QelISheet::GetBackgroundView},
+                {placed, nullptr}};
+  for (const auto& [from, expected] : kCases) {
+    const int sheets = document.Drawing()->GetSheets().Size();
+    QelIView_var made;
+    ASSERT_EQ(QelDrwTableServices::NewSheetView(from, made), kQelOk);
+    ASSERT_TRUE(made);
+    const QelISheet_var added = document.Drawing()->GetSheets()[sheets + 1];
+    ASSERT_TRUE(added);
+    EXPECT_TRUE(made->GetSheet()->IsEqual(added.Get()));
+    if (expected) {
+      EXPECT_TRUE(made->IsEqual(((*added).*expected)().Get()));
+    } else {
+      EXPECT_FALSE(made->IsEqual(added->GetMainView().Get()));
+      const QelMathPoint2D origin = QelDftModelToolbox::FindMakeup(made)->GetPosition();
+      EXPECT_NEAR(origin.x, 40, 1e-9);
+      EXPECT_NEAR(origin.y, 30, 1e-9);
+    }
+    // An output that is already set, or no view, makes no sheet.
+    EXPECT_EQ(QelDrwTableServices::NewSheetView(from, made), kQelFail);
+    EXPECT_EQ(QelDrwTableServices::NewSheetView(QelIView_var(), made), kQelFail);
+    EXPECT_EQ(document.Drawing()->GetSheets().Size(), sheets + 1);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "QelDrwTableServices.h"
 #include "QelIDrwTableModel.h"
 
+#include "platform/annotation/QelIDftAnnotation.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwTableAssociation.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
@@ -97,6 +98,48 @@ TEST_F(BomUpdate, AnAssociativeTableShowsItsAssociationUnderOneTitle) {
   QelISpecObject_var(table)->Update();
   EXPECT_EQ(Texts(), 1);
   EXPECT_EQ(Tables(), 2);
+}
+
+TEST_F(BomUpdate, AnAssociationSplitByColumnsPutsItsPiecesSideBySide) {
+  const QelIDrwTableAssociation_var association = QelNewTableAssociation(document.Container());
+  ASSERT_TRUE(association);
+  QelListValQelUnicodeString values;
+  for (int k = 1; k <= 40; ++k) {
+    values.Append(QelUnicodeString::FromNumber(k));
+    values.Append(u"x");
+  }
+  association->SetContents(u"Points", {u"Tag", u"X"}, values);
+  // About 12 rows fit below y = 100; the first field is bit 0, a split by columns of pieces.
+  const double position[2] = {20, 100};
+  QelDrwTableSplitParam split;
+  split.fields[9] = 1;
+  const QelIDftTable_var model = OneCell();
+  QelIDftTable_var table;
+  ASSERT_EQ(
+      QelDrwTableServices::QelCreateSplitTable(0, position, QelIDrwTextProperties_var(model).Get(),
+                                               view, table, association.Get(), split),
+      kQelOk);
+  ASSERT_TRUE(table);
+  std::vector<std::string> tags;
+  double top = 0, right = 0;
+  int pieces = 0;
+  for (QelIDftTable_var piece = table; piece && pieces < 100; piece = Next(piece), ++pieces) {
+    double at[2] = {0, 0};
+    QelIDftAnnotation_var(piece)->GetPosition(at);
+    if (pieces == 0) top = at[1];
+    // Each piece starts at the top, right of the one before.
+    EXPECT_NEAR(at[1], top, 1e-6) << pieces;
+    EXPECT_GT(at[0], right - 1e-6) << pieces;
+    double width = 0;
+    QelDrwTableServices::GetWidthOfTable(piece.Get(), width);
+    right = at[0] + width;
+    for (const std::string& tag : Column(piece, 1))
+      if (tag != "Tag") tags.push_back(tag);
+  }
+  EXPECT_GE(pieces, 3);
+  std::vector<std::string> expected;
+  for (int k = 1; k <= 40; ++k) expected.push_back(std::to_string(k));
+  EXPECT_EQ(tags, expected);
 }
 
 }  // namespace

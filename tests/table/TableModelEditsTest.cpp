@@ -1,6 +1,7 @@
 #include <functional>
 #include <set>
 
+#include "QelDftTableToolBox.h"
 #include "QelDrwTableWords.h"
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
@@ -315,6 +316,17 @@ TEST_F(TableModelBOMSplitTest, ASplitBelowTheTitleLeavesTheUpperPieceWithoutTheB
   bom->GetReportRepresentation(report);
   EXPECT_EQ(report->RemoveRepresentation(table.Get()), kQelFail) << "no longer listed";
   EXPECT_EQ(report->RemoveRepresentation(lower.Get()), kQelOk);
+}
+
+TEST_F(TableModelBOMSplitTest, EveryPieceButTheOneWithTheLastItemIsOfTheFirstKind) {
+  QelAnnSplitOptions options;
+  options.ActivateMaxNumberOfRowsCriteria(6);
+  QelListValQelBaseUnknown_var pieces;
+  ASSERT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelOk);
+  ASSERT_EQ(pieces.Size(), 4);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_THAT(LinkOf(pieces[k]), ElementsAre(1, 5 * k - 4, 5 * k, k == 4 ? 0 : 1)) << k;
+  }
 }
 
 TEST_F(TableModelBOMSplitTest, ARowImportThatTheBillCannotTakeChangesNeitherTable) {

@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "QelDftTableToolBox.h"
 #include "QelIDftTableEditor.h"
 
 #include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
@@ -106,11 +109,37 @@ TEST_F(TableSplitTest, RefusedChoicesLeaveTheTableAsItWas) {
     EXPECT_EQ(options.ActivateMaxNumberOfRowsCriteria(0), kQelInvalidArg);
     EXPECT_EQ(options.SetNumberOfHeaderRowsToRepeat(-1), kQelInvalidArg);
     EXPECT_EQ(TakeFailedChecks(), 4);
+    // Repeated rows past any count, by height and by rows.
+    options.SetNumberOfHeaderRowsToRepeat(std::numeric_limits<int>::max());
+    options.ActivateMaxHeightCriteria(100.0);
+    EXPECT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelInvalidArg);
+    options.ActivateMaxNumberOfRowsCriteria(3);
+    EXPECT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelInvalidArg);
+    TakeFailedChecks();
   }
   EXPECT_TRUE(pieces.IsEmpty());
   EXPECT_EQ(Anchor(table), 9);
   EXPECT_THAT(BoxOf(table).upperLeft, IsAt(before.upperLeft.x, before.upperLeft.y));
   EXPECT_EQ(Rows(table), 4);
+}
+
+TEST_F(TableSplitTest, ATableThatFollowsAnElementFollowsItAgainAfterASplitRefusedOrDone) {
+  const QelIDftTable_var table = NumberedTable(4);
+  const QelIDrwAnnotationComponent_var component = table;
+  ASSERT_EQ(component->SetAssociativePosition(AddSegment(view, {0, 0}, {20, 0}).Get()), kQelOk);
+  QelIDrwAssociativePosition_var position;
+  ASSERT_EQ(component->GetAssociativePosition(position), kQelOk);
+  ASSERT_TRUE(position);
+  position->SetCodes({.behavior = 2});
+  QelListValQelBaseUnknown_var pieces;
+  EXPECT_EQ(QelDftTableToolBox::Split(table.Get(), QelAnnSplitOptions(), pieces), kQelInvalidArg);
+  TakeFailedChecks();
+  EXPECT_EQ(position->GetCodes().behavior, 2);
+  QelAnnSplitOptions options;
+  options.ActivateMaxNumberOfRowsCriteria(2);
+  ASSERT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelOk);
+  EXPECT_EQ(pieces.Size(), 2);
+  EXPECT_EQ(position->GetCodes().behavior, 2);
 }
 
 TEST_F(TableSplitTest, TheSelectedRowStartsTheSecondPieceWhichIsNotListed) {

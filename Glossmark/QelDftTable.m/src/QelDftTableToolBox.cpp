@@ -138,7 +138,7 @@ QelResult ChooseSplitRow(QelBaseUnknown* table, const QelAnnSplitOptions& option
     case 2: {
       QelRawColldouble heights;
       QEL_TRY(DrawnHeights(*QelIDrwTableModel_var(table), rows, heights));
-      if (top + bottom >= rows) return kQelInvalidArg;
+      if (static_cast<long long>(top) + bottom >= rows) return kQelInvalidArg;
       const double limit = options.maxHeight + kLengthTolerance;
       double sum = SumOfHeights(heights, 1, top) + SumOfHeights(heights, rows - bottom + 1, rows);
       if (sum >= limit) return kQelInvalidArg;
@@ -153,9 +153,10 @@ QelResult ChooseSplitRow(QelBaseUnknown* table, const QelAnnSplitOptions& option
       return kQelOk;
     }
     case 3:
-      if (options.maxRows - options.footerRows - options.headerRows < 1) return kQelInvalidArg;
+      if (static_cast<long long>(options.maxRows) - options.footerRows - options.headerRows < 1)
+        return kQelInvalidArg;
       if (rows > options.maxRows) {
-        split = options.invertedMode ? rows + options.footerRows - options.maxRows + 1
+        split = options.invertedMode ? rows - options.maxRows + options.footerRows + 1
                                      : options.maxRows - options.footerRows + 1;
       }
       return kQelOk;
@@ -249,19 +250,24 @@ QelResult CutOnce(QelBaseUnknown* table, const QelAnnSplitOptions& options,
 /// repeats the same top and bottom rows, so the table's row heights tell them all beforehand.
 QelResult PlanPieces(QelBaseUnknown* table, const QelAnnSplitOptions& options, int rows,
                      std::vector<int>& counts) {
+  // Repeated rows may be counted past any table.
   const int top = options.TopCount();
   const int bottom = options.BottomCount();
-  int body = rows - top - bottom;
   if (options.criterion == 3) {
-    const int each = options.maxRows - options.footerRows - options.headerRows;
+    const long long each =
+        static_cast<long long>(options.maxRows) - options.footerRows - options.headerRows;
     if (each < 1) return kQelInvalidArg;
-    for (; top + body + bottom > options.maxRows; body -= each) counts.push_back(each);
-    counts.push_back(body);
+    long long body = static_cast<long long>(rows) - top - bottom;
+    for (; top + body + bottom > options.maxRows; body -= each) {
+      counts.push_back(static_cast<int>(each));
+    }
+    counts.push_back(static_cast<int>(body));
     return kQelOk;
   }
   QelRawColldouble heights;
   QEL_TRY(DrawnHeights(*QelIDrwTableModel_var(table), rows, heights));
-  if (body < 1) return kQelInvalidArg;
+  if (static_cast<long long>(top) + bottom >= rows) return kQelInvalidArg;
+  int body = rows - top - bottom;
   const double limit = options.maxHeight + kLengthTolerance;
   const double fixed =
       SumOfHeights(heights, 1, top) + SumOfHeights(heights, rows - bottom + 1, rows);
@@ -326,8 +332,11 @@ QelResult CutInHalves(QelBaseUnknown* table, const QelAnnSplitOptions& options,
 /// Cuts until every piece fits, one piece after the other.
 QelResult SplitTable(QelBaseUnknown* table, const QelAnnSplitOptions& options,
                      QelListValQelBaseUnknown_var& pieces, std::vector<QelBaseUnknown_var>& made) {
-  // An inverted table is cut from its end, and a selection cuts once.
-  if (!options.invertedMode && (options.criterion == 2 || options.criterion == 3)) {
+  // An inverted table is cut from its end, and a selection cuts once. The pieces of a bill of
+  // material learn at each cut whether they hold its last item, so they are cut in order.
+  const QelIAnnBOMRepresentation_var items = table;
+  const bool showsBOM = items && items->HasAssociatedBOM();
+  if (!showsBOM && !options.invertedMode && (options.criterion == 2 || options.criterion == 3)) {
     return CutInHalves(table, options, pieces, made);
   }
   QelBaseUnknown_var current = table;

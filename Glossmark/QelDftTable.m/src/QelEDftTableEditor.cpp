@@ -231,10 +231,18 @@ QelResult QelEDftTableEditor::Insert(bool rows) {
   const QelIDftTable_var table = Table();
   if (!table || !Check(0)) return kQelUnexpected;
   QelResult result = kQelOk;
-  for (int i = 0; i < (rows ? block_.Rows() : block_.Columns()); ++i) {
-    const QelResult added =
-        rows ? table->AddRow(block_.firstRow, {}) : table->AddColumn(block_.firstColumn, {});
-    if (!QEL_CHECK(QelSucceeded(added)) && QelSucceeded(result)) result = added;
+  int added = 0;
+  for (int i = 0; i < (rows ? block_.Rows() : block_.Columns()) && QelSucceeded(result); ++i) {
+    result = rows ? table->AddRow(block_.firstRow, {}) : table->AddColumn(block_.firstColumn, {});
+    if (QEL_CHECK(QelSucceeded(result))) ++added;
+  }
+  // A refused line takes back those added before it: the table is as it was.
+  for (; QelFailed(result) && added > 0; --added) {
+    if (rows) {
+      table->RemoveRow(block_.firstRow);
+    } else {
+      table->RemoveColumn(block_.firstColumn);
+    }
   }
   Edited(true);
   return result;

@@ -146,6 +146,23 @@ void InsertEntries(QelList<T>& list, int position, int count, const T& value) {
                value);
 }
 
+/// A bill's ids of rows (or of columns), one for each of the `length` lines: checked before an
+/// insertion or a removal changes the table, so that ids it could not edit refuse the change.
+QelResult CheckIDCount(QelIAnnBOMRepresentation& bom, bool rows, int length) {
+  int count = 0;
+  if (rows) {
+    QelRawCollint ids;
+    QEL_REQUIRE(QelSucceeded(bom.GetRowIDs(ids)));
+    count = ids.Size();
+  } else {
+    QelListValQelUnicodeString ids;
+    QEL_REQUIRE(QelSucceeded(bom.GetColumnIDs(ids)));
+    count = ids.Size();
+  }
+  QEL_REQUIRE(count == length);
+  return kQelOk;
+}
+
 }  // namespace
 
 QelResult QelEDftTable::InsertRows(QelBaseUnknown* reserved, int row, int count) {
@@ -179,6 +196,7 @@ QelResult QelEDftTable::InsertDisplayed(bool rows, QelBaseUnknown* reserved, int
   if (!QEL_CHECK(line >= 0 && line <= length && count >= 1)) return kQelInvalidArg;
   bool tied = false;
   QEL_TRY(TiedToBOM(grid, tied));
+  if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), rows, length));
   const bool reversed = rows ? grid.RowsReversed() : grid.ColumnsReversed();
   int position = line == 0 ? 0 : rows ? grid.LineOfRow(line) : grid.LineOfColumn(line);
   if (reversed) position = line == 0 ? 1 : line == 1 ? 0 : position + 1;
@@ -198,6 +216,7 @@ QelResult QelEDftTable::RemoveDisplayed(bool rows, int line) {
   if (!QEL_CHECK(removed >= 1 && removed <= length)) return kQelInvalidArg;
   bool tied = false;
   QEL_TRY(TiedToBOM(grid, tied));
+  if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), rows, length));
   const Lines lines = rows != grid.IsTransposed() ? Lines::Rows : Lines::Columns;
   const QelResult result =
       RemoveLine(rows ? grid.LineOfRow(removed) : grid.LineOfColumn(removed), lines);

@@ -106,9 +106,9 @@ Items ItemsOf(const QelAnnTable& table) { return {table.GetFirstItemID(), table.
 
 #define QEL_BOM_STEP(call) QEL_REQUIRE(QelSucceeded(call))
 
-/// Keeps the links of both pieces of a split bill-of-material table with the bill in step.
-QelResult SplitItems(QelIAnnBOMRepresentation& upper, QelIAnnBOMRepresentation& lower,
-                     QelBaseUnknown* bom, Items whole, Items kept, Items moved) {
+/// What a split of a bill-of-material table needs of the bill and of the table's items: asked
+/// before the cut, so that a refused split leaves the table whole.
+QelResult CheckSplitItems(QelIAnnBOMRepresentation& upper, QelBaseUnknown* bom, Items whole) {
   const QelIAnnBOM_var bill = bom;
   QEL_REQUIRE_HANDLE(bill);
   QelIAnnBOMReportRepresentation_var report;
@@ -116,6 +116,12 @@ QelResult SplitItems(QelIAnnBOMRepresentation& upper, QelIAnnBOMRepresentation& 
   int kind = -1;
   QEL_REQUIRE(QelSucceeded(upper.GetRepType(kind)) && (kind == 0 || kind == 1));
   QEL_REQUIRE(whole.first >= 1 && whole.first <= whole.last);
+  return kQelOk;
+}
+
+/// Keeps the links of both pieces of a split bill-of-material table with the bill in step.
+QelResult SplitItems(QelIAnnBOMRepresentation& upper, QelIAnnBOMRepresentation& lower,
+                     QelBaseUnknown* bom, Items whole, Items kept, Items moved) {
   if (kept.last < whole.last && kept.last < 1) {
     // The upper piece keeps no item: the lower one shows them all, and the upper one leaves the
     // bill and its report.
@@ -236,6 +242,7 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   if (!QEL_CHECK_POINTER(table)) return kQelInvalidArg;
   const Items whole = ItemsOf(*table);
   QEL_REQUIRE(whole.first <= whole.last);
+  if (bom) QEL_TRY(CheckSplitItems(*items, bom.Get(), whole));
   const QelRef<QelAnnTable> lower = SplitAnnTable(table.Get(), row);
   if (!lower) return kQelFail;
 
