@@ -1,8 +1,10 @@
+#include "QelDrwTextWriteBatch.h"
 #include "QelIDftTableEditor.h"
 
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "tests/table/PublicTableFixture.h"
@@ -69,6 +71,42 @@ TEST_F(TableStyleTest, ABandOfTopRowsTakesItsOwnFontAndAnchorAndTheSelectionStay
   for (int column = 1; column <= 3; ++column) {
     EXPECT_EQ(Font(table, 1, column), QelUnicodeString(kFontA));
     EXPECT_EQ(Anchor(table, 1, column), 1);
+  }
+}
+
+/// The edits of a style's band, kept in the cells and stored once at the end, leave each cell as
+/// the same edits stored one by one; meanwhile the cells read what they were given.
+TEST_F(TableStyleTest, EditsKeptForOneWriteStoreWhatTheyWouldOneByOne) {
+  const auto edit = [](const QelIDftTable_var& table) {
+    Cell(table, 1, 2)->SetString(QelUnicodeString("ab"), 0, 1);
+    Cell(table, 1, 2)->SetTextProperty(Property::Bold, 1, 1, 1);
+    for (int column = 1; column <= 2; ++column) {
+      Cell(table, 1, column)->SetTextProperty(Property::Font, 0, 0, QelUnicodeString(kFontB));
+    }
+    Cell(table, 1, 1)->SetTextProperty(Property::Font, 1, 1, QelUnicodeString(kFontA));
+    for (int column = 1; column <= 2; ++column) {
+      Cell(table, 1, column)->SetTextProperty(Property::Size, 0, 0, 5.0);
+    }
+  };
+  const auto encoded = [](const QelIDftTable_var& table, int column) {
+    QelUnicodeString stored;
+    QelIDrwPrivateText_var(Cell(table, 1, column).Get())->GetEncodedString(stored);
+    return stored;
+  };
+  const QelIDftTable_var alone = NamedTable(1, 2);
+  edit(alone);
+  const QelIDftTable_var kept = NamedTable(1, 2);
+  {
+    const QelDrwTextWriteBatch batch;
+    edit(kept);
+    EXPECT_EQ(Font(kept, 1, 2), QelUnicodeString(kFontB));
+    double size = 0.0;
+    int uniform = 0;
+    Cell(kept, 1, 1)->GetTextProperty(Property::Size, 0, 0, size, uniform);
+    EXPECT_EQ(size, 5.0);
+  }
+  for (int column = 1; column <= 2; ++column) {
+    EXPECT_EQ(encoded(kept, column), encoded(alone, column)) << column;
   }
 }
 

@@ -206,13 +206,19 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   QelResult EditRuns(Edit edit) {
     if constexpr (std::is_void_v<std::invoke_result_t<Edit, Runs&>>) {
       edit(GetTextGroups());
-    } else if (const QelResult result = edit(GetTextGroups()); QelFailed(result)) {
-      ClearTextGroups();
-      return result;
+      return WriteBackOrDefer();
+    } else {
+      // A failure discards the runs, and with them what a batch has kept in them.
+      StoreWhatIsDeferred();
+      if (const QelResult result = edit(GetTextGroups()); QelFailed(result)) {
+        ClearTextGroups();
+        return result;
+      }
+      return WriteBack();
     }
-    return WriteBackOrDefer();
   }
   QelResult WriteBackOrDefer();
+  void StoreWhatIsDeferred();
   friend class QelDrwTextWriteBatch;
   /// Renumbers and encodes the runs as they are now, and stores them with `SetRTFString`.
   QelResult WriteBack();

@@ -117,6 +117,10 @@ QelResult QelDrwTextAdapter::WriteBackOrDefer() {
   return kQelOk;
 }
 
+void QelDrwTextAdapter::StoreWhatIsDeferred() {
+  if (QelDrwTextWriteBatch::Current()) WriteBack();
+}
+
 namespace {
 
 thread_local QelDrwTextWriteBatch* openBatch = nullptr;
