@@ -3,6 +3,7 @@
 #include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIAnnBOM.h"
+#include "platform/annotation/QelIDrwDefault.h"
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
@@ -102,6 +103,34 @@ TEST_F(TableBOMEditTest, ASplitOfABillTableWithoutItemsIsRefusedBeforeTheCut) {
   EXPECT_EQ(Rows(table), 4);
   EXPECT_EQ(Words(table), words);
   EXPECT_GE(TakeFailedChecks(), 1);
+}
+
+// The title row stays above; the only item goes below with the bill, which the upper piece leaves.
+TEST_F(TableBOMEditTest, ASplitBelowTheTitleOfABillOfOneItemGivesTheBillToTheLowerPiece) {
+  representation->SetRowIDs({-1, 1, 0, 0});
+  representation->SetLastBOMItem(1);
+  QelBaseUnknown_var lower;
+  ASSERT_EQ(QelIDrwTableModel_var(table)->SplitTable(2, lower), kQelOk);
+  const QelIAnnBOMRepresentation_var moved = lower;
+  ASSERT_TRUE(moved);
+  EXPECT_TRUE(moved->HasAssociatedBOM());
+  EXPECT_FALSE(representation->HasAssociatedBOM());
+  EXPECT_EQ(Rows(table), 1);
+  EXPECT_EQ(Rows(QelIDftTable_var(lower)), 3);
+}
+
+// A default stored from a bill's table shows the bill, so the new piece cannot take it: the split
+// is refused and the table keeps its rows.
+TEST_F(TableBOMEditTest, ASplitThatTheBillRefusesLeavesTheTableWhole) {
+  QelIDrwDefault_var(table)->StoreAsDefault("DrwDressUp");
+  const std::vector<int> words = Words(table);
+  QelBaseUnknown_var lower;
+  EXPECT_TRUE(QelFailed(QelIDrwTableModel_var(table)->SplitTable(3, lower)));
+  EXPECT_FALSE(lower);
+  EXPECT_EQ(Rows(table), 4);
+  EXPECT_EQ(Words(table), words);
+  EXPECT_TRUE(representation->HasAssociatedBOM());
+  TakeFailedChecks();
 }
 
 }  // namespace

@@ -243,6 +243,8 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   const Items whole = ItemsOf(*table);
   QEL_REQUIRE(whole.first <= whole.last);
   if (bom) QEL_TRY(CheckSplitItems(*items, bom.Get(), whole));
+  // The table as it was, to write back should the bill refuse the pieces.
+  const QelRef<QelAnnTable> original = bom ? BuildAnnTable(feature) : nullptr;
   const QelRef<QelAnnTable> lower = SplitAnnTable(table.Get(), row);
   if (!lower) return kQelFail;
 
@@ -265,6 +267,12 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   CheckItemRange(*lower);
   CopyTableProperties(feature, created.Get());
   out = created;
-  if (bom) QEL_TRY(SplitItems(*items, *createdItems, bom.Get(), whole, kept, moved));
+  if (bom && QelFailed(SplitItems(*items, *createdItems, bom.Get(), whole, kept, moved))) {
+    // The bill refused a piece: the table takes its rows back, and the piece goes.
+    WriteBack(feature, original.Get(), true, result);
+    QelDeleteFeature(created);
+    out = nullptr;
+    return kQelFail;
+  }
   return result;
 }
