@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "QelDrwComplexTextRep.h"
 #include "QelEDrwAnnWithTextRangeVisu.h"
@@ -38,8 +39,8 @@ constexpr float kStaggerWidth = 4.0F / 3;
 constexpr float kFilletAngle = 45;
 constexpr float kCircle = 0.5F;
 constexpr float kMast = 1.5F;
-constexpr float kFullTurn = 6.2831853F;
-constexpr double kDiagonal = 0.70710678118654752;
+// cos 45°, the slant of a fillet's contour and finish.
+constexpr double kDiagonal = std::numbers::sqrt2 / 2;
 
 // From these versions on: the overrun lengthens the line, the texts stand in columns, the glyphs
 // and contours keep their own font, the reference box grows with the tail, the blanking covers the
@@ -702,7 +703,7 @@ void QelDrwWelding2DBagRep::AddJunctionMark(QelDrwWeldingJunction kind, QelDrwWe
     const float radius = kCircle * s;
     Grow(*symbol_, Qel2DBoundingBox(QelMathPoint2D{x0 - radius, -radius},
                                     QelMathPoint2D{x0 + radius, radius}));
-    symbol_->Add<Qel2DArcCircleGP>(attributes, QelMathPoint2D{x0, 0}, radius, 0.0, kFullTurn);
+    symbol_->Add<Qel2DArcCircleGP>(attributes, QelMathPoint2D{x0, 0}, radius);
     return;
   }
   if (kind != QelDrwWeldingJunction::FieldWeld) return;
