@@ -75,8 +75,22 @@ void QelDrwTextRunCache::Mirror(Shared stored) {
 
 void QelDrwTextRunCache::Parse() {
   QelDrwHeaderGroup& header = *Codec::GetHeaderGroup();
-  header.Clean();
-  Codec::Parse(mirrored_.get(), &runs_);
+  // The copies of a text share its stored string until they are edited: that very string, when it
+  // was the last parsed, gives its runs and header again without a second reading.
+  struct LastParse {
+    Shared stored;
+    QelListPtrQelDrwTextGroup runs;
+    QelDrwHeaderGroup header;
+  };
+  static LastParse last;
+  if (last.stored && last.stored.get() == mirrored_.get()) {
+    runs_ = last.runs;
+    header = last.header;
+  } else {
+    header.Clean();
+    Codec::Parse(mirrored_.get(), &runs_);
+    last = {mirrored_, runs_, header};
+  }
   KeepTables(header);
 }
 
