@@ -6,6 +6,7 @@
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/visu/QelILineicGraphicProperties.h"
 #include "platform/visu/QelIModelEvents.h"
@@ -33,10 +34,27 @@ bool HasSelection(QelBaseUnknown* table) {
 template <class Interface, class Visit>
 void ForEachCell(QelIDftTable& table, int firstRow, int firstColumn, int lastRow, int lastColumn,
                  Visit visit) {
+  // The cell texts are read once, in place of a look-up for each, when the table holds them all.
+  int rows = 0;
+  int columns = 0;
+  table.GetNbRows(&rows);
+  table.GetNbColumns(&columns);
+  QelListValQelBaseUnknown_var texts;
+  const QelISpecAttrAccess_var access = &table;
+  if (!access ||
+      access->GetListSize(QelKeySetDraftCatalog::GetKeyDrwTableCellList()) !=
+          std::int64_t{rows} * columns ||
+      QelFailed(table.GetCells(texts)) || texts.Size() != std::int64_t{rows} * columns) {
+    texts.RemoveAll();
+  }
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
       QelHandle<Interface> cell;
-      table.GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out()));
+      if (!texts.IsEmpty() && row >= 1 && row <= rows && column >= 1 && column <= columns) {
+        cell = QelHandle<Interface>(texts[(row - 1) * columns + column]);
+      } else {
+        table.GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out()));
+      }
       if (QEL_CHECK_POINTER(cell)) visit(*cell);
     }
   }
