@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <type_traits>
 #include <utility>
 
@@ -117,7 +118,13 @@ void QelFeature::TakeSlotValues(std::vector<QelAttrValue> values, std::uint64_t 
   own.reserve(std::max(values.size(), type_.HeldValues()));
   std::uint64_t written = 0;
   auto next = values.begin();
-  for (std::size_t slot = 0; slot < std::min(slots, kSparseSlots); ++slot) {
+  // Only the held slots and those that start as links need a look, in slot order.
+  const std::size_t sparse = std::min(slots, kSparseSlots);
+  const std::uint64_t inRange =
+      sparse >= kSparseSlots ? ~std::uint64_t{0} : (std::uint64_t{1} << sparse) - 1;
+  for (std::uint64_t looked = (held | type_.LinkSlots()) & inRange; looked != 0;
+       looked &= looked - 1) {
+    const auto slot = static_cast<std::size_t>(std::countr_zero(looked));
     const std::uint64_t bit = std::uint64_t{1} << slot;
     if (held & bit) {
       if (!IsSame(*next, startup[slot])) {
@@ -125,7 +132,7 @@ void QelFeature::TakeSlotValues(std::vector<QelAttrValue> values, std::uint64_t 
         written |= bit;
       }
       ++next;
-    } else if (std::holds_alternative<QelShared<QelLinkList>>(startup[slot])) {
+    } else {
       own.emplace_back();
       written |= bit;
     }

@@ -78,6 +78,12 @@ void QelLateType::Declare(QelAttrKey key, const QelAttrValue& value) {
     keys_.push_back(key);
     values_.emplace_back();
   }
-  values_[SlotOf(*key)] = value;
+  const std::size_t slot = SlotOf(*key);
+  values_[slot] = value;
+  if (slot < 64) {
+    const std::uint64_t bit = std::uint64_t{1} << slot;
+    linkSlots_ = std::holds_alternative<QelShared<QelLinkList>>(value) ? linkSlots_ | bit
+                                                                       : linkSlots_ & ~bit;
+  }
   for (QelLateType* derived : derived_) derived->Inherit(key, value);
 }

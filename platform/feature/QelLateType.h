@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <variant>
 #include <vector>
@@ -53,6 +54,8 @@ class QEL_API QelLateType {
   /// The most values that a feature of the type held so far, which a new one makes room for.
   std::size_t HeldValues() const { return heldValues_; }
   void NoteHeldValues(std::size_t count) const { heldValues_ = std::max(heldValues_, count); }
+  /// Bit n tells that slot n, of the first 64, starts as a list of links.
+  std::uint64_t LinkSlots() const { return linkSlots_; }
 
  private:
   static constexpr std::uint16_t kNoSlot = 0xFFFF;
@@ -71,4 +74,5 @@ class QEL_API QelLateType {
   std::vector<QelAttrValue> values_;
   std::vector<std::uint16_t> slots_;  // By key number.
   mutable std::size_t heldValues_ = 0;
+  std::uint64_t linkSlots_ = 0;
 };
