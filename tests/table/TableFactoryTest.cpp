@@ -1,6 +1,7 @@
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftStringList.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/knowledge/QelIUjoParmFactory.h"
 #include "platform/object/QelIUnknownList.h"
 #include "tests/table/PublicTableFixture.h"
@@ -74,6 +75,20 @@ TEST_F(TableFactoryTest, TableOfStringsNeedsAStringForEachCell) {
   const QelListValQelUnicodeString six{u"a", u"b", u"c", u"d", u"e", u"f"};
   ASSERT_EQ(factory->DuplicateTable(position, 2, 3, six, table), kQelOk);
   EXPECT_THAT(Texts(table), ElementsAre(u"a", u"b", u"c", u"d", u"e", u"f"));
+}
+
+TEST_F(TableFactoryTest, ATableOfStringsReadsEachCellOnceItIsMade) {
+  const double position[2] = {0, 0};
+  QelIDftTable_var table;
+  const QelListValQelUnicodeString strings{u"a", u"b\nc", u"", u"d", u"e", u"f"};
+  ASSERT_EQ(QelIAnnFactory_var(view)->DuplicateTable(position, 2, 3, strings, table), kQelOk);
+  const QelIDrwTextProperties_var properties = table.Get();
+  ASSERT_TRUE(properties);
+  QelBoolean bold = 1;
+  EXPECT_EQ(properties->GetBold(bold), kQelOk);
+  EXPECT_EQ(bold, 0);
+  ASSERT_EQ(Cell(table, 2, 3)->SetTextProperty(QelDrwTextProperty::Bold, 0, 0, 1), kQelOk);
+  EXPECT_EQ(properties->GetBold(bold), kQelNotUniform);
 }
 
 TEST_F(TableFactoryTest, HeadRowsThenBodyRowsAndCellsBeyondAListAreEmpty) {

@@ -1,5 +1,7 @@
 // The text properties of the cells that a table's editor has selected.
 
+#include <algorithm>
+
 #include "QelDrwPackedColor.h"
 #include "QelDrwTableHeldCells.h"
 #include "QelIDftSubTable.h"
@@ -38,6 +40,7 @@ class QelDftSubTable : public virtual QelIDftSubTable {
 namespace {
 
 thread_local QelDrwTableHeldCells* innermostHeld = nullptr;
+thread_local QelDrwTableAlikeCells* innermostAlike = nullptr;
 
 }  // namespace
 
@@ -57,11 +60,46 @@ QelDrwTableHeldCells::QelDrwTableHeldCells(QelBaseUnknown* table)
 
 QelDrwTableHeldCells::~QelDrwTableHeldCells() { innermostHeld = outer_; }
 
-const QelListValQelBaseUnknown_var* QelDrwTableHeldCells::Of(const QelIDftTable* table) {
+const QelDrwTableHeldCells* QelDrwTableHeldCells::Of(const QelIDftTable* table) {
   for (const QelDrwTableHeldCells* held = innermostHeld; held; held = held->outer_) {
-    if (held->table_.Get() == table) return held->texts_.IsEmpty() ? nullptr : &held->texts_;
+    if (held->table_.Get() == table) return held->texts_.IsEmpty() ? nullptr : held;
   }
   return nullptr;
+}
+
+QelDrwTableAlikeCells::QelDrwTableAlikeCells(QelBaseUnknown* table)
+    : table_(table), outer_(innermostAlike) {
+  innermostAlike = this;
+}
+
+QelDrwTableAlikeCells::~QelDrwTableAlikeCells() { innermostAlike = outer_; }
+
+bool QelDrwTableAlikeCells::Of(const QelIDftTable* table) {
+  for (const QelDrwTableAlikeCells* alike = innermostAlike; alike; alike = alike->outer_) {
+    if (alike->table_ && alike->table_.Get() == table) return true;
+  }
+  return false;
+}
+
+void QelDrwTableAlikeCells::Forget(const QelIDftTable* table) {
+  for (QelDrwTableAlikeCells* alike = innermostAlike; alike; alike = alike->outer_) {
+    if (alike->table_.Get() == table) alike->table_.Reset();
+  }
+}
+
+void* QelDrwTableHeldCells::CellAs(int place, const QelIID& iid) const {
+  // Marks a cell not asked yet; the held texts keep every answer alive.
+  static char unasked;
+  auto asked = std::ranges::find(asked_, iid, &Asked::iid);
+  if (asked == asked_.end()) {
+    asked = asked_.insert(asked_.end(), {iid, std::vector<void*>(texts_.Items().size(), &unasked)});
+  }
+  void*& cell = asked->cells[static_cast<std::size_t>(place) - 1];
+  if (cell == &unasked) {
+    const QelBaseUnknown_var& text = texts_[place];
+    cell = text ? text->FindInterface(iid) : nullptr;
+  }
+  return cell;
 }
 
 namespace {
@@ -124,8 +162,9 @@ class SelectedCells {
     QEL_REQUIRE(firstRow_ <= lastRow_ && lastRow_ <= rows && firstColumn_ <= lastColumn_ &&
                 lastColumn_ <= columns);
     // One read of every cell, in place of a look-up for each, unless they are held already.
-    if (const QelListValQelBaseUnknown_var* held = QelDrwTableHeldCells::Of(table_.Get())) {
-      cells_ = held;
+    if (const QelDrwTableHeldCells* held = QelDrwTableHeldCells::Of(table_.Get())) {
+      held_ = held;
+      cells_ = &held->Texts();
       return kQelOk;
     }
     if (QelFailed(table_->GetCells(texts_)) || texts_.Size() != rows * columns) texts_.RemoveAll();
@@ -136,7 +175,10 @@ class SelectedCells {
   /// The text of a cell of the table, asked for `Interface`; empty when it has none.
   template <class Interface>
   QelHandle<Interface> Cell(int row, int column) const {
-    if (!cells_->IsEmpty()) return QelHandle<Interface>((*cells_)[(row - 1) * columns_ + column]);
+    const int place = (row - 1) * columns_ + column;
+    if (held_)
+      return QelHandle<Interface>(static_cast<Interface*>(held_->CellAs(place, Interface::kIID)));
+    if (!cells_->IsEmpty()) return QelHandle<Interface>((*cells_)[place]);
     QelHandle<Interface> cell;
     table_->GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out()));
     return cell;
@@ -211,13 +253,13 @@ class SelectedCells {
   QelResult ReadProperty(Property property, Value& value, int& uniform) {
     QEL_TRY(Open());
     Reading<Value> answer;
-    if (const auto cell = Cell<QelIDrwSubString>(firstRow_, firstColumn_)) {
-      cell->GetParameter(property, answer.value, answer.uniform);
-    }
+    const auto first = Cell<QelIDrwSubString>(firstRow_, firstColumn_);
+    if (first) first->GetParameter(property, answer.value, answer.uniform);
     value = answer.value;
     uniform = answer.uniform;
     if (uniform == 0) return kQelNotUniform;
     if (IsOneCell()) return kQelOk;
+    if (first && QelDrwTableAlikeCells::Of(table_.Get())) return kQelOk;
     bool differs = false;
     QEL_TRY(ForEach([&](int row, int column) {
       const QelIDrwSubString_var cell = Cell<QelIDrwSubString>(row, column);
@@ -241,6 +283,7 @@ class SelectedCells {
   int columns_ = 0;
   QelListValQelBaseUnknown_var texts_;
   const QelListValQelBaseUnknown_var* cells_ = &texts_;
+  const QelDrwTableHeldCells* held_ = nullptr;
 };
 
 }  // namespace

@@ -176,6 +176,8 @@ QelResult QelDftTableElementWithStyle::ApplyCellTextStyle(const QelIDftStyle& st
       static_cast<QelDrwUnitDisplayMode>(ReadChoice(style, {prefix, "DisplayUnit"}, kSwitches)));
   properties->SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kSwitches));
   ApplyScriptFactors(style, prefix, *properties);
+  // Bands and layouts that follow may set cells apart.
+  QelDrwTableAlikeCells::Forget(QelIDftTable_var(this).Get());
   return kQelOk;
 }
 

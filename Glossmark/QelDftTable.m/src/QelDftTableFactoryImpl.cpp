@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "QelDftCreationGuard.h"
+#include "QelDrwTableHeldCells.h"
 #include "QelDrwTableWords.h"
 #include "QelIDrwTableModel.h"
 
@@ -346,7 +347,11 @@ QelResult QelDftTableFactoryImpl::CreateTableFromStrings(const double position[2
   model->ActivateOrientInDitto();
   const Contents contents{nullptr, nullptr, nullptr, &strings};
   QEL_TRY(CreateCells(feature, rows, columns, contents, false, 0.0F, 0.0F));
-  QEL_REQUIRE(QelSucceeded(SetInContext(feature)));
+  {
+    // Copies of one prototype with plain strings, the cells take the table's style alike.
+    const QelDrwTableAlikeCells alike(feature.Get());
+    QEL_REQUIRE(QelSucceeded(SetInContext(feature)));
+  }
   const QelIDrwAnnotation_var annotation = feature;
   QEL_REQUIRE_HANDLE(annotation);
   annotation->SetPosition(position[0], position[1]);
