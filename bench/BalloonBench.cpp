@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <random>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "QelIAnnFactory.h"
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIDftBalloon.h"
@@ -54,23 +54,10 @@ void MeasureInNewViews(benchmark::State& state, Prepare prepare, Measured measur
   state.SetItemsProcessed(state.iterations() * state.range());
 }
 
-double BytesInUse() { return static_cast<double>(mallinfo2().uordblks); }
-
-double BytesPerBalloon(int count) {
-  DraftingDocument document;
-  const QelIView_var view = document.AddView();
-  const double before = BytesInUse();
-  FillWithBalloons(view, count);
-  return (BytesInUse() - before) / count;
-}
-
 void BalloonCreateAndDraw(benchmark::State& state) {
-  const auto count = static_cast<int>(state.range());
-  // Coming first, this also lets the large case reuse memory, as the small one does.
-  state.counters["bytes_per_balloon"] = BytesPerBalloon(count);
-  MeasureInNewViews(
-      state, [](const QelIView_var&) {},
-      [count](const QelIView_var& view) { FillWithBalloons(view, count); });
+  MeasureCreateAndDraw(state, [](const QelIView_var& view, int number) {
+    NewDrawnBalloon(*QelIAnnFactory_var(view), number);
+  });
 }
 BENCHMARK(BalloonCreateAndDraw)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

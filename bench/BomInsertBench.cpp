@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "QelDrwTableServices.h"
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 
@@ -18,32 +19,27 @@ std::filesystem::path WriteBill(int rows) {
   return path;
 }
 
-/// A separated-values bill inserted from the top of a sheet, 40 rows a piece.
+/// The bill at `path` inserted into `view` from the top of its sheet, 40 rows a piece.
+void InsertBill(const std::filesystem::path& path, const QelIView_var& view) {
+  BOMData block;
+  block.fileName = path.string();
+  block.view = view;
+  block.dataOnly = 1;
+  block.positionChecks = 1;
+  block.fixedRowsPerPiece = 1;
+  block.rowsPerPiece = 40;
+  block.initialPosition[0] = block.currentPosition[0] = 20;
+  block.initialPosition[1] = block.currentPosition[1] = 280;
+  benchmark::DoNotOptimize(QelDrwTableServices::InsertBOM(block));
+}
+
+/// A separated-values bill inserted over as many sheets as it needs; items are its lines.
 void BomInsert(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range());
   const std::filesystem::path path = WriteBill(rows);
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      DraftingDocument document;
-      BOMData block;
-      block.fileName = path.string();
-      block.view = document.AddView();
-      block.dataOnly = 1;
-      block.positionChecks = 1;
-      block.fixedRowsPerPiece = 1;
-      block.rowsPerPiece = 40;
-      block.initialPosition[0] = block.currentPosition[0] = 20;
-      block.initialPosition[1] = block.currentPosition[1] = 280;
-      state.ResumeTiming();
-      benchmark::DoNotOptimize(QelDrwTableServices::InsertBOM(block));
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-  }
+  MeasureInNewDocuments(state, rows, [&path](const QelIView_var& view) { InsertBill(path, view); });
   std::filesystem::remove(path);
-  state.SetItemsProcessed(state.iterations() * state.range());
 }
-BENCHMARK(BomInsert)->Arg(500)->Arg(5'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BomInsert)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "QelIAnnFactory.h"
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIDftCoordDimension.h"
 #include "platform/annotation/QelIDrwText.h"
+#include "platform/visu/Qel2DRep.h"
+#include "platform/visu/QelI2DGeoVisu.h"
 
 namespace {
 
@@ -15,21 +18,32 @@ struct Hole {
   QelIDftCoordDimension_var dimension;
 };
 
-std::vector<Hole> DimensionHoles(const QelIView_var& view, int count) {
+/// The centre of a hole, as a point of the view's geometry, and its dimension.
+Hole DimensionHole(const QelIView_var& view, int number) {
   constexpr int kColumns = 100;
   constexpr double kPitch = 20;
-  const QelIAnnFactory_var factory = view;
+  const double point[] = {number % kColumns * kPitch, number / kColumns * kPitch};
+  const double position[] = {point[0] + 8, point[1] + 6};
+  Hole hole{AddPoint(view, {point[0], point[1]}), nullptr};
+  QelIAnnFactory_var(view)->CreateDftCoordDimension(point, hole.centre.Get(), position, false,
+                                                    hole.dimension.Out());
+  return hole;
+}
+
+std::vector<Hole> DimensionHoles(const QelIView_var& view, int count) {
   std::vector<Hole> holes;
-  for (int number = 0; number < count; ++number) {
-    const double point[] = {number % kColumns * kPitch, number / kColumns * kPitch};
-    const double position[] = {point[0] + 8, point[1] + 6};
-    Hole hole{AddPoint(view, {point[0], point[1]}), nullptr};
-    factory->CreateDftCoordDimension(point, hole.centre.Get(), position, false,
-                                     hole.dimension.Out());
-    holes.push_back(hole);
-  }
+  for (int number = 0; number < count; ++number) holes.push_back(DimensionHole(view, number));
   return holes;
 }
+
+/// A hole's centre and its dimension, made and drawn.
+void CoordDimensionCreateAndDraw(benchmark::State& state) {
+  MeasureCreateAndDraw(state, [](const QelIView_var& view, int number) {
+    const Hole hole = DimensionHole(view, number);
+    if (const QelI2DGeoVisu_var visu = hole.dimension) benchmark::DoNotOptimize(visu->GiveRep());
+  });
+}
+BENCHMARK(CoordDimensionCreateAndDraw)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // One hole moves; its dimension follows and is read. No other dimension is looked at.
 void CoordDimensionFollow(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include "QelDrwCSVTableGenerator.h"
 #include "QelIDrwTableModel.h"
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIDftTable.h"
@@ -49,21 +50,13 @@ void CsvImport(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range(0));
   const double maxHeight = state.range(1) ? 40.5 * RowHeight() : 0.0;
   const std::string path = FileOf(rows);
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      DraftingDocument document;
-      QelIView_var view = document.AddView();
-      state.ResumeTiming();
-      if (QelDrwCSVTableGenerator::CreateTableFromCSVFile(view, {20, 280}, maxHeight, path,
-                                                          nullptr) != kQelOk) {
-        state.SkipWithError("the import failed");
-      }
-      state.PauseTiming();
+  MeasureInNewDocuments(state, rows * kColumns, [&](const QelIView_var& view) {
+    QelIView_var into = view;
+    if (QelDrwCSVTableGenerator::CreateTableFromCSVFile(into, {20, 280}, maxHeight, path,
+                                                        nullptr) != kQelOk) {
+      state.SkipWithError("the import failed");
     }
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * rows * kColumns);
+  });
 }
 BENCHMARK(CsvImport)
     ->Args({1'000, 0})

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "QelIAnnFactory.h"
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIDftDatumFeature.h"
@@ -35,19 +36,9 @@ void AddDrawnDatum(QelIAnnFactory& factory, int number) {
 }
 
 void DatumCreateAndDraw(benchmark::State& state) {
-  const auto count = static_cast<int>(state.range());
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      DraftingDocument document;
-      const QelIAnnFactory_var factory = document.AddView();
-      state.ResumeTiming();
-      for (int number = 0; number < count; ++number) AddDrawnDatum(*factory, number);
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range());
+  MeasureCreateAndDraw(state, [](const QelIView_var& view, int number) {
+    AddDrawnDatum(*QelIAnnFactory_var(view), number);
+  });
 }
 BENCHMARK(DatumCreateAndDraw)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

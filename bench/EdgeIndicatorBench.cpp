@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
+
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
@@ -23,34 +24,10 @@ void AddDrawnIndicator(QelIAnnIndicatorEdgeFactory& factory, int number) {
   if (const QelI2DGeoVisu_var visu = edge) benchmark::DoNotOptimize(visu->GiveRep());
 }
 
-void FillWithIndicators(const QelIView_var& view, int count) {
-  const QelIAnnIndicatorEdgeFactory_var factory = view;
-  for (int number = 0; number < count; ++number) AddDrawnIndicator(*factory, number);
-}
-
-double BytesPerIndicator(int count) {
-  DraftingDocument document;
-  const QelIView_var view = document.AddView();
-  const auto before = static_cast<double>(mallinfo2().uordblks);
-  FillWithIndicators(view, count);
-  return (static_cast<double>(mallinfo2().uordblks) - before) / count;
-}
-
 void EdgeIndicatorCreateAndDraw(benchmark::State& state) {
-  const auto count = static_cast<int>(state.range());
-  state.counters["bytes_per_indicator"] = BytesPerIndicator(count);
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      DraftingDocument document;
-      const QelIView_var view = document.AddView();
-      state.ResumeTiming();
-      FillWithIndicators(view, count);
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range());
+  MeasureCreateAndDraw(state, [](const QelIView_var& view, int number) {
+    AddDrawnIndicator(*QelIAnnIndicatorEdgeFactory_var(view), number);
+  });
 }
 BENCHMARK(EdgeIndicatorCreateAndDraw)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

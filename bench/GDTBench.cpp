@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "QelIAnnFactory.h"
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
@@ -67,22 +68,10 @@ QelIDftGDT_var NewCompositeFrame(const QelIView_var& view, int number) {
 }
 
 void GDTFrameBuild(benchmark::State& state) {
-  const auto count = static_cast<int>(state.range());
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      DraftingDocument document;
-      const QelIView_var view = document.AddView();
-      state.ResumeTiming();
-      for (int number = 0; number < count; ++number) {
-        const QelIDftGDT_var frame = NewCompositeFrame(view, number);
-        benchmark::DoNotOptimize(QelI2DGeoVisu_var(frame)->GiveRep());
-      }
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * count);
+  MeasureCreateAndDraw(state, [](const QelIView_var& view, int number) {
+    const QelIDftGDT_var frame = NewCompositeFrame(view, number);
+    benchmark::DoNotOptimize(QelI2DGeoVisu_var(frame)->GiveRep());
+  });
 }
 BENCHMARK(GDTFrameBuild)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

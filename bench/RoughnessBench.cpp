@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "QelIAnnFactory.h"
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
@@ -35,33 +35,10 @@ QelIDftRough_var AddDrawnRough(QelIAnnFactory& factory, int number) {
   return rough;
 }
 
-void FillWithRoughs(const QelIAnnFactory_var& factory, int count) {
-  for (int number = 0; number < count; ++number) AddDrawnRough(*factory, number);
-}
-
-double BytesPerRough(int count) {
-  DraftingDocument document;
-  const QelIAnnFactory_var factory = document.AddView();
-  const auto before = static_cast<double>(mallinfo2().uordblks);
-  FillWithRoughs(factory, count);
-  return (static_cast<double>(mallinfo2().uordblks) - before) / count;
-}
-
 void RoughnessCreateAndDraw(benchmark::State& state) {
-  const auto count = static_cast<int>(state.range());
-  state.counters["bytes_per_symbol"] = BytesPerRough(count);
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      DraftingDocument document;
-      const QelIAnnFactory_var factory = document.AddView();
-      state.ResumeTiming();
-      FillWithRoughs(factory, count);
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range());
+  MeasureCreateAndDraw(state, [](const QelIView_var& view, int number) {
+    AddDrawnRough(*QelIAnnFactory_var(view), number);
+  });
 }
 BENCHMARK(RoughnessCreateAndDraw)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "QelIAnnFactory.h"
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
@@ -46,20 +47,10 @@ QelIDftWelding_var AddDrawnWelding(QelIAnnFactory& factory, int number) {
 }
 
 void WeldingCreateAndDraw(benchmark::State& state) {
-  const auto count = static_cast<int>(state.range());
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      DraftingDocument document;
-      const QelIAnnFactory_var factory = document.AddView();
-      state.ResumeTiming();
-      for (int number = 0; number < count; ++number) AddDrawnWelding(*factory, number);
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range());
+  MeasureCreateAndDraw(state, [](const QelIView_var& view, int number) {
+    AddDrawnWelding(*QelIAnnFactory_var(view), number);
+  });
 }
-BENCHMARK(WeldingCreateAndDraw)->Arg(1'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeldingCreateAndDraw)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,6 +30,7 @@ enum class QelSymbolType : int;
 /// Points are x and y in the coordinates of the view. An output must arrive empty and leaves with
 /// one reference; a failure gives a negative code or an empty handle. The dimensions and the
 /// `QelIDrw…` kinds other than the text are the platform's, and their arguments its business.
+/// The host calls the operations by their place in this table, so their order is fixed.
 class QelIAnnFactory : public virtual QelBaseUnknown {
   QEL_INTERFACE_WITH_IID(QelIAnnFactory, QelBaseUnknown, "4D85EEEE-DA66-46FF-A6D9-9729BA9EC4D3");
 
@@ -103,6 +104,8 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   virtual QelResult CreateDftArrow(const double head[2], const double tail[2], QelIDftArrow** arrow,
                                    QelSymbolType headSymbol, QelSymbolType tailSymbol,
                                    QelBaseUnknown* headElement, QelBaseUnknown* tailElement) = 0;
+  /// A roughness symbol at `position`, without texts or leader.
+  virtual QelResult CreateDftRough(const double position[2], QelIDftRough** rough) = 0;
 
   /// An empty text.
   virtual QelResult CreateDftText(const double position[2], QelIDftText** text) = 0;
@@ -159,8 +162,12 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   /// A balloon at `position` whose leader ends at `anchor`.
   virtual QelResult CreateDftBalloon(const double anchor[2], const double position[2],
                                      const QelUnicodeString& string, QelIDftBalloon** balloon) = 0;
-  /// A roughness symbol at `position`, without texts or leader.
-  virtual QelResult CreateDftRough(const double position[2], QelIDftRough** rough) = 0;
+  /// A datum target at `position` whose leader ends at `anchor`, with the startup's texts.
+  virtual QelResult CreateDftDatumTarget(const double anchor[2], const double position[2],
+                                         QelIDftDatumTarget** target) = 0;
+  /// A datum feature at `position` whose leader ends at `anchor`, with the startup's label.
+  virtual QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
+                                          QelIDftDatumFeature** feature) = 0;
 
   virtual QelResult CreateBrokenAnnotation(QelIAEntity* entity, QelIDrwAnnBroken_var& broken) = 0;
   virtual QelResult CreateBrokenAnnotationFromDimension(QelIDrwDimDimension* dimension,
@@ -171,12 +178,5 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   virtual QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
                                             const double position[2], bool inSpace,
                                             QelIDftCoordDimension** dimension) = 0;
-
-  /// A datum target at `position` whose leader ends at `anchor`, with the startup's texts.
-  virtual QelResult CreateDftDatumTarget(const double anchor[2], const double position[2],
-                                         QelIDftDatumTarget** target) = 0;
-  /// A datum feature at `position` whose leader ends at `anchor`, with the startup's label.
-  virtual QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
-                                          QelIDftDatumFeature** feature) = 0;
 };
 using QelIAnnFactory_var = QelHandle<QelIAnnFactory>;

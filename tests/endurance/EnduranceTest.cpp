@@ -32,7 +32,12 @@
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDftWelding.h"
+#include "platform/annotation/QelIDrwBalloon.h"
+#include "platform/annotation/QelIDrwDatum.h"
 #include "platform/annotation/QelIDrwDefault.h"
+#include "platform/annotation/QelIDrwGDT.h"
+#include "platform/annotation/QelIDrwMigrate.h"
+#include "platform/annotation/QelIDrwRough.h"
 #include "platform/annotation/QelIDrwSubString.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
@@ -40,6 +45,9 @@
 #include "platform/drafting/QelDrwError.h"
 #include "platform/drafting/QelIAnnIsolate.h"
 #include "platform/drafting/QelIDftStyle.h"
+#include "platform/feature/QelFeatureInterfaces.h"
+#include "platform/feature/QelLateType.h"
+#include "platform/feature/QelOsmSUHandler.h"
 #include "platform/feature/QelSpecTransaction.h"
 #include "platform/system/QelLog.h"
 #include "platform/visu/QelI2DGeoVisu.h"
@@ -114,6 +122,8 @@ class Episode {
                                    &Episode::EditRoughness,
                                    &Episode::EditWelding,
                                    &Episode::EditEdgeIndicator,
+                                   &Episode::CreateEarlier,
+                                   &Episode::Renew,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -247,6 +257,42 @@ class Episode {
         factory->CreateDftArrow(dice_.Point(), dice_.Point(), arrow.Out(), Symbol(), Symbol(),
                                 Element(), Element());
         return Keep(arrow);
+    }
+  }
+
+  // An annotation of an earlier release, as a stored document brings it.
+  void CreateEarlier() {
+    const QelIView_var view = dice_.Pick(views_);
+    if (dice_.OneIn(3)) {
+      QelIDrwCoordDimension_var dimension;
+      QelIAnnFactory_var(view)->CreateDrwCoordDimension(dice_.Point(), Element(), dice_.Point(),
+                                                        dimension, dice_.OneIn(2));
+      return Keep(dimension);
+    }
+    constexpr const char* kEarlierTypes[] = {DfDrwBalloon, DfDrwDatumFeature, DfDrwDatumTarget,
+                                             DfDrwGDT, DfDrwRough};
+    const QelIDrwDressUp_var annotations = view->GetDressUp();
+    if (!annotations) return;  // a deleted view
+    const QelISpecObject_var earlier =
+        QelOsmSUHandler(*QelLateType::Find(dice_.Pick(kEarlierTypes)))
+            .Instanciate(document_.Container());
+    annotations->AddAnnotation(earlier);
+    Keep(earlier);
+  }
+
+  // Brings the target, or every annotation of a view, to the current release.
+  void Renew() {
+    TryOneOf<QelIVurUpgrade>([](QelIVurUpgrade& upgrade) { return upgrade.Upgrade(); });
+    if (dice_.OneIn(4)) {
+      QelMigrateAnnotations(*dice_.Pick(views_));
+      return;
+    }
+    const QelIDrwMigrate_var earlier = target_;
+    QelIDrwAnnotation_var migrated;
+    if (earlier && QelSucceeded(earlier->Migrate(QelIDrwAnnotation::kIID,
+                                                 reinterpret_cast<void**>(migrated.Out())))) {
+      Keep(migrated);
+      if (dice_.OneIn(2)) QelDeleteFeature(target_);
     }
   }
 
@@ -722,12 +768,14 @@ class Episode {
 
   void Move() {
     const QelIDrwAnnotationComponent_var annotation = target_;
+    const QelI2DGeoVisu_var display = target_;
     // A coordinate dimension that lost its leader refuses to build, and keeps the rep it had.
-    if (!annotation || QelFailed(annotation->Build())) return;
+    // The annotations of earlier releases have no display.
+    if (!annotation || !display || QelFailed(annotation->Build())) return;
     const bool wasOrdinary = IsOrdinary(PointsOf(Recorder(annotation)));
     annotation->Move(dice_.Real(20), dice_.Real(20));
     const Recorder moved(annotation);
-    QelI2DGeoVisu_var(annotation)->SetRepNotUpToDate();
+    display->SetRepNotUpToDate();
     const Recorder rebuilt(annotation);
     const auto shifted = PointsOf(moved), fresh = PointsOf(rebuilt);
     if (!wasOrdinary || !IsOrdinary(shifted) || !IsOrdinary(fresh)) return;

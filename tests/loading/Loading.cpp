@@ -1,10 +1,27 @@
 // Loads the library at run time, as its real host does, from the path given as the only argument.
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iterator>
 
 #include "QelIAnnFactory.h"
 
+#include "platform/annotation/QelIDftArrow.h"
+#include "platform/annotation/QelIDftBalloon.h"
+#include "platform/annotation/QelIDftCoordDimension.h"
+#include "platform/annotation/QelIDftDatumFeature.h"
+#include "platform/annotation/QelIDftDatumTarget.h"
+#include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftLeader.h"
+#include "platform/annotation/QelIDftRough.h"
+#include "platform/annotation/QelIDftTable.h"
+#include "platform/annotation/QelIDftText.h"
+#include "platform/annotation/QelIDftWelding.h"
+#include "platform/drafting/QelDftStandard.h"
+#include "platform/drafting/QelIDftAnnDataFromStd.h"
 #include "platform/drafting/QelIDrawing.h"
 #include "platform/feature/QelDocument.h"
 #include "tests/loading/SharedLibrary.h"
@@ -16,8 +33,134 @@ void Expect(bool holds, const char* claim) {
   if (!holds) std::exit(EXIT_FAILURE);
 }
 
+/// A view on the sheet of a drawing to the ISO standard.
 QelIView_var NewView(QelDocument& document) {
-  return QelIDrwFactory_var(document.GetContainer())->CreateView(DfView);
+  const QelIDrwFactory_var factory = document.GetContainer();
+  const QelIDrawing_var drawing =
+      factory->CreateDrawing(QelMake<QelDftStandard>(DftStandardName_ISO));
+  const QelISheet_var sheet = factory->CreateSheet(420, 297);
+  drawing->AddSheet(sheet);
+  QelIView_var view = factory->CreateView(DfView);
+  sheet->AddView(view);
+  return view;
+}
+
+/// The place of a virtual operation in its class's table, by the common C++ ABI that both the
+/// Linux and the MinGW builds follow: the pointer to a virtual member holds its byte offset + 1.
+template <class Operation>
+std::ptrdiff_t PlaceOf(Operation QelIAnnFactory::*operation) {
+  struct {
+    std::ptrdiff_t pointer, adjustment;
+  } parts;
+  static_assert(sizeof(operation) == sizeof(parts));
+  std::memcpy(&parts, &operation, sizeof(parts));
+  return (parts.pointer - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+
+using F = QelIAnnFactory;
+template <class Signature>
+using Op = Signature F::*;
+
+// The operations in the order the host calls them by.
+const std::ptrdiff_t kPlaces[] = {
+    PlaceOf(
+        Op<QelIDrwDimDimension_var(QelDimType, const QelBaseUnknown_var&, const QelBaseUnknown_var&,
+                                   const QelBaseUnknown_var&, QelIProduct*, int, const double*, int,
+                                   const QelMathTransformation*, QelISpecObject*)>(
+            &F::CreateDimension)),
+    PlaceOf(
+        Op<QelIDrwDimDimension_var(QelDimType, const QelBaseUnknown_var&, const QelBaseUnknown_var&,
+                                   int, const double*, int, const QelMathTransformation*)>(
+            &F::CreateDimension)),
+    PlaceOf(
+        Op<QelResult(const QelDimensionDefinition*, QelIDrwDimDimension**)>(&F::CreateDimension)),
+    PlaceOf(Op<QelIDrwDimDimension_var(QelDimType, QelBaseUnknown* const*, int, const double*,
+                                       QelDimMeasuringMode, QelDimRepresentationMode,
+                                       const QelAnnDirection*, int, int, bool)>(
+        &F::CreateDrwDimension)),
+    PlaceOf(Op<QelIDrwDimDimension_var(QelDimType, const QelListPtrQelAnnSelection&, const double*,
+                                       QelDimMeasuringMode, QelDimRepresentationMode,
+                                       const QelAnnDirection*, int, int, bool)>(
+        &F::CreateDrwDimension)),
+    PlaceOf(&F::CreateDrwCoordDimension),
+    PlaceOf(&F::CreateAttachedText),
+    PlaceOf(&F::CreateTextWithLeader),
+    PlaceOf(&F::CreateTextFromModel),
+    PlaceOf(&F::CreateTextAt),
+    PlaceOf(&F::CreateDefaultText),
+    PlaceOf(&F::CreateFeatText),
+    PlaceOf(&F::CreateBalloon),
+    PlaceOf(&F::CreateDatumFeature),
+    PlaceOf(&F::CreateDatumTarget),
+    PlaceOf(Op<QelHandle<QelIDrwGDT>(double, double)>(&F::CreateGDT)),
+    PlaceOf(Op<QelHandle<QelIDrwGDT>()>(&F::CreateGDT)),
+    PlaceOf(Op<QelIDrwRough_var(double, double, double, const QelUnicodeString*, int, int, int)>(
+        &F::CreateDrwRoughness)),
+    PlaceOf(Op<QelIDrwRough_var(double, double, const QelUnicodeString*)>(&F::CreateDrwRoughness)),
+    PlaceOf(&F::CreateArrow),
+    PlaceOf(&F::CreateDftArrow),
+    PlaceOf(&F::CreateDftRough),
+    PlaceOf(&F::CreateDftText),
+    PlaceOf(&F::CreateDimSystem),
+    PlaceOf(&F::CreateDftTextFromString),
+    PlaceOf(&F::InstantiateTextWithParameters),
+    PlaceOf(&F::CreateDftGDT),
+    PlaceOf(&F::CreateDftWelding),
+    PlaceOf(&F::InsertTableCells),
+    PlaceOf(&F::DuplicateTable),
+    PlaceOf(&F::CreateTable),
+    PlaceOf(&F::CreateTableFromTextLists),
+    PlaceOf(&F::CreateTableFromLists),
+    PlaceOf(&F::CreateBOMTable),
+    PlaceOf(&F::CreateDftBalloon),
+    PlaceOf(&F::CreateDftDatumTarget),
+    PlaceOf(&F::CreateDftDatumFeature),
+    PlaceOf(&F::CreateBrokenAnnotation),
+    PlaceOf(&F::CreateBrokenAnnotationFromDimension),
+    PlaceOf(&F::CreateDftCoordDimension),
+};
+
+bool InDocumentedOrder() {
+  for (std::size_t place = 1; place < std::size(kPlaces); ++place) {
+    if (kPlaces[place] != kPlaces[place - 1] + 1) return false;
+  }
+  return std::size(kPlaces) == 40;
+}
+
+/// Makes one annotation of each kind through the factory, and tells whether all came.
+bool MakesEveryKind(QelIAnnFactory& factory) {
+  const double at[] = {50, 50}, tip[] = {20, 20};
+  QelIDftText_var text;
+  QelIDftArrow_var arrow;
+  QelIDftRough_var rough;
+  QelIDftLeader_var leader;
+  QelIDftGDT_var frame;
+  QelIDftWelding_var welding;
+  QelIDftTable_var table;
+  QelIDftBalloon_var balloon;
+  QelIDftDatumTarget_var target;
+  QelIDftDatumFeature_var feature;
+  QelIDftCoordDimension_var dimension;
+  const std::function<QelResult()> kinds[] = {
+      [&] { return factory.CreateDftText(at, text.Out()); },
+      [&] {
+        return factory.CreateDftArrow(tip, at, arrow.Out(), QelSymbolType{}, QelSymbolType{},
+                                      nullptr, nullptr);
+      },
+      [&] { return factory.CreateDftRough(at, rough.Out()); },
+      [&] { return factory.CreateDftGDT(-1, tip, at, leader.Out(), frame.Out()); },
+      [&] { return factory.CreateDftWelding(at, welding.Out(), nullptr, nullptr); },
+      [&] { return factory.CreateTable(at, 2, 3, 10, 30, table.Out(), nullptr); },
+      [&] { return factory.CreateDftBalloon(tip, at, QelUnicodeString("1"), balloon.Out()); },
+      [&] { return factory.CreateDftDatumTarget(tip, at, target.Out()); },
+      [&] { return factory.CreateDftDatumFeature(tip, at, feature.Out()); },
+      [&] { return factory.CreateDftCoordDimension(tip, &factory, at, false, dimension.Out()); },
+  };
+  for (const auto& make : kinds) {
+    if (make() != kQelOk) return false;
+  }
+  return text && arrow && rough && frame && welding && table && balloon && target && feature &&
+         dimension;
 }
 
 // The document is closed first, since the library's extensions live as long as their objects.
@@ -29,6 +172,8 @@ void UseLoadedLibrary(const char* path) {
   const SharedLibrary library(path);
   Expect(library.IsLoaded(), "the library loads");
   Expect(QelAnswers<QelIAnnFactory>(view), "once it is loaded, the same view has one");
+  Expect(InDocumentedOrder(), "its operations stand in their documented order");
+  Expect(MakesEveryKind(*QelIAnnFactory_var(view)), "it makes every kind");
 
   auto* create =
       library.Find<QelIAnnFactory*(QelBaseUnknown*)>("CreateBOAQelIAnnFactoryQelEViewAnnFactory");
