@@ -193,6 +193,12 @@ class SelectedCells {
            firstColumn_ == lastColumn_ && lastColumn_ <= columns_;
   }
   bool IsOneCell() const { return firstRow_ == lastRow_ && firstColumn_ == lastColumn_; }
+  /// The first cell of the block by `Interface`, when every cell of the table reads as it does.
+  template <class Interface>
+  QelHandle<Interface> AlikeFirstCell() {
+    if (QelFailed(Open()) || !QelDrwTableAlikeCells::Of(table_.Get())) return {};
+    return Cell<Interface>(firstRow_, firstColumn_);
+  }
 
   /// Row by row, while `visit` (row, column) answers true.
   template <class Visit>
@@ -379,7 +385,17 @@ QelResult QelDftSubTable::GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) {
 }
 
 QelResult QelDftSubTable::SetUnitDisplayMode(const QelDrwUnitDisplayMode& mode) {
+  using enum QelDrwUnitDisplayMode;
   SelectedCells cells(this);
+  // A cell that already shows or hides the units as asked is left as it is, and so are all when
+  // they read alike.
+  if (const auto first = cells.AlikeFirstCell<QelIDrwTextProperties>()) {
+    QelDrwUnitDisplayMode current = Shown;
+    if (QelSucceeded(first->GetUnitDisplayMode(current)) &&
+        (current != Hidden) == (mode != Hidden)) {
+      return kQelOk;
+    }
+  }
   return cells.ForEach([&](int row, int column) {
     if (const auto cell = cells.Cell<QelIDrwTextProperties>(row, column)) {
       cell->SetUnitDisplayMode(mode);
