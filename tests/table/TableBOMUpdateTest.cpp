@@ -6,6 +6,7 @@
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwTableAssociation.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelIDftGenView.h"
 #include "tests/support/FailedChecks.h"
 #include "tests/support/Printers.h"
 
@@ -64,6 +65,56 @@ TEST_F(BomUpdate, ATableOfAProductShowsItsSectionAndRecapitulationAtEachBuild) {
   QelISpecObject_var(table)->Update();
   EXPECT_EQ(Tables(), 2);
   EXPECT_EQ(Column(table, 2).back(), "P4");
+}
+
+TEST_F(BomUpdate, ATableInAViewGeneratedFromAProductShowsThatProductsBill) {
+  // The document's first root is the assembly; the view is generated from a second root.
+  MakeAssembly(2);
+  const QelIProduct_var gear = QelProductServices::CreateRoot(document.Container(), u"GEAR");
+  QelIAsmBom_var(gear)->SetProperties({u"Number", u"Part Number"}, {4, 8});
+  QelIAsmBom_var(gear)->SetRecapProperties({u"Part Number", u"Quantity"}, {8, 4});
+  for (const char16_t* part : {u"G1", u"G2", u"G3"}) {
+    const QelIProduct_var component = QelProductServices::AddComponent(gear, part);
+    QelProductServices::SetProperty(component, u"Number", part + 1);
+  }
+  const QelIDftGenView_var generation = QelIDftView_var(view)->GetGenView();
+  ASSERT_TRUE(generation);
+  const QelIDftTable_var table = OneCell();
+  ASSERT_EQ(table->AddPSLink(gear.Get()), kQelOk);
+
+  const auto build = [&] {
+    QelISpecObject_var(table)->SetUpToDate(false);
+    QelISpecObject_var(table)->Update();
+  };
+  generation->GenerateFrom(gear);
+  build();
+  EXPECT_THAT(Column(table, 1), ElementsAre("Bill of Material: GEAR", "Number", "1", "2", "3"));
+  EXPECT_THAT(Column(table, 2), ElementsAre("", "Part Number", "G1", "G2", "G3"));
+  const QelIDftTable_var recap = Next(table);
+  ASSERT_TRUE(recap);
+  EXPECT_THAT(Column(recap, 1), ElementsAre("Recapitulation of: GEAR", "Different parts: 3",
+                                            "Total parts: 3", "Part Number", "G1", "G2", "G3"));
+
+  // A view to be generated again, or generated from what is no product, leaves the bill to the
+  // document's first root, which has no section of the gear: only its recapitulation shows.
+  const auto showsTheRootsRecapitulation = [&](const char* what) {
+    build();
+    EXPECT_THAT(Column(table, 1),
+                ElementsAre("Recapitulation of: ASM", "Different parts: 2", "Total parts: 2",
+                            "Part Number", "P1", "P2"))
+        << what;
+    EXPECT_EQ(Tables(), 1) << what;
+  };
+  generation->SetGenerationState(1);
+  showsTheRootsRecapitulation("out of date");
+  generation->GenerateFrom(QelNewTableAssociation(document.Container()));
+  showsTheRootsRecapitulation("from a table association");
+
+  // Up to date again from the gear, the build shows its bill.
+  generation->GenerateFrom(gear);
+  build();
+  EXPECT_EQ(Column(table, 1).front(), "Bill of Material: GEAR");
+  EXPECT_EQ(Tables(), 2);
 }
 
 TEST_F(BomUpdate, AnUpdatedTableTurnedPastAQuarterGivesItsPiecesTheAngleWithinAQuarter) {
