@@ -187,7 +187,8 @@ QelResult QelEDrwTableModel::ImportRow(QelBaseUnknown* source, int sourceRow, in
   QEL_REQUIRE(QelSucceeded(table->ImportRows(sourceTable.Get(), sourceRow, at, 1)));
   const Items sourceRange = ItemsOf(*sourceTable);
   const Items range = ItemsOf(*table);
-  // Item ranges that a bill cannot take refuse the move before either table is written.
+  // What either table or its bill cannot take refuses the move before either table is written.
+  QEL_REQUIRE(CanWriteBack(*sourceTable) && CanWriteBack(*table));
   if (bom) {
     QEL_REQUIRE(sourceRange.first >= 1 && sourceRange.first <= sourceRange.last);
     QEL_REQUIRE(range.first >= 1 && range.first <= range.last);
