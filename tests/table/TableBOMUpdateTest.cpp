@@ -99,9 +99,8 @@ TEST_F(BomUpdate, ATableInAViewGeneratedFromAProductShowsThatProductsBill) {
   // document's first root, which has no section of the gear: only its recapitulation shows.
   const auto showsTheRootsRecapitulation = [&](const char* what) {
     build();
-    EXPECT_THAT(Column(table, 1),
-                ElementsAre("Recapitulation of: ASM", "Different parts: 2", "Total parts: 2",
-                            "Part Number", "P1", "P2"))
+    EXPECT_THAT(Column(table, 1), ElementsAre("Recapitulation of: ASM", "Different parts: 2",
+                                              "Total parts: 2", "Part Number", "P1", "P2"))
         << what;
     EXPECT_EQ(Tables(), 1) << what;
   };
