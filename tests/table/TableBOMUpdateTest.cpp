@@ -37,6 +37,28 @@ class BomUpdate : public BomTest {
     table->GetNextTable(next.Out());
     return next;
   }
+
+  /// The table shows the section of the assembly, numbered from 1, and the recapitulation of its
+  /// parts, one each, follows.
+  static void ExpectBill(const QelIDftTable_var& table, const std::string& assembly,
+                         const std::vector<std::string>& parts) {
+    std::vector<std::string> numbers{"Bill of Material: " + assembly, "Number"};
+    std::vector<std::string> names{"", "Part Number"};
+    const std::string count = std::to_string(parts.size());
+    std::vector<std::string> recapitulation{"Recapitulation of: " + assembly,
+                                            "Different parts: " + count, "Total parts: " + count,
+                                            "Part Number"};
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      numbers.push_back(std::to_string(k + 1));
+      names.push_back(parts[k]);
+      recapitulation.push_back(parts[k]);
+    }
+    EXPECT_EQ(Column(table, 1), numbers) << assembly;
+    EXPECT_EQ(Column(table, 2), names) << assembly;
+    const QelIDftTable_var recap = Next(table);
+    ASSERT_TRUE(recap) << assembly;
+    EXPECT_EQ(Column(recap, 1), recapitulation) << assembly;
+  }
 };
 
 TEST_F(BomUpdate, ATableWithoutLinksIsLeftAsItIs) {
@@ -51,13 +73,8 @@ TEST_F(BomUpdate, ATableOfAProductShowsItsSectionAndRecapitulationAtEachBuild) {
   const QelIDftTable_var table = OneCell();
   ASSERT_EQ(table->AddPSLink(root.Get()), kQelOk);
   QelISpecObject_var(table)->Update();
-  EXPECT_THAT(Column(table, 1), ElementsAre("Bill of Material: ASM", "Number", "1", "2", "3"));
-  EXPECT_THAT(Column(table, 2), ElementsAre("", "Part Number", "P1", "P2", "P3"));
-  const QelIDftTable_var recap = Next(table);
-  ASSERT_TRUE(recap);
-  EXPECT_THAT(Column(recap, 1), ElementsAre("Recapitulation of: ASM", "Different parts: 3",
-                                            "Total parts: 3", "Part Number", "P1", "P2", "P3"));
-  EXPECT_THAT(Column(recap, 2), ElementsAre("", "", "", "Quantity", "1", "1", "1"));
+  ExpectBill(table, "ASM", {"P1", "P2", "P3"});
+  EXPECT_THAT(Column(Next(table), 2), ElementsAre("", "", "", "Quantity", "1", "1", "1"));
   EXPECT_EQ(Tables(), 2);
 
   // The pieces of the previous build give way to the new ones.
@@ -88,12 +105,7 @@ TEST_F(BomUpdate, ATableInAViewGeneratedFromAProductShowsThatProductsBill) {
   };
   generation->GenerateFrom(gear);
   build();
-  EXPECT_THAT(Column(table, 1), ElementsAre("Bill of Material: GEAR", "Number", "1", "2", "3"));
-  EXPECT_THAT(Column(table, 2), ElementsAre("", "Part Number", "G1", "G2", "G3"));
-  const QelIDftTable_var recap = Next(table);
-  ASSERT_TRUE(recap);
-  EXPECT_THAT(Column(recap, 1), ElementsAre("Recapitulation of: GEAR", "Different parts: 3",
-                                            "Total parts: 3", "Part Number", "G1", "G2", "G3"));
+  ExpectBill(table, "GEAR", {"G1", "G2", "G3"});
 
   // A view to be generated again, or generated from what is no product, leaves the bill to the
   // document's first root, which has no section of the gear: only its recapitulation shows.
