@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <set>
 
@@ -208,7 +209,8 @@ TEST_F(TableModelEditsTest, CopiedRowsGetClonesOfTheSourceTexts) {
   EXPECT_EQ(model->CopyRows(source.Get(), 1, 1, 0), kQelInvalidArg);
   EXPECT_EQ(model->CopyRows(table.Get(), 1, 1, 1), kQelInvalidArg);
   EXPECT_EQ(model->CopyRows(source.Get(), 2, 1, 3), kQelInvalidArg);
-  EXPECT_EQ(TakeFailedChecks(), 3);
+  EXPECT_EQ(model->CopyRows(source.Get(), 2, 1, INT_MAX), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 4);
   SetTransform(source, 1);
   EXPECT_EQ(model->CopyRows(source.Get(), 1, 1, 1), kQelUnexpected);
   EXPECT_EQ(TakeFailedChecks(), 1);

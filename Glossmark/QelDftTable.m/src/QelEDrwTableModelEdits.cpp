@@ -213,7 +213,8 @@ QelResult QelEDrwTableModel::CopyRows(QelBaseUnknown* source, int first, int at,
   // Copying a table into itself would write back the copy and then undo it.
   if (!QEL_CHECK(!source->IsEqual(feature))) return kQelInvalidArg;
   QEL_REQUIRE(sourceModel->GetInvertAtt() == 0 && GetInvertAtt() == 0);
-  if (!QEL_CHECK(first >= 1 && first + count - 1 <= DisplayedCount(*sourceModel, 'r'))) {
+  // Counted from the end, so that no count overflows.
+  if (!QEL_CHECK(first >= 1 && count <= DisplayedCount(*sourceModel, 'r') - first + 1)) {
     return kQelInvalidArg;
   }
   const int rows = DisplayedCount(*this, 'r');
