@@ -13,13 +13,16 @@ namespace {
 
 using Codes = QelIDrwAssociativePosition::Codes;
 
-// Asked beforehand, because the new link replaces the old one before it meets its element. An
-// element or a point that lies nowhere in the plane gives the link no place to keep.
+// Asked beforehand, because the new link replaces the old one before it meets its element. A
+// deleted element, or an element or a point that lies nowhere in the plane, gives the link no
+// place to keep.
 bool CanFollow(QelISpecObject_var owner, QelBaseUnknown* element,
                const QelMathPoint& point = QelMathPoint()) {
   const QelIDrwLinkTarget_var target = element;
-  if (!target || !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+  if (!target || element->IsNull() || !std::isfinite(point.x) || !std::isfinite(point.y) ||
+      !std::isfinite(point.z)) {
     return false;
+  }
   if (!target->GetShape().IsFinite()) return false;
   while (owner && !owner->IsEqual(element)) owner = owner->GetFather();
   return !owner;
