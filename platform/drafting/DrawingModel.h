@@ -70,6 +70,9 @@ QelISheet_var NewSheet(const QelIContainer_var& container, double width, double 
 QelIView_var NewView(const QelIContainer_var& container, std::string_view lateType,
                      QelViewType type);
 
+/// The generation state of a view: 0 when it is up to date.
+int GenerationStateOf(QelIView& view);
+
 /// Everything in a view: geometry, then arrows, then annotations.
 QelListValQelISpecObject_var ListContents(QelIView& view);
 /// Adds the current rep of an element, if it has one.

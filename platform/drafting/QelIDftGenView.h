@@ -63,6 +63,12 @@ class QelIDftGenView : public virtual QelBaseUnknown {
   virtual void SetAxis(const QelMathAxis& axis) = 0;
   /// Where the view's link object stands in the model; none removes the link.
   virtual void SetLinkTransformation(const std::optional<QelMathTransformation3D>& placement) = 0;
+  /// Generates the view from an object of the model, a product for instance: the link object
+  /// (made at the origin of the model when there is none) becomes that object's element, and the
+  /// view is up to date.
+  virtual void GenerateFrom(const QelBaseUnknown_var& model) = 0;
+  /// 1 marks the view as to be generated again, 0 as up to date.
+  virtual void SetGenerationState(int state) = 0;
   /// Cuts out the stretch of `length` that begins at `x`, in the view's coordinates as if it were
   /// whole; what lies beyond moves back by that length. A length of 0 mends the view.
   virtual void SetBreak(double x, double length) = 0;

@@ -32,6 +32,16 @@ using QelIDrwDressUp_var = QelHandle<QelIDrwDressUp>;
 
 enum class QelViewType : int { Main = 0, Front = 1, Background = 13 };
 
+/// An element of the model, as a view that is generated from it designates it.
+class QelIDftModelElement : public virtual QelBaseUnknown {
+  QEL_INTERFACE(QelIDftModelElement, QelBaseUnknown);
+
+ public:
+  /// The object of the model that the element stands for; empty when there is none.
+  virtual QelISpecObject_var GetModelObject() = 0;
+};
+using QelIDftModelElement_var = QelHandle<QelIDftModelElement>;
+
 /// Answered by the three late types above.
 class QelIView : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIView, QelBaseUnknown);
@@ -45,6 +55,12 @@ class QelIView : public virtual QelBaseUnknown {
   /// Adds what is no annotation (a curve, an image or a ditto) and announces it.
   virtual QelResult AddGeometry(const QelBaseUnknown_var& element) = 0;
   virtual QelListValQelISpecObject_var ListGeometry() = 0;
+  /// The generation state: 0 when the view shows its source element as that now is, 1 when the
+  /// view must be generated again. A view generated from nothing is up to date.
+  virtual int GetGenerationState() = 0;
+  /// The element that the view is generated from, which answers `QelIDftModelElement`; empty for
+  /// a view generated from nothing.
+  virtual QelBaseUnknown_var GetSourceElement() = 0;
 };
 using QelIView_var = QelHandle<QelIView>;
 

@@ -2,6 +2,7 @@
 
 #include "platform/drafting/DrawingModel.h"
 #include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelIDftGenView.h"
 #include "platform/feature/QelOsmSUHandler.h"
 #include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/QelI2DGeoVisu.h"
@@ -91,6 +92,12 @@ class ViewExt : public FeatureExtension, public virtual QelIView, public virtual
     QEL_TRY(Adopt(kGeometry, element));
     QelDfsVisuEventsToolbox::DispatchCreate(element.Get(), this);
     return kQelOk;
+  }
+
+  int GetGenerationState() override { return GenerationStateOf(*this); }
+  QelBaseUnknown_var GetSourceElement() override {
+    const QelIDftAxisSysteme_var generation = this;
+    return generation ? generation->GetLinkObject() : nullptr;
   }
 
   bool IsLocked() override { return Attributes().GetBoolean(kLocked); }
