@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Glossmark.h"
@@ -31,7 +32,7 @@ class GLOSSMARK_API QelAnnCalloutBuildToolbox {
                                                         QelMathDirection2D& direction);
   /// The profile of the callout's definition, which `profile` must arrive without and which the
   /// caller then owns. `kQelFalse` (1) for a callout without definition.
-  static QelResult GetProfile(QelBaseUnknown* callout, CalloutDefinition*& profile);
+  static QelResult GetProfile(QelBaseUnknown* callout, std::unique_ptr<CalloutDefinition>& profile);
   /// Whether the cutting plane stands square to the view; true when that cannot be told.
   static bool IsPerpendicular(QelBaseUnknown* callout);
   /// Whether a callout may be created in the view.
