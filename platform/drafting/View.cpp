@@ -82,6 +82,9 @@ class ViewExt : public FeatureExtension, public virtual QelIView, public virtual
  public:
   QelISheet_var GetSheet() override { return Feature()->GetFather(); }
   QelViewType GetViewType() override { return QelViewType{Attributes().GetInteger(kViewType)}; }
+  void SetViewType(QelViewType type) override {
+    Attributes().SetInteger(kViewType, static_cast<int>(type));
+  }
   QelIDrwDressUp_var GetDressUp() override { return Attributes().GetSpecObject(kDressUp); }
   QelListValQelISpecObject_var ListGeometry() override {
     return Attributes().GetSpecObjects(kGeometry);
