@@ -24,6 +24,11 @@ class GLOSSMARK_API QelAnnCalloutBuildAdapter : public virtual QelIBuild {
   virtual QelResult BuildCuttingLine(const CalloutDefinition* profile);
   virtual QelResult ComputeCuttingLineVertices(const CalloutDefinition* profile,
                                                std::vector<QelMathPoint2D>& vertices) = 0;
+
+ private:
+  /// `BuildCuttingLine` on a new profile of the definition; the answer of `GetProfile` when it
+  /// gives none.
+  QelResult RebuildCuttingLine();
 };
 
 /// The vertices of a section or projection callout: two on the line of its cutting plane.

@@ -46,8 +46,7 @@ class GLOSSMARK_API QelAnnCalloutBuildToolbox {
                                             const std::vector<QelMathPoint2D>& vertices);
   static QelResult ReadExtremities(QelBaseUnknown* callout, QelMathLine2D& first,
                                    QelMathLine2D& second);
-  static QelResult ReadArrows(QelBaseUnknown* callout, QelMathLine2D& first,
-                              QelMathLine2D& second);
+  static QelResult ReadArrows(QelBaseUnknown* callout, QelMathLine2D& first, QelMathLine2D& second);
   /// The parameters of the two ends on the line of a mono-plane callout; untouched on failure.
   static QelResult ReadExtremitiesParam(QelBaseUnknown* callout, double& first, double& second);
   /// Refuses parameters closer than the length tolerance. Makes the callout stale.
