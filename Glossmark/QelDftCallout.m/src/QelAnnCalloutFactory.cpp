@@ -244,7 +244,8 @@ QelResult QelAnnCalloutFactory::SetDefinitionParameters(const QelISpecObject_var
   double t1 = (first - origin).Dot(direction);
   double t2 = (second - origin).Dot(direction);
   if (t1 > t2) std::swap(t1, t2);
-  QEL_REQUIRE(QelSucceeded(QelAnnCalloutBuildToolbox::WriteExtremitiesParam(callout.Get(), t1, t2)));
+  QEL_REQUIRE(
+      QelSucceeded(QelAnnCalloutBuildToolbox::WriteExtremitiesParam(callout.Get(), t1, t2)));
   return kQelOk;
 }
 
@@ -254,7 +255,8 @@ QelResult QelAnnCalloutFactory::ApplyTextPositioningMode(const QelISpecObject_va
   if (!model || !element) return kQelFail;
   const QelIDftAnnDataFromStd_var standard = element->GetStandard();
   if (!standard) return kQelFail;
-  const std::optional<unsigned> mode = TextAttachModeOf(standard->GetName(), row_.jisTextAttachMode);
+  const std::optional<unsigned> mode =
+      TextAttachModeOf(standard->GetName(), row_.jisTextAttachMode);
   if (!mode) return kQelOk;
   return QelOkIf(QelSucceeded(model->SetTextAttachMode(*mode)));
 }

@@ -24,8 +24,8 @@ class QelEAnnCallout : public virtual QelIAnnCallout {
     second = nullptr;
     QelIDrwText_var firstText;
     QelIDrwText_var secondText;
-    QEL_REQUIRE(
-        QelAnnCalloutBuildToolbox::GetExtremititiesTexts(this, firstText, secondText) == kQelOk);
+    QEL_REQUIRE(QelAnnCalloutBuildToolbox::GetExtremititiesTexts(this, firstText, secondText) ==
+                kQelOk);
     QEL_REQUIRE_HANDLE(firstText && secondText);
     first = QelAnnCalloutTextProxy::Create(firstText.Get());
     second = QelAnnCalloutTextProxy::Create(secondText.Get());
