@@ -114,7 +114,8 @@ class CalloutSpecExt : public FeatureExtension,
       return parameter->Valuate(name);
     }
     const QelIUjoParmFactory_var factory = ContainerOf(GetImpl());
-    const QelIUjoParm_var parameter = factory ? factory->CreateString(u"CalloutName", name) : nullptr;
+    const QelIUjoParm_var parameter =
+        factory ? factory->CreateString(u"CalloutName", name) : nullptr;
     if (!parameter) return kQelFail;
     return Attributes().SetSpecObject(kCutName, parameter);
   }
@@ -244,7 +245,8 @@ void QelDftModelToolbox::DeleteSpecs(const QelListValQelBaseUnknown_var& feature
   for (const QelIView_var view : features) {
     if (!view || view->IsNull()) continue;
     views.Append(view);
-    if (const QelISheet_var sheet = view->GetSheet(); sheets.Locate(sheet) == 0) sheets.Append(sheet);
+    if (const QelISheet_var sheet = view->GetSheet(); sheets.Locate(sheet) == 0)
+      sheets.Append(sheet);
   }
   QelList<QelListValQelBaseUnknown_WR> observers;
   for (const QelISheet_var& sheet : sheets) observers.Append(SheetViewsObservers(sheet));

@@ -15,6 +15,7 @@
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelOsmSUHandler.h"
 #include "platform/system/QelEnvironment.h"
 #include "platform/visu/QelIModelEvents.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr char kCatalog[] = "QelAnnCallout.feat";
-constexpr char kTextStartup[] = "AnnCalloutText";
 /// The first version that places the texts by the newer rule of its own accord.
 constexpr int kFirstVersionWithNewPosition = 64210;
 constexpr double kOrigin[] = {0, 0};
@@ -80,7 +79,7 @@ QelResult QelAnnCalloutTextFactory::CreateText(int index) {
 QelResult QelAnnCalloutTextFactory::Instantiate(QelISpecObject_var& text) const {
   const QelIContainer_var container = callout_->GetFeatContainer();
   QEL_REQUIRE_HANDLE(container);
-  const QelOsmSUHandler startup(kTextStartup, kCatalog);
+  const QelOsmSUHandler startup(DfAnnCalloutText, kQelCalloutCatalog);
   QEL_REQUIRE(startup.IsValid());
   text = startup.Instanciate(container);
   QEL_REQUIRE_HANDLE(text);
@@ -214,7 +213,7 @@ QelResult QelAnnCalloutFactory::Aggregate(const QelISpecObject_var& feature) {
 }
 
 QelDrwGenericFactory::Startup QelAnnCalloutFactory::GetInitSUH() const {
-  return {row_.startup, kCatalog};
+  return {row_.startup, kQelCalloutCatalog};
 }
 
 bool QelAnnCalloutFactory::IsDefinitionValid(QelBaseUnknown* definition) const {
@@ -245,7 +244,8 @@ QelResult QelAnnCalloutFactory::SetDefinitionParameters(const QelISpecObject_var
   double t1 = (first - origin).Dot(direction);
   double t2 = (second - origin).Dot(direction);
   if (t1 > t2) std::swap(t1, t2);
-  QEL_REQUIRE(QelSucceeded(QelAnnCalloutBuildToolbox::WriteExtremitiesParam(callout.Get(), t1, t2)));
+  QEL_REQUIRE(
+      QelSucceeded(QelAnnCalloutBuildToolbox::WriteExtremitiesParam(callout.Get(), t1, t2)));
   return kQelOk;
 }
 
@@ -255,7 +255,8 @@ QelResult QelAnnCalloutFactory::ApplyTextPositioningMode(const QelISpecObject_va
   if (!model || !element) return kQelFail;
   const QelIDftAnnDataFromStd_var standard = element->GetStandard();
   if (!standard) return kQelFail;
-  const std::optional<unsigned> mode = TextAttachModeOf(standard->GetName(), row_.jisTextAttachMode);
+  const std::optional<unsigned> mode =
+      TextAttachModeOf(standard->GetName(), row_.jisTextAttachMode);
   if (!mode) return kQelOk;
   return QelOkIf(QelSucceeded(model->SetTextAttachMode(*mode)));
 }
