@@ -4,6 +4,9 @@
 
 #include "platform/object/QelHandle.h"
 
+/// The type under which the extensions of a proxy are bound: its class name.
+inline constexpr char DfQelAnnCalloutTextProxy[] = "QelAnnCalloutTextProxy";
+
 /// Stands for one text of a view callout wherever the host needs an object of its own for it: the
 /// texts that a callout hands out, and the end of the path of a picked text. It only points at the
 /// text, and its extensions hand most calls on to it; once the text is gone they fail.

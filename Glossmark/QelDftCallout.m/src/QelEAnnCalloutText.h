@@ -2,8 +2,7 @@
 
 #include "QelDrwTextAdapter.h"
 
-/// The late type of the two texts of a view callout.
-inline constexpr char DfAnnCalloutText[] = "AnnCalloutText";
+#include "platform/feature/QelKeySetDraftCatalog.h"
 
 /// The main extension of a callout's text. It stores, edits and links its rich text as any text
 /// does, but the callout owns the rest: the callout's build places it, its anchor is the middle of
