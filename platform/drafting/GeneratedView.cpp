@@ -229,6 +229,7 @@ class GenViewExt : public FeatureExtension,
       values.Append(v.z);
     }
     Attributes().SetDoubles(kAxis, std::move(values));
+    AnnounceViewPlane(this);
     Redraw();
   }
 

@@ -2,6 +2,7 @@
 
 #include "platform/drafting/DrawingModel.h"
 #include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelIViewObservers.h"
 #include "platform/feature/QelOsmSUHandler.h"
 #include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/QelI2DGeoVisu.h"
@@ -121,18 +122,21 @@ class MakeUpExt : public FeatureExtension, public virtual QelIDftViewMakeUp {
   void SetPosition(QelMathPoint2D position) override {
     Attributes().SetDouble(kX, position.x);
     Attributes().SetDouble(kY, position.y);
+    AnnounceMakeUp(this, &QelIDftVMUObserver::OnPositionChanged);
     QelDfsVisuEventsToolbox::DispatchModify(GetView().Get());
   }
 
   double GetScale() override { return Attributes().GetDouble(kScale); }
   void SetScale(double scale) override {
     Attributes().SetDouble(kScale, scale);
+    AnnounceMakeUp(this, &QelIDftVMUObserver::OnScaleChanged);
     AnnouncePositioning(GetView());
   }
 
   double GetAngle() override { return Attributes().GetDouble(kAngle); }
   void SetAngle(double angle) override {
     Attributes().SetDouble(kAngle, angle);
+    AnnounceMakeUp(this, &QelIDftVMUObserver::OnAngleChanged);
     AnnouncePositioning(GetView());
   }
 

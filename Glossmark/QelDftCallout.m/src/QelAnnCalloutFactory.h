@@ -50,6 +50,13 @@ class GLOSSMARK_API QelAnnCalloutFactory : public QelDrwGenericFactory {
   Startup GetInitSUH() const override;
 
  private:
+  /// Stamps, marks and aggregates the new feature, and gives it its texts.
+  QelResult Prepare(const QelISpecObject_var& feature);
+  /// Links it to the definition, and places its ends.
+  QelResult Link(const QelISpecObject_var& feature, QelBaseUnknown* definition,
+                 QelMathPoint2D first, QelMathPoint2D second) const;
+  /// Activates, styles and builds it; fails when the build reports an error.
+  QelResult Finish(const QelISpecObject_var& feature);
   bool IsDefinitionValid(QelBaseUnknown* definition) const;
   QelResult SetDefinitionParameters(const QelISpecObject_var& callout, QelMathPoint2D first,
                                     QelMathPoint2D second) const;

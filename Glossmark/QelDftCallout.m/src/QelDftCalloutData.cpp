@@ -24,3 +24,9 @@ constexpr bool RowsStandInPlace() {
 static_assert(RowsStandInPlace());
 
 }  // namespace
+
+// Each item is moved in the type in which its row says it is stored.
+#define QEL_CHECK_STORED_TYPE(Name, Type) \
+  static_assert(QelAnnCalloutStoresAs<Type>(QelAnnCalloutItemOf(QelAnnCalloutItemId::Name).type));
+QEL_CALLOUT_STORED_ITEMS(QEL_CHECK_STORED_TYPE)
+#undef QEL_CHECK_STORED_TYPE

@@ -4,9 +4,11 @@
 // validated operations take, the style key that sets it and whether a change moves the geometry.
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/math/QelMathConstants.h"
 #include "platform/system/QelWordCode.h"
@@ -267,3 +269,63 @@ inline constexpr std::size_t kParamSize = 2;
 inline constexpr std::string_view kNewAlgoPosition = "NewAlgoPosition";
 inline constexpr std::string_view kAlias = "Alias";
 }  // namespace QelAnnCalloutGeometry
+
+// The items that a reader and a writer of the data interface move as they are stored, and the
+// type in which they are stored; `ITEM(name, type)`.
+#define QEL_CALLOUT_STORED_ITEMS(ITEM) \
+  ITEM(ExtThick, std::uint16_t)        \
+  ITEM(ExtLineType, std::uint16_t)     \
+  ITEM(ExtLength, double)              \
+  ITEM(ArrowPos, std::uint16_t)        \
+  ITEM(ArrowTailLength, double)        \
+  ITEM(ArrowAttachMode, std::uint16_t) \
+  ITEM(ArrowHeadAngle, double)         \
+  ITEM(ArrowHeadLength, double)        \
+  ITEM(ArrowSymbol, std::uint16_t)     \
+  ITEM(ArrowThick, std::uint16_t)      \
+  ITEM(CornersLength, double)          \
+  ITEM(CutLineThick, std::uint16_t)    \
+  ITEM(CutLineLineType, std::uint16_t) \
+  ITEM(GlobalColor, std::uint32_t)     \
+  ITEM(RepType, std::uint16_t)         \
+  ITEM(TextAttachMode, std::uint16_t)  \
+  ITEM(TextFreePos, std::uint16_t)     \
+  ITEM(OffsetForPlane, double)
+
+// The items of each extremity that are stored as they are moved.
+#define QEL_CALLOUT_STORED_EXTREMITY_ITEMS(ITEM) \
+  ITEM(TextOffsetU)                              \
+  ITEM(TextOffsetV)                              \
+  ITEM(ExtremityOffset)
+
+// The items that the validated operations read and write in the caller's type, checking the range
+// of their row; `ITEM(name, type)`.
+#define QEL_CALLOUT_VALIDATED_ITEMS(ITEM) \
+  ITEM(ExtThick, unsigned int)            \
+  ITEM(ExtLineType, unsigned int)         \
+  ITEM(ExtLength, double)                 \
+  ITEM(ArrowPos, unsigned int)            \
+  ITEM(ArrowTailLength, double)           \
+  ITEM(ArrowHeadAngle, double)            \
+  ITEM(ArrowHeadLength, double)           \
+  ITEM(ArrowSymbol, unsigned int)         \
+  ITEM(ArrowThick, unsigned int)          \
+  ITEM(CornersLength, double)             \
+  ITEM(CutLineThick, unsigned int)        \
+  ITEM(CutLineLineType, unsigned int)     \
+  ITEM(RepType, unsigned int)             \
+  ITEM(TextAttachMode, unsigned int)
+
+/// Whether `T` is the C++ type of items stored as `stored`.
+template <class T>
+constexpr bool QelAnnCalloutStoresAs(QelAnnCalloutStored stored) {
+  switch (stored) {
+    case QelAnnCalloutStored::UInt16:
+      return std::is_same_v<T, std::uint16_t>;
+    case QelAnnCalloutStored::UInt32:
+      return std::is_same_v<T, std::uint32_t>;
+    case QelAnnCalloutStored::Double:
+      return std::is_same_v<T, double>;
+  }
+  return false;
+}
