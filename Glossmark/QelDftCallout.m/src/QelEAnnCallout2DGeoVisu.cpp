@@ -199,10 +199,10 @@ constexpr char kSettings[] = "QelNaltToolsOptions";
 constexpr QelColor kBuildErrorColor{255, 0, 128};
 constexpr QelColor kNotPerpendicularColor{22, 222, 18};
 
-/// The repository of the status colours, found once; none while it does not exist.
+/// The repository of the status colours, opened once, and made when it is not there yet.
 QelSettingRepository* Settings() {
   static QelSettingRepository* found = nullptr;
-  if (!found) found = QelSettingRepository::GetRepository(kSettings);
+  if (!found) found = QelSettingRepository::GetRepository(kSettings, /*create=*/true);
   return found;
 }
 
