@@ -22,29 +22,30 @@ QelResult DefinitionOf(const QelIAnnCalloutModel_var& model, QelBaseUnknown_var&
   return model->GetDefinition(definition);
 }
 
-/// Adds the callout to the observers of its view's make-up, or removes it.
-QelResult ConnectMakeUp(QelBaseUnknown* callout, const QelIView_var& view, bool adding) {
-  const QelIDftVMUObserver_var observer = callout;
-  QEL_REQUIRE_HANDLE(observer);
-  const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(view);
-  QEL_REQUIRE(makeUp);
-  const QelIDftVMUObservable_var observable = makeUp;
+/// Adds the callout to the observers that `observable` keeps, or removes it.
+template <class Observer, class Observable>
+QelResult Follow(QelBaseUnknown* callout, const QelBaseUnknown_var& object, bool adding,
+                 QelResult (Observable::*add)(Observer*),
+                 QelResult (Observable::*remove)(Observer*)) {
+  const QelHandle<Observable> observable = object;
   QEL_REQUIRE_HANDLE(observable);
-  const QelResult result = adding ? observable->AddVMUObserver(observer.Get())
-                                  : observable->RemoveVMUObserver(observer.Get());
-  QEL_REQUIRE(QelSucceeded(result));
+  const QelHandle<Observer> observer = callout;
+  QEL_REQUIRE_HANDLE(observer);
+  QEL_REQUIRE(QelSucceeded((observable.Get()->*(adding ? add : remove))(observer.Get())));
   return kQelOk;
 }
 
+QelResult ConnectMakeUp(QelBaseUnknown* callout, const QelIView_var& view, bool adding) {
+  QEL_REQUIRE_HANDLE(QelAnswers<QelIDftVMUObserver>(callout));
+  const QelIDftViewMakeUp_var makeUp = QelDftModelToolbox::FindMakeup(view);
+  QEL_REQUIRE(makeUp);
+  return Follow(callout, makeUp, adding, &QelIDftVMUObservable::AddVMUObserver,
+                &QelIDftVMUObservable::RemoveVMUObserver);
+}
+
 QelResult ConnectViewPlane(QelBaseUnknown* callout, const QelIView_var& view, bool adding) {
-  const QelIViewPlaneObservable_var observable = view;
-  QEL_REQUIRE_HANDLE(observable);
-  const QelIViewPlaneObserver_var observer = callout;
-  QEL_REQUIRE_HANDLE(observer);
-  const QelResult result = adding ? observable->AddViewPlaneObserver(observer.Get())
-                                  : observable->RemoveViewPlaneObserver(observer.Get());
-  QEL_REQUIRE(QelSucceeded(result));
-  return kQelOk;
+  return Follow(callout, view, adding, &QelIViewPlaneObservable::AddViewPlaneObserver,
+                &QelIViewPlaneObservable::RemoveViewPlaneObserver);
 }
 
 /// Marks the callout stale and updates it, which rebuilds it from its definition.
