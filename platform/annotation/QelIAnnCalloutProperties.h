@@ -66,8 +66,9 @@ class QelIAnnCalloutProperties : public virtual QelBaseUnknown {
   /// Where the arrow's head meets the extremity line, on the sheet.
   virtual QelResult GetArrowPointOnExtremity(int extremity, QelMathPoint2D& point) = 0;
   /// Shifts the extremity line along itself towards a sheet point. Mode 1 starts it at the point's
-  /// projection, 2 keeps the distance between both extremities, any other keeps its arrow on the
-  /// point. Leaves a multi-plane callout alone.
+  /// projection, 2 shifts it back by the difference of the point's projections on both, any other
+  /// puts its arrow on the projection. When the ends would cross, both move. Leaves a multi-plane
+  /// callout alone.
   virtual QelResult MoveExtremity(int extremity, const QelMathPoint2D& target, int mode) = 0;
   virtual QelResult GetTextFreePos(bool& free) = 0;
   virtual QelResult SetTextFreePos(bool free) = 0;

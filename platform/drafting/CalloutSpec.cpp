@@ -5,6 +5,7 @@
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDrwCalloutSpec.h"
 #include "platform/drafting/QelIViewObservers.h"
+#include "platform/feature/QelFeature.h"
 #include "platform/feature/QelSpecObjectExt.h"
 #include "platform/knowledge/QelIUjoParmFactory.h"
 #include "platform/object/QelListenerList.h"
@@ -202,7 +203,9 @@ class ViewLifeCycle : public QelSpecObjectExt {
   void remove(int flag) override {
     const QelIView_var view = this;
     const QelISheet_var sheet = view->GetSheet();
-    if (deletingViewsAtOnce > 0 || !sheet) {
+    // A sheet that goes takes its views and all that observes them.
+    const QelFeature* sheetFeature = QelFeature::Of(sheet.Get());
+    if (deletingViewsAtOnce > 0 || !sheetFeature || sheetFeature->IsDeleting()) {
       QelSpecObjectExt::remove(flag);
       return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "QelIAnnCalloutModel.h"
 
 #include "platform/annotation/QelIDrwText.h"
@@ -21,8 +23,14 @@ class CalloutDataTest : public ViewTest {
                 });
   }
 
-  QelISpecObject_var NewCallout(std::string_view startup) const {
+  /// A callout without definition would find fault with every view deleted after it.
+  ~CalloutDataTest() override {
+    for (const QelISpecObject_var& made : made_) QelDftModelToolbox::DeleteSpec(made);
+  }
+
+  QelISpecObject_var NewCallout(std::string_view startup) {
     QelISpecObject_var made = NewAnnotation(startup);
+    made_.push_back(made);
     const QelISpecAttrAccess_var attributes = made;
     for (const auto key : {QelKeySetCalloutCatalog::GetKeyAnnCalloutFirstExtremityText(),
                            QelKeySetCalloutCatalog::GetKeyAnnCalloutSecondExtremityText()}) {
@@ -40,6 +48,7 @@ class CalloutDataTest : public ViewTest {
     return Text(QelKeySetCalloutCatalog::GetKeyAnnCalloutSecondExtremityText());
   }
 
+  std::vector<QelISpecObject_var> made_;
   QelISpecObject_var callout;
   QelIAnnCalloutModel_var model = callout;
   QelBaseUnknown listener;

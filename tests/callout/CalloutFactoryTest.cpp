@@ -1,10 +1,10 @@
 #include "QelAnnBuildStatusToolbox.h"
 #include "QelAnnCalloutTextProxy.h"
 #include "QelDrwTextSpan.h"
-#include "tests/callout/CalloutLinkFixture.h"
 
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/knowledge/QelIUjoParm.h"
+#include "tests/callout/CalloutLinkFixture.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ class CalloutFactoryTest : public CalloutLinkFixture {
   int FeatureCount() const { return document.Document().ListFeatures().Size(); }
 
   void DefineSteps(const QelIView_var& definition) const {
-    QelIDrwCalloutSpecEditor_var(definition)->SetCuttingProfile(
-        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{-40, 0}, {0, 10}, {40, 0}});
+    QelIDrwCalloutSpecEditor_var(definition)
+        ->SetCuttingProfile({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{-40, 0}, {0, 10}, {40, 0}});
   }
 };
 
@@ -74,7 +74,7 @@ TEST_F(CalloutFactoryTest, RefusesViewsAndDefinitionsThatTakeNoSuchCallout) {
   EXPECT_EQ(factory->CreateProjectionCallout(section.Get(), kBelow, kAbove, callout),
             kQelInvalidArg);
   EXPECT_EQ(factory->CreateSectionCallout(nullptr, kBelow, kAbove, callout), kQelInvalidArg);
-  EXPECT_EQ(TakeFailedChecks(), 1);
+  EXPECT_EQ(TakeChecks(), 1);
   QelIDrwCalloutSpecEditor_var(section)->SetCuttingPlane(CuttingPlaneAt(0));
   EXPECT_EQ(factory->CreateMultiPlaneSectionCallout(section.Get(), callout), kQelInvalidArg);
   EXPECT_FALSE(callout);
@@ -91,7 +91,7 @@ TEST_F(CalloutFactoryTest, DeletesACalloutWhoseFirstBuildFails) {
   EXPECT_FALSE(callout);
   EXPECT_EQ(FeatureCount(), before);
   EXPECT_EQ(CalloutsOf(section), 0);
-  TakeFailedChecks();
+  TakeChecks();
 }
 
 TEST_F(CalloutFactoryTest, BuildsAStepsSectionAlongTheVerticesOfItsProfile) {

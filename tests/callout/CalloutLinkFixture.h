@@ -45,6 +45,16 @@ class CalloutLinkFixture : public ViewTest {
 
   static bool IsAlive(const QelBaseUnknown_var& object) { return object && !object->IsNull(); }
 
+  /// The failed checks so far that contain `text`, after those that every build of a callout's
+  /// text makes.
+  static int TakeChecks(std::string_view text = "") {
+    TakeFailedChecks(kTextBuildCheck);
+    return TakeFailedChecks(text);
+  }
+  void TearDown() override { TakeFailedChecks(kTextBuildCheck); }
+
+  static constexpr std::string_view kTextBuildCheck = "Shouldn't use QelIDrwEltWithLeader::";
+
   QelIAnnFactory_var factory = view;
   QelIView_var section = document.AddView();
 };

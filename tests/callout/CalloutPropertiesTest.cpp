@@ -1,6 +1,8 @@
 // The display values of a callout as the host changes them: what this interface refuses itself,
 // and that every change it passes on is followed by one modify event.
 
+#include <limits>
+
 #include "CalloutDataFixture.h"
 
 #include "platform/annotation/QelIAnnCalloutProperties.h"
@@ -74,6 +76,11 @@ TEST_F(CalloutProperties, TheOffsetForThePlaneIsStoredAndUpdatesTheCallout) {
   EXPECT_EQ(properties->GetOffsetForPlane(offset), kQelOk);
   EXPECT_EQ(offset, -2.5);
   EXPECT_TRUE(callout->IsUpToDate());
+  EXPECT_EQ(properties->SetOffsetForPlane(std::numeric_limits<double>::quiet_NaN()),
+            kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 1);
+  EXPECT_EQ(properties->GetOffsetForPlane(offset), kQelOk);
+  EXPECT_EQ(offset, -2.5);
 }
 
 }  // namespace

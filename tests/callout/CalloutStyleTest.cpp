@@ -23,7 +23,7 @@ class CalloutStyle : public CalloutDataTest {
     model->GetRepType(type);
     return type;
   }
-  std::u16string StyleType(std::string_view startup) const {
+  std::u16string StyleType(std::string_view startup) {
     QelBuffer<wchar_t*> types;
     int count = 0;
     EXPECT_EQ(QelIDftElementWithStyle_var(NewCallout(startup))->GetStyleTypes(types.Out(), &count),

@@ -19,6 +19,7 @@
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelClipboard.h"
+#include "platform/annotation/QelIAnnCalloutProperties.h"
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIAnnIndicators.h"
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
@@ -119,6 +120,7 @@ class Episode {
                                    &Episode::EditWelding,
                                    &Episode::EditEdgeIndicator,
                                    &Episode::EditCallout,
+                                   &Episode::EditCalloutLook,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -316,6 +318,31 @@ class Episode {
       default:
         dice_.OneIn(2) ? QelIDrwSubscriber_var(target_)->DoConnection()
                        : QelIDrwSubscriber_var(target_)->RemoveConnection();
+    }
+  }
+
+  // What the host changes of a callout's look, in range or not; a refused value still refreshes.
+  void EditCalloutLook() {
+    const QelIAnnCalloutProperties_var look = target_;
+    if (!look) return;
+    switch (dice_.Below(6)) {
+      case 0:
+        look->SetExtLength(dice_.Real(12) - 2);
+        return;
+      case 1:
+        look->SetArrowPos(dice_.Index(120));
+        return;
+      case 2:
+        look->SetRepType(dice_.Code<QelAnnCalloutRepType>(4));
+        return;
+      case 3:
+        look->MoveExtremity(dice_.Index(1), {dice_.Real(100), dice_.Real(100)}, dice_.Index(2));
+        return;
+      case 4:
+        look->SetTextFreePos(dice_.OneIn(2));
+        return;
+      default:
+        look->SetOffsetForPlane(dice_.Real(10));
     }
   }
 

@@ -299,22 +299,27 @@ inline constexpr std::string_view kAlias = "Alias";
   ITEM(ExtremityOffset)
 
 // The items that the validated operations read and write in the caller's type, checking the range
-// of their row; `ITEM(name, type)`.
-#define QEL_CALLOUT_VALIDATED_ITEMS(ITEM) \
-  ITEM(ExtThick, unsigned int)            \
-  ITEM(ExtLineType, unsigned int)         \
-  ITEM(ExtLength, double)                 \
-  ITEM(ArrowPos, unsigned int)            \
-  ITEM(ArrowTailLength, double)           \
-  ITEM(ArrowHeadAngle, double)            \
-  ITEM(ArrowHeadLength, double)           \
-  ITEM(ArrowSymbol, unsigned int)         \
-  ITEM(ArrowThick, unsigned int)          \
-  ITEM(CornersLength, double)             \
-  ITEM(CutLineThick, unsigned int)        \
-  ITEM(CutLineLineType, unsigned int)     \
-  ITEM(RepType, unsigned int)             \
+// of their row, and that the properties interface passes as they are; `ITEM(name, type)`.
+#define QEL_CALLOUT_PLAIN_ITEMS(ITEM) \
+  ITEM(ExtThick, unsigned int)        \
+  ITEM(ExtLineType, unsigned int)     \
+  ITEM(ExtLength, double)             \
+  ITEM(ArrowPos, unsigned int)        \
+  ITEM(ArrowTailLength, double)       \
+  ITEM(ArrowHeadAngle, double)        \
+  ITEM(ArrowHeadLength, double)       \
+  ITEM(ArrowThick, unsigned int)      \
+  ITEM(CornersLength, double)         \
+  ITEM(CutLineThick, unsigned int)    \
+  ITEM(CutLineLineType, unsigned int)
+
+// The same for the codes, which the properties interface takes as enumerations.
+#define QEL_CALLOUT_CODE_ITEMS(ITEM) \
+  ITEM(ArrowSymbol, unsigned int)    \
+  ITEM(RepType, unsigned int)        \
   ITEM(TextAttachMode, unsigned int)
+
+#define QEL_CALLOUT_VALIDATED_ITEMS(ITEM) QEL_CALLOUT_PLAIN_ITEMS(ITEM) QEL_CALLOUT_CODE_ITEMS(ITEM)
 
 /// Whether `T` is the C++ type of items stored as `stored`.
 template <class T>

@@ -28,22 +28,7 @@ QelResult UpdateCallout(const QelIAnnCalloutModel_var& model) {
 
 }  // namespace
 
-// The values that pass as they are between this interface and the callout's data.
-#define QEL_CALLOUT_PLAIN_PROPERTIES(ITEM) \
-  ITEM(ExtThick, unsigned int)             \
-  ITEM(ExtLineType, unsigned int)          \
-  ITEM(ExtLength, double)                  \
-  ITEM(ArrowPos, unsigned int)             \
-  ITEM(ArrowTailLength, double)            \
-  ITEM(ArrowHeadAngle, double)             \
-  ITEM(ArrowHeadLength, double)            \
-  ITEM(ArrowThick, unsigned int)           \
-  ITEM(CornersLength, double)              \
-  ITEM(CutLineThick, unsigned int)         \
-  ITEM(CutLineLineType, unsigned int)
-
-// The codes that cross this interface as enumerations and the data as numbers; `ITEM(name, type,
-// highest code)`.
+// The enumerations of the codes of `QEL_CALLOUT_CODE_ITEMS`; `ITEM(name, type, highest code)`.
 #define QEL_CALLOUT_CODE_PROPERTIES(ITEM)        \
   ITEM(ArrowSymbol, QelAnnCalloutArrowSymbol, 3) \
   ITEM(RepType, QelAnnCalloutRepType, 3)         \
@@ -57,7 +42,7 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
 #define QEL_DEFINE_PLAIN(Name, Type)                                                   \
   QelResult Get##Name(Type& value) override { return Read(&Model::Get##Name, value); } \
   QelResult Set##Name(Type value) override { return Change(Id::Name, &Model::Set##Name, value); }
-  QEL_CALLOUT_PLAIN_PROPERTIES(QEL_DEFINE_PLAIN)
+  QEL_CALLOUT_PLAIN_ITEMS(QEL_DEFINE_PLAIN)
 #undef QEL_DEFINE_PLAIN
 
 #define QEL_DEFINE_CODE(Name, Type, highest)                                      \
@@ -123,7 +108,9 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
   QelResult GetOffsetForPlane(double& offset) override {
     return Read(&Model::GetStoredOffsetForPlane, offset);
   }
+  /// An offset that is no admissible length would put the cutting line nowhere: it is refused.
   QelResult SetOffsetForPlane(double offset) override {
+    if (!QEL_CHECK(QelIsAdmissible(offset))) return kQelInvalidArg;
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     const QelResult stored = model->SetStoredOffsetForPlane(offset);
