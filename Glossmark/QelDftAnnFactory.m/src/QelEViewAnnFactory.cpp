@@ -292,8 +292,15 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
     return QelDftDatumFeatureFactory(this).CreateDatumFeature(anchor, position, feature);
   }
 
+  /// A callout whose ends are not given: nothing is made.
+  static QelResult NoPoints(QelIAnnCallout_var& callout) {
+    callout = nullptr;
+    return kQelInvalidArg;
+  }
+
   QelResult CreateSectionCallout(QelBaseUnknown* definition, const double first[2],
                                  const double second[2], QelIAnnCallout_var& callout) override {
+    if (!QEL_CHECK(first && second)) return NoPoints(callout);
     return QelAnnCalloutFactory(this, kSectionCalloutFactory)
         .CreateCallout(definition, {first[0], first[1]}, {second[0], second[1]}, callout);
   }
@@ -312,6 +319,7 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
 
   QelResult CreateProjectionCallout(QelBaseUnknown* definition, const double first[2],
                                     const double second[2], QelIAnnCallout_var& callout) override {
+    if (!QEL_CHECK(first && second)) return NoPoints(callout);
     return QelAnnCalloutFactory(this, kProjectionCalloutFactory)
         .CreateCallout(definition, {first[0], first[1]}, {second[0], second[1]}, callout);
   }
