@@ -6,8 +6,7 @@ using CalloutNullPointsTest = CalloutLinkFixture;
 
 TEST_F(CalloutNullPointsTest, ACalloutWhoseEndsAreNotGivenIsNotMade) {
   QelIAnnCallout_var callout;
-  EXPECT_EQ(factory->CreateSectionCallout(section.Get(), nullptr, kAbove, callout),
-            kQelInvalidArg);
+  EXPECT_EQ(factory->CreateSectionCallout(section.Get(), nullptr, kAbove, callout), kQelInvalidArg);
   EXPECT_EQ(factory->CreateProjectionCallout(section.Get(), kBelow, nullptr, callout),
             kQelInvalidArg);
   EXPECT_FALSE(callout);
