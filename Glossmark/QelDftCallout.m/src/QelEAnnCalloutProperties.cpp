@@ -165,7 +165,7 @@ QelResult QelEAnnCalloutProperties::MoveExtremity(int extremity, const QelMathPo
   if (!IsExtremity(extremity)) return kQelInvalidArg;
   const QelISpecObject_var callout = this;
   QEL_REQUIRE_HANDLE(callout);
-  if (callout->GetType().View() == u"AnnMultiPlaneSectionCallout") return kQelOk;
+  if (callout->IsSubTypeOf(DfAnnMultiPlaneSectionCallout)) return kQelOk;
   const QelIAnnCalloutModel_var model = this;
   QEL_REQUIRE_HANDLE(model);
   QelMathLine2D lines[2];
