@@ -74,7 +74,8 @@ TEST_F(CalloutFactoryTest, RefusesViewsAndDefinitionsThatTakeNoSuchCallout) {
   EXPECT_EQ(factory->CreateProjectionCallout(section.Get(), kBelow, kAbove, callout),
             kQelInvalidArg);
   EXPECT_EQ(factory->CreateSectionCallout(nullptr, kBelow, kAbove, callout), kQelInvalidArg);
-  EXPECT_EQ(TakeChecks(), 1);
+  EXPECT_EQ(factory->CreateSectionCallout(section.Get(), nullptr, kAbove, callout), kQelInvalidArg);
+  EXPECT_EQ(TakeChecks(), 2);
   QelIDrwCalloutSpecEditor_var(section)->SetCuttingPlane(CuttingPlaneAt(0));
   EXPECT_EQ(factory->CreateMultiPlaneSectionCallout(section.Get(), callout), kQelInvalidArg);
   EXPECT_FALSE(callout);

@@ -295,7 +295,7 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateSectionCallout(QelBaseUnknown* definition, const double first[2],
                                  const double second[2], QelIAnnCallout_var& callout) override {
     return QelAnnCalloutFactory(this, kSectionCalloutFactory)
-        .CreateCallout(definition, {first[0], first[1]}, {second[0], second[1]}, callout);
+        .CreateCallout(definition, first, second, callout);
   }
 
   QelResult CreateMultiPlaneSectionCallout(QelBaseUnknown* definition,
@@ -313,7 +313,7 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateProjectionCallout(QelBaseUnknown* definition, const double first[2],
                                     const double second[2], QelIAnnCallout_var& callout) override {
     return QelAnnCalloutFactory(this, kProjectionCalloutFactory)
-        .CreateCallout(definition, {first[0], first[1]}, {second[0], second[1]}, callout);
+        .CreateCallout(definition, first, second, callout);
   }
 };
 
