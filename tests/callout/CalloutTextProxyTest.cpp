@@ -1,7 +1,5 @@
 #include <cstdlib>
 
-#include "tests/callout/CalloutTextFixture.h"
-
 #include "platform/annotation/QelIAnnCalloutTextEditor.h"
 #include "platform/drafting/QelDrwFrameType.h"
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
@@ -10,6 +8,7 @@
 #include "platform/feature/QelIProperty.h"
 #include "platform/object/QelEvents.h"
 #include "platform/visu/QelIModelEvents.h"
+#include "tests/callout/CalloutTextFixture.h"
 
 namespace {
 
@@ -74,7 +73,7 @@ TEST_F(CalloutTextProxyTest, ItGivesTheTextsAliasStandardStyleAndBox) {
 
   QelMathPoint2D corners[4], own[4];
   ASSERT_EQ(QelIAnnCalloutTextEditor_var(proxy)->GetTextBox(corners[0], corners[1], corners[2],
-                                                              corners[3]),
+                                                            corners[3]),
             kQelOk);
   text->GetTextBox(own[0], own[1], own[2], own[3]);
   for (int i = 0; i < 4; ++i) EXPECT_THAT(corners[i], IsAt(own[i].x, own[i].y));

@@ -1,9 +1,8 @@
 #include <cstdlib>
 
-#include "tests/callout/CalloutTextFixture.h"
-
 #include "platform/drafting/QelDftStyle.h"
 #include "platform/drafting/QelDrwFrameType.h"
+#include "tests/callout/CalloutTextFixture.h"
 
 namespace {
 

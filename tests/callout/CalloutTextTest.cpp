@@ -1,14 +1,13 @@
 #include <functional>
 
-#include "tests/callout/CalloutTextFixture.h"
-
+#include "platform/annotation/QelAnnotationCodes.h"
 #include "platform/annotation/QelIAnn3DLeader.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIMove2D.h"
-#include "platform/annotation/QelAnnotationCodes.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/knowledge/QelIUjoParm.h"
 #include "platform/math/QelMathTransformation2D.h"
+#include "tests/callout/CalloutTextFixture.h"
 
 namespace {
 
@@ -101,7 +100,8 @@ TEST_F(CalloutTextTest, ItRefusesLeadersAndMovesWithOneLineEachAndChangesNothing
        [&] { EXPECT_EQ(leaders->GetAnchorDeltas(deltas), kQelNotImplemented); }},
       {"QelIDrwEltWithLeader::GetAnchorDeltasAndVectors",
        [&] { EXPECT_EQ(leaders->GetAnchorDeltasAndVectors(deltas, vectors), kQelNotImplemented); }},
-      {"QelIDrwEltWithLeader::SetLeadersVisualization", [&] { leaders->SetLeadersVisualization(1); }},
+      {"QelIDrwEltWithLeader::SetLeadersVisualization",
+       [&] { leaders->SetLeadersVisualization(1); }},
       {"QelIDrwEltWithLeader::GetLeadersVisualization",
        [&] { EXPECT_EQ(leaders->GetLeadersVisualization(), 0); }},
       {"QelIDrwAnnotation::GetAssociativePosition",
