@@ -21,6 +21,7 @@
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelClipboard.h"
 #include "platform/annotation/QelIAnnCalloutProperties.h"
+#include "platform/annotation/QelIAnnCalloutTextEditor.h"
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIAnnIndicators.h"
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
@@ -123,6 +124,7 @@ class Episode {
                                    &Episode::EditCallout,
                                    &Episode::EditCalloutLook,
                                    &Episode::EditCalloutGeometry,
+                                   &Episode::EditCalloutText,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -353,6 +355,31 @@ class Episode {
         }
     }
     if (const QelISpecObject_var feature = target_) feature->Update();
+  }
+
+  // What the host does with a callout's texts through their stand-ins, which it may keep after
+  // the texts are gone.
+  void EditCalloutText() {
+    const QelIAnnCallout_var callout = target_;
+    QelBaseUnknown_var texts[2];
+    if (!callout || QelFailed(callout->GetTexts(texts[0], texts[1]))) return;
+    const QelBaseUnknown_var& proxy = texts[dice_.Below(2)];
+    if (dice_.OneIn(5)) Keep(proxy);
+    const QelIDrwTextProperties_var look = proxy;
+    switch (dice_.Below(4)) {
+      case 0:
+        look->SetFontSize(dice_.Real(10));
+        break;
+      case 1:
+        QelIAnnCalloutTextEditor_var(proxy)->SetPosition({dice_.Real(100), dice_.Real(100)});
+        break;
+      case 2:
+        look->SetAnchorPoint(dice_.Index(30));
+        break;
+      default:
+        look->SetFrameType(dice_.Code<QelDrwFrameType>(kLastFrame));
+    }
+    look->Refresh(dice_.Below(2));
   }
 
   // What the host changes of a callout's look, in range or not; a refused value still refreshes.

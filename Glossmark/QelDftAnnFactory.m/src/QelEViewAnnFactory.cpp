@@ -294,7 +294,6 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
 
   QelResult CreateSectionCallout(QelBaseUnknown* definition, const double first[2],
                                  const double second[2], QelIAnnCallout_var& callout) override {
-    if (!QEL_CHECK(first && second)) return kQelInvalidArg;
     return QelAnnCalloutFactory(this, kSectionCalloutFactory)
         .CreateCallout(definition, first, second, callout);
   }
@@ -313,7 +312,6 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
 
   QelResult CreateProjectionCallout(QelBaseUnknown* definition, const double first[2],
                                     const double second[2], QelIAnnCallout_var& callout) override {
-    if (!QEL_CHECK(first && second)) return kQelInvalidArg;
     return QelAnnCalloutFactory(this, kProjectionCalloutFactory)
         .CreateCallout(definition, first, second, callout);
   }

@@ -138,7 +138,7 @@ std::optional<unsigned> TextAttachModeOf(std::string_view standard, int jisMode)
 QelResult QelAnnCalloutFactory::CreateCallout(QelBaseUnknown* definition, const double first[2],
                                               const double second[2], QelIAnnCallout_var& callout) {
   callout = nullptr;
-  if (!QEL_CHECK_POINTER(definition) || !QEL_CHECK_POINTER(first && second)) {
+  if (!QEL_CHECK_POINTER(definition) || !QEL_CHECK(first && second)) {
     return kQelInvalidArg;
   }
   if (!QelAnnCalloutBuildToolbox::IsViewTypeValidForCalloutCreation(GetContext().Get())) {

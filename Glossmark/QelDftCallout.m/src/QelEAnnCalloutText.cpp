@@ -31,13 +31,11 @@ QelResult QelEAnnCalloutText::SetAssociativePosition(QelBaseUnknown*) {
   return Refuse("Shouldn't use QelIDrwAnnotation::SetAssociativePosition", kQelNotImplemented);
 }
 
-QelResult QelEAnnCalloutText::SetAssociativePosition(
-    const QelHandle<QelIDrwAssociativePosition>&) {
+QelResult QelEAnnCalloutText::SetAssociativePosition(const QelHandle<QelIDrwAssociativePosition>&) {
   return Refuse("Shouldn't use QelIDrwAnnotation::SetAssociativePosition", kQelNotImplemented);
 }
 
-QelResult QelEAnnCalloutText::GetAssociativeOrientation(
-    QelHandle<QelIDrwAssociativeOrientation>&) {
+QelResult QelEAnnCalloutText::GetAssociativeOrientation(QelHandle<QelIDrwAssociativeOrientation>&) {
   return kQelNotImplemented;
 }
 

@@ -71,7 +71,9 @@ class QelEAnnCalloutTextProxyProperty : public QelEOmbProperty {
 };
 
 QEL_BIND_BOA(DfQelAnnCalloutTextProxy, QelIAlias, QelEAnnCalloutTextProxyAlias);
-QEL_BIND_BOA(DfQelAnnCalloutTextProxy, QelIDftElementWithStandard, QelEAnnCalloutTextProxyElementWithStandard);
-QEL_BIND_BOA(DfQelAnnCalloutTextProxy, QelIDftElementWithStyle, QelEAnnCalloutTextProxyElementWithStyle);
+QEL_BIND_BOA(DfQelAnnCalloutTextProxy, QelIDftElementWithStandard,
+             QelEAnnCalloutTextProxyElementWithStandard);
+QEL_BIND_BOA(DfQelAnnCalloutTextProxy, QelIDftElementWithStyle,
+             QelEAnnCalloutTextProxyElementWithStyle);
 QEL_BIND_TIE(DfQelAnnCalloutTextProxy, QelIModelEvents, QelEAnnCalloutTextProxyModelEvents);
 QEL_BIND_BOA(DfQelAnnCalloutTextProxy, QelIProperty, QelEAnnCalloutTextProxyProperty);

@@ -83,7 +83,8 @@ class QelEAnnCalloutTextProxyEditor : public QelAnnCalloutTextForwarder<QelIAnnC
     QEL_REQUIRE_HANDLE(first);
     QEL_REQUIRE_HANDLE(second);
     QEL_REQUIRE(text.IsEqual(first.Get()) || text.IsEqual(second.Get()));
-    extremity = text.IsEqual(first.Get()) ? QelIAnnCalloutModel::First : QelIAnnCalloutModel::Second;
+    extremity =
+        text.IsEqual(first.Get()) ? QelIAnnCalloutModel::First : QelIAnnCalloutModel::Second;
     return kQelOk;
   }
 };

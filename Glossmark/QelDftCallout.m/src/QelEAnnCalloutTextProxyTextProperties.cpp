@@ -123,7 +123,8 @@ class QelEAnnCalloutTextProxyTextProperties
   QelResult SetFrameName(const QelUnicodeString& name) override {
     return Forward([&](Target& text) { return text.SetFrameName(name); });
   }
-  QelResult GetFrameColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
+  QelResult GetFrameColor(unsigned& red, unsigned& green, unsigned& blue,
+                          unsigned& alpha) override {
     return Forward([&](Target& text) { return text.GetFrameColor(red, green, blue, alpha); });
   }
   QelResult SetFrameColor(unsigned red, unsigned green, unsigned blue, unsigned alpha) override {
@@ -147,10 +148,12 @@ class QelEAnnCalloutTextProxyTextProperties
   QelResult SetFrameFill(int fill) override {
     return Forward([&](Target& text) { return text.SetFrameFill(fill); });
   }
-  QelResult GetFrameFillColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override {
+  QelResult GetFrameFillColor(unsigned& red, unsigned& green, unsigned& blue,
+                              unsigned& alpha) override {
     return Forward([&](Target& text) { return text.GetFrameFillColor(red, green, blue, alpha); });
   }
-  QelResult SetFrameFillColor(unsigned red, unsigned green, unsigned blue, unsigned alpha) override {
+  QelResult SetFrameFillColor(unsigned red, unsigned green, unsigned blue,
+                              unsigned alpha) override {
     return Forward([&](Target& text) { return text.SetFrameFillColor(red, green, blue, alpha); });
   }
   QelResult GetFrameMargin(double& horizontal, double& vertical) override {
@@ -285,8 +288,12 @@ class QelEAnnCalloutTextProxyTextProperties
   QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
     return Forward([&](Target& text) { return text.GetSupportedAnchorTypes(count, types); });
   }
-  QelResult GetShapesColor(unsigned&, unsigned&, unsigned&, unsigned&) override { return kQelNotImplemented; }
-  QelResult SetShapesColor(unsigned, unsigned, unsigned, unsigned) override { return kQelNotImplemented; }
+  QelResult GetShapesColor(unsigned&, unsigned&, unsigned&, unsigned&) override {
+    return kQelNotImplemented;
+  }
+  QelResult SetShapesColor(unsigned, unsigned, unsigned, unsigned) override {
+    return kQelNotImplemented;
+  }
   QelResult GetShapesThickness(unsigned&) override { return kQelNotImplemented; }
   QelResult SetShapesThickness(unsigned) override { return kQelNotImplemented; }
   QelResult GetShapesLineType(unsigned&) override { return kQelNotImplemented; }
