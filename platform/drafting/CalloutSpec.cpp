@@ -10,12 +10,7 @@
 #include "platform/knowledge/QelIUjoParmFactory.h"
 #include "platform/object/QelListenerList.h"
 
-QelResult InfinitePlaneCalloutDefinition::GetPlane(QelMathPlane& plane) const {
-  plane = plane_;
-  return kQelOk;
-}
-
-QelResult MultiPlaneCalloutDefinition::GetPlane(QelMathPlane& plane) const {
+QelResult CalloutDefinition::GetPlane(QelMathPlane& plane) const {
   plane = plane_;
   return kQelOk;
 }

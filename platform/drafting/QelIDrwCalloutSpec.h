@@ -11,11 +11,15 @@
 /// The cut of a generated view, as a value that its asker owns.
 class QEL_API CalloutDefinition {
  public:
+  explicit CalloutDefinition(const QelMathPlane& plane) : plane_(plane) {}
   virtual ~CalloutDefinition() = default;
   /// `InfinitePlaneCalloutDefinition::Type` or `MultiPlaneCalloutDefinition::Type`.
   virtual int GetType() const = 0;
   /// The cutting plane; of a stepped cut, the plane in which its vertices lie.
-  virtual QelResult GetPlane(QelMathPlane& plane) const = 0;
+  virtual QelResult GetPlane(QelMathPlane& plane) const;
+
+ private:
+  QelMathPlane plane_;
 };
 
 /// One plane that cuts through the whole part.
@@ -23,12 +27,8 @@ class QEL_API InfinitePlaneCalloutDefinition : public CalloutDefinition {
  public:
   static constexpr int Type = 1;
 
-  explicit InfinitePlaneCalloutDefinition(const QelMathPlane& plane) : plane_(plane) {}
+  using CalloutDefinition::CalloutDefinition;
   int GetType() const override { return Type; }
-  QelResult GetPlane(QelMathPlane& plane) const override;
-
- private:
-  QelMathPlane plane_;
 };
 
 /// A cut that steps from plane to plane: a polyline in a plane, each of whose segments is the
@@ -38,14 +38,12 @@ class QEL_API MultiPlaneCalloutDefinition : public CalloutDefinition {
   static constexpr int Type = 2;
 
   MultiPlaneCalloutDefinition(const QelMathPlane& plane, QelList<QelMathPoint2D> vertices)
-      : plane_(plane), vertices_(std::move(vertices)) {}
+      : CalloutDefinition(plane), vertices_(std::move(vertices)) {}
   int GetType() const override { return Type; }
-  QelResult GetPlane(QelMathPlane& plane) const override;
   /// In the 2D frame of `GetPlane`, in order along the cut.
   QelResult GetVertices(QelList<QelMathPoint2D>& vertices) const;
 
  private:
-  QelMathPlane plane_;
   QelList<QelMathPoint2D> vertices_;
 };
 

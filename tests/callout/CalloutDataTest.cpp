@@ -216,6 +216,23 @@ TEST_F(CalloutDefinition, RelinkingReplacesTheLinkOfEachText) {
   }
 }
 
+TEST_F(CalloutDefinition, ATextOfTwoLinksHasItsFirstReplaced) {
+  EXPECT_EQ(model->SetDefinition(definitionView), kQelOk);
+  const QelIView_var another = document.AddView({.position = {300, -150}});
+  QelIDrwCalloutSpecEditor_var(another)->SetCalloutName(QelUnicodeString("C"));
+  QelBaseUnknown_var parameter;
+  EXPECT_EQ(QelIDrwCalloutSpec_var(another)->GetCalloutParameter(parameter), kQelOk);
+  EXPECT_EQ(FirstText()->AddLink(0, parameter, {}), kQelOk);
+  EXPECT_EQ(Shown(FirstText()), u"AC");
+
+  const QelIView_var third = document.AddView({.position = {300, -300}});
+  QelIDrwCalloutSpecEditor_var(third)->SetCalloutName(QelUnicodeString("D"));
+  EXPECT_EQ(model->SetDefinition(third), kQelOk);
+  EXPECT_EQ(TakeFailedChecks("More than 1 Attr Link found !"), 1);
+  EXPECT_EQ(Shown(FirstText()), u"DC");
+  EXPECT_EQ(Shown(SecondText()), u"D");
+}
+
 TEST_F(CalloutDefinition, OnlyACutCanBeADefinition) {
   EXPECT_EQ(model->SetDefinition(nullptr), kQelInvalidArg);
   EXPECT_EQ(model->SetDefinition(FirstText()), kQelInvalidArg);

@@ -91,6 +91,23 @@ TEST_F(CalloutDrag, DraggingOneEndPastTheOtherMovesBoth) {
   EXPECT_DOUBLE_EQ(Offset(1), 100);
 }
 
+TEST_F(CalloutDrag, AStepsSectionIsNotDragged) {
+  const QelIDrwCalloutSpecEditor_var editor = definitionView;
+  editor->SetCuttingProfile({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, -40}, {20, 0}, {0, 40}});
+  QelIAnnCallout_var steps;
+  EXPECT_EQ(QelIAnnFactory_var(view)->CreateMultiPlaneSectionCallout(definitionView.Get(), steps),
+            kQelOk);
+  QelMathLine2D before[2];
+  EXPECT_EQ(Toolbox::ReadExtremities(steps.Get(), before[0], before[1]), kQelOk);
+  EXPECT_EQ(QelIAnnCalloutProperties_var(steps)->MoveExtremity(0, {0, -60}, 1), kQelOk);
+  QelMathLine2D after[2];
+  EXPECT_EQ(Toolbox::ReadExtremities(steps.Get(), after[0], after[1]), kQelOk);
+  EXPECT_EQ(after[0].GetOrigin(), before[0].GetOrigin());
+  double offsets[2] = {1, 1};
+  EXPECT_EQ(QelIAnnCalloutModel_var(steps)->GetExtremityOffsets(offsets[0], offsets[1]), kQelOk);
+  EXPECT_THAT(offsets, testing::ElementsAre(0.0, 0.0));
+}
+
 TEST_F(CalloutDrag, TheTextsStayWhereTheyWereFreed) {
   QelIDrwText_var texts[2];
   EXPECT_EQ(Toolbox::GetExtremititiesTexts(callout.Get(), texts[0], texts[1]), kQelOk);

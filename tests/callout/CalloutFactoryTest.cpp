@@ -2,6 +2,7 @@
 #include "QelAnnCalloutTextProxy.h"
 #include "QelDrwTextSpan.h"
 
+#include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/knowledge/QelIUjoParm.h"
 #include "tests/callout/CalloutLinkFixture.h"
@@ -74,7 +75,8 @@ TEST_F(CalloutFactoryTest, RefusesViewsAndDefinitionsThatTakeNoSuchCallout) {
   EXPECT_EQ(factory->CreateProjectionCallout(section.Get(), kBelow, kAbove, callout),
             kQelInvalidArg);
   EXPECT_EQ(factory->CreateSectionCallout(nullptr, kBelow, kAbove, callout), kQelInvalidArg);
-  EXPECT_EQ(TakeChecks(), 1);
+  EXPECT_EQ(factory->CreateSectionCallout(section.Get(), nullptr, kAbove, callout), kQelInvalidArg);
+  EXPECT_EQ(TakeChecks(), 2);
   QelIDrwCalloutSpecEditor_var(section)->SetCuttingPlane(CuttingPlaneAt(0));
   EXPECT_EQ(factory->CreateMultiPlaneSectionCallout(section.Get(), callout), kQelInvalidArg);
   EXPECT_FALSE(callout);
@@ -103,6 +105,25 @@ TEST_F(CalloutFactoryTest, BuildsAStepsSectionAlongTheVerticesOfItsProfile) {
   EXPECT_EQ(factory->CreateUnplacedProjectionCallout(section.Get(), projection), kQelOk);
   EXPECT_EQ(PointsOf(projection).size(), 3U);
   EXPECT_EQ(CalloutsOf(section), 2);
+}
+
+TEST_F(CalloutFactoryTest, IsMadeThroughTheFactoryOfTheApplicationToo) {
+  const QelIDftAnnotationFactory_var application = view;
+  QelBaseUnknown_var section1;
+  QelBaseUnknown_var projection;
+  EXPECT_EQ(application->CreateDftSectionCallout(section.Get(), kAbove, kBelow, section1), kQelOk);
+  EXPECT_EQ(application->CreateDftUnplacedProjectionCallout(section.Get(), projection), kQelOk);
+  // Without ends of its own, it builds between the presets, and says so.
+  EXPECT_EQ(TakeChecks(), 1);
+  EXPECT_TRUE(QelAnswers<QelIAnnCallout>(section1) && QelAnswers<QelIAnnCallout>(projection));
+  DefineSteps(section);
+  QelBaseUnknown_var steps;
+  EXPECT_EQ(application->CreateDftMultiPlaneSectionCallout(section.Get(), steps), kQelOk);
+  QelBaseUnknown_var refused;
+  EXPECT_EQ(application->CreateDftProjectionCallout(section.Get(), kAbove, kBelow, refused),
+            kQelInvalidArg);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(CalloutsOf(section), 3);
 }
 
 TEST_F(CalloutFactoryTest, GivesNewProxiesForTheTextsAtEachCall) {

@@ -26,8 +26,14 @@ TEST_F(CalloutProperties, CodesOutsideTheirRangeAreRefusedWithoutAnEvent) {
   EXPECT_EQ(TakeFailedChecks(), 5);
   EXPECT_EQ(modifies, 0);
 
-  EXPECT_EQ(properties->SetArrowSymbol(QelAnnCalloutArrowSymbol::Closed), kQelOk);
+  // The data refuses a negative rule of placement.
+  EXPECT_EQ(properties->SetTextAttachMode(static_cast<QelAnnCalloutTextAttachMode>(-1)),
+            kQelInvalidArg);
+  TakeFailedChecks();
   EXPECT_EQ(modifies, 1);
+
+  EXPECT_EQ(properties->SetArrowSymbol(QelAnnCalloutArrowSymbol::Closed), kQelOk);
+  EXPECT_EQ(modifies, 2);
   QelAnnCalloutArrowSymbol symbol{};
   EXPECT_EQ(properties->GetArrowSymbol(symbol), kQelOk);
   EXPECT_EQ(symbol, QelAnnCalloutArrowSymbol::Closed);

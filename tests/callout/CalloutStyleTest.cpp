@@ -132,6 +132,9 @@ TEST_F(CalloutStyle, ACalloutWithoutItsTextsTakesNothing) {
 }
 
 TEST_F(CalloutStyle, OnlyProjectionsTakeTheProjectionStyle) {
+  int count = 0;
+  EXPECT_EQ(QelIDftElementWithStyle_var(callout)->GetStyleTypes(nullptr, &count), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 1);
   EXPECT_EQ(StyleType(DfAnnProjectionCallout), u"ProjectionCallout");
   EXPECT_EQ(StyleType(DfAnnSectionCallout), u"SectionCallout");
   EXPECT_EQ(StyleType(DfAnnMultiPlaneSectionCallout), u"SectionCallout");

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "QelAnnBuildStatusToolbox.h"
 #include "QelDftTableToolBox.h"
 #include "QelDrwCSVTableGenerator.h"
 #include "QelIAnnBOMRepresentation.h"
@@ -122,6 +123,7 @@ class Episode {
                                    &Episode::EditEdgeIndicator,
                                    &Episode::EditCallout,
                                    &Episode::EditCalloutLook,
+                                   &Episode::EditCalloutGeometry,
                                    &Episode::EditCalloutText,
                                    &Episode::Attach,
                                    &Episode::Restyle,
@@ -321,6 +323,38 @@ class Episode {
         dice_.OneIn(2) ? QelIDrwSubscriber_var(target_)->DoConnection()
                        : QelIDrwSubscriber_var(target_)->RemoveConnection();
     }
+  }
+
+  // What moves the parts of a callout: the offsets of its ends and texts, free texts and the rule
+  // that places them, datum marks, and a stepped cut of which two vertices fall together. An end
+  // out of range as well.
+  void EditCalloutGeometry() {
+    const QelIAnnCalloutModel_var model = target_;
+    if (!model) return;
+    const auto end = static_cast<QelIAnnCalloutModel::Extremity>(dice_.Below(3));
+    switch (dice_.Below(6)) {
+      case 0:
+        model->SetExtremityOffset(end, dice_.Real(20));
+        break;
+      case 1:
+        model->SetTextOffset(end, dice_.Real(20), dice_.Real(20));
+        break;
+      case 2:
+        model->SetTextFreePos(dice_.OneIn(2));
+        break;
+      case 3:
+        model->SetTextAttachMode(dice_.Below(5));
+        break;
+      case 4:
+        QelAnnBuildStatusToolbox::SetDatum(target_.Get(), dice_.OneIn(2));
+        break;
+      default:
+        if (const QelIDrwCalloutSpecEditor_var cut = section_) {
+          const QelMathPoint2D twice{dice_.Real(50), dice_.Real(50)};
+          cut->SetCuttingProfile({}, {twice, twice, {dice_.Real(50), dice_.Real(50)}});
+        }
+    }
+    if (const QelISpecObject_var feature = target_) feature->Update();
   }
 
   // What the host does with a callout's texts through their stand-ins, which it may keep after

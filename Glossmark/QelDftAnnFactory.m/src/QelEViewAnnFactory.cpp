@@ -292,17 +292,10 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
     return QelDftDatumFeatureFactory(this).CreateDatumFeature(anchor, position, feature);
   }
 
-  /// A callout whose ends are not given: nothing is made.
-  static QelResult NoPoints(QelIAnnCallout_var& callout) {
-    callout = nullptr;
-    return kQelInvalidArg;
-  }
-
   QelResult CreateSectionCallout(QelBaseUnknown* definition, const double first[2],
                                  const double second[2], QelIAnnCallout_var& callout) override {
-    if (!QEL_CHECK(first && second)) return NoPoints(callout);
     return QelAnnCalloutFactory(this, kSectionCalloutFactory)
-        .CreateCallout(definition, {first[0], first[1]}, {second[0], second[1]}, callout);
+        .CreateCallout(definition, first, second, callout);
   }
 
   QelResult CreateMultiPlaneSectionCallout(QelBaseUnknown* definition,
@@ -319,9 +312,8 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
 
   QelResult CreateProjectionCallout(QelBaseUnknown* definition, const double first[2],
                                     const double second[2], QelIAnnCallout_var& callout) override {
-    if (!QEL_CHECK(first && second)) return NoPoints(callout);
     return QelAnnCalloutFactory(this, kProjectionCalloutFactory)
-        .CreateCallout(definition, {first[0], first[1]}, {second[0], second[1]}, callout);
+        .CreateCallout(definition, first, second, callout);
   }
 };
 

@@ -135,10 +135,12 @@ std::optional<unsigned> TextAttachModeOf(std::string_view standard, int jisMode)
 
 }  // namespace
 
-QelResult QelAnnCalloutFactory::CreateCallout(QelBaseUnknown* definition, QelMathPoint2D first,
-                                              QelMathPoint2D second, QelIAnnCallout_var& callout) {
+QelResult QelAnnCalloutFactory::CreateCallout(QelBaseUnknown* definition, const double first[2],
+                                              const double second[2], QelIAnnCallout_var& callout) {
   callout = nullptr;
-  if (!QEL_CHECK_POINTER(definition)) return kQelInvalidArg;
+  if (!QEL_CHECK_POINTER(definition) || !QEL_CHECK(first && second)) {
+    return kQelInvalidArg;
+  }
   if (!QelAnnCalloutBuildToolbox::IsViewTypeValidForCalloutCreation(GetContext().Get())) {
     return kQelNotImplemented;
   }
@@ -151,7 +153,7 @@ QelResult QelAnnCalloutFactory::CreateCallout(QelBaseUnknown* definition, QelMat
   }
   QelDftCreationGuard guard(feature);
   QEL_TRY(Prepare(feature));
-  QEL_TRY(Link(feature, definition, first, second));
+  QEL_TRY(Link(feature, definition, {first[0], first[1]}, {second[0], second[1]}));
   QEL_TRY(Finish(feature));
 
   callout = feature;
@@ -162,7 +164,7 @@ QelResult QelAnnCalloutFactory::CreateCallout(QelBaseUnknown* definition, QelMat
 
 QelResult QelAnnCalloutFactory::CreateUnplacedCallout(QelBaseUnknown* definition,
                                                       QelIAnnCallout_var& callout) {
-  return CreateCallout(definition, {kOrigin[0], kOrigin[1]}, {kOrigin[0], kOrigin[1]}, callout);
+  return CreateCallout(definition, kOrigin, kOrigin, callout);
 }
 
 QelResult QelAnnCalloutFactory::Prepare(const QelISpecObject_var& feature) {

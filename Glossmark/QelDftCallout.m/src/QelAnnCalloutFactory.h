@@ -38,8 +38,9 @@ class GLOSSMARK_API QelAnnCalloutFactory : public QelDrwGenericFactory {
   QelAnnCalloutFactory(QelBaseUnknown* view, const QelAnnCalloutFactoryRow& row)
       : QelDrwGenericFactory(view), row_(row) {}
 
-  /// `definition` answers `QelIDrwCalloutSpec`. The output is emptied first.
-  QelResult CreateCallout(QelBaseUnknown* definition, QelMathPoint2D first, QelMathPoint2D second,
+  /// `definition` answers `QelIDrwCalloutSpec`; the points, x and y each, are refused when null.
+  /// The output is emptied first.
+  QelResult CreateCallout(QelBaseUnknown* definition, const double first[2], const double second[2],
                           QelIAnnCallout_var& callout);
   /// The same with both points at the origin, for the rows that ignore them.
   QelResult CreateUnplacedCallout(QelBaseUnknown* definition, QelIAnnCallout_var& callout);

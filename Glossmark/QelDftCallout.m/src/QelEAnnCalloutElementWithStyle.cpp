@@ -105,6 +105,11 @@ class QelEAnnCalloutElementWithStyle : public QelDftDressUpObjectElementWithStyl
     return kQelOk;
   }
 
+  QelResult GetStyleTypes(wchar_t*** types, int* count) override {
+    if (!QEL_CHECK(types && count)) return kQelInvalidArg;
+    return QelDftDressUpObjectElementWithStyle::GetStyleTypes(types, count);
+  }
+
   /// Callouts write no style.
   QelResult UpdateStyle(QelIDftStyle*) override { return kQelNotImplemented; }
 

@@ -1,6 +1,8 @@
 // A callout's display values as the host changes them: each change goes to the callout's data,
 // then recomputes the geometry where the value moves it and tells the display.
 
+#include <limits>
+
 #include "QelAnnCalloutBuildToolbox.h"
 #include "QelDftCalloutData.h"
 #include "QelIAnnCalloutModel.h"
@@ -28,11 +30,13 @@ QelResult UpdateCallout(const QelIAnnCalloutModel_var& model) {
 
 }  // namespace
 
-// The enumerations of the codes of `QEL_CALLOUT_CODE_ITEMS`; `ITEM(name, type, highest code)`.
-#define QEL_CALLOUT_CODE_PROPERTIES(ITEM)        \
-  ITEM(ArrowSymbol, QelAnnCalloutArrowSymbol, 3) \
-  ITEM(RepType, QelAnnCalloutRepType, 3)         \
-  ITEM(TextAttachMode, QelAnnCalloutTextAttachMode, 3)
+// The enumerations of the codes of `QEL_CALLOUT_CODE_ITEMS`, and the codes that this interface
+// refuses itself; `ITEM(name, type, lowest, highest)`. A negative placement rule is left to the
+// data.
+#define QEL_CALLOUT_CODE_PROPERTIES(ITEM)           \
+  ITEM(ArrowSymbol, QelAnnCalloutArrowSymbol, 0, 3) \
+  ITEM(RepType, QelAnnCalloutRepType, 0, 3)         \
+  ITEM(TextAttachMode, QelAnnCalloutTextAttachMode, std::numeric_limits<int>::min(), 3)
 
 /// Keeps nothing: every call goes to the callout's `QelIAnnCalloutModel`.
 class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
@@ -45,17 +49,17 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
   QEL_CALLOUT_PLAIN_ITEMS(QEL_DEFINE_PLAIN)
 #undef QEL_DEFINE_PLAIN
 
-#define QEL_DEFINE_CODE(Name, Type, highest)                                      \
-  QelResult Get##Name(Type& code) override {                                      \
-    unsigned int value = 0;                                                       \
-    const QelResult read = Read(&Model::Get##Name, value);                        \
-    code = static_cast<Type>(value);                                              \
-    return read;                                                                  \
-  }                                                                               \
-  QelResult Set##Name(Type code) override {                                       \
-    const int value = static_cast<int>(code);                                     \
-    if (!QEL_CHECK(value >= 0 && value <= (highest))) return kQelInvalidArg;      \
-    return Change(Id::Name, &Model::Set##Name, static_cast<unsigned int>(value)); \
+#define QEL_DEFINE_CODE(Name, Type, lowest, highest)                                \
+  QelResult Get##Name(Type& code) override {                                        \
+    unsigned int value = 0;                                                         \
+    const QelResult read = Read(&Model::Get##Name, value);                          \
+    code = static_cast<Type>(value);                                                \
+    return read;                                                                    \
+  }                                                                                 \
+  QelResult Set##Name(Type code) override {                                         \
+    const int value = static_cast<int>(code);                                       \
+    if (!QEL_CHECK(value >= (lowest) && value <= (highest))) return kQelInvalidArg; \
+    return Change(Id::Name, &Model::Set##Name, static_cast<unsigned int>(value));   \
   }
   QEL_CALLOUT_CODE_PROPERTIES(QEL_DEFINE_CODE)
 #undef QEL_DEFINE_CODE
@@ -165,7 +169,7 @@ QelResult QelEAnnCalloutProperties::MoveExtremity(int extremity, const QelMathPo
   if (!IsExtremity(extremity)) return kQelInvalidArg;
   const QelISpecObject_var callout = this;
   QEL_REQUIRE_HANDLE(callout);
-  if (callout->GetType().View() == u"AnnMultiPlaneSectionCallout") return kQelOk;
+  if (callout->IsSubTypeOf(DfAnnMultiPlaneSectionCallout)) return kQelOk;
   const QelIAnnCalloutModel_var model = this;
   QEL_REQUIRE_HANDLE(model);
   QelMathLine2D lines[2];
