@@ -63,6 +63,12 @@ class ViewPositioningNotification : public QelNotification {
 /// model events would then pass by the callbacks of all its annotations.
 QelBaseUnknown* PositioningPublisherOf(const QelIView_var& view);
 
+/// Tells the observers of a view's plane that it changed.
+void AnnounceViewPlane(const QelBaseUnknown_var& view);
+class QelIDftVMUObserver;
+/// Tells the observers of a make-up of one change.
+void AnnounceMakeUp(const QelBaseUnknown_var& makeUp, void (QelIDftVMUObserver::*change)());
+
 /// The container itself, or that of a feature.
 QelIContainer_var ContainerOf(const QelBaseUnknown_var& element);
 

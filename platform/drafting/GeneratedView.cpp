@@ -187,7 +187,8 @@ class GenViewExt : public FeatureExtension,
                    public virtual QelIDftView,
                    public virtual QelIDftGenView,
                    public virtual QelIDftGenViewLinksAnalyzer,
-                   public virtual QelIDftAxisSysteme {
+                   public virtual QelIDftAxisSysteme,
+                   public virtual QelISketch {
   QEL_CLASS(GenViewExt, FeatureExtension);
 
  public:
@@ -197,6 +198,15 @@ class GenViewExt : public FeatureExtension,
   QelBaseUnknown_var GetLinkObject() override { return Attributes().GetSpecObject(kLink); }
   QelIMf3DAxisSystem_var GetAxisSystem() override {
     return QelMake<AxisSystem>(AxisOf(Attributes()));
+  }
+
+  QelResult GetAbsolutePosition(QelMathPoint& origin, QelMathVector& first,
+                                QelMathVector& second) override {
+    const QelMathAxis axis = AxisOf(Attributes());
+    origin = axis.origin;
+    first = axis.first;
+    second = axis.second;
+    return kQelOk;
   }
 
   void SetContext(std::unique_ptr<QelDftGenContext> context) override {
@@ -223,6 +233,7 @@ class GenViewExt : public FeatureExtension,
       values.Append(v.z);
     }
     Attributes().SetDoubles(kAxis, std::move(values));
+    AnnounceViewPlane(this);
     Redraw();
   }
 
@@ -351,6 +362,7 @@ QEL_BIND(kViewBaseType, QelIDftView, GenViewExt);
 QEL_BIND(kViewBaseType, QelIDftGenView, GenViewExt);
 QEL_BIND(kViewBaseType, QelIDftGenViewLinksAnalyzer, GenViewExt);
 QEL_BIND(kViewBaseType, QelIDftAxisSysteme, GenViewExt);
+QEL_BIND(kViewBaseType, QelISketch, GenViewExt);
 QEL_BIND(kLinkType, QelIDftModelElement, LinkExt);
 QEL_BIND(kSketchType, QelIDrwLocalPointConverter, SketchExt);
 QEL_BIND(kSketchType, QelIDrwMarkupable, SketchExt);

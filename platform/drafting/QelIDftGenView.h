@@ -30,6 +30,17 @@ class QelIDftAxisSysteme : public virtual QelBaseUnknown {
 };
 using QelIDftAxisSysteme_var = QelHandle<QelIDftAxisSysteme>;
 
+/// Answered by views: the plane of the view in the model, its origin and its first two axes, which
+/// are of unit length and square to each other.
+class QelISketch : public virtual QelBaseUnknown {
+  QEL_INTERFACE(QelISketch, QelBaseUnknown);
+
+ public:
+  virtual QelResult GetAbsolutePosition(QelMathPoint& origin, QelMathVector& first,
+                                        QelMathVector& second) = 0;
+};
+using QelISketch_var = QelHandle<QelISketch>;
+
 /// What a generated view needs while it finds its way to the model. Its owner gives it to an
 /// analyzer and takes it back.
 struct QelDftGenContext {

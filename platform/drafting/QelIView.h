@@ -30,6 +30,8 @@ class QelIDrwDressUp : public virtual QelBaseUnknown {
 };
 using QelIDrwDressUp_var = QelHandle<QelIDrwDressUp>;
 
+/// What a view shows. The types 1 to 11 and 16 are those of views projected or cut from the model,
+/// on which a callout may stand; the others are only named by their number.
 enum class QelViewType : int { Main = 0, Front = 1, Background = 13 };
 
 /// An element of the model, as a view that is generated from it designates it.
@@ -50,6 +52,7 @@ class QelIView : public virtual QelBaseUnknown {
   /// Empty for a view that is on no sheet.
   virtual QelHandle<QelISheet> GetSheet() = 0;
   virtual QelViewType GetViewType() = 0;
+  virtual void SetViewType(QelViewType type) = 0;
   /// Empty once the view is deleted.
   virtual QelIDrwDressUp_var GetDressUp() = 0;
   /// Adds what is no annotation (a curve, an image or a ditto) and announces it.
