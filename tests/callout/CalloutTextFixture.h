@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "QelAnnCalloutTextProxy.h"
 
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelIDftStyle.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "tests/support/TextFixture.h"
 
@@ -33,6 +38,20 @@ class CalloutTextFixture : public TextFixture {
     QelMathPoint2D position;
     text->GetPosition(position.x, position.y);
     return position;
+  }
+
+  /// The style types that an element gives, which it allocates for the caller.
+  static std::vector<std::wstring> StyleTypesOf(const QelIDftElementWithStyle_var& element) {
+    wchar_t** types = nullptr;
+    int count = 0;
+    EXPECT_EQ(element->GetStyleTypes(&types, &count), kQelOk);
+    std::vector<std::wstring> names;
+    for (int i = 0; i < count; ++i) {
+      names.emplace_back(types[i]);
+      std::free(types[i]);
+    }
+    std::free(types);
+    return names;
   }
 
   static double FontSizeOf(const QelIDrwTextProperties_var& properties) {

@@ -63,13 +63,7 @@ TEST_F(CalloutTextProxyTest, ItGivesTheTextsAliasStandardStyleAndBox) {
   EXPECT_TRUE(QelIDftElementWithStandard_var(proxy)->GetStandard() ==
               QelIDftElementWithStandard_var(text)->GetStandard());
 
-  wchar_t** types = nullptr;
-  int count = 0;
-  ASSERT_EQ(QelIDftElementWithStyle_var(proxy)->GetStyleTypes(&types, &count), kQelOk);
-  ASSERT_EQ(count, 1);
-  EXPECT_STREQ(types[0], L"Text");
-  std::free(types[0]);
-  std::free(types);
+  EXPECT_THAT(StyleTypesOf(proxy), testing::ElementsAre(L"Text"));
 
   QelMathPoint2D corners[4], own[4];
   ASSERT_EQ(QelIAnnCalloutTextEditor_var(proxy)->GetTextBox(corners[0], corners[1], corners[2],

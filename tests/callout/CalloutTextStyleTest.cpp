@@ -51,13 +51,7 @@ TEST_F(CalloutTextStyleTest, ItTakesNoLeaderStyle) {
 }
 
 TEST_F(CalloutTextStyleTest, ItsStyleIsThatOfAText) {
-  wchar_t** types = nullptr;
-  int count = 0;
-  ASSERT_EQ(QelIDftElementWithStyle_var(text)->GetStyleTypes(&types, &count), kQelOk);
-  ASSERT_EQ(count, 1);
-  EXPECT_STREQ(types[0], L"Text");
-  std::free(types[0]);
-  std::free(types);
+  EXPECT_THAT(StyleTypesOf(text), testing::ElementsAre(L"Text"));
 }
 
 TEST_F(CalloutTextStyleTest, ItOffersTheAnchorsOfItsOwnBoxOnly) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <type_traits>
 
 #include "QelAnnCalloutTextProxy.h"
@@ -11,11 +10,10 @@
 /// anew at every call; empty, after a check that names the place of the call, when `extension`
 /// extends no proxy, or the text is gone or does not answer.
 template <class I>
-QelHandle<I> QelProxiedText(const QelBaseUnknown& extension,
-                            std::source_location where = std::source_location::current()) {
-  const auto report = [&where](const char* message) {
-    QelReportFailedCheck(kQelCheckOnPointer, message, where.file_name(),
-                         static_cast<int>(where.line()));
+QelHandle<I> QelProxiedText(const QelBaseUnknown& extension, const char* file = __builtin_FILE(),
+                            int line = __builtin_LINE()) {
+  const auto report = [file, line](const char* message) {
+    QelReportFailedCheck(kQelCheckOnPointer, message, file, line);
   };
   const auto* proxy = QelCast<QelAnnCalloutTextProxy>(extension.GetImpl());
   if (!proxy) {
@@ -36,20 +34,20 @@ class QelAnnCalloutTextForwarder : public virtual I {
 
   /// `call(text)`, or `failure` without a text.
   template <class Call, class Result = std::invoke_result_t<Call, I&>>
-  Result ForwardOr(Result failure, Call call,
-                   std::source_location where = std::source_location::current()) const {
-    const QelHandle<I> text = QelProxiedText<I>(*this, where);
+  Result ForwardOr(Result failure, Call call, const char* file = __builtin_FILE(),
+                   int line = __builtin_LINE()) const {
+    const QelHandle<I> text = QelProxiedText<I>(*this, file, line);
     return text ? call(*text) : failure;
   }
 
   /// `call(text)`: an operation with a result code fails with `kQelUnexpected`, one without does
   /// nothing.
   template <class Call>
-  auto Forward(Call call, std::source_location where = std::source_location::current()) const {
+  auto Forward(Call call, const char* file = __builtin_FILE(), int line = __builtin_LINE()) const {
     if constexpr (std::is_void_v<std::invoke_result_t<Call, I&>>) {
-      if (const QelHandle<I> text = QelProxiedText<I>(*this, where)) call(*text);
+      if (const QelHandle<I> text = QelProxiedText<I>(*this, file, line)) call(*text);
     } else {
-      return ForwardOr(kQelUnexpected, call, where);
+      return ForwardOr(kQelUnexpected, call, file, line);
     }
   }
 };

@@ -1,7 +1,6 @@
 #include "QelEAnnCalloutText.h"
 
 #include "platform/drafting/QelIDrwAssociativePosition.h"
-#include "platform/knowledge/QelIUjoParm.h"
 
 namespace {
 
@@ -138,11 +137,6 @@ QelResult QelEAnnCalloutText::SetAnchorPoint(int code) {
 QelResult QelEAnnCalloutText::GetAnchorPoint(int& code) {
   code = kMiddleCentre;
   return kQelClassValue;
-}
-
-QelResult QelEAnnCalloutText::CheckLinkTarget(const QelBaseUnknown_var& object,
-                                              const QelUnicodeString& attribute) {
-  return attribute.IsEmpty() && QelAnswers<QelIUjoParm>(object) ? kQelOk : kQelInvalidArg;
 }
 
 GLOSSMARK_BIND_TEXT_KIND(DfAnnCalloutText, QelEAnnCalloutText);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QelDrwTextAdapter.h"
+#include "QelDrwParameterTextAdapter.h"
 
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
@@ -8,8 +8,8 @@
 /// does, but the callout owns the rest: the callout's build places it, its anchor is the middle of
 /// its box and it shows its value; it has no leaders, no wrapping and no associative links, and
 /// refuses the interactive moves. It links only to knowledge parameters as a whole.
-class GLOSSMARK_API QelEAnnCalloutText : public QelDrwTextAdapter {
-  GLOSSMARK_CLASS(QelEAnnCalloutText, QelDrwTextAdapter);
+class GLOSSMARK_API QelEAnnCalloutText : public QelDrwParameterTextAdapter {
+  GLOSSMARK_CLASS(QelEAnnCalloutText, QelDrwParameterTextAdapter);
 
  public:
   // Associative position and orientation: refused.
@@ -27,7 +27,7 @@ class GLOSSMARK_API QelEAnnCalloutText : public QelDrwTextAdapter {
 
   // The interactive and the explode moves: refused.
 
-  using QelDrwTextAdapter::Move;
+  using QelDrwParameterTextAdapter::Move;
   void Move(const QelMathTransformation2D& transformation) override;
   QelListValQelBaseUnknown_var GetMovable() override;
   QelResult BeforeMove() override;
@@ -62,16 +62,4 @@ class GLOSSMARK_API QelEAnnCalloutText : public QelDrwTextAdapter {
  protected:
   QelResult CheckTextProperty(QelDrwTextProperty, int, int) override { return kQelOk; }
   QelResult CheckTextParameter(QelDrwTextParameter) override { return kQelOk; }
-  /// Only a knowledge parameter itself.
-  QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
-                            const QelUnicodeString& attribute) override;
-  QelResult CheckString(const QelUnicodeString&, int, int) override { return kQelOk; }
-  QelResult CheckAnchorPointToSet(int& code) override {
-    return QelDrwTextAdapter::CheckAnchorPointToSet(code);
-  }
-  QelResult CheckStoredAnchorPoint(int& code) override {
-    return QelDrwTextAdapter::CheckStoredAnchorPoint(code);
-  }
-  QelResult CanChangeWrapping() override { return kQelNotImplemented; }
-  bool SupportsLinks() override { return true; }
 };
