@@ -129,6 +129,17 @@ TEST_F(CalloutDisplayTest, ArrowHeadsShrinkWithTheScaleOfTheView) {
   }
 }
 
+TEST_F(CalloutDisplayTest, CornersKeepTheirLengthAtAnyScale) {
+  const QelIAnnCallout_var callout = MultiPlane({{0, 0}, {40, 0}, {40, 30}});
+  MakeUp()->SetScale(0.5);
+  Update(callout);
+  const Recorder drawn(RepOf(callout));
+  // The extremity lines grow to 10, the arms of the corner stay 5.
+  EXPECT_TRUE(drawn.HasSegment({-10, 0}, {40, 0}));
+  EXPECT_TRUE(drawn.HasSegment({35, 0}, {40, 0}));
+  EXPECT_TRUE(drawn.HasSegment({40, 0}, {40, 5}));
+}
+
 TEST_F(CalloutDisplayTest, AFailedBuildShowsTheWholeCalloutInItsColour) {
   const QelIAnnCallout_var callout = Section({50, -30}, {50, 40});
   ASSERT_EQ(Model(callout)->SetGlobalColor(0, 0, 255), kQelOk);
