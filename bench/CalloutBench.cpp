@@ -72,6 +72,6 @@ void CalloutCreateAndDraw(benchmark::State& state) {
         }
       });
 }
-BENCHMARK(CalloutCreateAndDraw)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalloutCreateAndDraw)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
