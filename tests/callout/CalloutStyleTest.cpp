@@ -165,7 +165,8 @@ TEST_F(CalloutStyle, AStyleWrittenFromACalloutNamesItsValues) {
   EXPECT_EQ(style->GetReal("Arrows.Length"), 20.0);
   const QelRawCollint* color = style->GetIntegers("Color");
   ASSERT_TRUE(color && color->Size() == 3);
-  EXPECT_THAT((std::array{(*color)[1], (*color)[2], (*color)[3]}), testing::ElementsAre(10, 20, 30));
+  EXPECT_THAT((std::array{(*color)[1], (*color)[2], (*color)[3]}),
+              testing::ElementsAre(10, 20, 30));
 
   // Applied to another callout, the style gives the same values, but the line type of the
   // extremities, which no style holds.

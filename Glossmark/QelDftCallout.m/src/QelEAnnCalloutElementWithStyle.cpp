@@ -44,10 +44,10 @@ QelResult SetItem(Model& model, Id id, double value) {
 /// Through the validated reader of the item: its default when what is stored is out of range.
 double GetItem(Model& model, Id id) {
   switch (id) {
-#define QEL_GET_ITEM(Name, Type) \
-  case Id::Name: {               \
-    Type value{};                \
-    model.Get##Name(value);      \
+#define QEL_GET_ITEM(Name, Type)       \
+  case Id::Name: {                     \
+    Type value{};                      \
+    model.Get##Name(value);            \
     return static_cast<double>(value); \
   }
     QEL_CALLOUT_VALIDATED_ITEMS(QEL_GET_ITEM)
@@ -118,8 +118,7 @@ void WriteStyleValue(QelIDftStyle& style, const QelAnnCalloutItem& item, double 
 void WriteColor(QelIDftStyle& style, const QelAnnCalloutItem& item, Model& model) {
   unsigned int rgb[3] = {};
   model.GetGlobalColor(rgb[0], rgb[1], rgb[2]);
-  style.SetIntegers(item.styleKey, QelRawCollint{static_cast<int>(rgb[0]),
-                                                 static_cast<int>(rgb[1]),
+  style.SetIntegers(item.styleKey, QelRawCollint{static_cast<int>(rgb[0]), static_cast<int>(rgb[1]),
                                                  static_cast<int>(rgb[2])});
 }
 
