@@ -132,6 +132,23 @@ TEST_F(CalloutTextProxyTest, ItKeepsNoTextAliveAndFailsOnceItIsGone) {
   EXPECT_EQ(TakeFailedChecks("NULL handler"), 12);
 }
 
+TEST_F(CalloutTextProxyTest, AFailedCallNamesTheExtensionThatWasAsked) {
+  QelDftModelToolbox::DeleteSpec(text);
+  text = nullptr;
+  EXPECT_EQ(QelIAlias_var(proxy)->GetAlias(), u"");
+  EXPECT_EQ(TakeFailedChecks("QelEAnnCalloutTextProxyAlias.cpp"), 1);
+  QelUnicodeString name;
+  EXPECT_EQ(QelIDftElementWithStandard_var(proxy)->GetStandardName(name), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("QelEAnnCalloutTextProxyElementWithStandard.cpp"), 1);
+  EXPECT_EQ(QelIDftElementWithStyle_var(proxy)->UpdateStyle(nullptr), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("QelEAnnCalloutTextProxyElementWithStyle.cpp"), 1);
+  QelDfsVisuEventsToolbox::DispatchModify(proxy.Get());
+  EXPECT_EQ(TakeFailedChecks("QelEAnnCalloutTextProxyModelEvents.cpp"), 1);
+  double size = 0;
+  EXPECT_EQ(QelIDrwTextProperties_var(proxy)->GetFontSize(size), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("QelEAnnCalloutTextProxyTextProperties.cpp"), 1);
+}
+
 TEST_F(CalloutTextProxyTest, AProxyCannotPlaceATextThatNoCalloutOwns) {
   const QelIAnnCalloutTextEditor_var editor = proxy;
   EXPECT_FALSE(editor->IsFreePosition());
