@@ -225,21 +225,25 @@ TEST_F(CalloutPickTest, AShapeLeadsToTheCalloutAndATextToItsOneProxy) {
   EXPECT_NE(Pick(callout, 2, 1).GetLeaf(), once.GetLeaf());
 }
 
-TEST_F(CalloutPickTest, APathToAProxyEndsAtTheRepOfItsText) {
+TEST_F(CalloutPickTest, PathsToAProxyEndAtTheRepOfItsText) {
   const QelIAnnCallout_var callout = Section({50, -30}, {50, 40});
   const QelPathElement picked = Pick(callout, 2, 1);
-  QelPathElement fromCallout(callout.Get());
-  fromCallout.AddChildElement(picked.GetLeaf());
-  QelRepPath reps;
-  ASSERT_EQ(Visu(callout)->BuildRepPath(fromCallout, reps), kQelOk);
   const QelRef<Qel2DRep> rep = RepOf(callout);
-  ASSERT_EQ(reps.GetSize(), 3);
-  EXPECT_EQ(reps.GetLeaf(), Child(rep, 2).GetChild(1));
+  // Selection and highlight take the same path down to the first text.
+  using Step = QelResult (QelI2DGeoVisu::*)(QelPathElement&, QelRepPath&);
+  for (const Step step : {Step{&QelI2DGeoVisu::BuildRepPath}, &QelI2DGeoVisu::BuildHighlightLook}) {
+    QelPathElement fromCallout(callout.Get());
+    fromCallout.AddChildElement(picked.GetLeaf());
+    QelRepPath reps;
+    ASSERT_EQ((Visu(callout).Get()->*step)(fromCallout, reps), kQelOk);
+    ASSERT_EQ(reps.GetSize(), 3);
+    EXPECT_EQ(reps.GetLeaf(), Child(rep, 2).GetChild(1));
 
-  QelPathElement toCalloutOnly(callout.Get());
-  QelRepPath alone;
-  EXPECT_EQ(Visu(callout)->BuildRepPath(toCalloutOnly, alone), kQelOk);
-  EXPECT_EQ(alone.GetSize(), 1);
+    QelPathElement toCalloutOnly(callout.Get());
+    QelRepPath alone;
+    EXPECT_EQ((Visu(callout).Get()->*step)(toCalloutOnly, alone), kQelOk);
+    EXPECT_EQ(alone.GetSize(), 1);
+  }
 }
 
 }  // namespace
