@@ -5,6 +5,8 @@
 #include "QelAnnColorStatusNotif.h"
 #include "QelDrwLeaderRep.h"
 
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/system/QelScopedValue.h"
 #include "platform/system/QelSettingRepository.h"
 #include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/QelI2DGeoVisu.h"
@@ -126,6 +128,26 @@ TEST_F(CalloutDisplayTest, ArrowHeadsShrinkWithTheScaleOfTheView) {
       EXPECT_NEAR(tip.DistanceTo(side), 3 / scale, 1e-3) << scale;
       EXPECT_NEAR(std::abs((side - tip).Angle()), 15 * QelDegreeToRadian, 1e-3) << scale;
     }
+  }
+}
+
+TEST_F(CalloutDisplayTest, ArrowsOfLaterCalloutsStopShortOfTheirFilledHeads) {
+  struct Case {
+    int version;
+    double shaftStart;
+  };
+  // The second arrow runs from (50, 42.5) to (70, 42.5); its head is 3 long along its sides, 15
+  // degrees off the arrow.
+  const double headBase = 50 + 3 * std::cos(15 * QelDegreeToRadian);
+  for (const Case c : {Case{52001, 50}, Case{52002, headBase}}) {
+    QelIAnnCallout_var callout;
+    {
+      const QelScopedValue version(QelDrwAnnotVersioningToolbox::Current().component, c.version);
+      callout = Section({50, -30}, {50, 40});
+    }
+    ASSERT_EQ(Model(callout)->SetArrowSymbol(1), kQelOk);
+    Update(callout);
+    EXPECT_TRUE(Recorder(RepOf(callout)).HasSegment({c.shaftStart, 42.5}, {70, 42.5})) << c.version;
   }
 }
 
