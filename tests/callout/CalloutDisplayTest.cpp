@@ -1,6 +1,8 @@
 // How a callout is drawn: what each representation type shows, the corners, the arrows, the
 // status colours, and the paths to its texts.
 
+#include <cmath>
+
 #include "QelAnnCalloutTextProxy.h"
 #include "QelAnnColorStatusNotif.h"
 #include "QelDrwLeaderRep.h"
@@ -160,6 +162,21 @@ TEST_F(CalloutDisplayTest, CornersKeepTheirLengthAtAnyScale) {
   EXPECT_TRUE(drawn.HasSegment({-10, 0}, {40, 0}));
   EXPECT_TRUE(drawn.HasSegment({35, 0}, {40, 0}));
   EXPECT_TRUE(drawn.HasSegment({40, 0}, {40, 5}));
+}
+
+TEST_F(CalloutDisplayTest, ABendWithoutAnArmHasNoCorner) {
+  const QelIAnnCallout_var callout = MultiPlane({{0, 0}, {40, 0}, {40, 0}, {40, 30}});
+  EXPECT_FALSE(Failed(callout));
+  const QelRef<Qel2DRep> rep = RepOf(callout);
+  // Cutting line, two extremity lines, an empty corners rep and two arrows.
+  Qel2DBagRep& shapes = Child(rep, 1);
+  ASSERT_EQ(shapes.GetChildCount(), 6);
+  EXPECT_TRUE(Recorder(shapes.GetChild(4)).strokes.empty());
+  for (const auto& stroke : Recorder(rep).strokes) {
+    for (const Point point : stroke.points) {
+      EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+    }
+  }
 }
 
 TEST_F(CalloutDisplayTest, AFailedBuildShowsTheWholeCalloutInItsColour) {
