@@ -79,6 +79,9 @@ TEST_F(CalloutFactoryTest, RefusesViewsAndDefinitionsThatTakeNoSuchCallout) {
   EXPECT_EQ(TakeChecks(), 2);
   QelIDrwCalloutSpecEditor_var(section)->SetCuttingPlane(CuttingPlaneAt(0));
   EXPECT_EQ(factory->CreateMultiPlaneSectionCallout(section.Get(), callout), kQelInvalidArg);
+  // The unplaced projection takes any definition, and fails only when it cannot link to it.
+  EXPECT_EQ(factory->CreateUnplacedProjectionCallout(document.Sheet().Get(), callout), kQelFail);
+  EXPECT_EQ(TakeChecks("NULL handler"), 1);
   EXPECT_FALSE(callout);
   EXPECT_EQ(FeatureCount(), before);
 }
