@@ -92,7 +92,9 @@ TEST_F(CalloutServicesTest, KeepsItsCuttingLineColourAndTextsOnceIsolated) {
   const std::vector<QelMathPoint2D> points = PointsOf(callout);
   EXPECT_EQ(QelIAnnIsolate_var(callout)->Isolate(QelIAnnIsolate::ModeToIsolate::All), kQelOk);
   EXPECT_TRUE(IsIsolated(callout));
-  EXPECT_FALSE(HasDefinition(callout));
+  QelBaseUnknown_var definition = section;
+  EXPECT_EQ(callout->GetDefinition(definition), kQelFalse);
+  EXPECT_FALSE(definition);
   EXPECT_EQ(CalloutsOf(section), 0);
   EXPECT_FALSE(QelIAnnIsolate_var(callout)->HaveExternalConnector());
 
