@@ -5,10 +5,10 @@
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelIProperty.h"
-#include "platform/system/QelEnvironment.h"
-#include "platform/system/QelScopedValue.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/knowledge/QelIUjoParm.h"
+#include "platform/system/QelEnvironment.h"
+#include "platform/system/QelScopedValue.h"
 #include "tests/callout/CalloutLinkFixture.h"
 
 namespace {

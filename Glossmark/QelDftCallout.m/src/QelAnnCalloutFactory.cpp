@@ -174,8 +174,9 @@ QelResult QelAnnCalloutFactory::Prepare(const QelISpecObject_var& feature) {
   QelDrwAnnComponentServices::SetCurrentVersionNumber(feature.Get());
   QEL_TRY(ForceNewPosition(feature, QelDrwAnnComponentServices::GetVersionNumber(feature.Get())));
   QEL_REQUIRE_STEP(QelAnswers<QelIAnnCalloutModel>(feature),
-                  "New Callout instance does not support QelIAnnCalloutModel");
-  QEL_REQUIRE_STEP(QelSucceeded(Aggregate(feature)), "Failed to aggregate the new Callout instance");
+                   "New Callout instance does not support QelIAnnCalloutModel");
+  QEL_REQUIRE_STEP(QelSucceeded(Aggregate(feature)),
+                   "Failed to aggregate the new Callout instance");
   QEL_REQUIRE_STEP(QelSucceeded(CreateTexts(feature)), "Failed to create the callout texts");
   return kQelOk;
 }
@@ -190,11 +191,11 @@ QelResult QelAnnCalloutFactory::Link(const QelISpecObject_var& feature, QelBaseU
 
 QelResult QelAnnCalloutFactory::Finish(const QelISpecObject_var& feature) {
   QEL_REQUIRE_STEP(QelSucceeded(ManageModelEvents(feature)),
-                  "Failed to activate the new Callout instance");
+                   "Failed to activate the new Callout instance");
   QEL_REQUIRE_STEP(QelSucceeded(ApplyStyle(feature)),
-                  "Failed to apply style to the new Callout instance");
+                   "Failed to apply style to the new Callout instance");
   QEL_REQUIRE_STEP(QelSucceeded(ApplyTextPositioningMode(feature)),
-                  "Failed to apply Text Positioning Mode to the new Callout instance");
+                   "Failed to apply Text Positioning Mode to the new Callout instance");
   feature->Update();
   bool failed = true;
   if (QelFailed(QelAnnBuildStatusToolbox::GetBuildErrorStatus(feature.Get(), failed)) || failed) {
