@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "GlossmarkLimits.h"
 #include "QelDrwStoredTable.h"
 #include "QelDrwTableWords.h"
 
@@ -46,7 +47,7 @@ QelResult QelEDrwTableModel::GetCells(QelListValQelBaseUnknown_var& cells) {
 }
 
 QelResult QelEDrwTableModel::SetSize(int count, char which) {
-  if (!IsCountLetter(which) || count < 1 || count > QelDrwTableCounts::kMax) return kQelInvalidArg;
+  if (!IsCountLetter(which) || count < 1 || count > kMaxTableLines) return kQelInvalidArg;
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   const QelAttrKey key = Keys::GetKeyDrwTableSizeColRowTable();
