@@ -14,6 +14,10 @@ constexpr int kMaxPaddedTextListSize = 65536;
 /// The most rows, and the most columns, of a table: a count beyond is refused with 0x80070057.
 constexpr int kMaxTableLines = 65535;
 
+/// The most cells of a table: a table of more is neither made nor grown (0x80070057), and a stored
+/// one reads as many of its stored rows as fit.
+constexpr int kMaxTableCells = 1 << 20;
+
 /// The most cells of an imported table unless "Qel_Table_Max_Cells_Number" sets more: a larger
 /// file is refused.
 constexpr int kDefaultImportCells = 10000;

@@ -181,8 +181,8 @@ QelResult SetUniformSizes(const QelISpecObject_var& table, int rows, int columns
 }
 
 bool Storable(int rows, int columns) {
-  return rows >= 1 && columns >= 1 && rows <= kMaxTableLines &&
-         columns <= kMaxTableLines;
+  return rows >= 1 && columns >= 1 && rows <= kMaxTableLines && columns <= kMaxTableLines &&
+         rows <= kMaxTableCells / columns;
 }
 
 /// Fills a table with rows x columns new cells, in place of any it had.

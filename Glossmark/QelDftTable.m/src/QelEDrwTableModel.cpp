@@ -53,6 +53,8 @@ QelResult QelEDrwTableModel::SetSize(int count, char which) {
   const QelAttrKey key = Keys::GetKeyDrwTableSizeColRowTable();
   const int counts = attributes->GetInteger(key);
   const BitField& half = which == 'r' ? QelDrwTableCounts::kRows : QelDrwTableCounts::kColumns;
+  const BitField& other = which == 'r' ? QelDrwTableCounts::kColumns : QelDrwTableCounts::kRows;
+  if (count > kMaxTableCells / std::max(other.Read(counts), 1)) return kQelInvalidArg;
   return attributes->SetInteger(key, half.With(counts, count));
 }
 
