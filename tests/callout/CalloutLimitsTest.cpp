@@ -12,7 +12,8 @@ class CalloutLimitsTest : public CalloutGeometryTest {
   /// A staircase of `count` vertices, one step of 1 across and up after the other.
   static QelList<QelMathPoint2D> Staircase(int count) {
     QelList<QelMathPoint2D> vertices;
-    for (int i = 0; i < count; ++i) vertices.Append({static_cast<double>((i + 1) / 2), static_cast<double>(i / 2)});
+    for (int i = 0; i < count; ++i)
+      vertices.Append({static_cast<double>((i + 1) / 2), static_cast<double>(i / 2)});
     return vertices;
   }
 };

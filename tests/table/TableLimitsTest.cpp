@@ -16,8 +16,10 @@ TEST_F(TableLimitsTest, ATableOfTooManyCellsOrLinesIsNotMade) {
   constexpr int kWidest = kMaxTableCells / kMaxTableLines;
   const struct {
     int rows, columns;
-  } refused[] = {{kMaxTableLines, kWidest + 1}, {kWidest + 1, kMaxTableLines},
-                 {kMaxTableLines + 1, 1},       {1, kMaxTableLines + 1}};
+  } refused[] = {{kMaxTableLines, kWidest + 1},
+                 {kWidest + 1, kMaxTableLines},
+                 {kMaxTableLines + 1, 1},
+                 {1, kMaxTableLines + 1}};
   const int before = TablesInView();
   for (const auto& [rows, columns] : refused) {
     const double position[2] = {100, 50};

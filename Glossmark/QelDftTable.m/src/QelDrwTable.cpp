@@ -214,7 +214,8 @@ void QelDrwTable::remove(int flag) {
   if (!taken.contains(GetImpl())) {
     const QelList<QelIDftTable_var> chain = QelDrwTablePieces::Chain(QelIDftTable_var(this).Get());
     for (const QelIDftTable_var& piece : chain) taken.insert(piece->GetImpl());
-    for (int i = 2; i <= chain.Size(); ++i) QelDftModelToolbox::DeleteSpec(QelBaseUnknown_var(chain[i]));
+    for (int i = 2; i <= chain.Size(); ++i)
+      QelDftModelToolbox::DeleteSpec(QelBaseUnknown_var(chain[i]));
     for (const QelIDftTable_var& piece : chain) taken.erase(piece->GetImpl());
   }
   QelDrwAnnotationComponentExt::remove(0);
