@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "QelDftGDTAttributes.h"
 #include "QelDftGDTCells.h"
 #include "QelDftGDTIndicatorSet.h"
 #include "QelDrwComplexTextRep.h"
@@ -227,7 +228,7 @@ QelDftGDT2DBagRep::Texts QelDftGDT2DBagRep::Measure(QelIDftGDT& frame,
       layoutRow.symbolWidth = Qel2DGeometricTextGP({}, symbol.glyphs, style).GetBox().Width();
     }
     int last = -1;
-    frame.GetNbBoxes(row, &last);
+    QelDftGDTAttributes::GetLastBox(frame, row, last);
     auto& reps = texts.boxes.emplace_back();
     for (int box = 0; box <= last; ++box) {
       QelRef<QelDrwComplexTextRep> rep = measure(GetRange(frame, row, box), true);

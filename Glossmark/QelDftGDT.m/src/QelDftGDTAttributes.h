@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "QelDftGDTCells.h"
 
+#include "platform/annotation/QelIDftGDT.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
@@ -14,6 +18,22 @@ struct QelDftGDTAttributes {
   static QelAttrKey Strings() { return QelKeySetDraftCatalog::GetKeyDftGDTStringList(); }
   static QelAttrKey IndicatorRows() { return QelKeySetDraftCatalog::GetKeyDftGDTIndicatorRows(); }
 
+  /// The boxes of row r (from 1) that can hold a string: as the list holds one string for each box
+  /// of every row, a stored count below 0 or beyond its size is damaged, and counts as 0 or its
+  /// size. What is drawn or copied of a row stops there.
+  static int StoredBoxes(const QelISpecAttrAccess& attributes, int row) {
+    return std::clamp(attributes.GetInteger(Boxes(), row), 0, attributes.GetListSize(Strings()));
+  }
+
+  /// `GetNbBoxes` of the frame, within the boxes that can hold a string: the last box that is
+  /// drawn, walked or copied.
+  static QelResult GetLastBox(QelIDftGDT& frame, int row, int& last) {
+    const QelISpecAttrAccess_var attributes = &frame;
+    QEL_TRY(frame.GetNbBoxes(row, &last));
+    if (attributes) last = std::min(last, StoredBoxes(*attributes, row) - 1);
+    return kQelOk;
+  }
+
   /// The rows as stored; a row beyond the shorter list counts as type 0 without boxes.
   static std::vector<QelDftGDTRow> ReadRows(const QelISpecAttrAccess& attributes) {
     const int count = std::max(attributes.GetListSize(Types()), attributes.GetListSize(Boxes()));
@@ -21,17 +41,17 @@ struct QelDftGDTAttributes {
     for (int r = 1; r <= count; ++r) {
       QelDftGDTRow& row = rows[static_cast<std::size_t>(r) - 1];
       if (r <= attributes.GetListSize(Types())) row.type = attributes.GetInteger(Types(), r);
-      if (r <= attributes.GetListSize(Boxes())) row.boxes = attributes.GetInteger(Boxes(), r);
+      if (r <= attributes.GetListSize(Boxes())) row.boxes = StoredBoxes(attributes, r);
     }
     return rows;
   }
 
   /// The element of the first string of row r (from 1): 1 + the boxes of the rows above.
   static int FirstString(const QelISpecAttrAccess& attributes, int row) {
-    int index = 1;
+    std::int64_t index = 1;
     for (int k = 1; k < row && k <= attributes.GetListSize(Boxes()); ++k) {
-      index += attributes.GetInteger(Boxes(), k);
+      index += StoredBoxes(attributes, k);
     }
-    return index;
+    return static_cast<int>(std::min<std::int64_t>(index, std::numeric_limits<int>::max()));
   }
 };

@@ -1,5 +1,6 @@
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
 #include "QelDftGDTAnchorDirections.h"
+#include "QelDftGDTAttributes.h"
 #include "QelDftGDTIndicatorSet.h"
 #include "QelDrwMigrAttributes.h"
 #include "QelDrwTextServices.h"
@@ -137,7 +138,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
       QelDftGDTAnchorRow& entry = rows.emplace_back();
       frame.GetToleranceType(row, &entry.toleranceType);
       int last = -1;
-      frame.GetNbBoxes(row, &last);
+      QelDftGDTAttributes::GetLastBox(frame, row, last);
       entry.boxCount = last + 1;
       entry.indicators = QelDftGDTReadRowIndicators(frame, row);
     }
