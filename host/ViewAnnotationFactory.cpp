@@ -93,8 +93,49 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
                                        &kSizedByTexts, &kSizedByTexts);
   }
 
+  QelResult CreateDftSectionCallout(QelBaseUnknown* definition, const double first[2],
+                                    const double second[2], QelBaseUnknown_var& callout) override {
+    return Placed(&QelIAnnFactory::CreateSectionCallout, definition, first, second, callout);
+  }
+
+  QelResult CreateDftMultiPlaneSectionCallout(QelBaseUnknown* definition,
+                                              QelBaseUnknown_var& callout) override {
+    return Unplaced(&QelIAnnFactory::CreateMultiPlaneSectionCallout, definition, callout);
+  }
+
+  QelResult CreateDftUnplacedProjectionCallout(QelBaseUnknown* definition,
+                                               QelBaseUnknown_var& callout) override {
+    return Unplaced(&QelIAnnFactory::CreateUnplacedProjectionCallout, definition, callout);
+  }
+
+  QelResult CreateDftProjectionCallout(QelBaseUnknown* definition, const double first[2],
+                                       const double second[2],
+                                       QelBaseUnknown_var& callout) override {
+    return Placed(&QelIAnnFactory::CreateProjectionCallout, definition, first, second, callout);
+  }
+
  private:
   QelIAnnFactory_var Library() { return this; }
+
+  using PlacedCallout = QelResult (QelIAnnFactory::*)(QelBaseUnknown*, const double[2],
+                                                      const double[2], QelIAnnCallout_var&);
+  using UnplacedCallout = QelResult (QelIAnnFactory::*)(QelBaseUnknown*, QelIAnnCallout_var&);
+
+  QelResult Placed(PlacedCallout create, QelBaseUnknown* definition, const double first[2],
+                   const double second[2], QelBaseUnknown_var& callout) {
+    QelIAnnCallout_var made;
+    const QelResult result = (Library().Get()->*create)(definition, first, second, made);
+    callout = made;
+    return result;
+  }
+
+  QelResult Unplaced(UnplacedCallout create, QelBaseUnknown* definition,
+                     QelBaseUnknown_var& callout) {
+    QelIAnnCallout_var made;
+    const QelResult result = (Library().Get()->*create)(definition, made);
+    callout = made;
+    return result;
+  }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Glossmark.h"
+#include "QelIAnnCallout.h"
 
 #include "platform/annotation/QelDrwEarlierKinds.h"
 #include "platform/feature/QelISpecObject.h"
@@ -168,6 +169,23 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   /// A datum feature at `position` whose leader ends at `anchor`, with the startup's label.
   virtual QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
                                           QelIDftDatumFeature** feature) = 0;
+
+  // Callouts of the generated view whose `QelIDrwCalloutSpec` is `definition`, in a view of a type
+  // that takes them. The points lie in the 2D frame of the view's plane.
+
+  /// A section callout whose ends stand where the two points fall on the trace of the cut.
+  virtual QelResult CreateSectionCallout(QelBaseUnknown* definition, const double first[2],
+                                         const double second[2], QelIAnnCallout_var& callout) = 0;
+  /// A section callout along the vertices of a stepped cut.
+  virtual QelResult CreateMultiPlaneSectionCallout(QelBaseUnknown* definition,
+                                                   QelIAnnCallout_var& callout) = 0;
+  /// A projection callout with the ends of its startup, of any definition.
+  virtual QelResult CreateUnplacedProjectionCallout(QelBaseUnknown* definition,
+                                                    QelIAnnCallout_var& callout) = 0;
+  /// A projection callout whose ends stand where the two points fall on the trace of the plane.
+  virtual QelResult CreateProjectionCallout(QelBaseUnknown* definition, const double first[2],
+                                            const double second[2],
+                                            QelIAnnCallout_var& callout) = 0;
 
   virtual QelResult CreateBrokenAnnotation(QelIAEntity* entity, QelIDrwAnnBroken_var& broken) = 0;
   virtual QelResult CreateBrokenAnnotationFromDimension(QelIDrwDimDimension* dimension,

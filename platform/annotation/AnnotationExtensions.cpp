@@ -12,27 +12,6 @@
 
 namespace {
 
-class AnnotationElement : public QelDrwElementAdapter {
-  QEL_CLASS(AnnotationElement, QelDrwElementAdapter);
-
- public:
-  void AdjustForPaste(const QelISpecObject_var& target) override {
-    const QelIView_var view = GetViewFromTarget(target);
-    const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
-    if (!dressUp || QelFailed(dressUp->AddAnnotation(this))) return;
-    ReconnectForPaste();
-    RebuildAndRedraw(this);
-  }
-
-  QelResult GetPointedElements(QelListValQelBaseUnknown_var& elements,
-                               QelListValQelBaseUnknown_var& links) override {
-    for (const QelIDrwAssociativeReference_var link : FeatureAndParts(this)) {
-      QEL_TRY(AddPointedElements(link, elements, links));
-    }
-    return kQelOk;
-  }
-};
-
 /// A link sees an annotation as its position, turned with it.
 class AnnotationLinkTarget : public virtual QelIDrwLinkTarget {
   QEL_CLASS(AnnotationLinkTarget, QelBaseUnknown);
@@ -63,6 +42,22 @@ class AnnotationUndoListener : public virtual QelISpecUndoListener {
 
 }  // namespace
 
-QEL_BIND("DrwAnnotation", QelIDrwElement, AnnotationElement);
+void QelAnnDrwElementAdapter::AdjustForPaste(const QelISpecObject_var& target) {
+  const QelIView_var view = GetViewFromTarget(target);
+  const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
+  if (!dressUp || QelFailed(dressUp->AddAnnotation(this))) return;
+  ReconnectForPaste();
+  RebuildAndRedraw(this);
+}
+
+QelResult QelAnnDrwElementAdapter::GetPointedElements(QelListValQelBaseUnknown_var& elements,
+                                                      QelListValQelBaseUnknown_var& links) {
+  for (const QelIDrwAssociativeReference_var link : FeatureAndParts(this)) {
+    QEL_TRY(AddPointedElements(link, elements, links));
+  }
+  return kQelOk;
+}
+
+QEL_BIND("DrwAnnotation", QelIDrwElement, QelAnnDrwElementAdapter);
 QEL_BIND("DrwAnnotation", QelIDrwLinkTarget, AnnotationLinkTarget);
 QEL_BIND("DrwAnnotation", QelISpecUndoListener, AnnotationUndoListener);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/annotation/AssociativeLink.h"
 #include "platform/annotation/QelIDftAnnotation.h"
 #include "platform/drafting/QelIDrwConnector.h"
@@ -29,7 +31,7 @@ class AssociativePosition : public AssociativeLink,
 
  public:
   int Build() override {
-    if (const std::optional<QelDrwShape> shape = ElementShape()) {
+    if (const std::optional<QelDrwShape> shape = FiniteShape()) {
       const QelMathPoint2D local{Attributes().GetDouble(kAlong), Attributes().GetDouble(kAcross)};
       StorePoint(Carrier(*shape).FromLocal(local));
     }
@@ -40,7 +42,7 @@ class AssociativePosition : public AssociativeLink,
 
   QelResult Attach(const QelBaseUnknown_var& element) override {
     QEL_TRY(AssociativeLink::Attach(element));
-    if (const std::optional<QelDrwShape> shape = ElementShape()) TiePoint(*shape);
+    if (const std::optional<QelDrwShape> shape = FiniteShape()) TiePoint(*shape);
     return kQelOk;
   }
 
@@ -63,12 +65,17 @@ class AssociativePosition : public AssociativeLink,
   QelResult SetPoint(QelMathPoint2D point, bool rigid) override {
     const std::optional<QelDrwShape> shape = ElementShape();
     if (!shape) return kQelFail;
+    const QelMathPoint2D placed = IsFree() ? point : shape->NearestPoint(point);
+    // A point, or an element, that lies nowhere in the plane is refused before anything is
+    // written.
+    if (!shape->IsFinite() || !placed.IsFinite()) return kQelInvalidArg;
     Attributes().SetBoolean(kRigid, rigid);
-    StorePoint(IsFree() ? point : shape->NearestPoint(point));
+    StorePoint(placed);
     TiePoint(*shape);
     return kQelOk;
   }
   QelResult Set3DPoint(const QelMathPoint& point, bool rigid) override {
+    if (!std::isfinite(point.z)) return kQelInvalidArg;
     QEL_TRY(SetPoint({point.x, point.y}, rigid));
     return Attributes().SetDouble(kZ, point.z);
   }
@@ -83,6 +90,14 @@ class AssociativePosition : public AssociativeLink,
   }
 
  private:
+  // The element's shape, when it lies somewhere in the plane: one that does not leaves the point
+  // and its coordinates on the element as they were.
+  std::optional<QelDrwShape> FiniteShape() {
+    std::optional<QelDrwShape> shape = ElementShape();
+    if (shape && !shape->IsFinite()) shape.reset();
+    return shape;
+  }
+
   // A rigid point sees only the start and the direction of a segment.
   QelDrwShape Carrier(QelDrwShape shape) const {
     if (shape.kind == QelDrwShape::Kind::Segment && Attributes().GetBoolean(kRigid)) {
@@ -93,16 +108,21 @@ class AssociativePosition : public AssociativeLink,
 
   // Projecting a point that lies on the element may move it by a rounding error: a point that
   // stays within a tiny distance keeps its stored coordinates, so that asking again writes nothing.
+  // A point that cannot be worked out keeps them too.
   void StorePoint(QelMathPoint2D point) {
-    if (point.DistanceTo(GetPoint()) < GetDrwTolerance(QelDrwTolerance::Tiny)) return;
+    if (!point.IsFinite() || point.DistanceTo(GetPoint()) < GetDrwTolerance(QelDrwTolerance::Tiny))
+      return;
     Attributes().SetDouble(kX, point.x);
     Attributes().SetDouble(kY, point.y);
   }
 
+  // Coordinates on the element that cannot be worked out leave those it had.
   void TiePoint(const QelDrwShape& shape) {
     const QelMathPoint2D local = Carrier(shape).ToLocal(GetPoint());
-    Attributes().SetDouble(kAlong, local.x);
-    Attributes().SetDouble(kAcross, local.y);
+    if (local.IsFinite()) {
+      Attributes().SetDouble(kAlong, local.x);
+      Attributes().SetDouble(kAcross, local.y);
+    }
     if (QelAnswers<QelIDrwLocalPointConverter>(GetElement())) WriteLocalCoordinates();
   }
 

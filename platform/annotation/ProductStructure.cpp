@@ -48,6 +48,7 @@ QelBaseUnknown_var Text(const QelUnicodeString& value) {
 class ProductExt : public FeatureExtension,
                    public virtual QelIProduct,
                    public virtual QelILinkableObject,
+                   public virtual QelIDocRoots,
                    public virtual QelIAsmBom {
   QEL_CLASS(ProductExt, FeatureExtension);
 
@@ -63,6 +64,14 @@ class ProductExt : public FeatureExtension,
   }
 
   QelBaseUnknown_var GetDocument() override { return Feature()->GetFeatContainer(); }
+
+  /// What shows a product as a document of its own, as a view generated from it does, finds it
+  /// as the one root.
+  QelListValQelBaseUnknown_var GiveDocRoots() override {
+    QelListValQelBaseUnknown_var roots;
+    roots.Append(Feature());
+    return roots;
+  }
 
   QelResult GetBomLines(const QelListValQelBaseUnknown_var& selection,
                         QelList<QelAsmBomLine>& lines) override {
@@ -218,6 +227,7 @@ QelRawCollint IntegersOf(const QelIAsmBom_var& bom, QelAttrKey key) {
 QEL_BIND(DfQelProduct, QelIProduct, ProductExt);
 QEL_BIND(DfQelProduct, QelILinkableObject, ProductExt);
 QEL_BIND(DfQelProduct, QelIAsmBom, ProductExt);
+QEL_BIND(DfQelProduct, QelIDocRoots, ProductExt);
 QEL_BIND(QelDocument::kMainContainer, QelIDocRoots, ProductRoots);
 
 QelListValQelUnicodeString QelAsmBom::GetProperties(const QelIAsmBom_var& bom) {

@@ -62,7 +62,9 @@ QelHandle<Link> SoundLink(const QelISpecAttrAccess& attributes, QelAttrKey key) 
 
 bool CanFollow(const QelIDrwAnnotation_var& annotation, QelBaseUnknown* element,
                bool byOrientation) {
-  if (!QelAnswers<QelIDrwLinkTarget>(element) || element->IsNull()) return false;
+  const QelIDrwLinkTarget_var target = element;
+  // An element that lies nowhere in the plane gives a link no place to keep.
+  if (!target || element->IsNull() || !target->GetShape().IsFinite()) return false;
   const QelIDrwAnnotation_var other = element;
   return !other || (other != annotation && !QelTextBasicServices::IsLinkedWithAssocElt(
                                                other.Get(), annotation.Get(), byOrientation));
@@ -158,7 +160,10 @@ QelResult QelDrwAnnotation::GetAssociativePosition(QelIDrwAssociativePosition_va
 }
 
 QelResult QelDrwAnnotation::SetAssociativePosition(QelBaseUnknown* element) {
-  if (!CanFollow(this, element, /*byOrientation=*/false)) return kQelInvalidArg;
+  if (!CanFollow(this, element, /*byOrientation=*/false) ||
+      !ReadPosition(Attributes()).IsFinite()) {
+    return kQelInvalidArg;
+  }
   const QelIDrwAssociativePosition_var link =
       ReplaceLink(this, PositionLinkKey(), DfDrwAssociativePosition);
   if (!link) return kQelFail;

@@ -15,8 +15,11 @@ QelResult QelDrwAnnotationCCPAdapter::Update(const QelBaseUnknown_Associations& 
                                              const QelFormat* format,
                                              const QelListValQelBaseUnknown_var& copies) {
   QelListValQelBaseUnknown_var elements, links;
-  if (const QelIDrwElement_var element = this)
-    QEL_TRY(element->GetPointedElements(elements, links));
+  const QelIDrwElement_var element = this;
+  const QelResult pointed = element ? element->GetPointedElements(elements, links) : kQelOk;
+  // An element that tells nothing of what it points at keeps its links as they are.
+  if (pointed == kQelNotImplemented) return DoPostProcessUpdate(associations, format, copies);
+  QEL_TRY(pointed);
 
   const auto isCopy = [&](const QelBaseUnknown_var& object) { return associations.IsCopy(object); };
   if (std::ranges::none_of(elements, isCopy)) {

@@ -23,3 +23,14 @@ class QEL_API QelDrwElementAdapter : public virtual QelIDrwElement {
                                       QelListValQelBaseUnknown_var& elements,
                                       QelListValQelBaseUnknown_var& links);
 };
+
+/// The `QelIDrwElement` of annotations: a paste puts the copy among the annotations of the target's
+/// view, connects it and has it built; it points at what its parts point at.
+class QEL_API QelAnnDrwElementAdapter : public QelDrwElementAdapter {
+  QEL_CLASS(QelAnnDrwElementAdapter, QelDrwElementAdapter);
+
+ public:
+  void AdjustForPaste(const QelHandle<QelISpecObject>& target) override;
+  QelResult GetPointedElements(QelListValQelBaseUnknown_var& elements,
+                               QelListValQelBaseUnknown_var& links) override;
+};

@@ -73,5 +73,18 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
   /// The title row of the bill of material of `source`, tied to the bill.
   virtual QelResult CreateBOMTable(const double position[2], QelBaseUnknown* source,
                                    QelHandle<QelIDftTable>& table) = 0;
+
+  /// Callouts of the generated view that `definition` is, given as the library's callout
+  /// interface; the points lie in the frame of the view's plane.
+  virtual QelResult CreateDftSectionCallout(QelBaseUnknown* definition, const double first[2],
+                                            const double second[2],
+                                            QelBaseUnknown_var& callout) = 0;
+  virtual QelResult CreateDftMultiPlaneSectionCallout(QelBaseUnknown* definition,
+                                                      QelBaseUnknown_var& callout) = 0;
+  virtual QelResult CreateDftUnplacedProjectionCallout(QelBaseUnknown* definition,
+                                                       QelBaseUnknown_var& callout) = 0;
+  virtual QelResult CreateDftProjectionCallout(QelBaseUnknown* definition, const double first[2],
+                                               const double second[2],
+                                               QelBaseUnknown_var& callout) = 0;
 };
 using QelIDftAnnotationFactory_var = QelHandle<QelIDftAnnotationFactory>;

@@ -35,7 +35,8 @@ class QelIProduct : public virtual QelBaseUnknown {
 };
 using QelIProduct_var = QelHandle<QelIProduct>;
 
-/// The roots of a document's products, answered by their container.
+/// The roots of a document's products, answered by their container, and by a product, the one
+/// root of what it shows.
 class QelIDocRoots : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDocRoots, QelBaseUnknown);
 

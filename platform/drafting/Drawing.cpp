@@ -63,6 +63,7 @@ class SheetExt : public FeatureExtension, public virtual QelISheet {
   double GetFormatWidth() override { return Attributes().GetDouble(kWidth); }
   double GetFormatHeight() override { return Attributes().GetDouble(kHeight); }
   QelList<QelIView_var> GetViews() override { return ListAs<QelIView>(kViews); }
+  bool IsDetailSheet() override { return false; }
 
   QelResult AddView(const QelIView_var& view) override {
     QEL_TRY(Adopt(kViews, view));

@@ -63,12 +63,21 @@ class ViewPositioningNotification : public QelNotification {
 /// model events would then pass by the callbacks of all its annotations.
 QelBaseUnknown* PositioningPublisherOf(const QelIView_var& view);
 
+/// Tells the observers of a view's plane that it changed.
+void AnnounceViewPlane(const QelBaseUnknown_var& view);
+class QelIDftVMUObserver;
+/// Tells the observers of a make-up of one change.
+void AnnounceMakeUp(const QelBaseUnknown_var& makeUp, void (QelIDftVMUObserver::*change)());
+
 /// The container itself, or that of a feature.
 QelIContainer_var ContainerOf(const QelBaseUnknown_var& element);
 
 QelISheet_var NewSheet(const QelIContainer_var& container, double width, double height);
 QelIView_var NewView(const QelIContainer_var& container, std::string_view lateType,
                      QelViewType type);
+
+/// The generation state of a view: 0 when it is up to date.
+int GenerationStateOf(QelIView& view);
 
 /// Everything in a view: geometry, then arrows, then annotations.
 QelListValQelISpecObject_var ListContents(QelIView& view);

@@ -17,21 +17,25 @@ constexpr char kConnectorType[] = "DrwConnector";
 constexpr char kLinkType[] = "DrwViewLink";
 constexpr char kSketchType[] = "DrwSketchGeometry";
 
-// Of views: origin and three axes; the link object; the break.
+// Of views: origin and three axes; the link object; the break; the generation state.
 const QelAttrKey kAxis = QelISpecAttrKey::Intern("AxisSystem", kQelRealListAttr);
 const QelAttrKey kLink = QelISpecAttrKey::Intern("ViewLink", kQelChildAttr);
 const QelAttrKey kBreakAt = QelISpecAttrKey::Intern("BreakAt", kQelRealAttr);
 const QelAttrKey kBreakLength = QelISpecAttrKey::Intern("BreakLength", kQelRealAttr);
+const QelAttrKey kGenerationState = QelISpecAttrKey::Intern("GenerationState", kQelIntegerAttr);
 // Of links and connectors: three rows and a translation.
 const QelAttrKey kPlacement = QelISpecAttrKey::Intern("Placement", kQelRealListAttr);
+// Of links: the object of the model that the view is generated from.
+const QelAttrKey kModelObject = QelISpecAttrKey::Intern("ModelObject", kQelReferenceAttr);
 // Of connectors.
 const QelAttrKey kCntrType = QelISpecAttrKey::Intern("ConnectorType", kQelIntegerAttr);
 const QelAttrKey kIsEdge = QelISpecAttrKey::Intern("IsEdge", kQelBooleanAttr);
 const QelAttrKey kCellPoints = QelISpecAttrKey::Intern("CellPoints", kQelRealListAttr);
 
 [[maybe_unused]] const QelLateType* const kTypes[] = {
-    &QelLateType::Extend(kViewBaseType, {{kAxis}, {kLink}, {kBreakAt}, {kBreakLength}}),
-    &QelLateType::Define(kLinkType, "", kQelDraftCatalog, {{kPlacement}}),
+    &QelLateType::Extend(kViewBaseType,
+                         {{kAxis}, {kLink}, {kBreakAt}, {kBreakLength}, {kGenerationState}}),
+    &QelLateType::Define(kLinkType, "", kQelDraftCatalog, {{kPlacement}, {kModelObject}}),
     &QelLateType::Define(kConnectorType, "", kQelDraftCatalog,
                          {{kCntrType}, {kPlacement}, {kIsEdge}, {kCellPoints}}),
     &QelLateType::Define(kSketchType, DfDrwGeometry, kQelDraftCatalog),
@@ -183,7 +187,8 @@ class GenViewExt : public FeatureExtension,
                    public virtual QelIDftView,
                    public virtual QelIDftGenView,
                    public virtual QelIDftGenViewLinksAnalyzer,
-                   public virtual QelIDftAxisSysteme {
+                   public virtual QelIDftAxisSysteme,
+                   public virtual QelISketch {
   QEL_CLASS(GenViewExt, FeatureExtension);
 
  public:
@@ -193,6 +198,15 @@ class GenViewExt : public FeatureExtension,
   QelBaseUnknown_var GetLinkObject() override { return Attributes().GetSpecObject(kLink); }
   QelIMf3DAxisSystem_var GetAxisSystem() override {
     return QelMake<AxisSystem>(AxisOf(Attributes()));
+  }
+
+  QelResult GetAbsolutePosition(QelMathPoint& origin, QelMathVector& first,
+                                QelMathVector& second) override {
+    const QelMathAxis axis = AxisOf(Attributes());
+    origin = axis.origin;
+    first = axis.first;
+    second = axis.second;
+    return kQelOk;
   }
 
   void SetContext(std::unique_ptr<QelDftGenContext> context) override {
@@ -219,6 +233,7 @@ class GenViewExt : public FeatureExtension,
       values.Append(v.z);
     }
     Attributes().SetDoubles(kAxis, std::move(values));
+    AnnounceViewPlane(this);
     Redraw();
   }
 
@@ -226,13 +241,26 @@ class GenViewExt : public FeatureExtension,
     if (!placement) {
       Attributes().Unset(kLink);
     } else {
-      const QelISpecAttrAccess_var link =
-          QelOsmSUHandler(*QelLateType::Find(kLinkType)).Instanciate(ContainerOf(GetImpl()));
+      const QelISpecAttrAccess_var link = NewLink();
       link->SetDoubles(kPlacement, ToDoubles(*placement));
       Attributes().SetSpecObject(kLink, link);
     }
     Redraw();
   }
+
+  void GenerateFrom(const QelBaseUnknown_var& model) override {
+    QelISpecAttrAccess_var link = Attributes().GetSpecObject(kLink);
+    if (!link) {
+      link = NewLink();
+      link->SetDoubles(kPlacement, ToDoubles(QelMathTransformation3D()));
+      Attributes().SetSpecObject(kLink, link);
+    }
+    link->SetSpecObject(kModelObject, model);
+    SetGenerationState(0);
+    Redraw();
+  }
+
+  void SetGenerationState(int state) override { Attributes().SetInteger(kGenerationState, state); }
 
   void SetBreak(double x, double length) override {
     Attributes().SetDouble(kBreakAt, x);
@@ -278,6 +306,10 @@ class GenViewExt : public FeatureExtension,
     return connector;
   }
 
+  QelISpecAttrAccess_var NewLink() const {
+    return QelOsmSUHandler(*QelLateType::Find(kLinkType)).Instanciate(ContainerOf(GetImpl()));
+  }
+
   // What the view shows has moved: the elements and what follows them.
   void Redraw() {
     const QelIView_var view = this;
@@ -290,6 +322,14 @@ class GenViewExt : public FeatureExtension,
   }
 
   std::unique_ptr<QelDftGenContext> context_;
+};
+
+/// The element of the model that a view's link stands for.
+class LinkExt : public FeatureExtension, public virtual QelIDftModelElement {
+  QEL_CLASS(LinkExt, FeatureExtension);
+
+ public:
+  QelISpecObject_var GetModelObject() override { return Attributes().GetSpecObject(kModelObject); }
 };
 
 /// Sketch geometry lies in the plane of its view, at a depth along the view's third axis.
@@ -322,10 +362,17 @@ QEL_BIND(kViewBaseType, QelIDftView, GenViewExt);
 QEL_BIND(kViewBaseType, QelIDftGenView, GenViewExt);
 QEL_BIND(kViewBaseType, QelIDftGenViewLinksAnalyzer, GenViewExt);
 QEL_BIND(kViewBaseType, QelIDftAxisSysteme, GenViewExt);
+QEL_BIND(kViewBaseType, QelISketch, GenViewExt);
+QEL_BIND(kLinkType, QelIDftModelElement, LinkExt);
 QEL_BIND(kSketchType, QelIDrwLocalPointConverter, SketchExt);
 QEL_BIND(kSketchType, QelIDrwMarkupable, SketchExt);
 QEL_BIND(DfDrwGeometry, IDMPoint2D, Marker);
 QEL_BIND(DfDrwDitto, QelIDrawItem, Marker);
+
+int GenerationStateOf(QelIView& view) {
+  const QelISpecAttrAccess_var attributes = &view;
+  return attributes ? attributes->GetInteger(kGenerationState) : 0;
+}
 
 QelCntrType QelCntrUtilities::GetCntrType(const QelBaseUnknown_var& connector) {
   const QelIDrwConnector_var asConnector = connector;

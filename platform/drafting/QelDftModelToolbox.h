@@ -7,6 +7,9 @@
 struct QEL_API QelDftModelToolbox {
   /// Runs the feature's own `LifeCycleObject::remove`.
   static void DeleteSpec(const QelBaseUnknown_var& feature) { QelDeleteFeature(feature); }
+  /// Deletes several at once, views among them. The observers of a sheet's views hear of each view
+  /// before any goes, and after all are gone.
+  static void DeleteSpecs(const QelListValQelBaseUnknown_var& features);
   /// Empty for a detail and for a view in space.
   static QelIDftViewMakeUp_var FindMakeup(const QelIView_var& view);
   /// The element itself when it is a view, else the nearest view among its fathers.

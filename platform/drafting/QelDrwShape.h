@@ -24,6 +24,8 @@ struct QEL_API QelDrwShape {
 
   /// Of a segment; the radius of a circle.
   double Length() const { return origin.DistanceTo(end); }
+  /// Whether the shape lies anywhere in the plane: no coordinate is infinite or not a number.
+  bool IsFinite() const { return origin.IsFinite() && end.IsFinite(); }
 
   QelMathPoint2D ToLocal(QelMathPoint2D point) const;
   QelMathPoint2D FromLocal(QelMathPoint2D local) const;

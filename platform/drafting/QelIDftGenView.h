@@ -30,6 +30,17 @@ class QelIDftAxisSysteme : public virtual QelBaseUnknown {
 };
 using QelIDftAxisSysteme_var = QelHandle<QelIDftAxisSysteme>;
 
+/// Answered by views: the plane of the view in the model, its origin and its first two axes, which
+/// are of unit length and square to each other.
+class QelISketch : public virtual QelBaseUnknown {
+  QEL_INTERFACE(QelISketch, QelBaseUnknown);
+
+ public:
+  virtual QelResult GetAbsolutePosition(QelMathPoint& origin, QelMathVector& first,
+                                        QelMathVector& second) = 0;
+};
+using QelISketch_var = QelHandle<QelISketch>;
+
 /// What a generated view needs while it finds its way to the model. Its owner gives it to an
 /// analyzer and takes it back.
 struct QelDftGenContext {
@@ -63,6 +74,12 @@ class QelIDftGenView : public virtual QelBaseUnknown {
   virtual void SetAxis(const QelMathAxis& axis) = 0;
   /// Where the view's link object stands in the model; none removes the link.
   virtual void SetLinkTransformation(const std::optional<QelMathTransformation3D>& placement) = 0;
+  /// Generates the view from an object of the model, a product for instance: the link object
+  /// (made at the origin of the model when there is none) becomes that object's element, and the
+  /// view is up to date.
+  virtual void GenerateFrom(const QelBaseUnknown_var& model) = 0;
+  /// 1 marks the view as to be generated again, 0 as up to date.
+  virtual void SetGenerationState(int state) = 0;
   /// Cuts out the stretch of `length` that begins at `x`, in the view's coordinates as if it were
   /// whole; what lies beyond moves back by that length. A length of 0 mends the view.
   virtual void SetBreak(double x, double length) = 0;

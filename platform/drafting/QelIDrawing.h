@@ -21,6 +21,9 @@ class QelISheet : public virtual QelBaseUnknown {
   /// A detail belongs to the sheet, but is not shown on it.
   virtual QelResult AddView(const QelIView_var& view) = 0;
   virtual QelList<QelIView_var> GetViews() = 0;
+  /// Whether the sheet holds the details of the drawing rather than its views; such a sheet takes
+  /// no callout. No sheet here is one.
+  virtual bool IsDetailSheet() = 0;
 };
 using QelISheet_var = QelHandle<QelISheet>;
 

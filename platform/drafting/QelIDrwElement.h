@@ -17,5 +17,9 @@ class QelIDrwElement : public virtual QelBaseUnknown {
   /// Points each link at the element of the same position.
   virtual QelResult SetPointedElements(const QelListValQelBaseUnknown_var& elements,
                                        const QelListValQelBaseUnknown_var& links) = 0;
+  /// 0 when the element may lie in `view`, as most may.
+  virtual QelResult IsViewValid(QelBaseUnknown* /*view*/) { return kQelOk; }
+  /// Has the element follow what it depends on again; not every element can.
+  virtual QelResult UpdateElement() { return kQelNotImplemented; }
 };
 using QelIDrwElement_var = QelHandle<QelIDrwElement>;

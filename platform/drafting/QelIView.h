@@ -30,7 +30,19 @@ class QelIDrwDressUp : public virtual QelBaseUnknown {
 };
 using QelIDrwDressUp_var = QelHandle<QelIDrwDressUp>;
 
+/// What a view shows. The types 1 to 11 and 16 are those of views projected or cut from the model,
+/// on which a callout may stand; the others are only named by their number.
 enum class QelViewType : int { Main = 0, Front = 1, Background = 13 };
+
+/// An element of the model, as a view that is generated from it designates it.
+class QelIDftModelElement : public virtual QelBaseUnknown {
+  QEL_INTERFACE(QelIDftModelElement, QelBaseUnknown);
+
+ public:
+  /// The object of the model that the element stands for; empty when there is none.
+  virtual QelISpecObject_var GetModelObject() = 0;
+};
+using QelIDftModelElement_var = QelHandle<QelIDftModelElement>;
 
 /// Answered by the three late types above.
 class QelIView : public virtual QelBaseUnknown {
@@ -40,11 +52,18 @@ class QelIView : public virtual QelBaseUnknown {
   /// Empty for a view that is on no sheet.
   virtual QelHandle<QelISheet> GetSheet() = 0;
   virtual QelViewType GetViewType() = 0;
+  virtual void SetViewType(QelViewType type) = 0;
   /// Empty once the view is deleted.
   virtual QelIDrwDressUp_var GetDressUp() = 0;
   /// Adds what is no annotation (a curve, an image or a ditto) and announces it.
   virtual QelResult AddGeometry(const QelBaseUnknown_var& element) = 0;
   virtual QelListValQelISpecObject_var ListGeometry() = 0;
+  /// The generation state: 0 when the view shows its source element as that now is, 1 when the
+  /// view must be generated again. A view generated from nothing is up to date.
+  virtual int GetGenerationState() = 0;
+  /// The element that the view is generated from, which answers `QelIDftModelElement`; empty for
+  /// a view generated from nothing.
+  virtual QelBaseUnknown_var GetSourceElement() = 0;
 };
 using QelIView_var = QelHandle<QelIView>;
 

@@ -217,6 +217,32 @@ constexpr StyleRow kTable[] = {
     {"Leader.StandardBehavior", u"No"}, {"Leader.Delta", 0.0},
 };
 
+/// A callout's cutting line is thin and dash-dotted, thick at its ends and corners; its letters
+/// stand in the group "Text.Font".
+constexpr StyleRow kCallout[] = {
+    {"ViewScaleDependant", u"Yes"},
+    {"Profile.LineType", 4},
+    {"Profile.Thickness", 1},
+    {"Corners.Thickness", 4},
+    {"Corners.Length", 5.0},
+    {"Attachment", u"Head"},
+    {"Arrows.Length", 20.0},
+    {"Arrows.Thickness", 1},
+    {"Arrows.Position", 50},
+    {"Arrows.Head.Angle", 30.0},
+    {"Arrows.Head.Type", u"Filled arrow"},
+    {"Arrows.Head.Length", 3.0},
+    {"Color", Rgb{0, 0, 0}},
+    {"Text.Font.Name", kQelDefaultFontName},
+    {"Text.Font.Size", 5.0},
+    {"Text.Font.Color", Rgb{0, 0, 0}},
+    {"Text.Frame", u"NoFrame"},
+};
+
+/// A section is shown by its cutting line; a projection by one arrow.
+constexpr StyleRow kSectionCallout[] = {{"Type", u"Lines, corners and arrows"}};
+constexpr StyleRow kProjectionCallout[] = {{"Type", u"Only one arrow"}};
+
 struct StyleTable {
   std::string_view type;
   std::array<StyleGroup, 3> groups;
@@ -234,6 +260,8 @@ constexpr StyleTable kStyles[] = {
     {"RoughnessSymbol", {kGraphic, kLettering, kRoughnessSymbol}},
     {"WeldingSymbol", {kGraphic, kLettering, kWeldingSymbol}},
     {"Table", {kGraphic, kTable}},
+    {"SectionCallout", {kCallout, kSectionCallout}},
+    {"ProjectionCallout", {kCallout, kProjectionCallout}},
 };
 
 struct StyleWriter {

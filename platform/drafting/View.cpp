@@ -2,6 +2,8 @@
 
 #include "platform/drafting/DrawingModel.h"
 #include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/drafting/QelIDftGenView.h"
+#include "platform/drafting/QelIViewObservers.h"
 #include "platform/feature/QelOsmSUHandler.h"
 #include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/QelI2DGeoVisu.h"
@@ -82,6 +84,9 @@ class ViewExt : public FeatureExtension, public virtual QelIView, public virtual
  public:
   QelISheet_var GetSheet() override { return Feature()->GetFather(); }
   QelViewType GetViewType() override { return QelViewType{Attributes().GetInteger(kViewType)}; }
+  void SetViewType(QelViewType type) override {
+    Attributes().SetInteger(kViewType, static_cast<int>(type));
+  }
   QelIDrwDressUp_var GetDressUp() override { return Attributes().GetSpecObject(kDressUp); }
   QelListValQelISpecObject_var ListGeometry() override {
     return Attributes().GetSpecObjects(kGeometry);
@@ -91,6 +96,12 @@ class ViewExt : public FeatureExtension, public virtual QelIView, public virtual
     QEL_TRY(Adopt(kGeometry, element));
     QelDfsVisuEventsToolbox::DispatchCreate(element.Get(), this);
     return kQelOk;
+  }
+
+  int GetGenerationState() override { return GenerationStateOf(*this); }
+  QelBaseUnknown_var GetSourceElement() override {
+    const QelIDftAxisSysteme_var generation = this;
+    return generation ? generation->GetLinkObject() : nullptr;
   }
 
   bool IsLocked() override { return Attributes().GetBoolean(kLocked); }
@@ -118,18 +129,21 @@ class MakeUpExt : public FeatureExtension, public virtual QelIDftViewMakeUp {
   void SetPosition(QelMathPoint2D position) override {
     Attributes().SetDouble(kX, position.x);
     Attributes().SetDouble(kY, position.y);
+    AnnounceMakeUp(this, &QelIDftVMUObserver::OnPositionChanged);
     QelDfsVisuEventsToolbox::DispatchModify(GetView().Get());
   }
 
   double GetScale() override { return Attributes().GetDouble(kScale); }
   void SetScale(double scale) override {
     Attributes().SetDouble(kScale, scale);
+    AnnounceMakeUp(this, &QelIDftVMUObserver::OnScaleChanged);
     AnnouncePositioning(GetView());
   }
 
   double GetAngle() override { return Attributes().GetDouble(kAngle); }
   void SetAngle(double angle) override {
     Attributes().SetDouble(kAngle, angle);
+    AnnounceMakeUp(this, &QelIDftVMUObserver::OnAngleChanged);
     AnnouncePositioning(GetView());
   }
 

@@ -58,6 +58,8 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   int Update();
   /// The common part of a deletion; `QelDeleteFeature` also runs that of the late type.
   void Delete();
+  /// Whether its deletion has begun.
+  bool IsDeleting() const { return deleting_; }
 
   State SaveState() const;
   /// The same, for a copy of the feature: only the values it wrote, as it holds them.

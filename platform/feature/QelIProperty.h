@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/object/QelObject.h"
 #include "platform/system/CORBAAny.h"
 
@@ -16,3 +19,17 @@ class QelIProperty : public virtual QelBaseUnknown {
   virtual QelResult RemoveProperty(std::string_view name) = 0;
 };
 using QelIProperty_var = QelHandle<QelIProperty>;
+
+/// The named values of an object that is no feature. They live with the object; nothing copies or
+/// undoes them.
+class QEL_API QelEOmbProperty : public virtual QelIProperty {
+  QEL_CLASS(QelEOmbProperty, QelBaseUnknown);
+
+ public:
+  const CORBAAny* GetProperty(std::string_view name) const override;
+  QelResult SetProperty(std::string_view name, CORBAAny value) override;
+  QelResult RemoveProperty(std::string_view name) override;
+
+ private:
+  std::map<std::string, CORBAAny, std::less<>> values_;
+};

@@ -21,7 +21,6 @@ constexpr TypeRow kLateTypes[] = {
     {"DftCoordDimension", DfDrwText},
     {"DftDatumFeature", DfDrwText},
     {"DftDatumTarget", DfDrwText},
-    {"AnnCalloutText", DfDrwText},
     {"DftGDT", kAnnotation},
     {"DftRough", kAnnotation},
     {"DrwWelding", kAnnotation},
@@ -39,6 +38,13 @@ constexpr TypeRow kLateTypes[] = {
     {"AnnInlineIndication", "AnnIndicatorWithCaption", kQelAnnCatalog},
     {"AnnIndicatorRow", "", kQelAnnCatalog},
     {DfAnnIndicatorEdge, kAnnotation, kQelAnnCatalog},
+    // View callouts: a callout is made from one of three startups, and owns two texts.
+    {DfAnnCallout, kAnnotation, kQelCalloutCatalog},
+    {DfAnnSectionCallout, DfAnnCallout, kQelCalloutCatalog},
+    {DfAnnProjectionCallout, DfAnnCallout, kQelCalloutCatalog},
+    {DfAnnMultiPlaneSectionCallout, DfAnnCallout, kQelCalloutCatalog},
+    {DfAnnCalloutText, DfDrwText, kQelCalloutCatalog},
+    {DfQelAnnTransientCallout, "", kQelCalloutCatalog},
     {DfDrwAnnFrame, ""},
     {DfDrwAssociativePosition, ""},
     {DfDrwAssociativeOrientation, ""},
@@ -93,6 +99,7 @@ bool DefineCatalogs() {
   AddToStartups(#group, QelISpecAttrKey::Intern(#name, kQel##type##Attr), initial);
   QEL_DRAFT_CATALOG_ATTRIBUTES(QEL_ADD_ROW)
   QEL_ANN_CATALOG_ATTRIBUTES(QEL_ADD_ROW)
+  QEL_CALLOUT_CATALOG_ATTRIBUTES(QEL_ADD_ROW)
 #undef QEL_ADD_ROW
   return true;
 }

@@ -8,6 +8,7 @@
 
 inline constexpr char kQelDraftCatalog[] = "DraftCatalog.feat";
 inline constexpr char kQelAnnCatalog[] = "AnnCatalog.feat";
+inline constexpr char kQelCalloutCatalog[] = "QelAnnCallout.feat";
 
 inline constexpr char DfDrwText[] = "DrwText";
 inline constexpr char DfAnnIndicatorEdge[] = "AnnIndicatorEdge";
@@ -16,6 +17,15 @@ inline constexpr char DfDrwTable[] = "DrwTable";
 inline constexpr char DfDrwAnnFrame[] = "DrwAnnFrame";
 inline constexpr char DfDrwAssociativePosition[] = "DrwAssociativePosition";
 inline constexpr char DfDrwAssociativeOrientation[] = "DrwAssociativeOrientation";
+
+/// A view callout, the startups that callouts are made from, the text at each of its extremities,
+/// and the preview of a callout, which offers a callout's data but is no feature of a document.
+inline constexpr char DfAnnCallout[] = "AnnCallout";
+inline constexpr char DfAnnSectionCallout[] = "AnnSectionCallout";
+inline constexpr char DfAnnProjectionCallout[] = "AnnProjectionCallout";
+inline constexpr char DfAnnMultiPlaneSectionCallout[] = "AnnMultiPlaneSectionCallout";
+inline constexpr char DfAnnCalloutText[] = "AnnCalloutText";
+inline constexpr char DfQelAnnTransientCallout[] = "QelAnnTransientCallout";
 
 /// The late type of an earlier release whose defaults migrate into those of `lateType`; empty when
 /// it has none.
@@ -142,6 +152,12 @@ QEL_API std::string_view QelEarlierLateType(std::string_view lateType);
   ROW(AnnIndicatorEdge,       Blanking,              Integer,       0)       \
   ROW(AnnIndicatorEdge,       Scale,                 Integer,       0)       \
   ROW(AnnIndicatorEdge,       LineSpacing,           Real,          0.0)
+
+// A callout's definition and its two texts. Everything else that it stores is a named property.
+#define QEL_CALLOUT_CATALOG_ATTRIBUTES(ROW)                                  \
+  ROW(AnnCallout,             ProfileSpec,           Reference,     kUnset)  \
+  ROW(AnnCallout,             FirstExtremityText,    Child,         kUnset)  \
+  ROW(AnnCallout,             SecondExtremityText,   Child,         kUnset)
 // clang-format on
 
 #define QEL_KEY_GETTER(group, name, type, initial)                                  \
@@ -156,6 +172,10 @@ struct QelKeySetDraftCatalog {
 
 struct QelKeySetAnnCatalog {
   QEL_ANN_CATALOG_ATTRIBUTES(QEL_KEY_GETTER)
+};
+
+struct QelKeySetCalloutCatalog {
+  QEL_CALLOUT_CATALOG_ATTRIBUTES(QEL_KEY_GETTER)
 };
 
 #undef QEL_KEY_GETTER

@@ -86,11 +86,16 @@ void QelBaseUnknown_Associations::Associate(const QelBaseUnknown_var& source,
   Pair& pair = pairs_[source->GetImpl()];
   if (pair.copy) copies_.erase(pair.copy->GetImpl());
   pair = {source, copy};
-  copies_.insert(copy->GetImpl());
+  copies_[copy->GetImpl()] = source;
 }
 
 bool QelBaseUnknown_Associations::IsCopy(const QelBaseUnknown_var& feature) const {
   return feature && copies_.contains(feature->GetImpl());
+}
+
+QelBaseUnknown_var QelBaseUnknown_Associations::SourceOf(const QelBaseUnknown_var& copy) const {
+  const auto found = copies_.find(copy ? copy->GetImpl() : nullptr);
+  return found == copies_.end() ? nullptr : found->second;
 }
 
 QelBaseUnknown_var QelBaseUnknown_Associations::WasAssociatedTo(

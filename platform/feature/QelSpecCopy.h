@@ -11,6 +11,8 @@ class QEL_API QelBaseUnknown_Associations {
   void Associate(const QelBaseUnknown_var& source, const QelBaseUnknown_var& copy);
   /// The copy of `source`; empty when it was not copied.
   QelBaseUnknown_var WasAssociatedTo(const QelBaseUnknown_var& source) const;
+  /// The source of `copy`; empty when it is no copy.
+  QelBaseUnknown_var SourceOf(const QelBaseUnknown_var& copy) const;
   bool IsCopy(const QelBaseUnknown_var& feature) const;
 
  private:
@@ -19,7 +21,8 @@ class QEL_API QelBaseUnknown_Associations {
     QelBaseUnknown_var copy;
   };
   std::unordered_map<const QelBaseUnknown*, Pair> pairs_;
-  std::unordered_set<const QelBaseUnknown*> copies_;
+  /// From each copy to its source.
+  std::unordered_map<const QelBaseUnknown*, QelBaseUnknown_var> copies_;
 };
 
 /// Copies features, with their attributes, properties and aggregated features, into a container.

@@ -39,7 +39,8 @@ constexpr TypeRow kAnnotationTypes[] = {{"DrwText", "Text"},
                                         {"AnnIndicatorEdge", "Edge indicator"},
                                         {"DrwRough", "Roughness symbol"},
                                         {"DrwWelding", "Welding symbol"},
-                                        {"DrwTable", "Table"}};
+                                        {"DrwTable", "Table"},
+                                        {"DrwCallout", "View callout"}};
 
 class QelUjoTypeDictionary : public virtual QelITypeDictionary {
   QEL_CLASS(QelUjoTypeDictionary, QelBaseUnknown);

@@ -63,6 +63,8 @@ struct QelMathPoint2D {
   /// From the origin to this point.
   constexpr QelMathVector2D AsVector() const { return {x, y}; }
   double DistanceTo(QelMathPoint2D other) const { return (other - *this).Norm(); }
+  /// Neither coordinate is infinite or not a number.
+  bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
   /// This point at `t` = 0, `other` at 1.
   constexpr QelMathPoint2D Towards(QelMathPoint2D other, double t) const {
     return *this + (other - *this) * t;

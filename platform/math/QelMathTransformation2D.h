@@ -5,6 +5,14 @@
 
 #include "platform/math/QelMath2D.h"
 
+/// An origin and two axes of the plane, which need be neither of unit length, nor square, nor
+/// turned counter-clockwise from the first to the second.
+struct QelMathFrame2D {
+  QelMathPoint2D origin;
+  QelMathVector2D first{1, 0};
+  QelMathVector2D second{0, 1};
+};
+
 /// An affine map of the plane, given by the images of the two axes and of the origin. The default
 /// is the identity. `a * b` applies `a` first.
 class QelMathTransformation2D {
@@ -33,6 +41,15 @@ class QelMathTransformation2D {
     const QelMathVector2D d = axis.GetDirection();
     const QelMathVector2D first{d.x * d.x - d.y * d.y, 2 * d.x * d.y};
     return Around(axis.GetOrigin(), first, -first.Perpendicular());
+  }
+
+  /// Takes a point to the point of `to` that has the coordinates in `to` that it has in `from`.
+  /// Nothing when the axes of `from` are parallel.
+  static std::optional<QelMathTransformation2D> BetweenFrames(const QelMathFrame2D& from,
+                                                              const QelMathFrame2D& to = {}) {
+    const std::optional<QelMathTransformation2D> toFrom = FromFrame(from).Inverse();
+    if (!toFrom) return std::nullopt;
+    return *toFrom * FromFrame(to);
   }
 
   constexpr QelMathVector2D GetFirstAxis() const { return first_; }
@@ -68,6 +85,9 @@ class QelMathTransformation2D {
                                    const QelMathTransformation2D&) = default;
 
  private:
+  static constexpr QelMathTransformation2D FromFrame(const QelMathFrame2D& frame) {
+    return {frame.first, frame.second, frame.origin.AsVector()};
+  }
   static constexpr QelMathTransformation2D Around(QelMathPoint2D fixedPoint, QelMathVector2D first,
                                                   QelMathVector2D second) {
     return {first, second, fixedPoint.AsVector() - first * fixedPoint.x - second * fixedPoint.y};

@@ -1,6 +1,7 @@
 #include "platform/system/QelSettingRepository.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -13,19 +14,26 @@ std::map<std::string, std::unique_ptr<QelSettingRepository>, std::less<>>& Repos
 
 QelSettingRepository* QelSettingRepository::GetRepository(std::string_view name, bool create) {
   auto& repositories = Repositories();
+  QelSettingRepository* repository = nullptr;
   if (const auto found = repositories.find(name); found != repositories.end()) {
-    return found->second.get();
+    repository = found->second.get();
+  } else if (create) {
+    auto& made = repositories[std::string(name)];
+    made = std::make_unique<QelSettingRepository>();
+    repository = made.get();
   }
-  if (!create) return nullptr;
-  auto& made = repositories[std::string(name)];
-  made = std::make_unique<QelSettingRepository>();
-  return made.get();
+  if (!repository || !(repository->exists_ || create)) return nullptr;
+  repository->exists_ = true;
+  return repository;
 }
 
 void QelSettingRepository::RemoveRepository(std::string_view name) {
   auto& repositories = Repositories();
   if (const auto found = repositories.find(name); found != repositories.end()) {
-    repositories.erase(found);
+    QelSettingRepository& removed = *found->second;
+    removed.exists_ = false;
+    removed.integers_.clear();
+    removed.lists_.clear();
   }
 }
 
@@ -38,4 +46,15 @@ QelResult QelSettingRepository::ReadSetting(std::string_view name, int& value) c
 
 void QelSettingRepository::WriteSetting(std::string_view name, int value) {
   integers_.insert_or_assign(std::string(name), value);
+}
+
+QelResult QelSettingRepository::ReadSetting(std::string_view name, std::vector<int>& values) const {
+  const auto found = lists_.find(name);
+  if (found == lists_.end()) return kQelFail;
+  values = found->second;
+  return kQelOk;
+}
+
+void QelSettingRepository::WriteSetting(std::string_view name, std::vector<int> values) {
+  lists_.insert_or_assign(std::string(name), std::move(values));
 }

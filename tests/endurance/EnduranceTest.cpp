@@ -9,15 +9,19 @@
 #include <fstream>
 #include <iostream>
 
+#include "QelAnnBuildStatusToolbox.h"
 #include "QelDftTableToolBox.h"
 #include "QelDrwCSVTableGenerator.h"
 #include "QelIAnnBOMRepresentation.h"
+#include "QelIAnnCalloutModel.h"
 #include "QelIAnnFactory.h"
 #include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelClipboard.h"
+#include "platform/annotation/QelIAnnCalloutProperties.h"
+#include "platform/annotation/QelIAnnCalloutTextEditor.h"
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIAnnIndicators.h"
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
@@ -42,9 +46,12 @@
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/annotation/QelIProduct.h"
+#include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelDrwError.h"
 #include "platform/drafting/QelIAnnIsolate.h"
 #include "platform/drafting/QelIDftStyle.h"
+#include "platform/drafting/QelIDrwCalloutSpec.h"
+#include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/feature/QelLateType.h"
 #include "platform/feature/QelOsmSUHandler.h"
@@ -124,6 +131,10 @@ class Episode {
                                    &Episode::EditEdgeIndicator,
                                    &Episode::CreateEarlier,
                                    &Episode::Renew,
+                                   &Episode::EditCallout,
+                                   &Episode::EditCalloutLook,
+                                   &Episode::EditCalloutGeometry,
+                                   &Episode::EditCalloutText,
                                    &Episode::Attach,
                                    &Episode::Restyle,
                                    &Episode::Place,
@@ -194,7 +205,7 @@ class Episode {
     QelIDftRough_var rough;
     QelIDftTable_var table;
     QelIDftWelding_var welding;
-    switch (dice_.Below(11)) {
+    switch (dice_.Below(12)) {
       case 0:
         factory->CreateDftTextFromString(dice_.Point(), text.Out(), Wide());
         return Keep(text);
@@ -249,6 +260,8 @@ class Episode {
         factory->DuplicateTable(point ? point : kOrigin, rows, columns, strings, table);
         return Keep(table);
       }
+      case 10:
+        return CreateCallout(factory);
       case 9:
         factory->CreateDftWelding(dice_.Point(), welding.Out(), Element(), Element());
         if (welding) welding->SetSymbol(dice_.Index(34), dice_.Index(3), dice_.Index(3));
@@ -293,6 +306,150 @@ class Episode {
                                                  reinterpret_cast<void**>(migrated.Out())))) {
       Keep(migrated);
       if (dice_.OneIn(2)) QelDeleteFeature(target_);
+    }
+  }
+
+  // A callout of the section view, mostly on a view that takes one.
+  void CreateCallout(const QelIAnnFactory_var& factory) {
+    QelBaseUnknown* definition = dice_.OneIn(10) ? Element() : section_.Get();
+    QelIAnnCallout_var callout;
+    switch (dice_.Below(4)) {
+      case 0:
+        factory->CreateSectionCallout(definition, dice_.Point(), dice_.Point(), callout);
+        break;
+      case 1:
+        factory->CreateMultiPlaneSectionCallout(definition, callout);
+        break;
+      case 2:
+        factory->CreateUnplacedProjectionCallout(definition, callout);
+        break;
+      default:
+        factory->CreateProjectionCallout(definition, dice_.Point(), dice_.Point(), callout);
+    }
+    Keep(callout);
+  }
+
+  // The section's cut: one plane, square to the views, aslant or parallel, or three steps.
+  void Recut() {
+    const QelIDrwCalloutSpecEditor_var cut = section_;
+    if (!cut) return;
+    const double x = dice_.Real(100);
+    const QelMathPlane planes[] = {{{x, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                   {{x, 0, 0}, {0, 1, 0}, {1, 0, 1}},
+                                   {{0, 0, x}, {1, 0, 0}, {0, 1, 0}}};
+    const QelMathPlane& plane = planes[dice_.Below(3)];
+    if (dice_.OneIn(3)) {
+      return cut->SetCuttingProfile(
+          plane, {{dice_.Real(50), 0}, {0, dice_.Real(50)}, {dice_.Real(50), dice_.Real(50)}});
+    }
+    cut->SetCuttingPlane(plane);
+  }
+
+  void EditCallout() {
+    const QelIAnnCalloutModel_var model = target_;
+    if (!model) return;
+    switch (dice_.Below(6)) {
+      case 0:
+        return Recut();
+      case 1:
+        QelDftModelToolbox::FindMakeup(views_[1])->SetScale(dice_.OneIn(2) ? 0.5 : 2);
+        return;
+      case 2:
+        model->SetDefinition(dice_.OneIn(5) ? dice_.Pick(elements_) : QelBaseUnknown_var(section_));
+        return;
+      case 3:
+        if (const QelIAnnIsolate_var isolate = target_) {
+          isolate->Isolate(QelIAnnIsolate::ModeToIsolate::All);
+        }
+        return;
+      case 4:
+        model->SetGlobalColor(dice_.Index(300), dice_.Index(255), 0);
+        return;
+      default:
+        dice_.OneIn(2) ? QelIDrwSubscriber_var(target_)->DoConnection()
+                       : QelIDrwSubscriber_var(target_)->RemoveConnection();
+    }
+  }
+
+  // What moves the parts of a callout: the offsets of its ends and texts, free texts and the rule
+  // that places them, datum marks, and a stepped cut of which two vertices fall together. An end
+  // out of range as well.
+  void EditCalloutGeometry() {
+    const QelIAnnCalloutModel_var model = target_;
+    if (!model) return;
+    const auto end = static_cast<QelIAnnCalloutModel::Extremity>(dice_.Below(3));
+    switch (dice_.Below(6)) {
+      case 0:
+        model->SetExtremityOffset(end, dice_.Real(20));
+        break;
+      case 1:
+        model->SetTextOffset(end, dice_.Real(20), dice_.Real(20));
+        break;
+      case 2:
+        model->SetTextFreePos(dice_.OneIn(2));
+        break;
+      case 3:
+        model->SetTextAttachMode(dice_.Below(5));
+        break;
+      case 4:
+        QelAnnBuildStatusToolbox::SetDatum(target_.Get(), dice_.OneIn(2));
+        break;
+      default:
+        if (const QelIDrwCalloutSpecEditor_var cut = section_) {
+          const QelMathPoint2D twice{dice_.Real(50), dice_.Real(50)};
+          cut->SetCuttingProfile({}, {twice, twice, {dice_.Real(50), dice_.Real(50)}});
+        }
+    }
+    if (const QelISpecObject_var feature = target_) feature->Update();
+  }
+
+  // What the host does with a callout's texts through their stand-ins, which it may keep after
+  // the texts are gone.
+  void EditCalloutText() {
+    const QelIAnnCallout_var callout = target_;
+    QelBaseUnknown_var texts[2];
+    if (!callout || QelFailed(callout->GetTexts(texts[0], texts[1]))) return;
+    const QelBaseUnknown_var& proxy = texts[dice_.Below(2)];
+    if (dice_.OneIn(5)) Keep(proxy);
+    const QelIDrwTextProperties_var look = proxy;
+    switch (dice_.Below(4)) {
+      case 0:
+        look->SetFontSize(dice_.Real(10));
+        break;
+      case 1:
+        QelIAnnCalloutTextEditor_var(proxy)->SetPosition({dice_.Real(100), dice_.Real(100)});
+        break;
+      case 2:
+        look->SetAnchorPoint(dice_.Index(30));
+        break;
+      default:
+        look->SetFrameType(dice_.Code<QelDrwFrameType>(kLastFrame));
+    }
+    look->Refresh(dice_.Below(2));
+  }
+
+  // What the host changes of a callout's look, in range or not; a refused value still refreshes.
+  void EditCalloutLook() {
+    const QelIAnnCalloutProperties_var look = target_;
+    if (!look) return;
+    switch (dice_.Below(6)) {
+      case 0:
+        look->SetExtLength(dice_.Real(12) - 2);
+        return;
+      case 1:
+        look->SetArrowPos(dice_.Index(120));
+        return;
+      case 2:
+        look->SetRepType(dice_.Code<QelAnnCalloutRepType>(4));
+        return;
+      case 3:
+        look->MoveExtremity(dice_.Index(1), {dice_.Real(100), dice_.Real(100)}, dice_.Index(2));
+        return;
+      case 4:
+        look->SetTextFreePos(dice_.OneIn(2));
+        return;
+      default:
+        look->SetOffsetForPlane(dice_.Real(10));
     }
   }
 
@@ -818,6 +975,7 @@ class Episode {
     if (dice_.OneIn(10)) QelDeleteFeature(dice_.Pick(parameters_));
     if (dice_.OneIn(10)) QelDeleteFeature(dice_.Pick(geometry_));
     if (dice_.OneIn(100)) QelDeleteFeature(dice_.Pick(views_));
+    if (dice_.OneIn(50)) QelDeleteFeature(section_);
   }
 
   void Draw() {
@@ -839,6 +997,13 @@ class Episode {
                                            document_.Parameters()->CreateAngle("Angle", 30),
                                            document_.Parameters()->CreateString("Part", "Shaft"),
                                            otherDocument_.Parameters()->CreateReal("Mass", 2)};
+  QelIView_var section_ = [this] {
+    for (const QelIView_var& view : views_) view->SetViewType(QelViewType::Front);
+    const QelIView_var section = document_.AddView();
+    QelIDrwCalloutSpecEditor_var(section)->SetCuttingPlane({{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    QelIDrwCalloutSpecEditor_var(section)->SetCalloutName(u"A");
+    return section;
+  }();
   QelClipboard clipboard_;
   std::vector<QelBaseUnknown_var> elements_;
   QelBaseUnknown_var target_;

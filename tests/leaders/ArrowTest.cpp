@@ -173,6 +173,18 @@ TEST_F(ArrowTest, BothEndsFollowTheirElements) {
   EXPECT_EQ(CountOf(DfDrwAssociativePosition), 2);
 }
 
+TEST_F(ArrowTest, AnEndThatCannotBeLinkedKeepsTheLinkItHad) {
+  const QelIDftArrow_var arrow = NewTiedArrow();
+  // A deleted element that is still held.
+  const QelIDrwGeometry_var gone = AddSegment(view, {0, 40}, {40, 40});
+  QelDeleteFeature(gone);
+  EXPECT_EQ(arrow->SetPointedElement(gone.Get(), XY{{50, 3}}, Tail), kQelFail);
+  QelBaseUnknown_var pointed;
+  EXPECT_EQ(arrow->GetPointedElement(pointed.Out(), Tail), kQelOk);
+  EXPECT_TRUE(pointed == upper);
+  EXPECT_EQ(CountOf(DfDrwAssociativePosition), 2);
+}
+
 TEST_F(ArrowTest, AnEndThatCannotBeLinkedIsMoved) {
   const QelIDftArrow_var arrow = NewArrow();
   EXPECT_EQ(arrow->SetPointedElement(view.Get(), XY{{3, 4}}, Tail), kQelFail);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "QelDrwLeaderLinks.h"
 
 #include "platform/annotation/QelClipboard.h"
@@ -48,6 +50,34 @@ TEST_F(LeaderLinkTest, TheTipFollowsItsElementUntilThatIsDeleted) {
   QelDeleteFeature(edge);
   document.Update();
   EXPECT_EQ(CountOf(DfDrwAssociativePosition), 0);
+  EXPECT_THAT(leader->GetPoint(1), IsAt(20, -8));
+}
+
+TEST_F(LeaderLinkTest, AnElementThatLiesNowhereNeitherTakesNorMovesATip) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const QelIDrwLeader_var leader = Tied({10, 3});
+  const QelIDftLeader_var editor = leader;
+  // Tying to it is refused: the tip stays and keeps its link.
+  const QelIDrwGeometry_var nowhere = AddSegment(view, {0, 0}, {kNaN, 0});
+  EXPECT_EQ(editor->SetPointedElement(nowhere.Get()), kQelFail);
+  EXPECT_THAT(leader->GetPoint(1), IsAt(10, 0));
+  QelBaseUnknown_var pointed;
+  EXPECT_EQ(editor->GetPointedElement(pointed.Out()), kQelOk);
+  EXPECT_TRUE(pointed == edge);
+
+  // An element that comes to lie nowhere leaves the tip where it was, through builds and refused
+  // edits, and the tip follows it again once it lies somewhere.
+  for (const double far : {kNaN, kInfinity, -kInfinity}) {
+    Reshape(edge, {0, 0}, {far, 0});
+    document.Update();
+    EXPECT_THAT(leader->GetPoint(1), IsAt(10, 0)) << far;
+    const double first[2] = {5, 0};
+    EXPECT_NE(editor->AddGap(first, nullptr), kQelOk) << far;
+    EXPECT_THAT(leader->GetPoint(1), IsAt(10, 0)) << far;
+  }
+  Reshape(edge, {0, -8}, {80, -8});
+  document.Update();
   EXPECT_THAT(leader->GetPoint(1), IsAt(20, -8));
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 
+#include "QelIAnnCallout.h"
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIDftArrow.h"
@@ -23,6 +24,7 @@
 #include "platform/drafting/QelDftStandard.h"
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
 #include "platform/drafting/QelIDrawing.h"
+#include "platform/drafting/QelIDrwCalloutSpec.h"
 #include "platform/feature/QelDocument.h"
 #include "tests/loading/SharedLibrary.h"
 
@@ -33,8 +35,9 @@ void Expect(bool holds, const char* claim) {
   if (!holds) std::exit(EXIT_FAILURE);
 }
 
-/// A view on the sheet of a drawing to the ISO standard.
-QelIView_var NewView(QelDocument& document) {
+/// A front view on the sheet of a drawing to the ISO standard, with a section view A beside it
+/// whose cut, the plane x = 0, crosses the front view.
+QelIView_var NewView(QelDocument& document, QelIView_var* section = nullptr) {
   const QelIDrwFactory_var factory = document.GetContainer();
   const QelIDrawing_var drawing =
       factory->CreateDrawing(QelMake<QelDftStandard>(DftStandardName_ISO));
@@ -42,6 +45,14 @@ QelIView_var NewView(QelDocument& document) {
   drawing->AddSheet(sheet);
   QelIView_var view = factory->CreateView(DfView);
   sheet->AddView(view);
+  view->SetViewType(QelViewType::Front);
+  if (section) {
+    *section = factory->CreateView(DfView);
+    sheet->AddView(*section);
+    const QelIDrwCalloutSpecEditor_var cut = *section;
+    cut->SetCuttingPlane({{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    cut->SetCalloutName(u"A");
+  }
   return view;
 }
 
@@ -115,6 +126,10 @@ const std::ptrdiff_t kPlaces[] = {
     PlaceOf(&F::CreateDftBalloon),
     PlaceOf(&F::CreateDftDatumTarget),
     PlaceOf(&F::CreateDftDatumFeature),
+    PlaceOf(&F::CreateSectionCallout),
+    PlaceOf(&F::CreateMultiPlaneSectionCallout),
+    PlaceOf(&F::CreateUnplacedProjectionCallout),
+    PlaceOf(&F::CreateProjectionCallout),
     PlaceOf(&F::CreateBrokenAnnotation),
     PlaceOf(&F::CreateBrokenAnnotationFromDimension),
     PlaceOf(&F::CreateDftCoordDimension),
@@ -124,12 +139,12 @@ bool InDocumentedOrder() {
   for (std::size_t place = 1; place < std::size(kPlaces); ++place) {
     if (kPlaces[place] != kPlaces[place - 1] + 1) return false;
   }
-  return std::size(kPlaces) == 40;
+  return std::size(kPlaces) == 44;
 }
 
 /// Makes one annotation of each kind through the factory, and tells whether all came.
-bool MakesEveryKind(QelIAnnFactory& factory) {
-  const double at[] = {50, 50}, tip[] = {20, 20};
+bool MakesEveryKind(QelIAnnFactory& factory, QelBaseUnknown* section) {
+  const double at[] = {50, 50}, tip[] = {20, 20}, below[] = {0, -50}, above[] = {0, 50};
   QelIDftText_var text;
   QelIDftArrow_var arrow;
   QelIDftRough_var rough;
@@ -141,6 +156,7 @@ bool MakesEveryKind(QelIAnnFactory& factory) {
   QelIDftDatumTarget_var target;
   QelIDftDatumFeature_var feature;
   QelIDftCoordDimension_var dimension;
+  QelIAnnCallout_var callout;
   const std::function<QelResult()> kinds[] = {
       [&] { return factory.CreateDftText(at, text.Out()); },
       [&] {
@@ -155,25 +171,27 @@ bool MakesEveryKind(QelIAnnFactory& factory) {
       [&] { return factory.CreateDftDatumTarget(tip, at, target.Out()); },
       [&] { return factory.CreateDftDatumFeature(tip, at, feature.Out()); },
       [&] { return factory.CreateDftCoordDimension(tip, &factory, at, false, dimension.Out()); },
+      [&] { return factory.CreateSectionCallout(section, below, above, callout); },
   };
   for (const auto& make : kinds) {
     if (make() != kQelOk) return false;
   }
   return text && arrow && rough && frame && welding && table && balloon && target && feature &&
-         dimension;
+         dimension && callout;
 }
 
 // The document is closed first, since the library's extensions live as long as their objects.
 void UseLoadedLibrary(const char* path) {
   const auto document = QelMake<QelDocument>();
-  QelIView_var view = NewView(*document);
+  QelIView_var section;
+  QelIView_var view = NewView(*document, &section);
   Expect(view && !QelAnswers<QelIAnnFactory>(view), "before loading, a view has no factory");
 
   const SharedLibrary library(path);
   Expect(library.IsLoaded(), "the library loads");
   Expect(QelAnswers<QelIAnnFactory>(view), "once it is loaded, the same view has one");
   Expect(InDocumentedOrder(), "its operations stand in their documented order");
-  Expect(MakesEveryKind(*QelIAnnFactory_var(view)), "it makes every kind");
+  Expect(MakesEveryKind(*QelIAnnFactory_var(view), section.Get()), "it makes every kind");
 
   auto* create =
       library.Find<QelIAnnFactory*(QelBaseUnknown*)>("CreateBOAQelIAnnFactoryQelEViewAnnFactory");
@@ -185,6 +203,7 @@ void UseLoadedLibrary(const char* path) {
 
   created.Reset();
   view.Reset();
+  section.Reset();
   document->Close();
 }
 

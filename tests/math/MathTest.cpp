@@ -55,4 +55,17 @@ TEST(Math, APlaneSquaresItsAxesAndRefusesParallelOnes) {
   EXPECT_THAT(plane.Project({9, 1, 7}), IsAt(1, 2));
 }
 
+TEST(Math, AMapBetweenFramesKeepsCoordinatesAlsoInAMirroredFrame) {
+  // Axes that are neither of unit length nor square, and turn clockwise.
+  const QelMathFrame2D skewed{{5, 1}, {0, -2}, {-1, 1}};
+  const auto toSkewed = Map::BetweenFrames(skewed);
+  ASSERT_TRUE(toSkewed.has_value());
+  EXPECT_THAT(toSkewed->Apply(QelMathPoint2D{5, 1} + QelMathVector2D{0, -2} * 3 +
+                              QelMathVector2D{-1, 1} * 0.5),
+              IsAt(3, 0.5));
+  const QelMathFrame2D unit{{-1, 2}, {1, 0}, {0, 1}};
+  EXPECT_THAT(Map::BetweenFrames(skewed, unit)->Apply(QelMathPoint2D{5, -1}), IsAt(0, 2));
+  EXPECT_FALSE(Map::BetweenFrames({{0, 0}, {1, 1}, {2, 2}}).has_value());
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "QelAnnTable.h"
 
 #include "tests/support/Test.h"
@@ -88,10 +90,11 @@ TEST(AnnTableTest, RefusedArgumentsChangeNothing) {
       {"ImportRows of other columns", table->ImportRows(source.Get(), 1, 1, 1)},
       {"CopyRows at 5", table->CopyRows(table.Get(), 1, 5, 1)},
       {"CopyRows of none", table->CopyRows(table.Get(), 1, 1, 0)},
+      {"CopyRows of too many", table->CopyRows(table.Get(), 2, 1, INT_MAX)},
       {"SetCell of none", table->SetCell(1, 1, nullptr)},
   };
   for (const auto& [what, result] : cases) EXPECT_EQ(result, kQelInvalidArg) << what;
-  EXPECT_EQ(TakeFailedChecks(), 13);
+  EXPECT_EQ(TakeFailedChecks(), 14);
   EXPECT_EQ(table->ImportRows(nullptr, 1, 1, 1), kQelInvalidArg);
   EXPECT_EQ(TakeFailedChecks("ON POINTER"), 1);
   EXPECT_EQ(table->GetNbRows(), 3);

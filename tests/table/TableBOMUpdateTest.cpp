@@ -6,6 +6,7 @@
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwTableAssociation.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelIDftGenView.h"
 #include "tests/support/FailedChecks.h"
 #include "tests/support/Printers.h"
 
@@ -36,6 +37,28 @@ class BomUpdate : public BomTest {
     table->GetNextTable(next.Out());
     return next;
   }
+
+  /// The table shows the section of the assembly, numbered from 1, and the recapitulation of its
+  /// parts, one each, follows.
+  static void ExpectBill(const QelIDftTable_var& table, const std::string& assembly,
+                         const std::vector<std::string>& parts) {
+    std::vector<std::string> numbers{"Bill of Material: " + assembly, "Number"};
+    std::vector<std::string> names{"", "Part Number"};
+    const std::string count = std::to_string(parts.size());
+    std::vector<std::string> recapitulation{"Recapitulation of: " + assembly,
+                                            "Different parts: " + count, "Total parts: " + count,
+                                            "Part Number"};
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      numbers.push_back(std::to_string(k + 1));
+      names.push_back(parts[k]);
+      recapitulation.push_back(parts[k]);
+    }
+    EXPECT_EQ(Column(table, 1), numbers) << assembly;
+    EXPECT_EQ(Column(table, 2), names) << assembly;
+    const QelIDftTable_var recap = Next(table);
+    ASSERT_TRUE(recap) << assembly;
+    EXPECT_EQ(Column(recap, 1), recapitulation) << assembly;
+  }
 };
 
 TEST_F(BomUpdate, ATableWithoutLinksIsLeftAsItIs) {
@@ -50,13 +73,8 @@ TEST_F(BomUpdate, ATableOfAProductShowsItsSectionAndRecapitulationAtEachBuild) {
   const QelIDftTable_var table = OneCell();
   ASSERT_EQ(table->AddPSLink(root.Get()), kQelOk);
   QelISpecObject_var(table)->Update();
-  EXPECT_THAT(Column(table, 1), ElementsAre("Bill of Material: ASM", "Number", "1", "2", "3"));
-  EXPECT_THAT(Column(table, 2), ElementsAre("", "Part Number", "P1", "P2", "P3"));
-  const QelIDftTable_var recap = Next(table);
-  ASSERT_TRUE(recap);
-  EXPECT_THAT(Column(recap, 1), ElementsAre("Recapitulation of: ASM", "Different parts: 3",
-                                            "Total parts: 3", "Part Number", "P1", "P2", "P3"));
-  EXPECT_THAT(Column(recap, 2), ElementsAre("", "", "", "Quantity", "1", "1", "1"));
+  ExpectBill(table, "ASM", {"P1", "P2", "P3"});
+  EXPECT_THAT(Column(Next(table), 2), ElementsAre("", "", "", "Quantity", "1", "1", "1"));
   EXPECT_EQ(Tables(), 2);
 
   // The pieces of the previous build give way to the new ones.
@@ -64,6 +82,50 @@ TEST_F(BomUpdate, ATableOfAProductShowsItsSectionAndRecapitulationAtEachBuild) {
   QelISpecObject_var(table)->Update();
   EXPECT_EQ(Tables(), 2);
   EXPECT_EQ(Column(table, 2).back(), "P4");
+}
+
+TEST_F(BomUpdate, ATableInAViewGeneratedFromAProductShowsThatProductsBill) {
+  // The document's first root is the assembly; the view is generated from a second root.
+  MakeAssembly(2);
+  const QelIProduct_var gear = QelProductServices::CreateRoot(document.Container(), u"GEAR");
+  QelIAsmBom_var(gear)->SetProperties({u"Number", u"Part Number"}, {4, 8});
+  QelIAsmBom_var(gear)->SetRecapProperties({u"Part Number", u"Quantity"}, {8, 4});
+  for (const char16_t* part : {u"G1", u"G2", u"G3"}) {
+    const QelIProduct_var component = QelProductServices::AddComponent(gear, part);
+    QelProductServices::SetProperty(component, u"Number", part + 1);
+  }
+  const QelIDftGenView_var generation = QelIDftView_var(view)->GetGenView();
+  ASSERT_TRUE(generation);
+  const QelIDftTable_var table = OneCell();
+  ASSERT_EQ(table->AddPSLink(gear.Get()), kQelOk);
+
+  const auto build = [&] {
+    QelISpecObject_var(table)->SetUpToDate(false);
+    QelISpecObject_var(table)->Update();
+  };
+  generation->GenerateFrom(gear);
+  build();
+  ExpectBill(table, "GEAR", {"G1", "G2", "G3"});
+
+  // A view to be generated again, or generated from what is no product, leaves the bill to the
+  // document's first root, which has no section of the gear: only its recapitulation shows.
+  const auto showsTheRootsRecapitulation = [&](const char* what) {
+    build();
+    EXPECT_THAT(Column(table, 1), ElementsAre("Recapitulation of: ASM", "Different parts: 2",
+                                              "Total parts: 2", "Part Number", "P1", "P2"))
+        << what;
+    EXPECT_EQ(Tables(), 1) << what;
+  };
+  generation->SetGenerationState(1);
+  showsTheRootsRecapitulation("out of date");
+  generation->GenerateFrom(QelNewTableAssociation(document.Container()));
+  showsTheRootsRecapitulation("from a table association");
+
+  // Up to date again from the gear, the build shows its bill.
+  generation->GenerateFrom(gear);
+  build();
+  EXPECT_EQ(Column(table, 1).front(), "Bill of Material: GEAR");
+  EXPECT_EQ(Tables(), 2);
 }
 
 TEST_F(BomUpdate, AnUpdatedTableTurnedPastAQuarterGivesItsPiecesTheAngleWithinAQuarter) {

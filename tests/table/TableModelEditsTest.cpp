@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <set>
 
@@ -178,6 +179,29 @@ TEST_F(TableModelEditsTest, AnImportedRowBringsItsTextsAndTheSourceKeepsARow) {
   EXPECT_THAT(DisplayedTexts(single), ElementsAre("11", "12"));
 }
 
+TEST_F(TableModelEditsTest, ARefusedRowImportChangesNeitherTable) {
+  // The source has lost the text of its cell (2, 2): taking row 1 leaves a source that cannot be
+  // written back, taking row 2 brings a row that this table cannot store.
+  for (const int taken : {1, 2}) {
+    const auto source = MakeTable(3, 2);
+    Attributes(source)->SetSpecObject(Keys::GetKeyDrwTableCellList(), nullptr, 4);
+    const auto table = MakeTable(2, 2, 200, 50);
+    const Look sourceBefore = LookOf(source);
+    const Look tableBefore = LookOf(table);
+    const QelRawCollint sourceWords = Words(source);
+    const QelRawCollint tableWords = Words(table);
+    TakeFailedChecks();
+    EXPECT_EQ(Model(table)->ImportRow(source.Get(), taken, 3), kQelUnexpected) << taken;
+    EXPECT_GE(TakeFailedChecks("NULL handler"), 1) << taken;
+    TakeFailedChecks();
+    EXPECT_EQ(LookOf(source), sourceBefore) << taken;
+    EXPECT_EQ(LookOf(table), tableBefore) << taken;
+    EXPECT_EQ(Words(source), sourceWords) << taken;
+    EXPECT_EQ(Words(table), tableWords) << taken;
+    TakeFailedChecks("NULL handler");
+  }
+}
+
 TEST_F(TableModelEditsTest, CopiedRowsGetClonesOfTheSourceTexts) {
   const auto source = MakeTable(3, 2);
   const auto table = MakeTable(1, 2, 200, 50);
@@ -185,7 +209,8 @@ TEST_F(TableModelEditsTest, CopiedRowsGetClonesOfTheSourceTexts) {
   EXPECT_EQ(model->CopyRows(source.Get(), 1, 1, 0), kQelInvalidArg);
   EXPECT_EQ(model->CopyRows(table.Get(), 1, 1, 1), kQelInvalidArg);
   EXPECT_EQ(model->CopyRows(source.Get(), 2, 1, 3), kQelInvalidArg);
-  EXPECT_EQ(TakeFailedChecks(), 3);
+  EXPECT_EQ(model->CopyRows(source.Get(), 2, 1, INT_MAX), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 4);
   SetTransform(source, 1);
   EXPECT_EQ(model->CopyRows(source.Get(), 1, 1, 1), kQelUnexpected);
   EXPECT_EQ(TakeFailedChecks(), 1);
@@ -201,7 +226,7 @@ TEST_F(TableModelEditsTest, CopiedRowsGetClonesOfTheSourceTexts) {
   }
 }
 
-TEST_F(TableModelEditsTest, AWriteBackOfACellWithoutTextFailsAndKeepsTheWords) {
+TEST_F(TableModelEditsTest, AWriteBackOfACellWithoutTextFailsAndKeepsTheWordsAndSize) {
   const auto table = MakeTable(2, 2);
   const QelRawCollint words = Words(table);
   const QelRef<QelAnnTable> memory = QelEDrwTableModel::BuildAnnTable(table.Get());
@@ -210,10 +235,15 @@ TEST_F(TableModelEditsTest, AWriteBackOfACellWithoutTextFailsAndKeepsTheWords) {
   *cell.Out() = memory->GetCell(2, 1);
   cell->SetContent(nullptr);
   cell->SetBorderType(0);
+  memory->AddRow(1);
   EXPECT_EQ(QelEDrwTableModel::UpdateTableModel(table.Get(), memory.Get(), true), kQelUnexpected);
+  // Refused before anything is written: neither the words nor the size change.
   EXPECT_EQ(TakeFailedChecks("NULL handler"), 1);
-  EXPECT_EQ(TakeFailedChecks(), 2);
+  EXPECT_EQ(TakeFailedChecks(), 0);
   EXPECT_EQ(Words(table), words);
+  int rows = 0;
+  table->GetNbRows(&rows);
+  EXPECT_EQ(rows, 2);
 }
 
 TEST_F(TableModelEditsTest, AnEditWhoseWriteBackFailsGoesOnAndFails) {

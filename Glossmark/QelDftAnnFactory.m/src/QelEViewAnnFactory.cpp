@@ -1,5 +1,6 @@
 #include <span>
 
+#include "QelAnnCalloutFactory.h"
 #include "QelDftArrowFactory.h"
 #include "QelDftBOMFactoryImpl.h"
 #include "QelDftBalloonFactory.h"
@@ -289,6 +290,30 @@ class QelEViewAnnFactory : public virtual QelIAnnFactory {
   QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
                                   QelIDftDatumFeature** feature) override {
     return QelDftDatumFeatureFactory(this).CreateDatumFeature(anchor, position, feature);
+  }
+
+  QelResult CreateSectionCallout(QelBaseUnknown* definition, const double first[2],
+                                 const double second[2], QelIAnnCallout_var& callout) override {
+    return QelAnnCalloutFactory(this, kSectionCalloutFactory)
+        .CreateCallout(definition, first, second, callout);
+  }
+
+  QelResult CreateMultiPlaneSectionCallout(QelBaseUnknown* definition,
+                                           QelIAnnCallout_var& callout) override {
+    return QelAnnCalloutFactory(this, kMultiPlaneSectionCalloutFactory)
+        .CreateUnplacedCallout(definition, callout);
+  }
+
+  QelResult CreateUnplacedProjectionCallout(QelBaseUnknown* definition,
+                                            QelIAnnCallout_var& callout) override {
+    return QelAnnCalloutFactory(this, kUnplacedProjectionCalloutFactory)
+        .CreateUnplacedCallout(definition, callout);
+  }
+
+  QelResult CreateProjectionCallout(QelBaseUnknown* definition, const double first[2],
+                                    const double second[2], QelIAnnCallout_var& callout) override {
+    return QelAnnCalloutFactory(this, kProjectionCalloutFactory)
+        .CreateCallout(definition, first, second, callout);
   }
 };
 

@@ -187,7 +187,7 @@ QelResult Adapter::SetAnchorPoint(int code) {
 }
 
 QelResult Adapter::GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) {
-  return GiveCodes<QelDrwAnchorType>(kAnchorTypes, count, types);
+  return GiveAnchorTypes(kAnchorTypes, count, types);
 }
 
 QelResult Adapter::GetScaleMode(int& mode) {
@@ -229,6 +229,11 @@ QelResult Adapter::SetBlanking(int blanking) {
 // Frames.
 
 QelResult Adapter::GiveFrameTypes(std::span<const Frame> supported, int& count, Frame** types) {
+  return GiveCodes(supported, count, types);
+}
+
+QelResult Adapter::GiveAnchorTypes(std::span<const QelDrwAnchorType> supported, int& count,
+                                   QelDrwAnchorType** types) {
   return GiveCodes(supported, count, types);
 }
 

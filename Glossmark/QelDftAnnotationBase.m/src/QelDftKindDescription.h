@@ -40,6 +40,8 @@ struct GLOSSMARK_API QelDftKindDescription {
     /// Where the style keeps "AnchorPoint", "OrientationAndAngle", "Blanking" (groups) and
     /// "DisplayUnit", "ApplyScale", "Display" (whole names). A name left out is skipped.
     std::span<const QelDftStylePath> paths;
+    /// Whether the style's "Leader" group goes to the leaders, in both directions.
+    bool leaders = true;
   };
 
   /// What a kind built on a text refuses of it.

@@ -1,5 +1,7 @@
 #include "QelDrwAssociativityFactoryAdapter.h"
 
+#include <cmath>
+
 #include "QelDftCreationGuard.h"
 
 #include "platform/drafting/QelIDrwLinkTarget.h"
@@ -11,9 +13,17 @@ namespace {
 
 using Codes = QelIDrwAssociativePosition::Codes;
 
-// Asked beforehand, because the new link replaces the old one before it meets its element.
-bool CanFollow(QelISpecObject_var owner, QelBaseUnknown* element) {
-  if (QelIDrwLinkTarget_var(element).IsNull()) return false;
+// Asked beforehand, because the new link replaces the old one before it meets its element. A
+// deleted element, or an element or a point that lies nowhere in the plane, gives the link no
+// place to keep.
+bool CanFollow(QelISpecObject_var owner, QelBaseUnknown* element,
+               const QelMathPoint& point = QelMathPoint()) {
+  const QelIDrwLinkTarget_var target = element;
+  if (!target || element->IsNull() || !std::isfinite(point.x) || !std::isfinite(point.y) ||
+      !std::isfinite(point.z)) {
+    return false;
+  }
+  if (!target->GetShape().IsFinite()) return false;
   while (owner && !owner->IsEqual(element)) owner = owner->GetFather();
   return !owner;
 }
@@ -118,7 +128,7 @@ QelISpecObject_var QelDrwAssociativityFactoryAdapter::CreateAttachedLink(std::st
 
 QelResult QelDrwAssociativityFactoryAdapter::CreatePosition(const PositionRequest& request,
                                                             const QelIID& iid, void** out) {
-  if (!CanFollow(this, request.element)) return kQelFail;
+  if (!CanFollow(this, request.element, request.point)) return kQelFail;
   const QelIDrwAssociativePosition_var position =
       CreateAttachedLink(DfDrwAssociativePosition, request.is3D);
   if (!position) return kQelFail;

@@ -1,7 +1,7 @@
 #include "QelDftBalloonKind.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwInertSimpleText.h"
-#include "QelDrwTextAdapter.h"
+#include "QelDrwParameterTextAdapter.h"
 #include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftBalloon.h"
@@ -19,10 +19,10 @@ constexpr int kFirstKindTakenAsItIs = 15;
 
 /// The main extension of the balloon: a text that neither wraps nor kerns, that links only to
 /// knowledge parameters, and whose leaders all aim at its centre.
-class QelDrwBalloonExt : public QelDrwTextAdapter,
+class QelDrwBalloonExt : public QelDrwParameterTextAdapter,
                          public QelDrwInertSimpleText,
                          public virtual QelIDrwBalloon {
-  GLOSSMARK_CLASS(QelDrwBalloonExt, QelDrwTextAdapter);
+  GLOSSMARK_CLASS(QelDrwBalloonExt, QelDrwParameterTextAdapter);
 
  public:
   using QelDrwTextAdapter::SetString;
@@ -46,19 +46,6 @@ class QelDrwBalloonExt : public QelDrwTextAdapter,
     return QelOkIf(!kBalloonKind.Refuses(property));
   }
   QelResult CheckTextParameter(QelDrwTextParameter) override { return kQelOk; }
-  QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
-                            const QelUnicodeString& attribute) override {
-    return QelAnswers<QelIUjoParm>(object) && attribute.IsEmpty() ? kQelOk : kQelInvalidArg;
-  }
-  QelResult CheckString(const QelUnicodeString&, int, int) override { return kQelOk; }
-  QelResult CheckAnchorPointToSet(int& code) override {
-    return QelDrwTextAdapter::CheckAnchorPointToSet(code);
-  }
-  QelResult CheckStoredAnchorPoint(int& code) override {
-    return QelDrwTextAdapter::CheckStoredAnchorPoint(code);
-  }
-  QelResult CanChangeWrapping() override { return kQelNotImplemented; }
-  bool SupportsLinks() override { return true; }
 };
 
 QelResult QelDrwBalloonExt::SetString(const QelUnicodeString& text) {

@@ -221,7 +221,11 @@ QelResult QelEDrwLeader::CreatePointAssoc(QelBaseUnknown* element, int behavior,
   const QelIDrwAssociativityFactory_var factory = this;
   QEL_REQUIRE_HANDLE(factory);
   QelMathPoint2D tip = GetPoint(1);
-  tip = QelTextBasicServices::GetPointForAssocPos(element, tip).value_or(tip);
+  // An element that lies nowhere in the plane has no nearest point to go to.
+  if (const auto nearest = QelTextBasicServices::GetPointForAssocPos(element, tip);
+      nearest && nearest->IsFinite()) {
+    tip = *nearest;
+  }
 
   const double coordinates[] = {tip.x, tip.y};
   QelDrwNewLink<QelIDrwAssociativePosition> position;

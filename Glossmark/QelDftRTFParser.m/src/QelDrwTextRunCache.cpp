@@ -76,7 +76,8 @@ void QelDrwTextRunCache::Mirror(Shared stored) {
 void QelDrwTextRunCache::Parse() {
   QelDrwHeaderGroup& header = *Codec::GetHeaderGroup();
   // The copies of a text share its stored string until they are edited: that very string, when it
-  // was the last parsed, gives its runs and header again without a second reading.
+  // was the last parsed, gives its runs and header again without a second reading. Only a string
+  // held elsewhere too can come back, so no other is kept.
   struct LastParse {
     Shared stored;
     QelListPtrQelDrwTextGroup runs;
@@ -89,7 +90,7 @@ void QelDrwTextRunCache::Parse() {
   } else {
     header.Clean();
     Codec::Parse(mirrored_.get(), &runs_);
-    last = {mirrored_, runs_, header};
+    if (mirrored_.UseCount() > 1) last = {mirrored_, runs_, header};
   }
   KeepTables(header);
 }

@@ -154,7 +154,7 @@ QelResult QelAnnTable::MoveRow(int from, int to) {
 bool QelAnnTable::AcceptsRowsOf(const QelAnnTable* source, int from, int at, int count) const {
   if (!QEL_CHECK_POINTER(source)) return false;
   return QEL_CHECK(count > 0 && at >= 1 && at <= GetNbRows() + 1 && from >= 1 &&
-                   from + count - 1 <= source->GetNbRows() &&
+                   count <= source->GetNbRows() - from + 1 &&
                    source->GetNbColumns() == GetNbColumns());
 }
 

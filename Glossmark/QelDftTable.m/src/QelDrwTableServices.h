@@ -36,7 +36,8 @@ class GLOSSMARK_API BOMData {
   QelIView_var view;
   /// Measures the column widths. The block deletes its feature.
   QelHandle<QelIDrwText> templateText;
-  /// Whose first root product gives the bill.
+  /// Whose first root product gives the bill: the document of the products, or the product that
+  /// the table's view is generated from.
   QelBaseUnknown_var document;
   /// The table that is updated, or whose links select the bill and whose settings are copied.
   QelIDftTable* table = nullptr;

@@ -106,6 +106,14 @@ QelIProduct_var RootOf(QelIProduct_var product) {
   return product;
 }
 
+/// The product that an up-to-date view is generated from, when its source element stands for one.
+QelISpecObject_var SourceProductOf(QelIView& view) {
+  if (view.GetGenerationState() != 0) return nullptr;
+  const QelIDftModelElement_var source = view.GetSourceElement();
+  const QelISpecObject_var model = source ? source->GetModelObject() : nullptr;
+  return model && model->IsSubTypeOf(DfQelProduct) ? model : nullptr;
+}
+
 /// Sets a title tied to the table at p3, the one an earlier update made when there is one.
 void PlaceTitle(QelIDftTable& table, const QelUnicodeString& title) {
   const QelIDrwAnnotationComponent_var component = &table;
@@ -224,6 +232,11 @@ QelResult QelDrwTableServices::CalledFromUpdate(QelIDftTable* table) {
   QelResult result = RemoveFollowingPieces(*table, kQelFail);
   StartAtTable(block, *table);
   if (!block.view) return kQelFalse;
+  // A view generated from a product shows that product's bill.
+  if (const QelISpecObject_var product = SourceProductOf(*block.view)) {
+    block.document = product;
+    result = kQelOk;
+  }
   PrepareTemplate(block, *table);
   if (IsValidPosition(block)) return InsertBOM(block);
   RemoveTable(table);

@@ -61,6 +61,8 @@ class GLOSSMARK_API QelEDrwTableModel : public virtual QelIDrwTableModel {
   /// are taken over when `moveForeignTexts` is set, else cloned.
   static QelResult UpdateTableModel(QelBaseUnknown* feature, QelAnnTable* table,
                                     bool moveForeignTexts);
+  /// Whether every cell of the table holds a text, which a write-back needs.
+  static bool CanWriteBack(QelAnnTable& table);
   /// Whether the text's father is the table.
   static bool IsCellTextOfTable(QelBaseUnknown* text, QelBaseUnknown* feature);
 

@@ -228,6 +228,17 @@ int WordOf(const QelAnnTableCell& cell) {
 
 }  // namespace
 
+bool QelEDrwTableModel::CanWriteBack(QelAnnTable& table) {
+  for (int r = 1; r <= table.GetNbRows(); ++r) {
+    for (int c = 1; c <= table.GetNbColumns(); ++c) {
+      const QelRef<QelAnnTableCell> cell = Take(table.GetCell(r, c));
+      if (!QEL_CHECK_POINTER(cell) || !QEL_CHECK_POINTER_MSG(cell->GetContent(), kNullHandler))
+        return false;
+    }
+  }
+  return true;
+}
+
 QelResult QelEDrwTableModel::UpdateTableModel(QelBaseUnknown* feature, QelAnnTable* table,
                                               bool moveForeignTexts) {
   if (!QEL_CHECK_POINTER(feature) || !QEL_CHECK_POINTER(table)) return kQelUnexpected;
@@ -235,6 +246,8 @@ QelResult QelEDrwTableModel::UpdateTableModel(QelBaseUnknown* feature, QelAnnTab
   const QelIAnnBOMRepresentation_var bom = feature;
   const QelISpecAttrAccess_var attributes = feature;
   if (!QEL_CHECK_HANDLE(model && bom && attributes)) return kQelUnexpected;
+  // A cell without a text refuses the write-back before anything is written.
+  if (!CanWriteBack(*table)) return kQelUnexpected;
   const int rows = table->GetNbRows();
   const int columns = table->GetNbColumns();
   model->ResetInvertAtt();

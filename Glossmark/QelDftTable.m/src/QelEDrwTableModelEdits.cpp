@@ -187,7 +187,8 @@ QelResult QelEDrwTableModel::ImportRow(QelBaseUnknown* source, int sourceRow, in
   QEL_REQUIRE(QelSucceeded(table->ImportRows(sourceTable.Get(), sourceRow, at, 1)));
   const Items sourceRange = ItemsOf(*sourceTable);
   const Items range = ItemsOf(*table);
-  // Item ranges that a bill cannot take refuse the move before either table is written.
+  // What either table or its bill cannot take refuses the move before either table is written.
+  QEL_REQUIRE(CanWriteBack(*sourceTable) && CanWriteBack(*table));
   if (bom) {
     QEL_REQUIRE(sourceRange.first >= 1 && sourceRange.first <= sourceRange.last);
     QEL_REQUIRE(range.first >= 1 && range.first <= range.last);
@@ -212,7 +213,8 @@ QelResult QelEDrwTableModel::CopyRows(QelBaseUnknown* source, int first, int at,
   // Copying a table into itself would write back the copy and then undo it.
   if (!QEL_CHECK(!source->IsEqual(feature))) return kQelInvalidArg;
   QEL_REQUIRE(sourceModel->GetInvertAtt() == 0 && GetInvertAtt() == 0);
-  if (!QEL_CHECK(first >= 1 && first + count - 1 <= DisplayedCount(*sourceModel, 'r'))) {
+  // Counted from the end, so that no count overflows.
+  if (!QEL_CHECK(first >= 1 && count <= DisplayedCount(*sourceModel, 'r') - first + 1)) {
     return kQelInvalidArg;
   }
   const int rows = DisplayedCount(*this, 'r');

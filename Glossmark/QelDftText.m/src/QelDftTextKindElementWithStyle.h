@@ -4,7 +4,8 @@
 #include "QelDftTextElementWithStyleBase.h"
 
 /// The style extension of a kind built on a text whose style has no values of its own: its type,
-/// its paths and its default anchor come from the kind's description, and its leaders are styled.
+/// its paths, its default anchor and whether its leaders are styled come from the kind's
+/// description.
 class GLOSSMARK_API QelDftTextKindElementWithStyle : public QelDftTextElementWithStyleBase {
   GLOSSMARK_CLASS(QelDftTextKindElementWithStyle, QelDftTextElementWithStyleBase);
 
@@ -35,7 +36,7 @@ class GLOSSMARK_API QelDftTextKindElementWithStyle : public QelDftTextElementWit
   QelResult UpdateExtraStyle(QelIDftStyle&, std::string_view, QelIDrwTextProperties&) override {
     return kQelOk;
   }
-  bool StylesLeaders() override { return true; }
+  bool StylesLeaders() override { return Kind().style.leaders; }
 
  private:
   const QelDftKindDescription& Kind() const { return QelDftKindDescription::Of(*this); }
