@@ -93,7 +93,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     for (const double entry : packed) {
       float anchor = 0, value = 0;
       Get2FloatsFromDouble(entry, anchor, value);
-      if (static_cast<int>(anchor) == index) {
+      if (QelDrwMigrAttributes::Truncated(anchor) == index) {
         delta = value;
         return kQelOk;
       }
@@ -172,7 +172,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
          attributes.GetDoubles(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta())) {
       float anchor = 0, delta = 0;
       Get2FloatsFromDouble(entry, anchor, delta);
-      set(static_cast<int>(anchor), delta);
+      set(QelDrwMigrAttributes::Truncated(anchor), delta);
     }
   }
 };
