@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "QelDftWeldingData.h"
+#include "QelIAnnCallout.h"
 #include "QelIAnnFactory.h"
+#include "QelIDrwTableModel.h"
 
 #include "host/DraftingDocument.h"
 #include "host/SvgWriter.h"
@@ -39,6 +41,7 @@
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwMigrate.h"
 #include "platform/annotation/QelIDrwRough.h"
+#include "platform/drafting/QelIDrwCalloutSpec.h"
 #include "platform/feature/QelFeature.h"
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/feature/QelLateType.h"
@@ -231,9 +234,23 @@ class StoredScene {
         return AddEarlier(DfDrwDatumFeature);
       case 11:
         return AddEarlier(DfDrwDatumTarget);
+      case 12:
+        return AddCallout(factory, tip, position);
       default:
         return;
     }
+  }
+
+  /// A section callout of a second view, whose cut crosses this one.
+  void AddCallout(QelIAnnFactory& factory, const double* first, const double* second) {
+    const QelIView_var definition = document_.AddView({.position = {300, 150}});
+    view_->SetViewType(QelViewType::Front);
+    definition->SetViewType(QelViewType::Front);
+    const QelIDrwCalloutSpecEditor_var editor = definition;
+    editor->SetCalloutName(QelUnicodeString("A"));
+    editor->SetCuttingPlane({{50, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    QelIAnnCallout_var callout;
+    factory.CreateSectionCallout(definition.Get(), first, second, callout);
   }
 
   void AddEarlier(std::string_view lateType) {
@@ -368,11 +385,24 @@ class StoredScene {
     if (const QelIDftGDT_var frame = annotation) ReadFrame(*frame);
     if (const QelIDftWelding_var welding = annotation) ReadWelding(*welding);
     if (const QelIDftRough_var rough = annotation) ReadRough(*rough);
+    if (const QelIDrwTableModel_var table = annotation) ReadTable(*table);
     const QelFeature* feature = QelFeature::Of(annotation.Get());
     if (!feature) return;
     for (const QelRef<QelFeature>& child : feature->Children()) {
       if (const QelIDrwLeader_var leader = child.Get()) ReadLeader(*leader);
     }
+  }
+
+  /// The fields of the packed global parameter.
+  void ReadTable(QelIDrwTableModel& table) {
+    int value = 0;
+    unsigned char flip = 0;
+    Check(table.GetVersion(value));
+    Check(table.GetSplitParameters(value));
+    Check(table.GetGlobalFlag(value));
+    Check(table.GetBlanking(value));
+    Check(table.GetScaleMode(value));
+    Check(table.GetAutoFlip(flip));
   }
 
   void ReadLeader(QelIDrwLeader& leader) {
