@@ -37,7 +37,9 @@ void InsertBill(const std::filesystem::path& path, const QelIView_var& view) {
 void BomInsert(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range());
   const std::filesystem::path path = WriteBill(rows);
-  MeasureInNewDocuments(state, rows, [&path](const QelIView_var& view) { InsertBill(path, view); });
+  MeasureInNewDocuments(state, rows, [&path](DraftingDocument&, const QelIView_var& view) {
+    InsertBill(path, view);
+  });
   std::filesystem::remove(path);
 }
 BENCHMARK(BomInsert)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);

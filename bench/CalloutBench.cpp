@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include "QelIAnnFactory.h"
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDrwCalloutSpec.h"
+#include "platform/visu/Qel2DRep.h"
+#include "platform/visu/QelI2DGeoVisu.h"
 
 namespace {
 
@@ -47,5 +50,28 @@ void CalloutScaleChange(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range());
 }
 BENCHMARK(CalloutScaleChange)->Arg(100)->Arg(5'000)->Unit(benchmark::kMillisecond);
+
+/// Section callouts of one section view across a front view, each made and drawn.
+void CalloutCreateAndDraw(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range());
+  MeasureInNewDocuments(
+      state, count, [count](DraftingDocument& document, const QelIView_var& view) {
+        view->SetViewType(QelViewType::Front);
+        const QelIView_var section = document.AddView();
+        QelIDrwCalloutSpecEditor_var(section)->SetCuttingPlane({{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+        QelIDrwCalloutSpecEditor_var(section)->SetCalloutName(u"A");
+        const QelIAnnFactory_var factory = view;
+        constexpr int kColumns = 300;
+        constexpr double kPitch = 5;
+        for (int number = 0; number < count; ++number) {
+          const double x = number % kColumns * kPitch, y = number / kColumns * kPitch;
+          const double first[] = {x, y - 20}, second[] = {x, y + 20};
+          QelIAnnCallout_var callout;
+          factory->CreateSectionCallout(section.Get(), first, second, callout);
+          if (const QelI2DGeoVisu_var visu = callout) benchmark::DoNotOptimize(visu->GiveRep());
+        }
+      });
+}
+BENCHMARK(CalloutCreateAndDraw)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -50,7 +50,7 @@ void CsvImport(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range(0));
   const double maxHeight = state.range(1) ? 40.5 * RowHeight() : 0.0;
   const std::string path = FileOf(rows);
-  MeasureInNewDocuments(state, rows * kColumns, [&](const QelIView_var& view) {
+  MeasureInNewDocuments(state, rows * kColumns, [&](DraftingDocument&, const QelIView_var& view) {
     QelIView_var into = view;
     if (QelDrwCSVTableGenerator::CreateTableFromCSVFile(into, {20, 280}, maxHeight, path,
                                                         nullptr) != kQelOk) {

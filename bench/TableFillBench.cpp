@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "QelIAnnFactory.h"
+#include "bench/CreateAndDraw.h"
 
 #include "host/DraftingDocument.h"
 #include "platform/annotation/QelIDftTable.h"
@@ -21,25 +22,16 @@ QelListValQelUnicodeString ShortStrings(int rows) {
   return strings;
 }
 
-/// A table made from strings and drawn for the first time.
+/// A table made from strings and drawn for the first time; items are its cells.
 void TableFillAndLayout(benchmark::State& state) {
   const auto rows = static_cast<int>(state.range());
   const QelListValQelUnicodeString strings = ShortStrings(rows);
-  const double position[] = {20, 280};
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      DraftingDocument document;
-      const QelIAnnFactory_var factory = document.AddView();
-      state.ResumeTiming();
-      QelHandle<QelIDftTable> table;
-      factory->DuplicateTable(position, rows, kColumns, strings, table);
-      if (const QelI2DGeoVisu_var visu = table) benchmark::DoNotOptimize(visu->GiveRep());
-      state.PauseTiming();
-    }
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range() * kColumns);
+  MeasureInNewDocuments(state, rows * kColumns, [&](DraftingDocument&, const QelIView_var& view) {
+    const double position[] = {20, 280};
+    QelHandle<QelIDftTable> table;
+    QelIAnnFactory_var(view)->DuplicateTable(position, rows, kColumns, strings, table);
+    if (const QelI2DGeoVisu_var visu = table) benchmark::DoNotOptimize(visu->GiveRep());
+  });
 }
 BENCHMARK(TableFillAndLayout)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 

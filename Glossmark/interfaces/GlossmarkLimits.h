@@ -10,3 +10,29 @@ constexpr int kMaxLeaderNesting = 100;
 
 /// A text range fills a list of strings up with empty ones to this size at most.
 constexpr int kMaxPaddedTextListSize = 65536;
+
+/// The most rows, and the most columns, of a table: a count beyond is refused with 0x80070057.
+constexpr int kMaxTableLines = 65535;
+
+/// The most cells of a table: a table of more is neither made nor grown (0x80070057), and a stored
+/// one reads as many of its stored rows as fit.
+constexpr int kMaxTableCells = 1 << 20;
+
+/// The most cells of an imported table unless "Qel_Table_Max_Cells_Number" sets more: a larger
+/// file is refused.
+constexpr int kDefaultImportCells = 10000;
+
+/// The largest value that "Qel_Table_Max_Cells_Number" may give; a higher one gives the default.
+constexpr int kMaxImportCells = 999999;
+
+/// The most rows of a tolerance frame: the rows of a stored frame beyond are not read, and a row
+/// beyond is neither added nor reached.
+constexpr int kMaxFrameRows = 1000;
+
+/// The most boxes of a row of a tolerance frame: a greater stored number reads as this many, and
+/// no box is inserted beyond.
+constexpr int kMaxFrameBoxes = 1000;
+
+/// The most vertices of a callout's cutting line: a profile with more fails the build, and a
+/// stored line reads its first vertices only.
+constexpr int kMaxCalloutVertices = 10000;

@@ -4,6 +4,8 @@
 
 #include "Glossmark.h"
 
+#include "platform/annotation/QelDrwTextTypes.h"
+
 /// The stored data of a view callout, the one code that reads and writes it.
 ///
 /// Operations 1 to 43 are validated: they check ranges, and a stored value out of range reads as
@@ -60,15 +62,16 @@ class QelIAnnCalloutModel : public virtual QelBaseUnknown {
   virtual QelResult SetRepType(unsigned int type) = 0;
   /// Always true, with `kQelClassValue`.
   virtual QelResult GetViewScaleDependant(bool& dependant) = 0;
-  /// Nothing is stored: `kQelNotImplemented`.
-  virtual QelResult SetViewScaleDependant(bool dependant) = 0;
+  /// Nothing is stored: `kQelNotImplemented` for 0 or 1, `kQelInvalidArg` for another value.
+  virtual QelResult SetViewScaleDependant(QelBoolean dependant) = 0;
   virtual QelResult GetTextAttachMode(unsigned int& mode) = 0;
   virtual QelResult SetTextAttachMode(unsigned int mode) = 0;
   virtual QelResult GetTextOffset(Extremity extremity, double& u, double& v) = 0;
   virtual QelResult SetTextOffset(Extremity extremity, double u, double v) = 0;
   virtual QelResult GetTextFreePos(bool& free) = 0;
-  /// Stores, as the texts' offsets, where they stand now, then the flag.
-  virtual QelResult SetTextFreePos(bool free) = 0;
+  /// Stores, as the texts' offsets, where they stand now, then the flag; a flag other than 0 or 1
+  /// is refused.
+  virtual QelResult SetTextFreePos(QelBoolean free) = 0;
   virtual QelResult SetExtremityOffset(Extremity extremity, double offset) = 0;
 
   virtual QelResult SetStoredOffsetForPlane(double offset) = 0;

@@ -11,7 +11,8 @@ class QelIDrwTableModel : public virtual QelBaseUnknown {
  public:
   /// Every cell text, in stored order, in place of what `cells` held.
   virtual QelResult GetCells(QelListValQelBaseUnknown_var& cells) = 0;
-  /// The stored row count ('r') or column count ('c'), 1 to 65535; no display transform applies.
+  /// The stored row count ('r') or column count ('c'), 1 to `kMaxTableLines`; no display transform
+  /// applies.
   virtual QelResult SetSize(int count, char which) = 0;
   /// The row count ('r') or column count ('c'); displayed counts unless `stored` is set.
   virtual QelResult GetSize(int& count, char which, bool stored) = 0;

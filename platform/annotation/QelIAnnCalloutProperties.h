@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/annotation/QelDrwTextTypes.h"
 #include "platform/math/QelMath2D.h"
 #include "platform/object/QelObject.h"
 
@@ -60,7 +61,7 @@ class QelIAnnCalloutProperties : public virtual QelBaseUnknown {
   virtual QelResult SetRepType(QelAnnCalloutRepType type) = 0;
   /// Always true, with `kQelClassValue`.
   virtual QelResult GetViewScaleDependant(bool& dependant) = 0;
-  virtual QelResult SetViewScaleDependant(bool dependant) = 0;
+  virtual QelResult SetViewScaleDependant(QelBoolean dependant) = 0;
   virtual QelResult GetTextAttachMode(QelAnnCalloutTextAttachMode& mode) = 0;
   virtual QelResult SetTextAttachMode(QelAnnCalloutTextAttachMode mode) = 0;
   /// Where the arrow's head meets the extremity line, on the sheet.
@@ -71,7 +72,7 @@ class QelIAnnCalloutProperties : public virtual QelBaseUnknown {
   /// callout alone.
   virtual QelResult MoveExtremity(int extremity, const QelMathPoint2D& target, int mode) = 0;
   virtual QelResult GetTextFreePos(bool& free) = 0;
-  virtual QelResult SetTextFreePos(bool free) = 0;
+  virtual QelResult SetTextFreePos(QelBoolean free) = 0;
   /// Shifts the drawn cutting line across itself when the cutting plane is oblique; updates.
   virtual QelResult SetOffsetForPlane(double offset) = 0;
   virtual QelResult GetOffsetForPlane(double& offset) = 0;

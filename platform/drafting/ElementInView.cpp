@@ -47,6 +47,12 @@ class ElementInView : public FeatureExtension,
   QelIDftAnnDataFromStd_var GetStandard() override {
     return QelDftStandardToolbox::GetCurrentStandard(this);
   }
+  QelResult GetStandardName(QelUnicodeString& name) override {
+    const QelIDftAnnDataFromStd_var standard = GetStandard();
+    if (!standard) return kQelFail;
+    name = QelUnicodeString(standard->GetName());
+    return kQelOk;
+  }
 };
 
 }  // namespace

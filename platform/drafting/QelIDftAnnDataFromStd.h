@@ -58,5 +58,7 @@ class QelIDftElementWithStandard : public virtual QelBaseUnknown {
  public:
   /// Empty when the element belongs to no drawing.
   virtual QelIDftAnnDataFromStd_var GetStandard() = 0;
+  /// The name of that standard; `kQelFail`, with the name untouched, without one.
+  virtual QelResult GetStandardName(QelUnicodeString& name) = 0;
 };
 using QelIDftElementWithStandard_var = QelHandle<QelIDftElementWithStandard>;

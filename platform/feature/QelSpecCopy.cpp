@@ -93,15 +93,10 @@ bool QelBaseUnknown_Associations::IsCopy(const QelBaseUnknown_var& feature) cons
   return feature && copies_.contains(feature->GetImpl());
 }
 
-QelBaseUnknown_var QelBaseUnknown_Associations::SourceOf(const QelBaseUnknown_var& copy) const {
+QelBaseUnknown_var QelBaseUnknown_Associations::WasAssociatedTo(
+    const QelBaseUnknown_var& copy) const {
   const auto found = copies_.find(copy ? copy->GetImpl() : nullptr);
   return found == copies_.end() ? nullptr : found->second;
-}
-
-QelBaseUnknown_var QelBaseUnknown_Associations::WasAssociatedTo(
-    const QelBaseUnknown_var& source) const {
-  const auto found = pairs_.find(source ? source->GetImpl() : nullptr);
-  return found == pairs_.end() ? nullptr : found->second.copy;
 }
 
 QelListValQelISpecObject_var QelCopyFeatures(const QelListValQelBaseUnknown_var& sources,

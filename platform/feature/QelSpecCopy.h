@@ -9,10 +9,8 @@
 class QEL_API QelBaseUnknown_Associations {
  public:
   void Associate(const QelBaseUnknown_var& source, const QelBaseUnknown_var& copy);
-  /// The copy of `source`; empty when it was not copied.
-  QelBaseUnknown_var WasAssociatedTo(const QelBaseUnknown_var& source) const;
-  /// The source of `copy`; empty when it is no copy.
-  QelBaseUnknown_var SourceOf(const QelBaseUnknown_var& copy) const;
+  /// The source that `copy` was made from; empty when it is no copy.
+  QelBaseUnknown_var WasAssociatedTo(const QelBaseUnknown_var& copy) const;
   bool IsCopy(const QelBaseUnknown_var& feature) const;
 
  private:

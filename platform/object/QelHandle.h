@@ -153,6 +153,8 @@ class QEL_API QelLifeline {
     if (shared_) shared_->alive = false;
   }
   bool operator==(const QelLifeline&) const = default;
+  /// The same for the lifelines of one object, and unlike any other while this one lasts.
+  const void* Identity() const { return shared_; }
 
  private:
   struct Shared {
@@ -180,6 +182,8 @@ class QelWeakHandle {
   explicit operator bool() const { return lifeline_.IsAlive(); }
   /// Whether both point, or pointed, at the same whole.
   bool operator==(const QelWeakHandle& other) const { return lifeline_ == other.lifeline_; }
+  /// Equal for two handles that compare equal, and a key while this handle lasts.
+  const void* Identity() const { return lifeline_.Identity(); }
 
  private:
   T* pointer_ = nullptr;

@@ -52,11 +52,20 @@ void QelExtIVisu::SetRepNotUpToDate() {
 }
 
 QelResult QelExtIVisu::BuildRepPath(QelPathElement& path, QelRepPath& reps) {
+  return AppendReps(path, reps, &QelI2DGeoVisu::BuildRepPath);
+}
+
+QelResult QelExtIVisu::BuildHighlightLook(QelPathElement& path, QelRepPath& reps) {
+  return AppendReps(path, reps, &QelI2DGeoVisu::BuildHighlightLook);
+}
+
+QelResult QelExtIVisu::AppendReps(QelPathElement& path, QelRepPath& reps,
+                                  QelResult (QelI2DGeoVisu::*step)(QelPathElement&, QelRepPath&)) {
   const QelRef<Qel2DRep> rep = GiveRep();
   if (!rep) return kQelFail;
   reps.AddChildElement(rep.Get());
   while (QelBaseUnknown* next = path.Next()) {
-    if (const QelI2DGeoVisu_var visu = next) return visu->BuildRepPath(path, reps);
+    if (const QelI2DGeoVisu_var visu = next) return (visu.Get()->*step)(path, reps);
   }
   return kQelOk;
 }

@@ -24,6 +24,9 @@ class QelI2DGeoVisu : public virtual QelBaseUnknown {
   virtual void UnreferenceRep() = 0;
   /// Appends the reps of the objects of `path`, from its cursor, which stands on this one.
   virtual QelResult BuildRepPath(QelPathElement& path, QelRepPath& reps) = 0;
+  /// Appends the reps that light up when the objects of `path` are highlighted, from its cursor,
+  /// which stands on this one.
+  virtual QelResult BuildHighlightLook(QelPathElement& path, QelRepPath& reps) = 0;
   /// Appends the objects that the reps of `picked` show, from its cursor, which stands on the rep
   /// of this one.
   virtual QelResult DecodeGraphic(QelPickPath& picked, QelPathElement& path) = 0;
@@ -48,6 +51,8 @@ class QEL_API QelExtIVisu : public virtual QelI2DGeoVisu {
   QelRepChange ModifyRep(const QelNotification&) override { return QelRepChange::NotHandled; }
   void UnreferenceRep() override;
   QelResult BuildRepPath(QelPathElement& path, QelRepPath& reps) override;
+  /// The reps of `BuildRepPath`: the whole rep of each object lights up.
+  QelResult BuildHighlightLook(QelPathElement& path, QelRepPath& reps) override;
   QelResult DecodeGraphic(QelPickPath& picked, QelPathElement& path) override;
   Qel2DRep* GetRep() override { return rep_.Get(); }
   void SetVisuRep(QelRef<Qel2DRep> rep) override;
@@ -71,6 +76,9 @@ class QEL_API QelExtIVisu : public virtual QelI2DGeoVisu {
  private:
   void Rebuild();
   void WatchDeletion();
+  /// The current rep, then what the next object of `path` that has a visualisation adds by `step`.
+  QelResult AppendReps(QelPathElement& path, QelRepPath& reps,
+                       QelResult (QelI2DGeoVisu::*step)(QelPathElement&, QelRepPath&));
 
   QelRef<Qel2DRep> rep_;
   bool upToDate_ = false;

@@ -8,6 +8,7 @@
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelIView.h"
+#include "platform/feature/QelIProperty.h"
 #include "platform/system/QelScopedValue.h"
 #include "tests/callout/CalloutGeometryFixture.h"
 
@@ -53,8 +54,12 @@ TEST_F(CalloutBuildTest, MovingTheCutMovesEverythingAtTheNextUpdate) {
   Editor()->SetCuttingPlane(SquareCut(60));
   Update(callout);
   EXPECT_THAT(Points(callout), ElementsAre(IsAt(60, -30), IsAt(60, 40)));
-  EXPECT_THAT(Extremities(callout)[0], Runs(Point{60, -30}, Point{60, -35}));
-  EXPECT_THAT(Arrows(callout)[1], Runs(Point{60, 42.5}, Point{80, 42.5}));
+  const auto extremities = Extremities(callout);
+  EXPECT_THAT(extremities[0], Runs(Point{60, -30}, Point{60, -35}));
+  EXPECT_THAT(extremities[1], Runs(Point{60, 40}, Point{60, 45}));
+  const auto arrows = Arrows(callout);
+  EXPECT_THAT(arrows[0], Runs(Point{60, -32.5}, Point{80, -32.5}));
+  EXPECT_THAT(arrows[1], Runs(Point{60, 42.5}, Point{80, 42.5}));
   for (int i = 0; i < 2; ++i) {
     EXPECT_THAT(PositionOf(Texts(callout)[i]), IsAt(textsBefore[i].x + 10, textsBefore[i].y));
   }
@@ -83,6 +88,25 @@ TEST_F(CalloutBuildTest, AnObliqueCutIsShiftedByItsOffset) {
   EXPECT_FALSE(Failed(callout));
   // Across the upward trace, the offset goes to the left.
   EXPECT_THAT(Points(callout), ElementsAre(IsAt(47, -30), IsAt(47, 40)));
+}
+
+TEST_F(CalloutBuildTest, ASectionWithoutItsParametersStandsOneEachSideOfItsOrigin) {
+  const QelIAnnCallout_var callout = Section({50, -30}, {50, 40});
+  ASSERT_EQ(QelIProperty_var(callout)->RemoveProperty("ExtremitiesParam"), kQelOk);
+  Update(callout);
+  EXPECT_EQ(TakeFailedChecks("QelAnnCalloutBuildToolbox"), 1);
+  EXPECT_FALSE(Failed(callout));
+  // From the foot of the origin of the model on the trace, (50, 0), one unit up and down it.
+  EXPECT_THAT(Points(callout), ElementsAre(IsAt(50, -1), IsAt(50, 1)));
+}
+
+TEST_F(CalloutBuildTest, AViewTooSmallToScaleByWritesNothing) {
+  const QelIAnnCallout_var callout = Section({50, -30}, {50, 40});
+  MakeUp()->SetScale(GetDrwTolerance(QelDrwTolerance::MinRatio));
+  Model(callout)->SetExtLength(8);
+  EXPECT_EQ(QelAnnCalloutBuildToolbox::UpdateDescription(callout.Get()), kQelUnexpected);
+  TakeFailedChecks();
+  EXPECT_THAT(Extremities(callout)[1], Runs(Point{50, 40}, Point{50, 45}));
 }
 
 TEST_F(CalloutBuildTest, AMultiPlaneSectionTakesTheVerticesOfItsProfile) {

@@ -77,7 +77,10 @@ TEST_F(CalloutData, ANewCalloutReadsEveryDefault) {
       {"ArrowPos 101", Writes(&Model::SetArrowPos, 101u), kQelInvalidArg},
       {"ArrowAttachMode 2", Writes(&Model::SetArrowAttachMode, 2), kQelInvalidArg},
       {"RepType 4", Writes(&Model::SetRepType, 4u), kQelInvalidArg},
-      {"ViewScaleDependant", Writes(&Model::SetViewScaleDependant, true), kQelNotImplemented},
+      {"ViewScaleDependant", Writes(&Model::SetViewScaleDependant, QelBoolean{1}),
+       kQelNotImplemented},
+      {"ViewScaleDependant 2", Writes(&Model::SetViewScaleDependant, QelBoolean{2}),
+       kQelInvalidArg},
   };
   int refusals = 0;
   for (const Case& test : cases) {

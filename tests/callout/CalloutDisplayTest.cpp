@@ -1,10 +1,14 @@
 // How a callout is drawn: what each representation type shows, the corners, the arrows, the
 // status colours, and the paths to its texts.
 
+#include <cmath>
+
 #include "QelAnnCalloutTextProxy.h"
 #include "QelAnnColorStatusNotif.h"
 #include "QelDrwLeaderRep.h"
 
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/system/QelScopedValue.h"
 #include "platform/system/QelSettingRepository.h"
 #include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/QelI2DGeoVisu.h"
@@ -129,6 +133,26 @@ TEST_F(CalloutDisplayTest, ArrowHeadsShrinkWithTheScaleOfTheView) {
   }
 }
 
+TEST_F(CalloutDisplayTest, ArrowsOfLaterCalloutsStopShortOfTheirFilledHeads) {
+  struct Case {
+    int version;
+    double shaftStart;
+  };
+  // The second arrow runs from (50, 42.5) to (70, 42.5); its head is 3 long along its sides, 15
+  // degrees off the arrow.
+  const double headBase = 50 + 3 * std::cos(15 * QelDegreeToRadian);
+  for (const Case c : {Case{52001, 50}, Case{52002, headBase}}) {
+    QelIAnnCallout_var callout;
+    {
+      const QelScopedValue version(QelDrwAnnotVersioningToolbox::Current().component, c.version);
+      callout = Section({50, -30}, {50, 40});
+    }
+    ASSERT_EQ(Model(callout)->SetArrowSymbol(1), kQelOk);
+    Update(callout);
+    EXPECT_TRUE(Recorder(RepOf(callout)).HasSegment({c.shaftStart, 42.5}, {70, 42.5})) << c.version;
+  }
+}
+
 TEST_F(CalloutDisplayTest, CornersKeepTheirLengthAtAnyScale) {
   const QelIAnnCallout_var callout = MultiPlane({{0, 0}, {40, 0}, {40, 30}});
   MakeUp()->SetScale(0.5);
@@ -138,6 +162,21 @@ TEST_F(CalloutDisplayTest, CornersKeepTheirLengthAtAnyScale) {
   EXPECT_TRUE(drawn.HasSegment({-10, 0}, {40, 0}));
   EXPECT_TRUE(drawn.HasSegment({35, 0}, {40, 0}));
   EXPECT_TRUE(drawn.HasSegment({40, 0}, {40, 5}));
+}
+
+TEST_F(CalloutDisplayTest, ABendWithoutAnArmHasNoCorner) {
+  const QelIAnnCallout_var callout = MultiPlane({{0, 0}, {40, 0}, {40, 0}, {40, 30}});
+  EXPECT_FALSE(Failed(callout));
+  const QelRef<Qel2DRep> rep = RepOf(callout);
+  // Cutting line, two extremity lines, an empty corners rep and two arrows.
+  Qel2DBagRep& shapes = Child(rep, 1);
+  ASSERT_EQ(shapes.GetChildCount(), 6);
+  EXPECT_TRUE(Recorder(shapes.GetChild(4)).strokes.empty());
+  for (const auto& stroke : Recorder(rep).strokes) {
+    for (const Point point : stroke.points) {
+      EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
+    }
+  }
 }
 
 TEST_F(CalloutDisplayTest, AFailedBuildShowsTheWholeCalloutInItsColour) {
@@ -225,21 +264,25 @@ TEST_F(CalloutPickTest, AShapeLeadsToTheCalloutAndATextToItsOneProxy) {
   EXPECT_NE(Pick(callout, 2, 1).GetLeaf(), once.GetLeaf());
 }
 
-TEST_F(CalloutPickTest, APathToAProxyEndsAtTheRepOfItsText) {
+TEST_F(CalloutPickTest, PathsToAProxyEndAtTheRepOfItsText) {
   const QelIAnnCallout_var callout = Section({50, -30}, {50, 40});
   const QelPathElement picked = Pick(callout, 2, 1);
-  QelPathElement fromCallout(callout.Get());
-  fromCallout.AddChildElement(picked.GetLeaf());
-  QelRepPath reps;
-  ASSERT_EQ(Visu(callout)->BuildRepPath(fromCallout, reps), kQelOk);
   const QelRef<Qel2DRep> rep = RepOf(callout);
-  ASSERT_EQ(reps.GetSize(), 3);
-  EXPECT_EQ(reps.GetLeaf(), Child(rep, 2).GetChild(1));
+  // Selection and highlight take the same path down to the first text.
+  using Step = QelResult (QelI2DGeoVisu::*)(QelPathElement&, QelRepPath&);
+  for (const Step step : {Step{&QelI2DGeoVisu::BuildRepPath}, &QelI2DGeoVisu::BuildHighlightLook}) {
+    QelPathElement fromCallout(callout.Get());
+    fromCallout.AddChildElement(picked.GetLeaf());
+    QelRepPath reps;
+    ASSERT_EQ((Visu(callout).Get()->*step)(fromCallout, reps), kQelOk);
+    ASSERT_EQ(reps.GetSize(), 3);
+    EXPECT_EQ(reps.GetLeaf(), Child(rep, 2).GetChild(1));
 
-  QelPathElement toCalloutOnly(callout.Get());
-  QelRepPath alone;
-  EXPECT_EQ(Visu(callout)->BuildRepPath(toCalloutOnly, alone), kQelOk);
-  EXPECT_EQ(alone.GetSize(), 1);
+    QelPathElement toCalloutOnly(callout.Get());
+    QelRepPath alone;
+    EXPECT_EQ((Visu(callout).Get()->*step)(toCalloutOnly, alone), kQelOk);
+    EXPECT_EQ(alone.GetSize(), 1);
+  }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftAnnotationFactory.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/knowledge/QelIUjoParm.h"
+#include "platform/system/QelEnvironment.h"
+#include "platform/system/QelScopedValue.h"
 #include "tests/callout/CalloutLinkFixture.h"
 
 namespace {
@@ -79,6 +83,9 @@ TEST_F(CalloutFactoryTest, RefusesViewsAndDefinitionsThatTakeNoSuchCallout) {
   EXPECT_EQ(TakeChecks(), 2);
   QelIDrwCalloutSpecEditor_var(section)->SetCuttingPlane(CuttingPlaneAt(0));
   EXPECT_EQ(factory->CreateMultiPlaneSectionCallout(section.Get(), callout), kQelInvalidArg);
+  // The unplaced projection takes any definition, and fails only when it cannot link to it.
+  EXPECT_EQ(factory->CreateUnplacedProjectionCallout(document.Sheet().Get(), callout), kQelFail);
+  EXPECT_EQ(TakeChecks("NULL handler"), 1);
   EXPECT_FALSE(callout);
   EXPECT_EQ(FeatureCount(), before);
 }
@@ -105,6 +112,11 @@ TEST_F(CalloutFactoryTest, BuildsAStepsSectionAlongTheVerticesOfItsProfile) {
   EXPECT_EQ(factory->CreateUnplacedProjectionCallout(section.Get(), projection), kQelOk);
   EXPECT_EQ(PointsOf(projection).size(), 3U);
   EXPECT_EQ(CalloutsOf(section), 2);
+  // Its ends stay those of its startup, which has none.
+  const QelIProperty_var startup =
+      QelOsmSUHandler(DfAnnProjectionCallout, kQelCalloutCatalog).RetrieveSU();
+  EXPECT_FALSE(startup->GetProperty("ExtremitiesParam"));
+  EXPECT_FALSE(QelIProperty_var(projection)->GetProperty("ExtremitiesParam"));
 }
 
 TEST_F(CalloutFactoryTest, IsMadeThroughTheFactoryOfTheApplicationToo) {
@@ -140,6 +152,40 @@ TEST_F(CalloutFactoryTest, GivesNewProxiesForTheTextsAtEachCall) {
   ASSERT_TRUE(proxy && other);
   EXPECT_EQ(proxy->GetText(), other->GetText());
   EXPECT_NE(proxy->GetText(), QelCast<QelAnnCalloutTextProxy>(second.Get())->GetText());
+}
+
+// Run once more, in a program of its own, with both switches set.
+TEST_F(CalloutFactoryTest, MarksOlderCalloutsAndBlanksNoTextsUnderTheSwitches) {
+  const auto marked = [](const QelIAnnCallout_var& callout) {
+    const CORBAAny* mark = QelIProperty_var(callout)->GetProperty("NewAlgoPosition");
+    std::uint16_t value = 0;
+    return mark && mark->Extract(value) && value == 1;
+  };
+  QelIAnnCallout_var older;
+  {
+    const QelScopedValue earlier(QelDrwAnnotVersioningToolbox::Current().component, 64209);
+    older = NewSectionCallout();
+  }
+  EXPECT_EQ(marked(older), QelIsSwitchSet("Qel_CPS_LA"));
+  const QelIAnnCallout_var current = NewSectionCallout();
+  EXPECT_FALSE(marked(current));
+
+  QelIDrwText_var first;
+  QelIDrwText_var second;
+  ASSERT_EQ(QelAnnCalloutBuildToolbox::GetExtremititiesTexts(current.Get(), first, second), kQelOk);
+  for (const QelIDrwText_var& text : {first, second}) {
+    int version = -1;
+    int backField = -1;
+    int blanking = -1;
+    text->GetTextParameter(QelDrwTextParameter::Version, version);
+    text->GetTextParameter(QelDrwTextParameter::BackField, backField);
+    text->GetTextParameter(QelDrwTextParameter::Blanking, blanking);
+    EXPECT_EQ(version, QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    EXPECT_EQ(backField, 1);
+    if (QelIsSwitchSet("Qel_CTNB_LA")) {
+      EXPECT_EQ(blanking, 0);
+    }
+  }
 }
 
 /// The text attach modes of a section and of a projection callout; none leaves the startup's.

@@ -71,6 +71,20 @@ TEST_F(CalloutLinkTest, GoesWithItsViewAlsoWhenSeveralGoAtOnce) {
   EXPECT_EQ(CalloutsOf(kept), 1);
 }
 
+TEST_F(CalloutLinkTest, GoesWithItsSheetWithoutBeingToldOfEachView) {
+  const QelIAnnCallout_var callout = NewSectionCallout();
+  QelIDrwText_var text;
+  QelIDrwText_var secondText;
+  QelAnnCalloutBuildToolbox::GetExtremititiesTexts(callout.Get(), text, secondText);
+  // Told of a deleted view, one without a definition would say that it cannot tell.
+  const QelISpecObject_var bare = BareCallout(view);
+  QelDftModelToolbox::DeleteSpec(document.Sheet());
+  EXPECT_FALSE(IsAlive(callout));
+  EXPECT_FALSE(IsAlive(bare));
+  EXPECT_FALSE(IsAlive(text));
+  EXPECT_FALSE(IsAlive(section));
+}
+
 TEST_F(CalloutLinkTest, FollowsTheScaleOfItsViewFromTheSameVertices) {
   const QelIAnnCallout_var callout = NewSectionCallout();
   double length = 0;

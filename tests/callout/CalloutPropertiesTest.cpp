@@ -54,6 +54,15 @@ TEST_F(CalloutProperties, AValueThatTheDataRefusesStillSendsTheEvent) {
   bool dependant = false;
   EXPECT_EQ(properties->GetViewScaleDependant(dependant), kQelClassValue);
   EXPECT_TRUE(dependant);
+
+  // A flag is 0 or 1: the data refuses any other value and stores nothing.
+  EXPECT_EQ(properties->SetViewScaleDependant(2), kQelInvalidArg);
+  EXPECT_EQ(properties->SetTextFreePos(2), kQelInvalidArg);
+  TakeFailedChecks();
+  EXPECT_EQ(modifies, 4);
+  bool free = true;
+  EXPECT_EQ(properties->GetTextFreePos(free), kQelOk);
+  EXPECT_FALSE(free);
 }
 
 TEST_F(CalloutProperties, AColourIsStoredPackedAndShownToRulesAndFormulas) {
@@ -82,11 +91,14 @@ TEST_F(CalloutProperties, TheOffsetForThePlaneIsStoredAndUpdatesTheCallout) {
   EXPECT_EQ(properties->GetOffsetForPlane(offset), kQelOk);
   EXPECT_EQ(offset, -2.5);
   EXPECT_TRUE(callout->IsUpToDate());
-  EXPECT_EQ(properties->SetOffsetForPlane(std::numeric_limits<double>::quiet_NaN()),
-            kQelInvalidArg);
-  EXPECT_EQ(TakeFailedChecks(), 1);
-  EXPECT_EQ(properties->GetOffsetForPlane(offset), kQelOk);
-  EXPECT_EQ(offset, -2.5);
+  // What is no length would put the cutting line nowhere.
+  for (const double refused : {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(), -1e9, 1e9}) {
+    EXPECT_EQ(properties->SetOffsetForPlane(refused), kQelInvalidArg) << refused;
+    EXPECT_EQ(TakeFailedChecks(), 1);
+    EXPECT_EQ(properties->GetOffsetForPlane(offset), kQelOk);
+    EXPECT_EQ(offset, -2.5);
+  }
 }
 
 }  // namespace

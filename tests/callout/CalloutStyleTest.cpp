@@ -140,6 +140,53 @@ TEST_F(CalloutStyle, OnlyProjectionsTakeTheProjectionStyle) {
   EXPECT_EQ(StyleType(DfAnnMultiPlaneSectionCallout), u"SectionCallout");
 }
 
+TEST_F(CalloutStyle, AStyleWrittenFromACalloutNamesItsValues) {
+  EXPECT_EQ(QelIDftElementWithStyle_var(callout)->UpdateStyle(nullptr), kQelFail);
+  EXPECT_EQ(TakeFailedChecks(), 1);
+  model->SetRepType(2);
+  model->SetArrowSymbol(1);
+  model->SetArrowAttachMode(1);
+  model->SetExtThick(6);
+  model->SetExtLength(7.5);
+  model->SetCornersLength(2.0);
+  model->SetArrowPos(30);
+  model->SetGlobalColor(10, 20, 30);
+  model->SetExtLineType(3);
+  const QelIDftStyle_var style = NewStyle();
+  EXPECT_EQ(QelIDftElementWithStyle_var(callout)->UpdateStyle(style.Get()), kQelOk);
+  const auto word = [&](std::string_view key) { return style->GetString(key)->ToUtf8(); };
+  EXPECT_EQ(word("Type"), "Corners ans arrows");
+  EXPECT_EQ(word("Arrows.Head.Type"), "Filled arrow");
+  EXPECT_EQ(word("Attachment"), "Tail");
+  EXPECT_EQ(style->GetInteger("Corners.Thickness"), 6);
+  EXPECT_EQ(style->GetInteger("Profile.LineType"), 4);
+  EXPECT_EQ(style->GetInteger("Arrows.Position"), 30);
+  EXPECT_EQ(style->GetReal("Corners.Length"), 7.5);
+  EXPECT_EQ(style->GetReal("Arrows.Length"), 20.0);
+  const QelRawCollint* color = style->GetIntegers("Color");
+  ASSERT_TRUE(color && color->Size() == 3);
+  EXPECT_THAT((std::array{(*color)[1], (*color)[2], (*color)[3]}),
+              testing::ElementsAre(10, 20, 30));
+
+  // Applied to another callout, the style gives the same values, but the line type of the
+  // extremities, which no style holds.
+  const QelIAnnCalloutModel_var other = NewCallout(DfAnnSectionCallout);
+  EXPECT_EQ(QelIDftElementWithStyle_var(other)->ApplyStyle(style.Get(), DftApplyMode::Overwrite,
+                                                           DftApplyContext::Creation),
+            kQelOk);
+  unsigned int codes[3] = {};
+  double length = 0;
+  bool tail = false;
+  other->GetRepType(codes[0]);
+  other->GetExtThick(codes[1]);
+  other->GetExtLineType(codes[2]);
+  other->GetCornersLength(length);
+  other->GetArrowAttachMode(tail);
+  EXPECT_THAT(codes, testing::ElementsAre(2u, 6u, 1u));
+  EXPECT_EQ(length, 7.5);
+  EXPECT_TRUE(tail);
+}
+
 TEST_F(CalloutStyle, EachStandardHasBothStyles) {
   for (const std::string_view type : {"SectionCallout", "ProjectionCallout"}) {
     const QelIDftStyle_var style = document.Standard().GetStyle(type);

@@ -62,6 +62,10 @@ TEST_F(CalloutTextProxyTest, ItGivesTheTextsAliasStandardStyleAndBox) {
   EXPECT_EQ(QelIAlias_var(proxy)->GetAlias(), u"Section A");
   EXPECT_TRUE(QelIDftElementWithStandard_var(proxy)->GetStandard() ==
               QelIDftElementWithStandard_var(text)->GetStandard());
+  QelUnicodeString name;
+  ASSERT_EQ(QelIDftElementWithStandard_var(proxy)->GetStandardName(name), kQelOk);
+  EXPECT_EQ(name, QelUnicodeString(QelIDftElementWithStandard_var(text)->GetStandard()->GetName()));
+  EXPECT_FALSE(name.IsEmpty());
 
   EXPECT_THAT(StyleTypesOf(proxy), testing::ElementsAre(L"Text"));
 
@@ -121,8 +125,28 @@ TEST_F(CalloutTextProxyTest, ItKeepsNoTextAliveAndFailsOnceItIsGone) {
   EXPECT_EQ(editor->SetPosition({1, 1}), kQelUnexpected);
   EXPECT_EQ(QelIAlias_var(proxy)->GetAlias(), u"");
   EXPECT_EQ(QelIDftElementWithStyle_var(proxy)->UpdateStyle(nullptr), kQelUnexpected);
+  QelUnicodeString name = u"kept";
+  EXPECT_EQ(QelIDftElementWithStandard_var(proxy)->GetStandardName(name), kQelUnexpected);
+  EXPECT_EQ(name, u"kept");
   QelDfsVisuEventsToolbox::DispatchModify(proxy.Get());
-  EXPECT_EQ(TakeFailedChecks("NULL handler"), 11);
+  EXPECT_EQ(TakeFailedChecks("NULL handler"), 12);
+}
+
+TEST_F(CalloutTextProxyTest, AFailedCallNamesTheExtensionThatWasAsked) {
+  QelDftModelToolbox::DeleteSpec(text);
+  text = nullptr;
+  EXPECT_EQ(QelIAlias_var(proxy)->GetAlias(), u"");
+  EXPECT_EQ(TakeFailedChecks("QelEAnnCalloutTextProxyAlias.cpp"), 1);
+  QelUnicodeString name;
+  EXPECT_EQ(QelIDftElementWithStandard_var(proxy)->GetStandardName(name), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("QelEAnnCalloutTextProxyElementWithStandard.cpp"), 1);
+  EXPECT_EQ(QelIDftElementWithStyle_var(proxy)->UpdateStyle(nullptr), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("QelEAnnCalloutTextProxyElementWithStyle.cpp"), 1);
+  QelDfsVisuEventsToolbox::DispatchModify(proxy.Get());
+  EXPECT_EQ(TakeFailedChecks("QelEAnnCalloutTextProxyModelEvents.cpp"), 1);
+  double size = 0;
+  EXPECT_EQ(QelIDrwTextProperties_var(proxy)->GetFontSize(size), kQelUnexpected);
+  EXPECT_EQ(TakeFailedChecks("QelEAnnCalloutTextProxyTextProperties.cpp"), 1);
 }
 
 TEST_F(CalloutTextProxyTest, AProxyCannotPlaceATextThatNoCalloutOwns) {

@@ -38,6 +38,17 @@ TEST_F(CalloutTextStyleTest, ItTakesBlankingAndScaleFromTheFontGroup) {
   EXPECT_EQ(scale, 0);
 }
 
+TEST_F(CalloutTextStyleTest, AnyStyleShowsItsUnits) {
+  ASSERT_EQ(properties->SetUnitDisplayMode(QelDrwUnitDisplayMode::Hidden), kQelOk);
+  QelDrwUnitDisplayMode mode = QelDrwUnitDisplayMode::Shown;
+  EXPECT_EQ(properties->GetUnitDisplayMode(mode), kQelOk);
+  EXPECT_EQ(mode, QelDrwUnitDisplayMode::Hidden);
+
+  Apply({{"Text.DisplayUnit", u"No"}, {"DisplayUnit", u"No"}});
+  EXPECT_EQ(properties->GetUnitDisplayMode(mode), kQelOk);
+  EXPECT_EQ(mode, QelDrwUnitDisplayMode::Shown);
+}
+
 TEST_F(CalloutTextStyleTest, ItReadsItsAnchorAtTheRootAndKeepsTheMiddleAnyway) {
   Apply({{"Text.AnchorPoint", u"Top left"}, {"AnchorPoint", u"Bottom right"}});
   int code = 0;

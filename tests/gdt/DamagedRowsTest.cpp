@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "GlossmarkLimits.h"
 #include "QelDftGDTAttributes.h"
 
 #include "platform/annotation/QelIDrwGDT.h"
@@ -30,8 +31,8 @@ TEST_F(DamagedRowsTest, ARowIsDrawnWithTheBoxesThatTheStringsHold) {
   const QelISpecAttrAccess_var attributes = frame;
   constexpr int kLeast = std::numeric_limits<int>::min();
   attributes->SetIntegers(Cells::Boxes(), {kCountless, kLeast});
-  // The interface gives the stored numbers minus one, where there is one.
-  EXPECT_EQ(BoxesOf(frame, 1), kCountless - 1);
+  // The interface gives the stored numbers, within their bound, minus one, where there is one.
+  EXPECT_EQ(BoxesOf(frame, 1), kMaxFrameBoxes - 1);
   EXPECT_EQ(BoxesOf(frame, 2), kLeast);
   QelISpecObject_var(frame)->Update();
   EXPECT_THAT(Recorder(frame).Strings(), testing::IsSupersetOf({"0.1", "A"}));

@@ -11,6 +11,8 @@
 #include "platform/drafting/QelIView.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/feature/QelLateType.h"
+#include "platform/feature/QelOsmSUHandler.h"
 #include "platform/visu/QelIModelEvents.h"
 #include "tests/support/FailedChecks.h"
 #include "tests/support/Geometry.h"
@@ -91,6 +93,24 @@ TEST_F(TableFeature, AStoredRingOfPiecesIsRemovedOnceEach) {
   QelDeleteFeature(first);
   EXPECT_THAT(codes, ElementsAre(1, 1));
   EXPECT_TRUE(first->IsNull() && second->IsNull());
+}
+
+TEST_F(TableFeature, AChainFarLongerThanAnyStackIsRemovedPieceByPiece) {
+  // Pieces as a stored document holds them: tables of the view, each naming the next.
+  constexpr int kPieces = 100000;
+  const QelAttrKey next = QelKeySetDraftCatalog::GetKeyDrwTableNextTable();
+  std::vector<QelISpecObject_var> pieces;
+  pieces.reserve(kPieces);
+  const QelOsmSUHandler startup(*QelLateType::Find(DfDrwTable));
+  for (int i = 0; i < kPieces; ++i) {
+    const QelISpecObject_var piece = startup.Instanciate(document.Container());
+    view->GetDressUp()->AddAnnotation(piece);
+    if (!pieces.empty()) QelISpecAttrAccess_var(pieces.back())->SetSpecObject(next, piece);
+    pieces.push_back(piece);
+  }
+  QelDeleteFeature(pieces.front());
+  EXPECT_TRUE(pieces[1]->IsNull());
+  EXPECT_TRUE(pieces.back()->IsNull());
 }
 
 TEST_F(TableFeature, AnOrientedTableTurnsToReadAlongItsElementAsItMoves) {

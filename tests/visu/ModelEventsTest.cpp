@@ -120,6 +120,13 @@ TEST_F(Figures, APickIsDecodedIntoTheObjectsOfItsReps) {
   objects.AddChildElement(child->GetImpl());
   QelRepPath reps;
   ASSERT_EQ(parent->BuildRepPath(objects, reps), kQelOk);
+  // What lights up is by default what was picked.
+  QelPathElement highlighted(parent->GetImpl());
+  highlighted.AddChildElement(child->GetImpl());
+  QelRepPath lit;
+  ASSERT_EQ(parent->BuildHighlightLook(highlighted, lit), kQelOk);
+  EXPECT_EQ(lit.GetSize(), reps.GetSize());
+  EXPECT_EQ(lit.GetLeaf(), reps.GetLeaf());
 
   QelPathElement decoded;
   ASSERT_EQ(parent->DecodeGraphic(reps, decoded), kQelOk);

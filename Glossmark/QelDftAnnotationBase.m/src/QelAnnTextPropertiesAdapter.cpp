@@ -157,25 +157,6 @@ QelResult Adapter::SetLineSpacingMode(Spacing mode) {
   return Write(Parameter::LineSpacingMode, SpacingWith(&SpacingCode::mode, mode).stored);
 }
 
-QelResult Adapter::GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) {
-  QEL_REQUIRE_HANDLE(QelAnswers<QelIDrwText>(this));
-  int stored = 0;
-  const QelResult result = Read(Parameter::UnitDisplay, stored);
-  mode = stored != 0 ? QelDrwUnitDisplayMode::Shown : QelDrwUnitDisplayMode::Hidden;
-  return result;
-}
-
-QelResult Adapter::SetUnitDisplayMode(QelDrwUnitDisplayMode mode) {
-  QEL_REQUIRE_HANDLE(QelAnswers<QelIDrwText>(this));
-  const int shown = mode != QelDrwUnitDisplayMode::Hidden;
-  int stored = 0;
-  QEL_TRY_OR_FAIL(Read(Parameter::UnitDisplay, stored));
-  if (ToBoolean(stored) == shown) return kQelOk;
-  const QelResult written = Write(Parameter::UnitDisplay, shown);
-  if (const QelIDrwPrivateText_var text = this) text->UpdateSemanticLinkFrom(nullptr);
-  return written;
-}
-
 bool Adapter::IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) {
   return !forSubString || type <= kQelLastFrameShape;
 }

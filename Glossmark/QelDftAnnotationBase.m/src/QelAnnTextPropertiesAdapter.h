@@ -34,9 +34,12 @@ class GLOSSMARK_API QelAnnTextPropertiesAdapter : public QelAnnTextPropertiesAdv
   QelResult SetLineSpacing(double spacing) override {
     return Write(Parameter::LineSpacing, spacing);
   }
-  QelResult GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) override;
-  /// A change rewrites the fields.
-  QelResult SetUnitDisplayMode(QelDrwUnitDisplayMode mode) override;
+  QelResult GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) override {
+    return ReadUnitDisplay(mode);
+  }
+  QelResult SetUnitDisplayMode(QelDrwUnitDisplayMode mode) override {
+    return WriteUnitDisplay(mode);
+  }
 
  protected:
   QelResult AfterColorChange(unsigned, unsigned, unsigned, unsigned) override { return kQelOk; }

@@ -1,6 +1,8 @@
 #include "QelAnnTextPropertiesAdvancedAdapter.h"
 
 #include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/annotation/QelIDrwPrivateText.h"
+#include "platform/annotation/QelIDrwText.h"
 #include "platform/drafting/QelIDrwAnnFrame.h"
 
 namespace {
@@ -128,4 +130,23 @@ QelResult Adapter::GetFontPitch(QelDrwPitchDefinition& pitch) {
 
 QelResult Adapter::SetFontPitch(QelDrwPitchDefinition pitch) {
   return Write(Parameter::FontPitch, static_cast<int>(pitch));
+}
+
+QelResult Adapter::ReadUnitDisplay(QelDrwUnitDisplayMode& mode) {
+  QEL_REQUIRE_HANDLE(QelAnswers<QelIDrwText>(this));
+  int stored = 0;
+  const QelResult result = Read(Parameter::UnitDisplay, stored);
+  mode = stored != 0 ? QelDrwUnitDisplayMode::Shown : QelDrwUnitDisplayMode::Hidden;
+  return result;
+}
+
+QelResult Adapter::WriteUnitDisplay(QelDrwUnitDisplayMode mode) {
+  QEL_REQUIRE_HANDLE(QelAnswers<QelIDrwText>(this));
+  const int shown = mode != QelDrwUnitDisplayMode::Hidden;
+  int stored = 0;
+  QEL_TRY_OR_FAIL(Read(Parameter::UnitDisplay, stored));
+  if (ToBoolean(stored) == shown) return kQelOk;
+  const QelResult written = Write(Parameter::UnitDisplay, shown);
+  if (const QelIDrwPrivateText_var text = this) text->UpdateSemanticLinkFrom(nullptr);
+  return written;
 }

@@ -46,6 +46,11 @@ class GLOSSMARK_API QelAnnTextPropertiesAdvancedAdapter : public QelAnnTextPrope
   /// `kQelFail` when the annotation has no frame.
   QelResult GetGlobalFrame(QelHandle<QelIDrwAnnFrame>& frame);
 
+  /// Whether the units show after the values, kept with the text's parameters, for the kinds that
+  /// offer it. A change rewrites the fields.
+  QelResult ReadUnitDisplay(QelDrwUnitDisplayMode& mode);
+  QelResult WriteUnitDisplay(QelDrwUnitDisplayMode mode);
+
  private:
   QelAnnPartProperties FrameFill();
   bool HasTrueTypeFont();

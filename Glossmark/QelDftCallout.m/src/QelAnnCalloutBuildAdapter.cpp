@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "GlossmarkLimits.h"
 #include "QelAnnBuildStatusToolbox.h"
 #include "QelAnnCalloutBuildToolbox.h"
 #include "QelIAnnCalloutModel.h"
@@ -92,6 +93,7 @@ QelResult QelEAnnMultiPlaneCalloutBuild::ComputeMultiPlaneVertices(
   if (!QEL_CHECK(QelSucceeded(multiPlane->GetPlane(plane)))) return kQelFail;
   if (!QEL_CHECK(QelSucceeded(multiPlane->GetVertices(points)))) return kQelFail;
   QEL_REQUIRE(points.Size() >= 2);
+  if (points.Size() > kMaxCalloutVertices) return kQelFail;
   const QelMathVector viewNormal = viewPlane.GetNormal();
   const QelMathVector normal = plane.GetNormal();
   const double angle = viewNormal.AngleTo(normal);

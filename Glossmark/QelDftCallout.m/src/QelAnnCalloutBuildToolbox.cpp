@@ -1,8 +1,10 @@
 #include "QelAnnCalloutBuildToolbox.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "GlossmarkLimits.h"
 #include "QelAnnCalloutStore.h"
 #include "QelAnnCalloutToolbox.h"
 #include "QelDftCalloutData.h"
@@ -361,8 +363,9 @@ QelResult QelAnnCalloutBuildToolbox::ReadCuttingLineVertices(
   const QelIProperty_var properties = callout;
   QEL_REQUIRE_HANDLE(properties);
   const std::vector<double> values = QelReadCalloutDoubles(*properties, Geometry::kPoints);
-  vertices.reserve(vertices.size() + values.size() / 2);
-  for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+  const std::size_t end = std::min(values.size(), 2 * std::size_t{kMaxCalloutVertices});
+  vertices.reserve(vertices.size() + end / 2);
+  for (std::size_t i = 0; i + 1 < end; i += 2) {
     vertices.push_back({values[i], values[i + 1]});
   }
   return kQelOk;

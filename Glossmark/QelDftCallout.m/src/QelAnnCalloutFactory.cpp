@@ -21,6 +21,9 @@
 #include "platform/visu/QelIModelEvents.h"
 #include "platform/visu/QelIVisProperties.h"
 
+// A failed step of a creation logs its message without a kind, as the factory's messages do.
+#define QEL_REQUIRE_STEP(condition, message) QEL_REQUIRE_THAT(QEL_CHECK_AS("", condition, message))
+
 namespace {
 
 /// The first version that places the texts by the newer rule of its own accord.
@@ -170,10 +173,11 @@ QelResult QelAnnCalloutFactory::CreateUnplacedCallout(QelBaseUnknown* definition
 QelResult QelAnnCalloutFactory::Prepare(const QelISpecObject_var& feature) {
   QelDrwAnnComponentServices::SetCurrentVersionNumber(feature.Get());
   QEL_TRY(ForceNewPosition(feature, QelDrwAnnComponentServices::GetVersionNumber(feature.Get())));
-  QEL_REQUIRE_MSG(QelAnswers<QelIAnnCalloutModel>(feature),
-                  "New Callout instance does not support QelIAnnCalloutModel");
-  QEL_REQUIRE_MSG(QelSucceeded(Aggregate(feature)), "Failed to aggregate the new Callout instance");
-  QEL_REQUIRE_MSG(QelSucceeded(CreateTexts(feature)), "Failed to create the callout texts");
+  QEL_REQUIRE_STEP(QelAnswers<QelIAnnCalloutModel>(feature),
+                   "New Callout instance does not support QelIAnnCalloutModel");
+  QEL_REQUIRE_STEP(QelSucceeded(Aggregate(feature)),
+                   "Failed to aggregate the new Callout instance");
+  QEL_REQUIRE_STEP(QelSucceeded(CreateTexts(feature)), "Failed to create the callout texts");
   return kQelOk;
 }
 
@@ -186,12 +190,12 @@ QelResult QelAnnCalloutFactory::Link(const QelISpecObject_var& feature, QelBaseU
 }
 
 QelResult QelAnnCalloutFactory::Finish(const QelISpecObject_var& feature) {
-  QEL_REQUIRE_MSG(QelSucceeded(ManageModelEvents(feature)),
-                  "Failed to activate the new Callout instance");
-  QEL_REQUIRE_MSG(QelSucceeded(ApplyStyle(feature)),
-                  "Failed to apply style to the new Callout instance");
-  QEL_REQUIRE_MSG(QelSucceeded(ApplyTextPositioningMode(feature)),
-                  "Failed to apply Text Positioning Mode to the new Callout instance");
+  QEL_REQUIRE_STEP(QelSucceeded(ManageModelEvents(feature)),
+                   "Failed to activate the new Callout instance");
+  QEL_REQUIRE_STEP(QelSucceeded(ApplyStyle(feature)),
+                   "Failed to apply style to the new Callout instance");
+  QEL_REQUIRE_STEP(QelSucceeded(ApplyTextPositioningMode(feature)),
+                   "Failed to apply Text Positioning Mode to the new Callout instance");
   feature->Update();
   bool failed = true;
   if (QelFailed(QelAnnBuildStatusToolbox::GetBuildErrorStatus(feature.Get(), failed)) || failed) {
@@ -219,10 +223,10 @@ QelDrwGenericFactory::Startup QelAnnCalloutFactory::GetInitSUH() const {
 }
 
 bool QelAnnCalloutFactory::IsDefinitionValid(QelBaseUnknown* definition) const {
+  if (row_.definitions == QelAnnCalloutDefinitions::Any) return true;
   if (!QEL_CHECK_POINTER(definition)) return false;
   const QelIDrwCalloutSpec_var spec = definition;
   if (!QEL_CHECK_HANDLE(spec)) return false;
-  if (row_.definitions == QelAnnCalloutDefinitions::Any) return true;
   bool multiPlane = false;
   if (QelFailed(spec->IsMultiPlane(multiPlane))) return false;
   return multiPlane == (row_.definitions == QelAnnCalloutDefinitions::MultiPlane);

@@ -21,6 +21,9 @@ bool IsExtremity(Model::Extremity extremity) {
   return extremity == Model::First || extremity == Model::Second;
 }
 
+/// Only 0 and 1 are flags: another value is refused, not read as yes.
+bool IsFlag(QelBoolean flag) { return QEL_CHECK(flag == 0 || flag == 1); }
+
 bool HoldsOffset(double offset) {
   return QelAnnCalloutItemOf(Id::ExtremityOffset).valid.Holds(offset);
 }
@@ -143,7 +146,9 @@ QelResult QelAnnCalloutModelAdapter::GetViewScaleDependant(bool& dependant) {
   return QEL_CHECK(QelSucceeded(read)) ? read : kQelUnexpected;
 }
 
-QelResult QelAnnCalloutModelAdapter::SetViewScaleDependant(bool) { return kQelNotImplemented; }
+QelResult QelAnnCalloutModelAdapter::SetViewScaleDependant(QelBoolean dependant) {
+  return IsFlag(dependant) ? kQelNotImplemented : kQelInvalidArg;
+}
 
 QelResult QelAnnCalloutModelAdapter::GetTextOffset(Extremity extremity, double& u, double& v) {
   u = v = 0.0;
@@ -163,7 +168,8 @@ QelResult QelAnnCalloutModelAdapter::GetTextFreePos(bool& free) {
   return ReadValid(Id::TextFreePos, &Model::GetStoredTextFreePos, free);
 }
 
-QelResult QelAnnCalloutModelAdapter::SetTextFreePos(bool free) {
+QelResult QelAnnCalloutModelAdapter::SetTextFreePos(QelBoolean free) {
+  if (!IsFlag(free)) return kQelInvalidArg;
   QelIDrwText_var texts[2];
   if (!QEL_CHECK(QelSucceeded(
           QelAnnCalloutBuildToolbox::GetExtremititiesTexts(this, texts[First], texts[Second])))) {
@@ -180,7 +186,7 @@ QelResult QelAnnCalloutModelAdapter::SetTextFreePos(bool free) {
                         SetTextOffset(extremity, offset.x, offset.y) == kQelOk;
     if (!QEL_CHECK(frozen)) return kQelUnexpected;
   }
-  return SetStoredTextFreePos(free ? 1 : 0);
+  return SetStoredTextFreePos(free);
 }
 
 QelResult QelAnnCalloutModelAdapter::SetExtremityOffset(Extremity extremity, double offset) {

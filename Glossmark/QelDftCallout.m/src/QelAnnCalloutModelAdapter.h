@@ -25,11 +25,11 @@ class GLOSSMARK_API QelAnnCalloutModelAdapter : public virtual QelIAnnCalloutMod
   QelResult GetGlobalColor(unsigned int& red, unsigned int& green, unsigned int& blue) override;
   QelResult SetGlobalColor(unsigned int red, unsigned int green, unsigned int blue) override;
   QelResult GetViewScaleDependant(bool& dependant) override;
-  QelResult SetViewScaleDependant(bool dependant) override;
+  QelResult SetViewScaleDependant(QelBoolean dependant) override;
   QelResult GetTextOffset(Extremity extremity, double& u, double& v) override;
   QelResult SetTextOffset(Extremity extremity, double u, double v) override;
   QelResult GetTextFreePos(bool& free) override;
-  QelResult SetTextFreePos(bool free) override;
+  QelResult SetTextFreePos(QelBoolean free) override;
   QelResult SetExtremityOffset(Extremity extremity, double offset) override;
 
  private:

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -109,8 +108,6 @@ inline constexpr QelAnnCalloutRange kFourCodes{0, 3};
 inline constexpr QelAnnCalloutRange kLengthFromTolerance{kTolerance, kBound, true, false};
 inline constexpr QelAnnCalloutRange kLengthAboveTolerance{kTolerance, kBound, false, false};
 inline constexpr QelAnnCalloutRange kOffset{-kBound, kBound, false, false};
-inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
-inline constexpr QelAnnCalloutRange kAny{-kInfinity, kInfinity};
 }  // namespace QelAnnCalloutRanges
 
 inline constexpr QelAnnCalloutItem kQelAnnCalloutItems[] = {
@@ -242,7 +239,9 @@ inline constexpr QelAnnCalloutItem kQelAnnCalloutItems[] = {
      QelAnnCalloutStyleRead::None,
      {},
      true},
-    {"OffsetForPlane", {}, QelAnnCalloutStored::Double, 0.0, QelAnnCalloutRanges::kAny},
+    // Any offset that is a length: NaN, an infinity or a value beyond the bound would put the
+    // cutting line nowhere.
+    {"OffsetForPlane", {}, QelAnnCalloutStored::Double, 0.0, QelAnnCalloutRanges::kOffset},
     {"FirstExtremityOffset", "SecondExtremityOffset", QelAnnCalloutStored::Double, 0.0,
      QelAnnCalloutRanges::kOffset},
     {"FirstTextOffsetU", "SecondTextOffsetU", QelAnnCalloutStored::Double, 0.0,

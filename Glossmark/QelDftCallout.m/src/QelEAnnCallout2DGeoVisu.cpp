@@ -247,6 +247,7 @@ class QelEAnnCallout2DGeoVisu : public QelExtIVisu {
   QelRef<Qel2DRep> BuildRep() override;
   QelRepChange ModifyRep(const QelNotification& notification) override;
   QelResult BuildRepPath(QelPathElement& path, QelRepPath& reps) override;
+  QelResult BuildHighlightLook(QelPathElement& path, QelRepPath& reps) override;
   QelResult DecodeGraphic(QelPickPath& picked, QelPathElement& path) override;
 
  private:
@@ -255,6 +256,8 @@ class QelEAnnCallout2DGeoVisu : public QelExtIVisu {
   void ApplyStatusColor(Qel2DRep* rep) const;
   /// The proxy of a text, made at its first pick.
   QelBaseUnknown* ProxyOf(int text, QelBaseUnknown* object);
+  /// The callout rep, then, for a proxy of one of its texts, the text bag and the text's rep.
+  QelResult AppendTextPath(QelPathElement& path, QelRepPath& reps);
 
   Status status_;
   std::array<QelBaseUnknown_var, 2> proxies_;
@@ -361,6 +364,14 @@ QelResult QelEAnnCallout2DGeoVisu::DecodeGraphic(QelPickPath& picked, QelPathEle
 }
 
 QelResult QelEAnnCallout2DGeoVisu::BuildRepPath(QelPathElement& path, QelRepPath& reps) {
+  return AppendTextPath(path, reps);
+}
+
+QelResult QelEAnnCallout2DGeoVisu::BuildHighlightLook(QelPathElement& path, QelRepPath& reps) {
+  return AppendTextPath(path, reps);
+}
+
+QelResult QelEAnnCallout2DGeoVisu::AppendTextPath(QelPathElement& path, QelRepPath& reps) {
   Qel2DRep* const current = GetRep();
   if (!current) return kQelFail;
   auto* const callout = QelCast<Qel2DBagRep>(current);

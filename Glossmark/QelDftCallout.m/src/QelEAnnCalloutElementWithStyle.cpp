@@ -41,6 +41,27 @@ QelResult SetItem(Model& model, Id id, double value) {
   }
 }
 
+/// Through the validated reader of the item: its default when what is stored is out of range.
+double GetItem(Model& model, Id id) {
+  switch (id) {
+#define QEL_GET_ITEM(Name, Type)       \
+  case Id::Name: {                     \
+    Type value{};                      \
+    model.Get##Name(value);            \
+    return static_cast<double>(value); \
+  }
+    QEL_CALLOUT_VALIDATED_ITEMS(QEL_GET_ITEM)
+#undef QEL_GET_ITEM
+    case Id::ArrowAttachMode: {
+      bool tail = false;
+      model.GetArrowAttachMode(tail);
+      return tail ? 1.0 : 0.0;
+    }
+    default:
+      return QelAnnCalloutItemOf(id).initial;
+  }
+}
+
 /// The item's value in the style, or its default where the style lacks it.
 double StyleValue(const QelIDftStyle& style, const QelAnnCalloutItem& item) {
   std::optional<double> value;
@@ -73,6 +94,32 @@ void ApplyColor(const QelIDftStyle& style, const QelAnnCalloutItem& item, Model&
   } else {
     model.SetGlobalColor(0, 0, 0);
   }
+}
+
+/// The item's value into its key, as the inverse of `StyleValue`.
+void WriteStyleValue(QelIDftStyle& style, const QelAnnCalloutItem& item, double value) {
+  switch (item.styleRead) {
+    case Read::Word:
+      for (const auto& row : item.words) {
+        if (row.code == value) style.SetString(item.styleKey, QelUnicodeString(row.word));
+      }
+      break;
+    case Read::Integer:
+      style.SetInteger(item.styleKey, static_cast<int>(value));
+      break;
+    case Read::Real:
+      style.SetReal(item.styleKey, value);
+      break;
+    default:
+      break;
+  }
+}
+
+void WriteColor(QelIDftStyle& style, const QelAnnCalloutItem& item, Model& model) {
+  unsigned int rgb[3] = {};
+  model.GetGlobalColor(rgb[0], rgb[1], rgb[2]);
+  style.SetIntegers(item.styleKey, QelRawCollint{static_cast<int>(rgb[0]), static_cast<int>(rgb[1]),
+                                                 static_cast<int>(rgb[2])});
 }
 
 }  // namespace
@@ -110,8 +157,32 @@ class QelEAnnCalloutElementWithStyle : public QelDftDressUpObjectElementWithStyl
     return QelDftDressUpObjectElementWithStyle::GetStyleTypes(types, count);
   }
 
-  /// Callouts write no style.
-  QelResult UpdateStyle(QelIDftStyle*) override { return kQelNotImplemented; }
+  /// Writes the callout's values under the keys that `ApplyStyle` reads, and the lettering and
+  /// frame of its first text. A key that two items share takes the first item's value.
+  QelResult UpdateStyle(QelIDftStyle* style) override {
+    if (!QEL_CHECK_POINTER(style)) return kQelFail;
+    const QelIAnnCalloutModel_var model = this;
+    QEL_REQUIRE_HANDLE(model);
+    std::string_view written[std::size(kQelAnnCalloutItems)];
+    for (std::size_t row = 0; row < std::size(kQelAnnCalloutItems); ++row) {
+      const QelAnnCalloutItem& item = kQelAnnCalloutItems[row];
+      if (item.styleRead == Read::None || std::ranges::count(written, item.styleKey) > 0) continue;
+      written[row] = item.styleKey;
+      if (item.styleRead == Read::Color) {
+        WriteColor(*style, item, *model);
+      } else {
+        WriteStyleValue(*style, item, GetItem(*model, static_cast<Id>(row)));
+      }
+    }
+    QelIDrwText_var first;
+    QelIDrwText_var second;
+    QelAnnCalloutBuildToolbox::GetExtremititiesTexts(this, first, second);
+    if (const QelIDrwTextProperties_var text = first) {
+      UpdateFontProperties(*style, "Text.Font", *text);
+      UpdateFrameStyle(*style, "Text", *text);
+    }
+    return kQelOk;
+  }
 
  protected:
   QelResult GetStyleType(QelUnicodeString& type) override {

@@ -98,23 +98,25 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
     return Read(&Model::GetViewScaleDependant, dependant);
   }
   /// No callout can be independent of its view's scale; it is refreshed all the same.
-  QelResult SetViewScaleDependant(bool dependant) override {
+  QelResult SetViewScaleDependant(QelBoolean dependant) override {
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     return Refresh(true, model->SetViewScaleDependant(dependant));
   }
 
   QelResult GetTextFreePos(bool& free) override { return Read(&Model::GetTextFreePos, free); }
-  QelResult SetTextFreePos(bool free) override {
+  QelResult SetTextFreePos(QelBoolean free) override {
     return Change(Id::TextFreePos, &Model::SetTextFreePos, free);
   }
 
   QelResult GetOffsetForPlane(double& offset) override {
     return Read(&Model::GetStoredOffsetForPlane, offset);
   }
-  /// An offset that is no admissible length would put the cutting line nowhere: it is refused.
+  /// An offset out of its row's range would put the cutting line nowhere: it is refused.
   QelResult SetOffsetForPlane(double offset) override {
-    if (!QEL_CHECK(QelIsAdmissible(offset))) return kQelInvalidArg;
+    if (!QEL_CHECK(QelAnnCalloutItemOf(Id::OffsetForPlane).valid.Holds(offset))) {
+      return kQelInvalidArg;
+    }
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     const QelResult stored = model->SetStoredOffsetForPlane(offset);

@@ -64,7 +64,7 @@ class QelEAnnCalloutCCP : public QelDrwAnnotationCCPAdapter {
     const QelIAnnIsolate_var isolate = this;
     const QelISpecObject_var copy = this;
     QEL_REQUIRE_HANDLE(QelAnswers<QelIAnnCalloutModel>(this) && isolate && copy);
-    const QelISpecObject_var source = associations.SourceOf(copy);
+    const QelISpecObject_var source = associations.WasAssociatedTo(copy);
     QEL_REQUIRE_HANDLE(source);
     const QelIContainer_var container = copy->GetFeatContainer();
     if (!container || !container->IsEqual(source->GetFeatContainer().Get())) {

@@ -21,6 +21,13 @@ class QelEAnnCalloutTextTextProperties : public QelDftKindTextProperties {
     if (!QEL_CHECK(types && !*types)) return kQelInvalidArg;
     return GiveAnchorTypes(kCalloutTextAnchorTypes, count, types);
   }
+  /// Kept as a text keeps it; a style always shows the units.
+  QelResult GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) override {
+    return ReadUnitDisplay(mode);
+  }
+  QelResult SetUnitDisplayMode(QelDrwUnitDisplayMode mode) override {
+    return WriteUnitDisplay(mode);
+  }
 
  protected:
   QelResult AfterColorChange(unsigned, unsigned, unsigned, unsigned) override { return kQelOk; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GlossmarkLimits.h"
 #include "QelDftGDTAttributes.h"
 #include "QelDftGDTCells.h"
 #include "QelDftGDTIndicatorSet.h"
@@ -10,6 +11,7 @@
 #include "QelDrwLeaderRep.h"
 #include "QelDrwTextRTFParserServices.h"
 
+#include "platform/annotation/QelIAnnIndicators.h"
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDrwPrivateText.h"
@@ -289,6 +291,10 @@ void QelDftGDT2DBagRep::DrawLines(QelGraphicAttributeSet attributes) {
 
 void QelDftGDT2DBagRep::AddIndicatorSet(QelIDftGDT& frame, const QelIDftAnnDataFromStd& standard,
                                         const QelDrwComplexTextVisuData& visuData) {
+  // The indicators of a frame read only as far as its last row would stand beside rows not drawn.
+  const QelIAnnIndicatorSet_var indicators = &frame;
+  int stored = 0;
+  if (!indicators || QelFailed(indicators->GetNbRows(&stored)) || stored > kMaxFrameRows) return;
   // The rows' part of the outline, between the points of the texts above and below.
   const std::size_t first = geometry_.upperText ? 2 : 0;
   const std::size_t end = contour_.size() - (geometry_.lowerText ? 2 : 0);

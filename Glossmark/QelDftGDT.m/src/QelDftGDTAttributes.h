@@ -1,10 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <vector>
 
+#include "GlossmarkLimits.h"
 #include "QelDftGDTCells.h"
 
 #include "platform/annotation/QelIDftGDT.h"
@@ -19,10 +18,10 @@ struct QelDftGDTAttributes {
   static QelAttrKey IndicatorRows() { return QelKeySetDraftCatalog::GetKeyDftGDTIndicatorRows(); }
 
   /// The boxes of row r (from 1) that can hold a string: as the list holds one string for each box
-  /// of every row, a stored count below 0 or beyond its size is damaged, and counts as 0 or its
+  /// of every row, a stored number below 0 or beyond its size is damaged, and counts as 0 or its
   /// size. What is drawn or copied of a row stops there.
   static int StoredBoxes(const QelISpecAttrAccess& attributes, int row) {
-    return std::clamp(attributes.GetInteger(Boxes(), row), 0, attributes.GetListSize(Strings()));
+    return std::clamp(BoxNumber(attributes, row), 0, attributes.GetListSize(Strings()));
   }
 
   /// `GetNbBoxes` of the frame, within the boxes that can hold a string: the last box that is
@@ -34,24 +33,30 @@ struct QelDftGDTAttributes {
     return kQelOk;
   }
 
-  /// The rows as stored; a row beyond the shorter list counts as type 0 without boxes.
+  /// The rows as stored, `kMaxFrameRows` at most; a row beyond the shorter list counts as type 0
+  /// without boxes.
   static std::vector<QelDftGDTRow> ReadRows(const QelISpecAttrAccess& attributes) {
-    const int count = std::max(attributes.GetListSize(Types()), attributes.GetListSize(Boxes()));
+    const int count = std::min(
+        std::max(attributes.GetListSize(Types()), attributes.GetListSize(Boxes())), kMaxFrameRows);
     std::vector<QelDftGDTRow> rows(static_cast<std::size_t>(count));
     for (int r = 1; r <= count; ++r) {
       QelDftGDTRow& row = rows[static_cast<std::size_t>(r) - 1];
       if (r <= attributes.GetListSize(Types())) row.type = attributes.GetInteger(Types(), r);
-      if (r <= attributes.GetListSize(Boxes())) row.boxes = StoredBoxes(attributes, r);
+      if (r <= attributes.GetListSize(Boxes())) row.boxes = BoxNumber(attributes, r);
     }
     return rows;
   }
 
+  /// The stored box number of row r (from 1, within the list), `kMaxFrameBoxes` at most.
+  static int BoxNumber(const QelISpecAttrAccess& attributes, int row) {
+    return std::min(attributes.GetInteger(Boxes(), row), kMaxFrameBoxes);
+  }
+
   /// The element of the first string of row r (from 1): 1 + the boxes of the rows above.
   static int FirstString(const QelISpecAttrAccess& attributes, int row) {
-    std::int64_t index = 1;
-    for (int k = 1; k < row && k <= attributes.GetListSize(Boxes()); ++k) {
-      index += StoredBoxes(attributes, k);
-    }
-    return static_cast<int>(std::min<std::int64_t>(index, std::numeric_limits<int>::max()));
+    const int rows = std::min(attributes.GetListSize(Boxes()), kMaxFrameRows);
+    int index = 1;
+    for (int k = 1; k < row && k <= rows; ++k) index += BoxNumber(attributes, k);
+    return index;
   }
 };

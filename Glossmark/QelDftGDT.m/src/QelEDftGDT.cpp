@@ -27,12 +27,12 @@ enum class CellChange { BoxInserted, SymbolCellRemoved, SymbolCellAdded, SymbolC
 /// The box exists (`kQelOk`) or not (`kQelFalse`); either way `index` is where its string lies or
 /// would be appended.
 QelResult ComputeStringIndex(const QelISpecAttrAccess& attributes, int row, int box, int& index) {
-  if (row < 1) return kQelFail;
+  if (row < 1 || row > kMaxFrameRows) return kQelFail;
   // A box far beyond its row lies past the end of the list, and no further.
   index = static_cast<int>(std::min<std::int64_t>(
       std::int64_t{Cells::FirstString(attributes, row)} + box, std::numeric_limits<int>::max()));
   if (row > attributes.GetListSize(Cells::Boxes())) return kQelFalse;
-  return box < attributes.GetInteger(Cells::Boxes(), row) ? kQelOk : kQelFalse;
+  return box < Cells::BoxNumber(attributes, row) ? kQelOk : kQelFalse;
 }
 
 /// Whether a box can be added to row `row`: not to a damaged frame, whose rows count more boxes
@@ -101,12 +101,14 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     *count = 0;
     const int types = attributes->GetListSize(Cells::Types());
     if (types != attributes->GetListSize(Cells::Boxes())) return kQelFail;
-    *count = types;
+    *count = std::min(types, kMaxFrameRows);
     return kQelOk;
   }
 
   QelResult GetNbBoxes(int row, int* count) override {
-    return ReadRowValue(Cells::Boxes(), row, count, -1);
+    QEL_TRY(ReadRowValue(Cells::Boxes(), row, count, -1));
+    *count = std::min(*count, kMaxFrameBoxes - 1);
+    return kQelOk;
   }
 
   QelResult GetToleranceType(int row, int* type) override {
@@ -115,7 +117,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
 
   QelResult SetToleranceType(int row, int type) override {
     const QelISpecAttrAccess_var attributes = this;
-    if (!attributes || row < 1) return kQelFail;
+    if (!attributes || row < 1 || row > kMaxFrameRows) return kQelFail;
     if (row > 1) QEL_TRY(CheckRowDefined(*attributes, row - 1));
     int rows = attributes->GetListSize(Cells::Types());
     if (row > rows) {
@@ -198,9 +200,9 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     int index = 0;
     if (ComputeStringIndex(*attributes, row, box, index) == kQelFalse &&
         row <= attributes->GetListSize(Cells::Boxes())) {
-      const int boxes = attributes->GetInteger(Cells::Boxes(), row);
+      const int boxes = Cells::BoxNumber(*attributes, row);
       // A box is only ever appended: another place would move the strings of the next row.
-      if (box > boxes || !CanAddBox(*attributes, row)) return kQelFail;
+      if (box > boxes || boxes >= kMaxFrameBoxes || !CanAddBox(*attributes, row)) return kQelFail;
       InsertString(*attributes, index, BuildEmptyBoxText(*attributes));
       ShiftLeaderAnchors(row, box, CellChange::BoxInserted);
       attributes->SetInteger(Cells::Boxes(), boxes + 1, row);
@@ -212,7 +214,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes || row < 1 || box < 0) return kQelFail;
     if (row > attributes->GetListSize(Cells::Boxes())) return kQelFail;
-    const int boxes = attributes->GetInteger(Cells::Boxes(), row);
+    const int boxes = Cells::BoxNumber(*attributes, row);
     if (box > boxes - 1) return kQelFail;
     int index = 0;
     QEL_TRY(ComputeStringIndex(*attributes, row, box, index));
@@ -246,7 +248,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     const QelISpecAttrAccess_var attributes = this;
     if (row < 1 || !value || !attributes) return kQelFail;
     *value = 0;
-    if (row > attributes->GetListSize(key)) return kQelFail;
+    if (row > std::min(attributes->GetListSize(key), kMaxFrameRows)) return kQelFail;
     // The least number that a damaged frame can store has no number below it.
     *value = static_cast<int>(std::max<std::int64_t>(
         std::int64_t{attributes->GetInteger(key, row)} + offset, std::numeric_limits<int>::min()));

@@ -131,6 +131,7 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
     if (!QEL_CHECK(attributes && row <= attributes->GetListSize(QelDftGDTAttributes::Boxes()))) {
       return kQelInvalidArg;
     }
+    if (row > kMaxFrameRows) return kQelInvalidArg;
     const int first = QelDftGDTAttributes::FirstString(*attributes, row);
     const int rowCount = attributes->GetListSize(QelDftGDTAttributes::Types());
     QEL_REQUIRE(rowCount == attributes->GetListSize(QelDftGDTAttributes::Boxes()));

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "GlossmarkLimits.h"
 #include "QelDftCreationGuard.h"
 #include "QelDrwTableHeldCells.h"
 #include "QelDrwTableWords.h"
@@ -180,8 +181,8 @@ QelResult SetUniformSizes(const QelISpecObject_var& table, int rows, int columns
 }
 
 bool Storable(int rows, int columns) {
-  return rows >= 1 && columns >= 1 && rows <= QelDrwTableCounts::kMax &&
-         columns <= QelDrwTableCounts::kMax;
+  return rows >= 1 && columns >= 1 && rows <= kMaxTableLines && columns <= kMaxTableLines &&
+         rows <= kMaxTableCells / columns;
 }
 
 /// Fills a table with rows x columns new cells, in place of any it had.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GlossmarkLimits.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
@@ -512,8 +513,9 @@ int QelDftTableToolBox::GetCellsMaxNumber() {
     return std::string(value ? value : "");
   }();
   int value = 0;
-  if (std::sscanf(setting.c_str(), "%d", &value) == 1 && value >= 10001 && value <= 999999) {
+  if (std::sscanf(setting.c_str(), "%d", &value) == 1 && value > kDefaultImportCells &&
+      value <= kMaxImportCells) {
     return value;
   }
-  return 10000;
+  return kDefaultImportCells;
 }

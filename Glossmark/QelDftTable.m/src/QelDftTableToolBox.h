@@ -56,8 +56,8 @@ class GLOSSMARK_API QelDftTableToolBox {
   /// The smallest maximum height that a height-limited split accepts.
   static QelResult GetMinSizeForSplit(QelBaseUnknown* table, const QelAnnSplitOptions& options,
                                       double& size);
-  /// The largest number of cells of an imported table: "Qel_Table_Max_Cells_Number" from 10001 to
-  /// 999999, else 10000.
+  /// The largest number of cells of an imported table: "Qel_Table_Max_Cells_Number" above
+  /// `kDefaultImportCells` up to `kMaxImportCells`, else `kDefaultImportCells`.
   static int GetCellsMaxNumber();
   static int GetCellsMaxNumberToLoop() { return 100; }
 };

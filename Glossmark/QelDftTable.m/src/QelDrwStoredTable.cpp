@@ -1,5 +1,8 @@
 #include "QelDrwStoredTable.h"
 
+#include <algorithm>
+
+#include "GlossmarkLimits.h"
 #include "QelDrwTableWords.h"
 
 #include "platform/feature/QelKeySetDraftCatalog.h"
@@ -8,8 +11,10 @@ QelDrwStoredTable QelDrwStoredTable::Read(const QelISpecAttrAccess& attributes) 
   using Keys = QelKeySetDraftCatalog;
   const int counts = attributes.GetInteger(Keys::GetKeyDrwTableSizeColRowTable());
   const int transform = attributes.GetInteger(Keys::GetKeyDrwTableInvertAtt());
-  return {.rows = QelDrwTableCounts::kRows.Read(counts),
-          .columns = QelDrwTableCounts::kColumns.Read(counts),
+  const int columns = QelDrwTableCounts::kColumns.Read(counts);
+  const int rows = QelDrwTableCounts::kRows.Read(counts);
+  return {.rows = columns > 0 ? std::min(rows, kMaxTableCells / columns) : rows,
+          .columns = columns,
           .transform = transform >= 0 && transform < QelDrwTableTransform::kCount ? transform : 0};
 }
 

@@ -9,6 +9,7 @@
 #include "QelDrwAnnotationComponentExt.h"
 #include "QelDrwTable2DBagRep.h"
 #include "QelDrwTableNotification.h"
+#include "QelDrwTablePieces.h"
 #include "QelDrwTableServices.h"
 #include "QelDrwTextModify.h"
 #include "QelIAnnBOMRepresentation.h"
@@ -207,18 +208,16 @@ void QelDrwTable::remove(int flag) {
   if (QelBaseUnknown* dispatcher = events->GetDispatcher()) {
     DispatchCallbacks(*dispatcher, QelDrwTableNotification(QelDrwTableNotification::kRemoved));
   }
-  const QelISpecAttrAccess_var attributes = this;
-  if (!QEL_CHECK_HANDLE(attributes)) return;
-  const QelISpecObject_var next =
-      attributes->GetSpecObject(QelKeySetDraftCatalog::GetKeyDrwTableNextTable());
-  // The next piece removes its own next piece in turn; a chain that comes back, as a stored
-  // document may hold, ends at a piece already being removed.
-  static std::vector<const QelBaseUnknown*> removing;
-  removing.push_back(GetImpl());
-  if (next && std::ranges::find(removing, next->GetImpl()) == removing.end()) {
-    QelDftModelToolbox::DeleteSpec(next);
+  // The first piece removed takes every piece after it, one after the other however long the
+  // chain, and each once when the chain comes back, as a stored document may hold.
+  static std::set<const QelBaseUnknown*> taken;
+  if (!taken.contains(GetImpl())) {
+    const QelList<QelIDftTable_var> chain = QelDrwTablePieces::Chain(QelIDftTable_var(this).Get());
+    for (const QelIDftTable_var& piece : chain) taken.insert(piece->GetImpl());
+    for (int i = 2; i <= chain.Size(); ++i)
+      QelDftModelToolbox::DeleteSpec(QelBaseUnknown_var(chain[i]));
+    for (const QelIDftTable_var& piece : chain) taken.erase(piece->GetImpl());
   }
-  removing.pop_back();
   QelDrwAnnotationComponentExt::remove(0);
 }
 

@@ -28,7 +28,6 @@ struct QelDrwTableCellWord {
 struct QelDrwTableCounts {
   static constexpr BitField kRows{.shift = 0, .width = 16};
   static constexpr BitField kColumns{.shift = 16, .width = 16};
-  static constexpr int kMax = 65535;
 };
 
 /// The display transform, `DrwTableInvertAtt`: how the displayed table shows the stored one. A

@@ -1,6 +1,9 @@
 // Rows and columns of a table inserted and removed, with the texts of their cells, their merge
 // links, their sizes and the ids of a bill of material; the older size lists upgraded.
 
+#include <algorithm>
+
+#include "GlossmarkLimits.h"
 #include "QelAnnTable.h"
 #include "QelDftCreationGuard.h"
 #include "QelDrwMigrAttributes.h"
@@ -322,7 +325,9 @@ QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
   const bool rows = lines == Lines::Rows;
   const int length = rows ? grid.rows : grid.columns;
   const int n = count == 0 ? 1 : count;
-  if (!QEL_CHECK(position >= 0 && position <= length && n <= QelDrwTableCounts::kMax - length)) {
+  const int across = std::max(rows ? grid.columns : grid.rows, 1);
+  if (!QEL_CHECK(position >= 0 && position <= length && n <= kMaxTableLines - length &&
+                 length + n <= kMaxTableCells / across)) {
     return kQelInvalidArg;
   }
   MigrateSizes();

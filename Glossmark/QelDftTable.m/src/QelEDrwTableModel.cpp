@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "GlossmarkLimits.h"
 #include "QelDrwStoredTable.h"
 #include "QelDrwTableWords.h"
 
@@ -46,12 +47,14 @@ QelResult QelEDrwTableModel::GetCells(QelListValQelBaseUnknown_var& cells) {
 }
 
 QelResult QelEDrwTableModel::SetSize(int count, char which) {
-  if (!IsCountLetter(which) || count < 1 || count > QelDrwTableCounts::kMax) return kQelInvalidArg;
+  if (!IsCountLetter(which) || count < 1 || count > kMaxTableLines) return kQelInvalidArg;
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   const QelAttrKey key = Keys::GetKeyDrwTableSizeColRowTable();
   const int counts = attributes->GetInteger(key);
   const BitField& half = which == 'r' ? QelDrwTableCounts::kRows : QelDrwTableCounts::kColumns;
+  const BitField& other = which == 'r' ? QelDrwTableCounts::kColumns : QelDrwTableCounts::kRows;
+  if (count > kMaxTableCells / std::max(other.Read(counts), 1)) return kQelInvalidArg;
   return attributes->SetInteger(key, half.With(counts, count));
 }
 
