@@ -38,6 +38,13 @@ TEST_F(DamagedRowsTest, ARowIsDrawnWithTheBoxesThatTheStringsHold) {
   EXPECT_THAT(Recorder(frame).Strings(), testing::IsSupersetOf({"0.1", "A"}));
 }
 
+TEST_F(DamagedRowsTest, ABoxNumberBelowZeroTakesNoStringFromTheRowsBelow) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}, {2, {L"0.2"}}, {5, {L"0.3"}}});
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  QelISpecAttrAccess_var(frame)->SetIntegers(Cells::Boxes(), {kLeast, kLeast, 1});
+  EXPECT_EQ(TextOf(frame, 3, 0), L"0.1");
+}
+
 TEST_F(DamagedRowsTest, AnEarlierFrameWithCountlessBoxesMigratesWithThoseItHolds) {
   const QelIDrwGDT_var earlier = NewAnnotation(DfDrwGDT);
   earlier->SetType(1, 10);

@@ -52,11 +52,12 @@ struct QelDftGDTAttributes {
     return std::min(attributes.GetInteger(Boxes(), row), kMaxFrameBoxes);
   }
 
-  /// The element of the first string of row r (from 1): 1 + the boxes of the rows above.
+  /// The element of the first string of row r (from 1): 1 + the boxes of the rows above, of which
+  /// a damaged number below 0 counts none.
   static int FirstString(const QelISpecAttrAccess& attributes, int row) {
     const int rows = std::min(attributes.GetListSize(Boxes()), kMaxFrameRows);
     int index = 1;
-    for (int k = 1; k < row && k <= rows; ++k) index += BoxNumber(attributes, k);
+    for (int k = 1; k < row && k <= rows; ++k) index += std::max(BoxNumber(attributes, k), 0);
     return index;
   }
 };
