@@ -32,8 +32,9 @@ endurance:
 	@$(call build,test,libgtest-dev libgmock-dev)
 	@GLOSSMARK_ENDURANCE_SECONDS=$(ENDURANCE_SECONDS) build/test/bin/test_endurance
 
-# Feeds random strings to the rich-text reader, writer and layout, then random bytes to the reader of
-# separated values. Put what they find, once mended, into fuzz/corpus and fuzz/separated-values,
+# Feeds random strings to the rich-text reader, writer and layout, random bytes to the reader of
+# separated values, then random stored attributes to annotations that are drawn and read back. Put
+# what they find, once mended, into fuzz/corpus, fuzz/separated-values and fuzz/stored-attributes,
 # which the tests replay.
 fuzz:
 	@$(call build,fuzz,clang libclang-rt-dev)
@@ -42,6 +43,9 @@ fuzz:
 	    $(FUZZ_LIMIT) -max_len=2000 -timeout=10
 	@mkdir -p build/fuzz/separated-values
 	@build/fuzz/bin/fuzz_separated_values build/fuzz/separated-values fuzz/separated-values \
+	    -artifact_prefix=build/fuzz/ $(FUZZ_LIMIT) -max_len=4000 -timeout=10 -malloc_limit_mb=64
+	@mkdir -p build/fuzz/stored-attributes
+	@build/fuzz/bin/fuzz_stored_attributes build/fuzz/stored-attributes fuzz/stored-attributes \
 	    -artifact_prefix=build/fuzz/ $(FUZZ_LIMIT) -max_len=4000 -timeout=10 -malloc_limit_mb=64
 
 # Accepts the sample sheets as the new golden files. Look at them first.

@@ -118,7 +118,10 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
  private:
   QelISpecAttrAccess& Attributes() { return *QelISpecAttrAccess_var(this); }
   bool HasRow(int row) { return row >= 1 && row <= GetNbRow(); }
-  int Boxes(int row) { return Attributes().GetInteger(kBoxes, row); }
+  /// As stored, within what the strings can hold: a damaged count reads as 0 or their number.
+  int Boxes(int row) {
+    return std::clamp(Attributes().GetInteger(kBoxes, row), 0, Attributes().GetListSize(kStrings));
+  }
   int Index(int row, int box) {
     int index = 1 + box;
     for (int r = 1; r < row; ++r) index += Boxes(r);

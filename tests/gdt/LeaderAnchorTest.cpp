@@ -1,5 +1,6 @@
 // The deltas that a frame keeps per anchor, and the standard behaviour of its leaders.
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
@@ -56,6 +57,23 @@ TEST_F(LeaderAnchorTest, PackedDeltasAreReadAndTurnIntoPairsAtTheFirstWrite) {
   EXPECT_EQ(anchors->SetLeaderAnchor(9, &none), kQelOk);
   EXPECT_THAT(attributes->GetIntegers(Keys::GetKeyDftGDTLeaderDeltaPos()), ElementsAre(5, 13));
   EXPECT_EQ(DeltaOf(9), 0);
+}
+
+TEST_F(LeaderAnchorTest, PackedAnchorsBeyondTheIntegersNumberNoAnchor) {
+  constexpr float kBeyond = 3e24F;
+  attributes->SetDoubles(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta(),
+                         QelRawColldouble({Packed(-kBeyond, 1), Packed(std::nanf(""), 2),
+                                           Packed(kBeyond, 3), Packed(5, 4)}));
+  EXPECT_EQ(DeltaOf(5), 4);
+  QelListValQelBaseUnknown_var listed;
+  EXPECT_EQ(anchors->GetLeaderAnchorList(listed), kQelOk);
+
+  const QelAnnLeaderAnchor set(6, QelAnnLeaderAnchor::DeltaValueModeName::WithoutViewScale,
+                               QelMathDirection2D(-1, 0));
+  EXPECT_EQ(anchors->SetLeaderAnchor(13, &set), kQelOk);
+  // The pairs keep every packed entry; those that number no anchor take 0.
+  EXPECT_THAT(attributes->GetIntegers(Keys::GetKeyDftGDTLeaderDeltaPos()),
+              ElementsAre(0, 0, 0, 5, 13));
 }
 
 TEST_F(LeaderAnchorTest, TheFirstDeltaOfAFrameIsStoredWithItsMode) {

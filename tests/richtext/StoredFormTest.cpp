@@ -41,6 +41,8 @@ TEST(StoredForm, WhatTheWriterWritesComesBackIdentically) {
           R"(\kerning1\appText0\appKey2  a\{b\}\\c;\tab}})",
           R"({{\field{\*\zqindex3}{\fldrslt {\qc\fs3500\f0\cf0\ul\sub\chbrdr\brdrs 12.5\par}}}})",
           R"({{\qr\fs3500\f0\cf0 \symb <DIAMETER>}{\field{\*\zqindex-1}{\fldrslt {\ql\fs1\f0\cf0 a}}}})",
+          // A symbol that a break follows inside a field keeps it.
+          R"({{\ql\fs3500\f0\cf0 \symb <S>\tab}})",
           R"({{\ql\fs3500\f0\cf0 }})",
       }) {
     EXPECT_EQ(Written(ReadRuns(stored), Codec::EncodeMode::Runs), stored);

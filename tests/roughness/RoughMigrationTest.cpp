@@ -1,6 +1,8 @@
 // Roughness symbols of earlier releases and what they become, and the text and graphic properties
 // of current ones.
 
+#include <limits>
+
 #include "QelIAnnFactory.h"
 #include "QelIDftRoughModel.h"
 
@@ -51,6 +53,18 @@ class RoughMigration : public ViewTest {
     return current;
   }
 };
+
+TEST_F(RoughMigration, AnEarlierLayCodeOutsideTheTableTakesNoLay) {
+  for (const int code : {std::numeric_limits<int>::min(), 1, 9, std::numeric_limits<int>::max()}) {
+    const QelIDrwRough_var earlier = NewEarlier(30, 0);
+    earlier->SetLayMode(code);
+    const QelIDftRough_var current = Migrated(earlier);
+    ASSERT_TRUE(current);
+    int lay = -1;
+    current->GetLayMode(&lay);
+    EXPECT_EQ(lay, 0) << code;
+  }
+}
 
 TEST_F(RoughMigration, TheValuesOfAnEarlierSymbolMapOntoTheCurrentOnes) {
   const QelIDrwRough_var earlier = NewEarlier(30, 0);

@@ -2,12 +2,19 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 
 namespace {
 
 std::array<float, 2> Unpack(double packed) { return std::bit_cast<std::array<float, 2>>(packed); }
 
 }  // namespace
+
+int QelDrwMigrAttributes::Truncated(float value) {
+  // 2^31, the first float beyond the integers.
+  constexpr float kBeyond = 2147483648.0F;
+  return std::isfinite(value) && value > -kBeyond && value < kBeyond ? static_cast<int>(value) : 0;
+}
 
 QelResult QelDrwMigrAttributes::MigrDouble(const QelISpecAttrAccess_var& attributes,
                                            QelAttrKey from, QelAttrKey first, QelAttrKey second) {
@@ -23,7 +30,7 @@ QelResult QelDrwMigrAttributes::MigrDouble(const QelISpecAttrAccess_var& attribu
     for (const double packed : QelRawColldouble(attributes->GetDoubles(from))) {
       const auto [a, b] = Unpack(packed);
       if (firstKind == QelAttrKind::Integer) {
-        attributes->SetInteger(first, static_cast<int>(a));
+        attributes->SetInteger(first, Truncated(a));
       } else {
         attributes->SetDouble(first, a);
       }

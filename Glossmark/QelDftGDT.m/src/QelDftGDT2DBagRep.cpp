@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GlossmarkLimits.h"
+#include "QelDftGDTAttributes.h"
 #include "QelDftGDTCells.h"
 #include "QelDftGDTIndicatorSet.h"
 #include "QelDrwComplexTextRep.h"
@@ -229,7 +230,7 @@ QelDftGDT2DBagRep::Texts QelDftGDT2DBagRep::Measure(QelIDftGDT& frame,
       layoutRow.symbolWidth = Qel2DGeometricTextGP({}, symbol.glyphs, style).GetBox().Width();
     }
     int last = -1;
-    frame.GetNbBoxes(row, &last);
+    QelDftGDTAttributes::GetLastBox(frame, row, last);
     auto& reps = texts.boxes.emplace_back();
     for (int box = 0; box <= last; ++box) {
       QelRef<QelDrwComplexTextRep> rep = measure(GetRange(frame, row, box), true);

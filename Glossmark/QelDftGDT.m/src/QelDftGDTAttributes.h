@@ -6,6 +6,7 @@
 #include "GlossmarkLimits.h"
 #include "QelDftGDTCells.h"
 
+#include "platform/annotation/QelIDftGDT.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
@@ -15,6 +16,22 @@ struct QelDftGDTAttributes {
   static QelAttrKey Boxes() { return QelKeySetDraftCatalog::GetKeyDftGDTBoxNumber(); }
   static QelAttrKey Strings() { return QelKeySetDraftCatalog::GetKeyDftGDTStringList(); }
   static QelAttrKey IndicatorRows() { return QelKeySetDraftCatalog::GetKeyDftGDTIndicatorRows(); }
+
+  /// The boxes of row r (from 1) that can hold a string: as the list holds one string for each box
+  /// of every row, a stored number below 0 or beyond its size is damaged, and counts as 0 or its
+  /// size. What is drawn or copied of a row stops there.
+  static int StoredBoxes(const QelISpecAttrAccess& attributes, int row) {
+    return std::clamp(BoxNumber(attributes, row), 0, attributes.GetListSize(Strings()));
+  }
+
+  /// `GetNbBoxes` of the frame, within the boxes that can hold a string: the last box that is
+  /// drawn, walked or copied.
+  static QelResult GetLastBox(QelIDftGDT& frame, int row, int& last) {
+    const QelISpecAttrAccess_var attributes = &frame;
+    QEL_TRY(frame.GetNbBoxes(row, &last));
+    if (attributes) last = std::min(last, StoredBoxes(*attributes, row) - 1);
+    return kQelOk;
+  }
 
   /// The rows as stored, `kMaxFrameRows` at most; a row beyond the shorter list counts as type 0
   /// without boxes.
@@ -35,11 +52,12 @@ struct QelDftGDTAttributes {
     return std::min(attributes.GetInteger(Boxes(), row), kMaxFrameBoxes);
   }
 
-  /// The element of the first string of row r (from 1): 1 + the boxes of the rows above.
+  /// The element of the first string of row r (from 1): 1 + the boxes of the rows above, of which
+  /// a damaged number below 0 counts none.
   static int FirstString(const QelISpecAttrAccess& attributes, int row) {
     const int rows = std::min(attributes.GetListSize(Boxes()), kMaxFrameRows);
     int index = 1;
-    for (int k = 1; k < row && k <= rows; ++k) index += BoxNumber(attributes, k);
+    for (int k = 1; k < row && k <= rows; ++k) index += std::max(BoxNumber(attributes, k), 0);
     return index;
   }
 };

@@ -1,4 +1,5 @@
 #include "QelDftDressUpObjectElementWithStyle.h"
+#include "QelDftGDTAttributes.h"
 #include "QelDftGDTKind.h"
 #include "QelDftStyleChoice.h"
 
@@ -134,7 +135,7 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     const QelIDftGDT_var frame = this;
     if (!frame) return kQelFail;
     int lastBox = 0;
-    const QelResult read = frame->GetNbBoxes(1, &lastBox);
+    const QelResult read = QelDftGDTAttributes::GetLastBox(*frame, 1, lastBox);
     const int anchor = 8 * lastBox + kRightOfRowEnd;
     leaderAnchor = anchor > anchorCount ? 0 : anchor;
     return read;

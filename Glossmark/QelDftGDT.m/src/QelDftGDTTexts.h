@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Glossmark.h"
+#include "QelDftGDTAttributes.h"
 
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftTextRange.h"
@@ -23,7 +24,7 @@ inline std::vector<QelIDftTextRange_var> QelDftGDTTextsOf(QelIDftGDT& frame) {
   frame.GetNbRows(&rows);
   for (int row = 1; row <= rows; ++row) {
     int last = -1;
-    if (QelFailed(frame.GetNbBoxes(row, &last))) continue;
+    if (QelFailed(QelDftGDTAttributes::GetLastBox(frame, row, last))) continue;
     for (int box = 0; box <= last; ++box) add(row, box);
   }
   return texts;

@@ -35,6 +35,16 @@ QelResult ComputeStringIndex(const QelISpecAttrAccess& attributes, int row, int 
   return box < Cells::BoxNumber(attributes, row) ? kQelOk : kQelFalse;
 }
 
+/// Whether a box can be added to row `row`: not to a damaged frame, whose rows count more boxes
+/// than it has strings or whose box counts stop before the row above, as the box's string would
+/// not stand at its place.
+bool CanAddBox(const QelISpecAttrAccess& attributes, int row) {
+  const int counted = attributes.GetListSize(Cells::Boxes());
+  std::int64_t boxes = 0;
+  for (int k = 1; k <= counted; ++k) boxes += std::max(attributes.GetInteger(Cells::Boxes(), k), 0);
+  return counted >= row - 1 && boxes <= attributes.GetListSize(Cells::Strings());
+}
+
 /// Puts `text` at element `index` of the string list, or at its end.
 void InsertString(QelISpecAttrAccess& attributes, int index, const QelUnicodeString& text) {
   if (index > attributes.GetListSize(Cells::Strings())) {
@@ -167,6 +177,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     if (row > 1) QEL_TRY(CheckRowDefined(*attributes, row - 1));
     int index = 0;
     if (ComputeStringIndex(*attributes, row, 0, index) == kQelFalse) {
+      if (!CanAddBox(*attributes, row)) return kQelFail;
       InsertString(*attributes, index, BuildEmptyBoxText(*attributes));
       ShiftLeaderAnchors(row, 0, CellChange::BoxInserted);
       if (attributes->GetListSize(Cells::Boxes()) >= row) {
@@ -191,7 +202,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
         row <= attributes->GetListSize(Cells::Boxes())) {
       const int boxes = Cells::BoxNumber(*attributes, row);
       // A box is only ever appended: another place would move the strings of the next row.
-      if (box > boxes || boxes >= kMaxFrameBoxes) return kQelFail;
+      if (box > boxes || boxes >= kMaxFrameBoxes || !CanAddBox(*attributes, row)) return kQelFail;
       InsertString(*attributes, index, BuildEmptyBoxText(*attributes));
       ShiftLeaderAnchors(row, box, CellChange::BoxInserted);
       attributes->SetInteger(Cells::Boxes(), boxes + 1, row);
@@ -238,7 +249,9 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     if (row < 1 || !value || !attributes) return kQelFail;
     *value = 0;
     if (row > std::min(attributes->GetListSize(key), kMaxFrameRows)) return kQelFail;
-    *value = attributes->GetInteger(key, row) + offset;
+    // The least number that a damaged frame can store has no number below it.
+    *value = static_cast<int>(std::max<std::int64_t>(
+        std::int64_t{attributes->GetInteger(key, row)} + offset, std::numeric_limits<int>::min()));
     return kQelOk;
   }
 
@@ -269,7 +282,8 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     for (int r = 1; r <= row; ++r) {
       int type = 0;
       int lastBox = 0;
-      if (QelFailed(GetToleranceType(r, &type)) || QelFailed(GetNbBoxes(r, &lastBox))) {
+      if (QelFailed(GetToleranceType(r, &type)) ||
+          QelFailed(Cells::GetLastBox(*this, r, lastBox))) {
         type = 0;
         lastBox = 0;
       }

@@ -1,5 +1,6 @@
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
 #include "QelDftGDTAnchorDirections.h"
+#include "QelDftGDTAttributes.h"
 #include "QelDftGDTIndicatorSet.h"
 #include "QelDrwMigrAttributes.h"
 #include "QelDrwTextServices.h"
@@ -92,7 +93,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     for (const double entry : packed) {
       float anchor = 0, value = 0;
       Get2FloatsFromDouble(entry, anchor, value);
-      if (static_cast<int>(anchor) == index) {
+      if (QelDrwMigrAttributes::Truncated(anchor) == index) {
         delta = value;
         return kQelOk;
       }
@@ -137,7 +138,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
       QelDftGDTAnchorRow& entry = rows.emplace_back();
       frame.GetToleranceType(row, &entry.toleranceType);
       int last = -1;
-      frame.GetNbBoxes(row, &last);
+      QelDftGDTAttributes::GetLastBox(frame, row, last);
       entry.boxCount = last + 1;
       entry.indicators = QelDftGDTReadRowIndicators(frame, row);
     }
@@ -171,7 +172,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
          attributes.GetDoubles(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta())) {
       float anchor = 0, delta = 0;
       Get2FloatsFromDouble(entry, anchor, delta);
-      set(static_cast<int>(anchor), delta);
+      set(QelDrwMigrAttributes::Truncated(anchor), delta);
     }
   }
 };

@@ -209,6 +209,8 @@ void QelDrwRTFReader::ApplyToRun(const QelDrwRTFKeyword& keyword, std::optional<
       keyword.action == Action::FixProperty ? keyword.value : number.value_or(keyword.value);
   switch (keyword.action) {
     case Action::Break:
+      // A break written after a symbol's name belongs to the symbol's run, as the writer puts it.
+      if (destination_ == Destination::Symbol) EndSymbol();
       // Inside a field, where a break ends no run, one that more text follows stays inside.
       run_.KeepBreakInside();
       run_.SetParam(keyword.property, value);
@@ -296,6 +298,12 @@ void QelDrwRTFReader::CloseGroup() {
   --depth_;
 }
 
+void QelDrwRTFReader::EndSymbol() {
+  run_.SetParam(Property::Symbol, name_);
+  name_.Clear();
+  destination_ = previous_;
+}
+
 // A skip or a symbol goes back to what it began in, which the same brace may end as well.
 void QelDrwRTFReader::LeaveDestination() {
   if (destination_ == Destination::Skipped) {
@@ -307,9 +315,7 @@ void QelDrwRTFReader::LeaveDestination() {
     }
     destination_ = tableDepth_ != 0 ? previous_ : Destination::Field;
   } else if (destination_ == Destination::Symbol) {
-    run_.SetParam(Property::Symbol, name_);
-    name_.Clear();
-    destination_ = previous_;
+    EndSymbol();
   }
 
   if (destination_ == Destination::Field) {

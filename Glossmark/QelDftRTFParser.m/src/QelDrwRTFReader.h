@@ -47,6 +47,8 @@ class QelDrwRTFReader {
   void OpenGroup();
   void CloseGroup();
   void LeaveDestination();
+  /// Gives the run the symbol whose name was read, and goes back to what the symbol began in.
+  void EndSymbol();
   void RestoreFormat();
 
   bool IsInBody() const;

@@ -49,8 +49,9 @@ constexpr int kLayModeOf[] = {4, 5, 6, 7, 3, 1, 2};
 constexpr int kFirstLayCode = 2;
 
 int LayModeOf(int code) {
+  if (code < kFirstLayCode) return 0;
   const int index = code - kFirstLayCode;
-  return index >= 0 && index < static_cast<int>(std::size(kLayModeOf)) ? kLayModeOf[index] : 0;
+  return index < static_cast<int>(std::size(kLayModeOf)) ? kLayModeOf[index] : 0;
 }
 
 constexpr int kFullTurn = 360;
