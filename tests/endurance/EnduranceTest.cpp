@@ -352,7 +352,10 @@ class Episode {
       case 0:
         return Recut();
       case 1:
-        QelDftModelToolbox::FindMakeup(views_[1])->SetScale(dice_.OneIn(2) ? 0.5 : 2);
+        // The view may have been deleted, and its make-up with it.
+        if (const QelIDftViewMakeUp_var makeup = QelDftModelToolbox::FindMakeup(views_[1])) {
+          makeup->SetScale(dice_.OneIn(2) ? 0.5 : 2);
+        }
         return;
       case 2:
         model->SetDefinition(dice_.OneIn(5) ? dice_.Pick(elements_) : QelBaseUnknown_var(section_));
