@@ -46,7 +46,7 @@ void AddRow(QelIDftGDT& frame, int row, int type, const std::vector<const wchar_
   }
 }
 
-/// The composite frame of the sample sheet, with three leaders.
+/// A frame of two rows with datum references, as on the sample sheet, with three leaders.
 QelIDftGDT_var NewCompositeFrame(const QelIView_var& view, int number) {
   constexpr int kColumns = 300;
   constexpr double kPitch = 60;
@@ -54,7 +54,6 @@ QelIDftGDT_var NewCompositeFrame(const QelIView_var& view, int number) {
   QelIDftGDT_var frame = NewFrame(view, at, at + QelMathVector2D{-30, -30});
   AddRow(*frame, 1, kPosition, {L"\u23000.2\u24C2", L"A\u24C2", L"B\u24C1"});
   AddRow(*frame, 2, kPosition, {L"\u23000.05\u24C2", L"A"});
-  AddRow(*frame, 3, kFlatness, {L"0.02"});
   QelIDftTextRange_var upper;
   frame->GetTextRange(0, 0, upper.Out());
   if (upper) upper->SetString(L"4X");
