@@ -1,14 +1,15 @@
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
+#include "platform/visu/QelI2DGeoVisu.h"
 #include "tests/support/Recorder.h"
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
 using TableLeadersTest = PublicTableTest;
 
-// Each carried leader asks for the table's rep as it is redrawn, and finds the one that is being
-// redrawn gone stale.
+// Each carried leader asks for the table's rep as it is redrawn: it finds the rep that is being
+// moved, and the moved table draws as a fresh one would.
 TEST_F(TableLeadersTest, AMovedTableRedrawsTheLeadersThatItsLeaderCarries) {
   const QelIDftTable_var table = NewTable(2, 2);
   const QelIDftElementWithLeader_var owner = table;
@@ -24,11 +25,21 @@ TEST_F(TableLeadersTest, AMovedTableRedrawsTheLeadersThatItsLeaderCarries) {
   }
   const QelIDrwAnnotationComponent_var annotation = table;
   annotation->Build();
-  Recorder{annotation};
+  const Recorder before(annotation);
   annotation->Move(5, 5);
   const Recorder moved(annotation);
-  EXPECT_FALSE(moved.IsEmpty());
-  // While the table is built anew, the carried leaders find no rep to start on.
-  EXPECT_GT(TakeFailedChecks(), 0);
+  QelI2DGeoVisu_var(table)->SetRepNotUpToDate();
+  const Recorder fresh(annotation);
+  EXPECT_EQ(moved.strokes.size(), before.strokes.size());
+  EXPECT_EQ(moved.Describe(), fresh.Describe());
+  // The carried leaders end where their carrier meets the table, whose moved corner is (105, 35).
+  int carried = 0;
+  for (const Recorder::Contour& stroke : fresh.strokes) {
+    const QelMathPoint2D start = stroke.points.front();
+    if (start.y != -40 || stroke.points.size() != 2) continue;
+    ++carried;
+    EXPECT_LT(stroke.points.back().DistanceTo({105, 35}), 1e-9) << fresh.Describe();
+  }
+  EXPECT_EQ(carried, 2);
 }
 }  // namespace

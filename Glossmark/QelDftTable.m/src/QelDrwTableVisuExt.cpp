@@ -71,6 +71,9 @@ struct QelDrwTableVisuExt::CellBuild {
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildRep() { return BuildTableRep(Mode::Screen, {}); }
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::GiveRep() {
+  // The leaders that the table's leaders carry end on the table's rep as it is being built or
+  // moved, not on one built anew in the middle of that.
+  if (leadersRep_) return QelRef<Qel2DRep>(leadersRep_);
   // An edit of a cell text makes the table stale too. The texts come first, since their updates
   // touch the table again; the table's ends with a modify event, which marks the rep stale.
   const QelISpecObject_var table = this;
@@ -125,8 +128,13 @@ QelResult QelDrwTableVisuExt::UpdateTableRep(QelDrwTable2DBagRep* rep, Mode mode
   input.wrapping = build.wrapping;
   CheckEarlyWrapping(*table, input);
   if (QelFailed(rep->Update(input))) return kQelFail;
-  BuildLeadersRep(rep);
+  BuildLeadersInto(*rep);
   return kQelOk;
+}
+
+int QelDrwTableVisuExt::BuildLeadersInto(QelDrwTable2DBagRep& rep) {
+  const QelScopedValue<QelDrwTable2DBagRep*> building(leadersRep_, &rep);
+  return BuildLeadersRep(&rep);
 }
 
 QelResult QelDrwTableVisuExt::FillVisuData(QelBaseUnknown* feature,
@@ -325,9 +333,8 @@ QelRepChange QelDrwTableVisuExt::ModifyRep(const QelNotification& notification) 
   auto* rep = QelCast<QelDrwTable2DBagRep>(GetRep());
   if (const auto* move = QelCast<QelDrwTextModify>(&notification)) {
     if (!rep) return QelDrwAnnotWithLeadVisuExt::ModifyRep(notification);
-    // The leaders carried by others ask for the table's rep as they are redrawn, which may build it
-    // anew: the rep that is being redrawn stays until they are done.
-    const QelRef<QelDrwTable2DBagRep> redrawn(rep);
+    // The rep that is being moved stays while its leaders are redrawn, whatever they do.
+    const QelRef<QelDrwTable2DBagRep> moved(rep);
     const Qel3x3Matrix placement = move->Get3x3Matrix();
     if (tableVersion_ < Rules::kFirstVersionWithPlacedRep) {
       Qel3x3Matrix matrix = rep->GetMatrix().value_or(Qel3x3Matrix());
@@ -360,7 +367,7 @@ QelRepChange QelDrwTableVisuExt::ModifyRep(const QelNotification& notification) 
 
 void QelDrwTableVisuExt::RedrawLeaders(QelDrwTable2DBagRep& rep) {
   const QelIVisProperties_var properties = this;
-  if (BuildLeadersRep(&rep) < 1 || !properties) return;
+  if (BuildLeadersInto(rep) < 1 || !properties) return;
   QelVisPropertiesValues values;
   GetLineGraphicAttribute(*properties, values);
   for (const QelRef<Qel2DRep>& child : rep.GetChildren()) {

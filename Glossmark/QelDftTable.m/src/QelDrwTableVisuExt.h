@@ -76,7 +76,11 @@ class GLOSSMARK_API QelDrwTableVisuExt : public QelDrwAnnotWithLeadVisuExt,
   QelRef<Qel2DBagRep> BuildCellRep(CellBuild& build, const QelBaseUnknown_var& text, float width);
   void CheckEarlyWrapping(QelIDftTable& table, QelDrwTableRepInput& input);
   void RedrawLeaders(QelDrwTable2DBagRep& rep);
+  /// Builds the leaders into `rep`, which the leaders that they carry find as the table's rep.
+  int BuildLeadersInto(QelDrwTable2DBagRep& rep);
 
+  /// The rep whose leaders are being built, while they are.
+  QelDrwTable2DBagRep* leadersRep_ = nullptr;
   unsigned short rows_ = 0;
   unsigned short columns_ = 0;
   int tableVersion_ = 0;
