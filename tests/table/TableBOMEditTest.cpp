@@ -4,6 +4,7 @@
 
 #include "platform/annotation/QelIAnnBOM.h"
 #include "platform/annotation/QelIDrwDefault.h"
+#include "platform/visu/QelIVisProperties.h"
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
@@ -122,6 +123,16 @@ TEST_F(TableBOMEditTest, ASplitBelowTheTitleOfABillOfOneItemGivesTheBillToTheLow
 // A default stored from a bill's table shows the bill, so the new piece cannot take it: the split
 // is refused and the table keeps its rows.
 TEST_F(TableBOMEditTest, ASplitThatTheBillRefusesLeavesTheTableWhole) {
+  // Red lines round black texts: the piece would give the texts it took the table's colour.
+  constexpr QelColor kRed{200, 0, 0};
+  QelIVisProperties_var(table)->SetPropertiesAtt({.color = kRed}, QelVisPropertyType::Color,
+                                                 QelVisGeometry::Lines);
+  QelListValQelBaseUnknown_var cells;
+  table->GetCells(cells);
+  for (const QelBaseUnknown_var& cell : cells) {
+    QelIVisProperties_var(cell)->SetPropertiesAtt({.color = kQelBlack}, QelVisPropertyType::Color,
+                                                  QelVisGeometry::Lines);
+  }
   QelIDrwDefault_var(table)->StoreAsDefault("DrwDressUp");
   const std::vector<int> words = Words(table);
   QelBaseUnknown_var lower;
@@ -130,6 +141,13 @@ TEST_F(TableBOMEditTest, ASplitThatTheBillRefusesLeavesTheTableWhole) {
   EXPECT_EQ(Rows(table), 4);
   EXPECT_EQ(Words(table), words);
   EXPECT_TRUE(representation->HasAssociatedBOM());
+  table->GetCells(cells);
+  for (const QelBaseUnknown_var& cell : cells) {
+    QelVisPropertiesValues look;
+    QelIVisProperties_var(cell)->GetPropertiesAtt(look, QelVisPropertyType::Color,
+                                                  QelVisGeometry::Lines);
+    EXPECT_EQ(look.color, kQelBlack);
+  }
   TakeFailedChecks();
 }
 

@@ -267,14 +267,13 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   const Items moved = ItemsOf(*lower);
   CheckItemRange(*table);
   CheckItemRange(*lower);
-  CopyTableProperties(feature, created.Get());
-  out = created;
   if (bom && QelFailed(SplitItems(*items, *createdItems, bom.Get(), whole, kept, moved))) {
-    // The bill refused a piece: the table takes its rows back, and the piece goes.
+    // The bill refused a piece: the table takes its rows back, as they were, and the piece goes.
     WriteBack(feature, original.Get(), true, result);
     QelDeleteFeature(created);
-    out = nullptr;
     return kQelFail;
   }
+  CopyTableProperties(feature, created.Get());
+  out = created;
   return result;
 }
