@@ -16,6 +16,7 @@ struct QelObjectState {
   struct Extension {
     const QelMetaClass* meta;
     QelBaseUnknown* instance;  // Owned; null while its constructor runs.
+    void* served;              // The instance as `meta`, which queries answer.
   };
 
   static QelObjectState& Of(const QelBaseUnknown& object) {
