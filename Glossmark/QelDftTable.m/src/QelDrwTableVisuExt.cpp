@@ -368,6 +368,14 @@ void QelDrwTableVisuExt::RedrawLeaders(QelDrwTable2DBagRep& rep) {
   }
 }
 
+void QelDrwTableVisuExt::GetLineGraphicAttribute(QelIVisProperties& properties,
+                                                 QelVisPropertiesValues& values) {
+  using enum QelVisPropertyType;
+  QelVisPropertiesValues lines;
+  properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines, QelVisSubElement::Shapes);
+  for (const auto type : {Color, LineType, Width}) values.Merge(lines, type);
+}
+
 QelResult QelDrwTableVisuExt::DecodeGraphic(QelPickPath& picked, QelPathElement& path) {
   return QelDrwAnnotWithLeadVisuExt::DecodeGraphic(picked, path);
 }
