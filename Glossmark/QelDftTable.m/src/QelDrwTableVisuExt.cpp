@@ -26,7 +26,6 @@
 #include "platform/system/QelScopedValue.h"
 #include "platform/visu/QelIDrwPrintable.h"
 #include "platform/visu/QelIVisProperties.h"
-#include "platform/visu/QelVisManager.h"
 
 namespace {
 
@@ -283,7 +282,7 @@ QelRef<Qel2DBagRep> QelDrwTableVisuExt::BuildCellRep(CellBuild& build,
     if (build.mode == Mode::Print) {
       if (const QelIDrwPrintable_var printable = text) rep = printable->GetPrintableRep();
     }
-    if (!QelCast<Qel2DBagRep>(rep.Get())) rep = QelVisManager::GetVisManager().BuildRep(text.Get());
+    if (!QelCast<Qel2DBagRep>(rep.Get()) && visu) rep = visu->GiveRep();
   }
   return QelCast<Qel2DBagRep>(rep.Get());
 }
