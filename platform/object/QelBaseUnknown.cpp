@@ -119,7 +119,7 @@ void QelObjectState::Destroy(QelObjectState* state) {
 void QelObjectState::CutLinks() {
   lifeline.Cut();
   subscriptions.Clear();
-  if (callbackManager) callbackManager->Clear();
+  callbackManager.Clear();
 }
 
 void QelObjectState::DestroyExtensions() {

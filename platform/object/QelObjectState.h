@@ -47,7 +47,7 @@ struct QelObjectState {
 
   QelCompactList<Extension> extensions;
   QelLifeline lifeline;
-  std::unique_ptr<QelCallbackManager> callbackManager;
+  QelCallbackManager callbackManager;
   QelSubscriptions subscriptions;
 
  private:
