@@ -180,8 +180,6 @@ void QelFeature::DropOwnLinks() {
 
 QelFeature::State QelFeature::SaveState() const { return SaveState(AllSlotValues(), {}); }
 
-QelFeature::State QelFeature::SaveWrittenState() const { return SaveState(values_, written_); }
-
 QelFeature::State QelFeature::SaveState(std::vector<QelAttrValue> values,
                                         std::optional<std::uint64_t> written) const {
   State state{std::move(values),
@@ -207,18 +205,20 @@ void QelFeature::RestoreState(State state) {
   TakeSlotValues(std::move(state.values), state.written.value_or(all), slots);
   added_ = std::move(state.added);
   if (rare_ || !state.properties.empty()) Rare().properties = std::move(state.properties);
-  for (const State::Links& saved : state.links) {
-    QelLinkList& links = LinksIn(*FindWritable(saved.key), saved.key);
-    for (const QelRef<QelFeature>& target : saved.targets) {
-      if (target && target->IsNull() && links.Kind() != QelLinkKind::Pinned) continue;
-      if (target && links.Kind() == QelLinkKind::Aggregation) {
-        if (IsOrDescendsFrom(*target)) continue;
-        if (QelLink* former = target->aggregation_) former->List().Drop(*former);
-      }
-      links.Append(target.Get());
-    }
-  }
+  for (const State::Links& saved : state.links) RestoreLinks(saved.key, saved.targets);
   SetUpToDate(false);
+}
+
+void QelFeature::RestoreLinks(QelAttrKey key, std::span<const QelRef<QelFeature>> targets) {
+  QelLinkList& links = LinksIn(*FindWritable(key), key);
+  for (const QelRef<QelFeature>& target : targets) {
+    if (target && target->IsNull() && links.Kind() != QelLinkKind::Pinned) continue;
+    if (target && links.Kind() == QelLinkKind::Aggregation) {
+      if (IsOrDescendsFrom(*target)) continue;
+      if (QelLink* former = target->aggregation_) former->List().Drop(*former);
+    }
+    links.Append(target.Get());
+  }
 }
 
 const CORBAAny* QelFeature::GetProperty(std::string_view name) const {

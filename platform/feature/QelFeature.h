@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,10 +64,12 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   bool IsDeleting() const { return deleting_; }
 
   State SaveState() const;
-  /// The same, for a copy of the feature: only the values it wrote, as it holds them.
-  State SaveWrittenState() const;
   /// Deletes no feature, and is not recorded for undo.
   void RestoreState(State state);
+  /// What restoring the written state of `source` does, without the state: each link goes to what
+  /// `retarget` gives for its target.
+  void TakeCopyOf(const QelFeature& source,
+                  const std::function<QelFeature*(QelFeature*)>& retarget);
 
   /// How often an attribute was written since the first call on this feature. For tests.
   int WriteCount(QelAttrKey key);
@@ -144,6 +148,11 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   State SaveState(std::vector<QelAttrValue> values, std::optional<std::uint64_t> written) const;
   /// `values` holds the first slots that `held` tells, in slot order, then every later one.
   void TakeSlotValues(std::vector<QelAttrValue> values, std::uint64_t held, std::size_t slots);
+  /// The same from `count` values, the one at a place given by `take`(place).
+  template <class Take>
+  void TakeSlots(std::size_t count, std::uint64_t held, std::size_t slots, Take take);
+  /// Appends the targets to the links of `key`, as a restored state holds them.
+  void RestoreLinks(QelAttrKey key, std::span<const QelRef<QelFeature>> targets);
   QelLinkList* FindLinks(QelAttrKey key) const;
   QelLinkList& LinksIn(QelAttrValue& value, QelAttrKey key);
   template <class Visitor>

@@ -111,13 +111,52 @@ std::vector<QelAttrValue> QelFeature::AllSlotValues() const {
 
 void QelFeature::TakeSlotValues(std::vector<QelAttrValue> values, std::uint64_t held,
                                 std::size_t slots) {
+  TakeSlots(values.size(), held, slots,
+            [&](std::size_t place) -> QelAttrValue&& { return std::move(values[place]); });
+}
+
+void QelFeature::TakeCopyOf(const QelFeature& source,
+                            const std::function<QelFeature*(QelFeature*)>& retarget) {
+  if (IsNull()) return;
+  // The links are not the copy's: it takes them below, retargeted.
+  static const QelAttrValue kNoLinks;
+  const auto copied = [](const QelAttrValue& value) -> const QelAttrValue& {
+    return std::holds_alternative<QelShared<QelLinkList>>(value) ? kNoLinks : value;
+  };
+  TakeSlots(
+      source.values_.size(), source.written_, source.slots_,
+      [&](std::size_t place) -> const QelAttrValue& { return copied(source.values_[place]); });
+  added_.clear();
+  for (const AddedAttribute& attribute : source.added_) {
+    added_.push_back({attribute.key, copied(attribute.value)});
+  }
+  if (rare_ || (source.rare_ && !source.rare_->properties.empty())) {
+    Rare().properties = source.rare_ ? source.rare_->properties : std::vector<Property>();
+  }
+  // In the order in which a saved state holds them.
+  const auto takeLinks = [&](const QelAttrValue& value) {
+    const auto* links = std::get_if<QelShared<QelLinkList>>(&value);
+    if (!links) return;
+    std::vector<QelRef<QelFeature>> targets = (*links)->Targets();
+    for (QelRef<QelFeature>& target : targets) {
+      if (target) target = retarget(target.Get());
+    }
+    RestoreLinks((*links)->Key(), targets);
+  };
+  for (const QelAttrValue& value : source.values_) takeLinks(value);
+  for (const AddedAttribute& attribute : source.added_) takeLinks(attribute.value);
+  SetUpToDate(false);
+}
+
+template <class Take>
+void QelFeature::TakeSlots(std::size_t count, std::uint64_t held, std::size_t slots, Take take) {
   // Built in slot order in one go: a slot that reads as the startup's is not held, but one whose
   // startup value is a list of links is, emptied, since the links are not the copy's.
   const auto& startup = type_.StartupValues();
   std::vector<QelAttrValue> own;
-  own.reserve(std::max(values.size(), type_.HeldValues()));
+  own.reserve(std::max(count, type_.HeldValues()));
   std::uint64_t written = 0;
-  auto next = values.begin();
+  std::size_t next = 0;
   // Only the held slots and those that start as links need a look, in slot order.
   const std::size_t sparse = std::min(slots, kSparseSlots);
   const std::uint64_t inRange =
@@ -127,17 +166,17 @@ void QelFeature::TakeSlotValues(std::vector<QelAttrValue> values, std::uint64_t 
     const auto slot = static_cast<std::size_t>(std::countr_zero(looked));
     const std::uint64_t bit = std::uint64_t{1} << slot;
     if (held & bit) {
-      if (!IsSame(*next, startup[slot])) {
-        own.push_back(std::move(*next));
+      auto&& value = take(next++);
+      if (!IsSame(value, startup[slot])) {
+        own.push_back(std::forward<decltype(value)>(value));
         written |= bit;
       }
-      ++next;
     } else {
       own.emplace_back();
       written |= bit;
     }
   }
-  own.insert(own.end(), std::make_move_iterator(next), std::make_move_iterator(values.end()));
+  for (; next < count; ++next) own.push_back(take(next));
   values_ = std::move(own);
   written_ = written;
   if (written_ != 0) type_.NoteHeldValues(values_.size());

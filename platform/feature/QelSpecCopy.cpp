@@ -31,14 +31,12 @@ class Cloning {
   }
 
   void Fill(QelBaseUnknown_Associations* associations) {
+    const auto copyOrSelf = [this](QelFeature* target) {
+      const QelRef<QelFeature>* copy = CopyOf(target);
+      return copy ? copy->Get() : target;
+    };
     for (auto& [source, copy] : copies_) {
-      QelFeature::State state = source->SaveWrittenState();
-      for (auto& links : state.links) {
-        for (auto& target : links.targets) {
-          if (const QelRef<QelFeature>* targetCopy = CopyOf(target.Get())) target = *targetCopy;
-        }
-      }
-      copy->RestoreState(std::move(state));
+      copy->TakeCopyOf(*source, copyOrSelf);
       if (associations) associations->Associate(source, copy);
     }
   }

@@ -7,8 +7,6 @@
 
 namespace {
 
-QelFeature& FeatureOf(const QelSpecObjectExt* extension) { return *QelFeature::Of(extension); }
-
 QelListValQelISpecObject_var AsHandles(const std::vector<QelRef<QelFeature>>& features) {
   return QelListValQelISpecObject_var(
       std::vector<QelISpecObject_var>(features.begin(), features.end()));
@@ -16,40 +14,38 @@ QelListValQelISpecObject_var AsHandles(const std::vector<QelRef<QelFeature>>& fe
 
 }  // namespace
 
-QelUnicodeString QelSpecObjectExt::GetName() const { return FeatureOf(this).Name(); }
+QelUnicodeString QelSpecObjectExt::GetName() const { return Feature().Name(); }
 
-void QelSpecObjectExt::SetName(const QelUnicodeString& name) { FeatureOf(this).SetName(name); }
+void QelSpecObjectExt::SetName(const QelUnicodeString& name) { Feature().SetName(name); }
 
 QelUnicodeString QelSpecObjectExt::GetDisplayName() const {
   return QelIAlias_var(GetImpl())->GetAlias();
 }
 
-const QelUnicodeString& QelSpecObjectExt::GetType() const { return FeatureOf(this).Type().Name(); }
+const QelUnicodeString& QelSpecObjectExt::GetType() const { return Feature().Type().Name(); }
 
 bool QelSpecObjectExt::IsSubTypeOf(std::string_view lateType) const {
   return GetImpl()->IsAKindOf(lateType);
 }
 
-QelISpecObject_var QelSpecObjectExt::GetFather() const { return FeatureOf(this).Father(); }
+QelISpecObject_var QelSpecObjectExt::GetFather() const { return Feature().Father(); }
 
 QelIContainer_var QelSpecObjectExt::GetFeatContainer() const {
-  return IsNull() ? nullptr : static_cast<QelIContainer*>(FeatureOf(this).Container());
+  return IsNull() ? nullptr : static_cast<QelIContainer*>(Feature().Container());
 }
 
-void QelSpecObjectExt::Reset() { FeatureOf(this).SetUpToDate(false); }
+void QelSpecObjectExt::Reset() { Feature().SetUpToDate(false); }
 
-QelAttrKey QelSpecObjectExt::AddAttribute(QelAttrKey key) {
-  return FeatureOf(this).AddAttribute(key);
-}
+QelAttrKey QelSpecObjectExt::AddAttribute(QelAttrKey key) { return Feature().AddAttribute(key); }
 
-void QelSpecObjectExt::RemoveAttribute(QelAttrKey key) { FeatureOf(this).RemoveAttribute(key); }
+void QelSpecObjectExt::RemoveAttribute(QelAttrKey key) { Feature().RemoveAttribute(key); }
 
 QelListValQelISpecObject_var QelSpecObjectExt::ListComponents() const {
-  return AsHandles(FeatureOf(this).Children());
+  return AsHandles(Feature().Children());
 }
 
 QelListValQelISpecObject_var QelSpecObjectExt::ListPointing() const {
-  return AsHandles(FeatureOf(this).Pointing());
+  return AsHandles(Feature().Pointing());
 }
 
 void QelSpecObjectExt::Remove(const QelBaseUnknown_var& child) {
@@ -57,17 +53,22 @@ void QelSpecObjectExt::Remove(const QelBaseUnknown_var& child) {
   if (feature && IsEqual(feature->Father())) QelDeleteFeature(child);
 }
 
-int QelSpecObjectExt::Update(const QelBaseUnknown_var&) { return FeatureOf(this).Update(); }
+int QelSpecObjectExt::Update(const QelBaseUnknown_var&) { return Feature().Update(); }
 
 int QelSpecObjectExt::Build() { return 0; }
 
-bool QelSpecObjectExt::IsUpToDate() const { return FeatureOf(this).IsUpToDate(); }
+bool QelSpecObjectExt::IsUpToDate() const { return Feature().IsUpToDate(); }
 
-void QelSpecObjectExt::SetUpToDate(bool upToDate) { FeatureOf(this).SetUpToDate(upToDate); }
+void QelSpecObjectExt::SetUpToDate(bool upToDate) { Feature().SetUpToDate(upToDate); }
 
-void QelSpecObjectExt::remove(int) { FeatureOf(this).Delete(); }
+void QelSpecObjectExt::remove(int) { Feature().Delete(); }
 
-QelISpecAttrAccess& QelSpecObjectExt::Attributes() const { return FeatureOf(this); }
+QelFeature& QelSpecObjectExt::Feature() const {
+  if (!feature_) feature_ = QelFeature::Of(this);
+  return *feature_;
+}
+
+QelISpecAttrAccess& QelSpecObjectExt::Attributes() const { return Feature(); }
 
 QEL_BIND("QelFeature", QelISpecObject, QelSpecObjectExt);
 QEL_BIND("QelFeature", LifeCycleObject, QelSpecObjectExt);

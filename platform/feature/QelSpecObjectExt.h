@@ -3,8 +3,11 @@
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelISpecObject.h"
 
+class QelFeature;
+
 /// The feature operations as every feature has them, and the base of the extensions that change
-/// some. It keeps no state, so several extensions of one feature may derive from it.
+/// some. It keeps no state but where its feature is, so several extensions of one feature may
+/// derive from it.
 class QEL_API QelSpecObjectExt : public virtual QelISpecObject, public virtual LifeCycleObject {
   QEL_CLASS(QelSpecObjectExt, QelBaseUnknown);
 
@@ -34,4 +37,10 @@ class QEL_API QelSpecObjectExt : public virtual QelISpecObject, public virtual L
 
  protected:
   QelISpecAttrAccess& Attributes() const;
+
+ private:
+  QelFeature& Feature() const;
+
+  // Found at the first need: the whole that an extension belongs to never changes.
+  mutable QelFeature* feature_ = nullptr;
 };

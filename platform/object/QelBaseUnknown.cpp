@@ -72,11 +72,8 @@ void QelBaseUnknown::DeleteWhole() {
 
 void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& binding) {
   auto& extensions = Of(object).extensions;
-  // The cast is made again at each query rather than kept: an object has many extensions, and a
-  // short list is quicker to search.
   for (const Extension& extension : extensions) {
-    if (extension.meta != binding.implementation) continue;
-    return extension.instance ? extension.instance->CastTo(*extension.meta) : nullptr;
+    if (extension.meta == binding.implementation) return extension.served;
   }
   if (!binding.create) return nullptr;
 
@@ -88,13 +85,14 @@ void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& bind
   if (extensions.size() == extensions.capacity()) {
     extensions.reserve(std::max(type.extensionCount_, 2 * extensions.size()));
   }
-  extensions.push_back({binding.implementation, nullptr});
+  extensions.push_back({binding.implementation, nullptr, nullptr});
   type.extensionCount_ = extensions.size();
   void* room = Of(object).Place(type, binding.size, binding.alignment);
   objectBeingExtended = &object;
   QelBaseUnknown* instance = binding.create(room);
-  extensions[place].instance = instance;
-  return instance->CastTo(*binding.implementation);
+  void* served = instance->CastTo(*binding.implementation);
+  extensions[place] = {binding.implementation, instance, served};
+  return served;
 }
 
 namespace {
@@ -121,7 +119,7 @@ void QelObjectState::Destroy(QelObjectState* state) {
 void QelObjectState::CutLinks() {
   lifeline.Cut();
   subscriptions.Clear();
-  if (callbackManager) callbackManager->Clear();
+  callbackManager.Clear();
 }
 
 void QelObjectState::DestroyExtensions() {

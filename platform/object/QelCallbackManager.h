@@ -24,6 +24,7 @@ class QelCallbackManager {
   /// The event of a callback, or null once it is removed.
   QelCallbackEvent EventOf(QelCallback id) const;
   void Clear();
+  bool IsEmpty() const { return slots_.empty(); }
   void Dispatch(QelBaseUnknown& publisher, QelCallbackEvent event,
                 const QelNotification& notification);
 
@@ -57,7 +58,11 @@ class QelSubscriptions {
     QelCallback id;
   };
 
-  void Add(const Subscription& subscription) { subscriptions_.push_back(subscription); }
+  void Add(const Subscription& subscription) {
+    // Most subscribers hold a callback or two.
+    if (subscriptions_.empty()) subscriptions_.reserve(2);
+    subscriptions_.push_back(subscription);
+  }
 
   template <class Predicate>
   int RemoveIf(Predicate matches) {

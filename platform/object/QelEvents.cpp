@@ -13,8 +13,8 @@ using Subscription = QelSubscriptions::Subscription;
 QelCallback lastCallback = 0;
 
 QelCallbackManager* ManagerOf(const QelBaseUnknown* publisher) {
-  const QelObjectState* state = publisher ? QelObjectState::Find(*publisher) : nullptr;
-  return state ? state->callbackManager.get() : nullptr;
+  QelObjectState* state = publisher ? QelObjectState::Find(*publisher) : nullptr;
+  return state && !state->callbackManager.IsEmpty() ? &state->callbackManager : nullptr;
 }
 
 template <class Predicate>
@@ -29,13 +29,12 @@ QelCallback AddCallback(QelBaseUnknown* subscriber, QelBaseUnknown* publisher,
                         QelCallbackEvent event, QelCallbackFunction function) {
   if (!subscriber || !publisher || !event || !function) return 0;
   if (subscriber->IsNull() || publisher->IsNull()) return 0;
-  auto& manager = QelObjectState::Of(*publisher).callbackManager;
-  if (!manager) manager = std::make_unique<QelCallbackManager>();
+  QelCallbackManager& manager = QelObjectState::Of(*publisher).callbackManager;
   const QelCallback id = ++lastCallback;
-  manager->Add(id, event,
-               std::make_unique<QelCallbackManager::Entry>(
-                   QelCallbackManager::Entry{std::move(function), subscriber->GetImpl()}));
-  QelObjectState::Of(*subscriber).subscriptions.Add({manager.get(), id});
+  manager.Add(id, event,
+              std::make_unique<QelCallbackManager::Entry>(
+                  QelCallbackManager::Entry{std::move(function), subscriber->GetImpl()}));
+  QelObjectState::Of(*subscriber).subscriptions.Add({&manager, id});
   return id;
 }
 

@@ -16,6 +16,7 @@ struct QelObjectState {
   struct Extension {
     const QelMetaClass* meta;
     QelBaseUnknown* instance;  // Owned; null while its constructor runs.
+    void* served;              // The instance as `meta`, which queries answer.
   };
 
   static QelObjectState& Of(const QelBaseUnknown& object) {
@@ -46,7 +47,7 @@ struct QelObjectState {
 
   QelCompactList<Extension> extensions;
   QelLifeline lifeline;
-  std::unique_ptr<QelCallbackManager> callbackManager;
+  QelCallbackManager callbackManager;
   QelSubscriptions subscriptions;
 
  private:

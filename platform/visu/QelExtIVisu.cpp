@@ -83,9 +83,11 @@ void QelExtIVisu::SetGraphicAttribut(Qel2DRep& rep) {
   const QelIVisProperties_var properties = this;
   if (!properties) return;
 
-  QelVisPropertiesValues line;
-  GetLineGraphicAttribute(*properties, line);
-  SetLineGraphicAttribute(rep, QelVisPropertyType::All, line);
+  if (HasLineParts(rep)) {
+    QelVisPropertiesValues line;
+    GetLineGraphicAttribute(*properties, line);
+    SetLineGraphicAttribute(rep, QelVisPropertyType::All, line);
+  }
 
   const QelStoredVisProperties stored(this);
   QelVisPropertiesValues fill = stored.Read(QelVisGeometry::Fill);
@@ -98,6 +100,8 @@ void QelExtIVisu::SetGraphicAttribut(Qel2DRep& rep) {
     rep.SetGraphicAttributeSet(attributes);
   }
 }
+
+bool QelExtIVisu::HasLineParts(Qel2DRep&) { return true; }
 
 void QelExtIVisu::GetLineGraphicAttribute(QelIVisProperties& properties,
                                           QelVisPropertiesValues& values) {

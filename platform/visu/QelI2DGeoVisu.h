@@ -63,6 +63,9 @@ class QEL_API QelExtIVisu : public virtual QelI2DGeoVisu {
   /// Applies the object's graphic properties to a rep, as `GiveRep` does to each that it builds.
   void SetGraphicAttribut(Qel2DRep& rep);
 
+  /// Whether `SetLineGraphicAttribute` reaches a part of `rep`; the values are read only then. The
+  /// base answers yes.
+  virtual bool HasLineParts(Qel2DRep& rep);
   /// Reads the values for `SetLineGraphicAttribute`. The base reads only those that were written,
   /// so that a rep keeps the attributes it was built with.
   virtual void GetLineGraphicAttribute(QelIVisProperties& properties,

@@ -7,6 +7,30 @@
 
 using Codec = QelDrwTextRTFParserServices;
 
+namespace {
+
+// The copies of a text share its stored string until they are edited: that very string, when it
+// was the last parsed, gives its digest, runs and tables again without a second reading. Only a
+// string held elsewhere too can come back, so no other is kept.
+struct LastParse {
+  QelDrwTextRunCache::Shared stored;
+  std::size_t digest = 0;
+  QelListPtrQelDrwTextGroup runs;
+  QelDrwHeaderGroup header;
+  std::shared_ptr<const QelDrwHeaderGroup::Tables> tables;
+};
+
+LastParse& Last() {
+  static LastParse last;
+  return last;
+}
+
+bool IsLastParsed(const QelDrwTextRunCache::Shared& stored) {
+  return stored && Last().stored.get() == stored.get();
+}
+
+}  // namespace
+
 QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Load(const QelUnicodeString& stored) {
   LoadRuns(stored);
   return Resume();
@@ -42,7 +66,12 @@ QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Reload(const QelUnicodeString& st
 
 QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Reload(const Shared& stored) {
   if (!stored) return Reload(QelUnicodeString());
-  Mirror(stored);
+  if (IsLastParsed(stored)) {
+    mirrored_ = stored;
+    digest_ = Last().digest;
+  } else {
+    Mirror(stored);
+  }
   Parse();
   return runs_;
 }
@@ -75,24 +104,18 @@ void QelDrwTextRunCache::Mirror(Shared stored) {
 
 void QelDrwTextRunCache::Parse() {
   QelDrwHeaderGroup& header = *Codec::GetHeaderGroup();
-  // The copies of a text share its stored string until they are edited: that very string, when it
-  // was the last parsed, gives its runs and header again without a second reading. Only a string
-  // held elsewhere too can come back, so no other is kept.
-  struct LastParse {
-    Shared stored;
-    QelListPtrQelDrwTextGroup runs;
-    QelDrwHeaderGroup header;
-  };
-  static LastParse last;
-  if (last.stored && last.stored.get() == mirrored_.get()) {
+  LastParse& last = Last();
+  if (IsLastParsed(mirrored_)) {
     runs_ = last.runs;
     header = last.header;
-  } else {
-    header.Clean();
-    Codec::Parse(mirrored_.get(), &runs_);
-    if (mirrored_.UseCount() > 1) last = {mirrored_, runs_, header};
+    tables_ = last.tables;
+    stamp_ = header.NewStamp();
+    return;
   }
+  header.Clean();
+  Codec::Parse(mirrored_.get(), &runs_);
   KeepTables(header);
+  if (mirrored_.UseCount() > 1) last = {mirrored_, digest_, runs_, header, tables_};
 }
 
 void QelDrwTextRunCache::KeepTables(QelDrwHeaderGroup& header) {

@@ -196,7 +196,7 @@ class SelectedCells {
   /// The first cell of the block by `Interface`, when every cell of the table reads as it does.
   template <class Interface>
   QelHandle<Interface> AlikeFirstCell() {
-    if (QelFailed(Open()) || !QelDrwTableAlikeCells::Of(table_.Get())) return {};
+    if (!QelDrwTableAlikeCells::Of(table_.Get()) || QelFailed(Open())) return {};
     return Cell<Interface>(firstRow_, firstColumn_);
   }
 
@@ -301,13 +301,37 @@ QelResult QelDftSubTable::SetFrameContent(QelBaseUnknown* content) {
   return cells.Table().SetCellFrameContent(cells.FirstRow(), cells.FirstColumn(), content);
 }
 
+namespace {
+
+QelResult ReadParameter(QelIDrwText& text, const Parameter& parameter, int& value) {
+  return text.GetTextParameter(parameter, value);
+}
+QelResult ReadParameter(QelIDrwText& text, const Parameter& parameter, double& value) {
+  return text.GetTextDoubleParameter(parameter, value);
+}
+
+/// Whether the cells read alike and their first one reads `value` already, so that writing it
+/// would change none of them.
+template <class Value>
+bool AlikeCellsHold(SelectedCells& cells, const Parameter& parameter, Value value) {
+  const QelIDrwText_var first = cells.AlikeFirstCell<QelIDrwText>();
+  Value read{};
+  return first && ReadParameter(*first, parameter, read) == kQelOk && read == value;
+}
+
+}  // namespace
+
 QelResult QelDftSubTable::SetTextParameter(const Parameter& parameter, int value) {
-  return SelectedCells(this).WriteEach<QelIDrwText>(
+  SelectedCells cells(this);
+  if (AlikeCellsHold(cells, parameter, value)) return kQelOk;
+  return cells.WriteEach<QelIDrwText>(
       [&](QelIDrwText& cell) { return cell.SetTextParameter(parameter, value); });
 }
 
 QelResult QelDftSubTable::SetTextParameter(const Parameter& parameter, double value) {
-  return SelectedCells(this).WriteEach<QelIDrwText>(
+  SelectedCells cells(this);
+  if (AlikeCellsHold(cells, parameter, value)) return kQelOk;
+  return cells.WriteEach<QelIDrwText>(
       [&](QelIDrwText& cell) { return cell.SetTextDoubleParameter(parameter, value); });
 }
 

@@ -26,7 +26,6 @@
 #include "platform/system/QelScopedValue.h"
 #include "platform/visu/QelIDrwPrintable.h"
 #include "platform/visu/QelIVisProperties.h"
-#include "platform/visu/QelVisManager.h"
 
 namespace {
 
@@ -291,7 +290,7 @@ QelRef<Qel2DBagRep> QelDrwTableVisuExt::BuildCellRep(CellBuild& build,
     if (build.mode == Mode::Print) {
       if (const QelIDrwPrintable_var printable = text) rep = printable->GetPrintableRep();
     }
-    if (!QelCast<Qel2DBagRep>(rep.Get())) rep = QelVisManager::GetVisManager().BuildRep(text.Get());
+    if (!QelCast<Qel2DBagRep>(rep.Get()) && visu) rep = visu->GiveRep();
   }
   return QelCast<Qel2DBagRep>(rep.Get());
 }
@@ -373,6 +372,14 @@ void QelDrwTableVisuExt::RedrawLeaders(QelDrwTable2DBagRep& rep) {
   for (const QelRef<Qel2DRep>& child : rep.GetChildren()) {
     if (auto* leader = QelCast<QelDrwLeaderRep>(child.Get())) leader->ApplyVisProperties(values);
   }
+}
+
+void QelDrwTableVisuExt::GetLineGraphicAttribute(QelIVisProperties& properties,
+                                                 QelVisPropertiesValues& values) {
+  using enum QelVisPropertyType;
+  QelVisPropertiesValues lines;
+  properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines, QelVisSubElement::Shapes);
+  for (const auto type : {Color, LineType, Width}) values.Merge(lines, type);
 }
 
 QelResult QelDrwTableVisuExt::DecodeGraphic(QelPickPath& picked, QelPathElement& path) {

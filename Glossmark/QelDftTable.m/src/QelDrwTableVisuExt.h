@@ -62,6 +62,10 @@ class GLOSSMARK_API QelDrwTableVisuExt : public QelDrwAnnotWithLeadVisuExt,
   /// A table rep for a ditto, placed under the ditto's matrix.
   QelRef<Qel2DRep> BuildPlacedDittoRep(Mode mode, const DittoContext& ditto);
 
+  /// The table's own lines, read without the cells: whether their colours agree with the table's
+  /// changes nothing that is drawn.
+  void GetLineGraphicAttribute(QelIVisProperties& properties,
+                               QelVisPropertiesValues& values) override;
   QelResult AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) override;
   void RemoveLeaderReps(Qel2DBagRep& bag, int count) override;
   int GetAnnotationVersion() override;

@@ -171,6 +171,11 @@ void QelDrwTextVisuExt::UnreferenceRep() {
   if (QEL_CHECK_HANDLE(content)) QEL_CHECK(content->ReleaseRep() == kQelOk);
 }
 
+bool QelDrwTextVisuExt::HasLineParts(Qel2DRep& rep) {
+  const auto* bag = QelCast<Qel2DBagRep>(&rep);
+  return bag && bag->GetChildCount() >= kPositionAfterText;
+}
+
 void QelDrwTextVisuExt::SetLineGraphicAttribute(Qel2DRep& rep, Type type,
                                                 const QelVisPropertiesValues& values) {
   const auto* bag = QelCast<Qel2DBagRep>(&rep);

@@ -58,7 +58,8 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
   /// The text, its frame and its leaders. None when the layout fails.
   virtual QelRef<Qel2DRep> BuildTextRep(const QelDrwTextBuildOptions& options);
 
-  /// These two reach the frame and the leaders, never the characters.
+  /// These reach the frame and the leaders, never the characters.
+  bool HasLineParts(Qel2DRep& rep) override;
   void SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
                                const QelVisPropertiesValues& values) override;
   void SetMeshGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
