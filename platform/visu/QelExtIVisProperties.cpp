@@ -11,8 +11,7 @@ QelResult QelExtIVisProperties::GetPropertiesAtt(QelVisPropertiesValues& values,
                                                  QelVisPropertyType type, QelVisGeometry geometry,
                                                  QelVisSubElement sub) {
   const QelStoredVisProperties stored(this);
-  QelVisPropertiesValues own = stored.Read(geometry);
-  if (sub != QelVisSubElement::Whole) own.Merge(stored.Read(geometry, sub));
+  const QelVisPropertiesValues own = stored.ReadOver(geometry, sub);
 
   QelVisPropertiesValues standard;
   GetStandardProperties(standard, type, geometry);

@@ -90,8 +90,8 @@ void QelExtIVisu::SetGraphicAttribut(Qel2DRep& rep) {
   }
 
   const QelStoredVisProperties stored(this);
-  QelVisPropertiesValues fill = stored.Read(QelVisGeometry::Fill);
-  fill.Merge(stored.Read(QelVisGeometry::Fill, QelVisSubElement::FrameFill));
+  const QelVisPropertiesValues fill =
+      stored.ReadOver(QelVisGeometry::Fill, QelVisSubElement::FrameFill);
   if (fill.color || fill.opacity) SetMeshGraphicAttribute(rep, QelVisPropertyType::All, fill);
 
   if (!stored.Read().shown.value_or(true)) {

@@ -54,17 +54,28 @@ void Store(QelRawCollint& list, int tag, int code) {
 
 QelVisPropertiesValues QelStoredVisProperties::Read(QelVisGeometry geometry,
                                                     QelVisSubElement sub) const {
+  return ReadOver(geometry, sub, sub);
+}
+
+QelVisPropertiesValues QelStoredVisProperties::ReadOver(QelVisGeometry geometry,
+                                                        QelVisSubElement sub,
+                                                        QelVisSubElement under) const {
   QelVisPropertiesValues values;
+  QelVisPropertiesValues over;
   if (!access_) return values;
   const QelRawCollint& list = access_->GetIntegers(ListKey());
-  const int place = PlaceOf(geometry, sub);
+  const int place = PlaceOf(geometry, under);
+  const int overPlace = PlaceOf(geometry, sub);
   for (int position = 1; position < list.Size(); position += 2) {
-    if (kProperty.With(list[position], 0) != place) continue;
+    const int tagPlace = kProperty.With(list[position], 0);
+    if (tagPlace != place && tagPlace != overPlace) continue;
     const QelVisPropertyType stored{kProperty.Read(list[position])};
-    ForEachProperty(values, [&](QelVisPropertyType property, auto& value) {
-      if (property == stored) Decode(list[position + 1], value);
-    });
+    ForEachProperty(tagPlace == place ? values : over,
+                    [&](QelVisPropertyType property, auto& value) {
+                      if (property == stored) Decode(list[position + 1], value);
+                    });
   }
+  if (overPlace != place) values.Merge(over);
   return values;
 }
 

@@ -15,6 +15,9 @@ class QelStoredVisProperties {
   /// Exactly what was written there.
   QelVisPropertiesValues Read(QelVisGeometry geometry = QelVisGeometry::Lines,
                               QelVisSubElement sub = QelVisSubElement::Whole) const;
+  /// What was written for `under`, with what was written for `sub` over it, in one reading.
+  QelVisPropertiesValues ReadOver(QelVisGeometry geometry, QelVisSubElement sub,
+                                  QelVisSubElement under = QelVisSubElement::Whole) const;
   /// Marks the feature's rep stale when it changes a value.
   QelResult Write(const QelVisPropertiesValues& values,
                   QelVisPropertyType type = QelVisPropertyType::All,
