@@ -10,6 +10,7 @@
 #include "platform/annotation/QelIAnnBOM.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/feature/QelISpecObject.h"
+#include "platform/visu/QelIVisProperties.h"
 #include "tests/table/TableModelFixture.h"
 
 namespace {
@@ -276,6 +277,12 @@ TEST_F(TableModelEditsTest, ASplitMovesTheLowerRowsIntoANewTableWithTheSameSetti
   const QelIDrwTableModel_var model = table;
   table->SetAnchorPoint(5);
   model->SetBlanking(2);
+  // Red lines round texts of the standard black: the piece takes the lines, its texts keep theirs.
+  constexpr QelColor kRed{200, 0, 0};
+  constexpr auto kColor = QelVisPropertyType::Color;
+  constexpr auto kLines = QelVisGeometry::Lines;
+  QelIVisProperties_var(table)->SetPropertiesAtt({.color = kRed}, kColor, kLines,
+                                                 QelVisSubElement::Shapes);
   QelBaseUnknown_var created;
   EXPECT_EQ(model->SplitTable(1, created), kQelFail);
   EXPECT_EQ(model->SplitTable(11, created), kQelFail);
@@ -302,6 +309,16 @@ TEST_F(TableModelEditsTest, ASplitMovesTheLowerRowsIntoANewTableWithTheSameSetti
   QelIDrwAnnotation_var(lower)->GetPosition(x, y);
   EXPECT_EQ(x, 100);
   EXPECT_EQ(y, 50);
+  QelVisPropertiesValues lines;
+  QelIVisProperties_var(lower)->GetPropertiesAtt(lines, kColor, kLines, QelVisSubElement::Shapes);
+  EXPECT_EQ(lines.color, kRed);
+  QelListValQelBaseUnknown_var cells;
+  lower->GetCells(cells);
+  for (const QelBaseUnknown_var& cell : cells) {
+    QelVisPropertiesValues text;
+    QelIVisProperties_var(cell)->GetPropertiesAtt(text, kColor, kLines);
+    EXPECT_EQ(text.color, kQelBlack);
+  }
 }
 
 /// A table of a bill of material: a title row, then one row for each of items 1 to 20.

@@ -84,9 +84,12 @@ QelResult CopyTableProperties(QelBaseUnknown* from, QelBaseUnknown* to) {
   const QelIVisProperties_var fromLook = from;
   const QelIVisProperties_var toLook = to;
   QEL_REQUIRE_HANDLE(fromLook && toLook);
+  // The table's own lines: its cells keep their texts' looks.
   QelVisPropertiesValues values;
-  fromLook->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
-  toLook->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
+  fromLook->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                             QelVisSubElement::Shapes);
+  toLook->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                           QelVisSubElement::Shapes);
 
   const QelIDrwTableModel_var fromModel = from;
   const QelIDrwTableModel_var toModel = to;
@@ -267,13 +270,14 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   const Items moved = ItemsOf(*lower);
   CheckItemRange(*table);
   CheckItemRange(*lower);
+  CopyTableProperties(feature, created.Get());
+  out = created;
   if (bom && QelFailed(SplitItems(*items, *createdItems, bom.Get(), whole, kept, moved))) {
     // The bill refused a piece: the table takes its rows back, as they were, and the piece goes.
     WriteBack(feature, original.Get(), true, result);
     QelDeleteFeature(created);
+    out = nullptr;
     return kQelFail;
   }
-  CopyTableProperties(feature, created.Get());
-  out = created;
   return result;
 }
