@@ -159,6 +159,11 @@ class Episode {
     if (!target) return;
     const std::function<QelResult(I&)> choices[] = {calls...};
     const int choice = dice_.Below(sizeof...(calls));
+    // A target that an earlier step left stale may bring itself up to date as the call reads it:
+    // that is not the call's change.
+    if (const QelISpecObject_var feature = target_; feature && !feature->IsUpToDate()) {
+      feature->Update();
+    }
     const std::string before = DescribeStoredData(target_);
     if (QelFailed(choices[choice](*target))) {
       EXPECT_EQ(DescribeStoredData(target_), before) << typeid(I).name() << ", call " << choice;
