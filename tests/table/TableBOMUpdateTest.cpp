@@ -84,6 +84,16 @@ TEST_F(BomUpdate, ATableOfAProductShowsItsSectionAndRecapitulationAtEachBuild) {
   EXPECT_EQ(Column(table, 2).back(), "P4");
 }
 
+TEST_F(BomUpdate, ACallOutsideTheTablesOwnRefreshShowsTheBillOnce) {
+  MakeAssembly(3);
+  const QelIDftTable_var table = OneCell();
+  ASSERT_EQ(table->AddPSLink(root.Get()), kQelOk);
+  QelISpecObject_var(table)->Update();
+  EXPECT_EQ(QelDrwTableServices::CalledFromUpdate(table.Get()), kQelOk);
+  ExpectBill(table, "ASM", {"P1", "P2", "P3"});
+  EXPECT_EQ(Tables(), 2);
+}
+
 TEST_F(BomUpdate, ATableInAViewGeneratedFromAProductShowsThatProductsBill) {
   // The document's first root is the assembly; the view is generated from a second root.
   MakeAssembly(2);

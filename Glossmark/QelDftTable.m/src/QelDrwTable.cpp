@@ -139,21 +139,18 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
   QelResult ApplySpecificScale(double scale, bool onlyIfScaled) override;
 
  private:
-  /// Refreshes a table that shows a product or a table association from it, once at a time;
-  /// false when the refresh removed the table.
+  /// Refreshes a table that shows a product or a table association from it; false when the
+  /// refresh removed the table.
   bool Refresh(QelIDftTable& table) {
-    static std::set<QelBaseUnknown*> refreshing;
     QelListValQelBaseUnknown_var links;
     table.GetPSLinks(links);
     const QelISpecObject_var feature = this;
-    if (links.IsEmpty() || !feature || refreshing.contains(feature->GetImpl())) return true;
-    refreshing.insert(feature->GetImpl());
+    if (links.IsEmpty() || !feature) return true;
     if (QelIProduct_var(links[1])) {
       QelDrwTableServices::CalledFromUpdate(&table);
     } else if (QelIDrwTableAssociation_var(links[1])) {
       QelDrwTableServices::UpDateAssociativeTable(&table);
     }
-    refreshing.erase(feature->GetImpl());
     return bool(feature->GetFeatContainer());
   }
 

@@ -196,6 +196,32 @@ QelResult FillFromAssociation(BOMData& block, QelIDftTable& table,
   return MakePiece(titles, cells.Get(), columns, output, block);
 }
 
+/// Marks a table as being refreshed while it lives. The refresh changes the table, and the
+/// table's own build then asks for a refresh again: that one finds the mark and does nothing.
+class RefreshMark {
+ public:
+  explicit RefreshMark(QelIDftTable& table)
+      : feature_(QelISpecObject_var(&table)), taken_(!feature_ || Marked().insert(Key()).second) {}
+  ~RefreshMark() {
+    if (feature_ && taken_) Marked().erase(Key());
+  }
+  RefreshMark(const RefreshMark&) = delete;
+  RefreshMark& operator=(const RefreshMark&) = delete;
+
+  /// False when a refresh of the same table is already under way.
+  bool Taken() const { return taken_; }
+
+ private:
+  const QelBaseUnknown* Key() const { return feature_->GetImpl(); }
+  static std::set<const QelBaseUnknown*>& Marked() {
+    static std::set<const QelBaseUnknown*> marked;
+    return marked;
+  }
+
+  QelISpecObject_var feature_;
+  bool taken_;
+};
+
 }  // namespace
 
 QelResult QelDrwTableServices::CalledFromUpdate(QelIDftTable* table) {
@@ -203,6 +229,8 @@ QelResult QelDrwTableServices::CalledFromUpdate(QelIDftTable* table) {
   block.positionChecks = 1;
   block.rowsPerPiece = kBOMRowsPerPiece;
   if (!table) return kQelFail;
+  const RefreshMark mark(*table);
+  if (!mark.Taken()) return kQelOk;
   QelListValQelBaseUnknown_var links;
   table->GetPSLinks(links);
   if (links.IsEmpty()) return kQelFail;
@@ -245,6 +273,8 @@ QelResult QelDrwTableServices::CalledFromUpdate(QelIDftTable* table) {
 
 QelResult QelDrwTableServices::UpDateAssociativeTable(QelIDftTable* table) {
   if (!table) return kQelFail;
+  const RefreshMark mark(*table);
+  if (!mark.Taken()) return kQelOk;
   BOMData block;
   if (!block.view) block.view = ViewOf(table);
   const QelResult removed = RemoveFollowingPieces(*table, kQelFail);
