@@ -95,7 +95,7 @@ bool QelDrwTextVisuExt::IsDrawable(const QelDrwTextBuildOptions& options,
 
 void QelDrwTextVisuExt::FillAttributes(QelDrwComplexTextVisuData& data) {
   QelDrwFrameData& frame = data.frameData;
-  GetLeaderGraphicAttribute(frame.textAttributes);
+  GetTextAttributes(data.version, frame.textAttributes);
   if (!frame.filled || frame.type == QelDrwFrameType::None) return;
 
   frame.fillAttributes = frame.textAttributes;

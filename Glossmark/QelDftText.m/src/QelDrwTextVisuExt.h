@@ -65,9 +65,8 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
   void SetMeshGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
                                const QelVisPropertiesValues& values) override;
 
-  QelResult GetLeaderGraphicAttribute(QelGraphicAttributeSet& attributes) override;
-  /// That of the shapes, whatever the version.
-  QelResult GetLeaderColor(QelGraphicAttributeSet& attributes) override;
+  /// The colour is that of the shapes, whatever the version; the priority that of texts.
+  QelResult GetLeaderGraphicAttribute(QelGraphicAttributeSet& attributes) final;
   /// In ISO and JIS the leader of an unframed text goes on to underline it.
   QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override;
   double GetLeaderGap(QelDrwStandardCode standard) override;
@@ -92,6 +91,8 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
                                 const QelDrwTextBuildOptions& options);
   bool IsDrawable(const QelDrwTextBuildOptions& options, QelIDftAnnDataFromStd_var& standard);
   void FillAttributes(QelDrwComplexTextVisuData& data);
+  /// `GetLeaderGraphicAttribute` for the version that the caller has read.
+  QelResult GetTextAttributes(int version, QelGraphicAttributeSet& attributes);
   void MoveRep(QelDrwCpxText2DBagRep& bag, const Qel3x3Matrix& position);
   QelVisPropertiesValues GetFrameLineValues(QelVisPropertyType type, QelVisPropertiesValues values);
   QelRef<Qel2DRep> BuildInDitto(QelBaseUnknown* context, const Qel3x3Matrix& matrix, int level,
