@@ -7,6 +7,9 @@
 class QelAnnFrameContentBehavior;
 class QelDrwCpxText2DBagRep;
 class QelIAnnFrameContentManager;
+class QelIDrwPrivateText;
+class QelIDrwText;
+class QelListPtrQelDrwTextGroup;
 class QelIView;
 struct QelDrwAnnotationVisuData;
 struct QelDrwComplexTextVisuData;
@@ -85,10 +88,18 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
                                                     bool framed);
 
  private:
-  /// `FillVisuData` with the standard that the caller has already read.
-  static QelResult FillVisuData(QelBaseUnknown* feature, const QelIDftAnnDataFromStd* standard,
+  /// A text that `FillVisuData` reads, with the interfaces that it reads it by.
+  struct TextAccess {
+    QelBaseUnknown* feature;
+    QelIDrwText& text;
+    QelIDrwPrivateText& privateText;
+  };
+  /// `FillVisuData` with the interfaces and the standard that the caller has already found. Gives
+  /// the runs that it read, which are not empty.
+  static QelResult FillVisuData(const TextAccess& access, const QelIDftAnnDataFromStd* standard,
                                 QelDrwComplexTextVisuData& data, bool full,
-                                const QelDrwTextBuildOptions& options);
+                                const QelDrwTextBuildOptions& options,
+                                QelListPtrQelDrwTextGroup*& runs);
   bool IsDrawable(const QelDrwTextBuildOptions& options, QelIDftAnnDataFromStd_var& standard);
   void FillAttributes(QelDrwComplexTextVisuData& data);
   /// `GetLeaderGraphicAttribute` for the version that the caller has read.

@@ -185,41 +185,46 @@ QelResult QelDrwTextVisuExt::FillVisuData(QelBaseUnknown* feature, Data& data, b
   const QelIDftElementWithStandard_var element = feature;
   QEL_REQUIRE_HANDLE(element);
   const QelIDftAnnDataFromStd_var standard = element->GetStandard();
-  return FillVisuData(feature, standard.Get(), data, full, options);
-}
-
-QelResult QelDrwTextVisuExt::FillVisuData(QelBaseUnknown* feature,
-                                          const QelIDftAnnDataFromStd* standard, Data& data,
-                                          bool full, const QelDrwTextBuildOptions& options) {
-  QEL_REQUIRE_POINTER(feature);
   const QelIDrwText_var text = feature;
   const QelIDrwPrivateText_var privateText = feature;
   QEL_REQUIRE_HANDLE(text && privateText);
   QelListPtrQelDrwTextGroup* runs = nullptr;
-  privateText->GetListOfGroup(runs);
+  return FillVisuData({feature, *text, *privateText}, standard.Get(), data, full, options, runs);
+}
+
+QelResult QelDrwTextVisuExt::FillVisuData(const TextAccess& access,
+                                          const QelIDftAnnDataFromStd* standard, Data& data,
+                                          bool full, const QelDrwTextBuildOptions& options,
+                                          QelListPtrQelDrwTextGroup*& runs) {
+  QelBaseUnknown* const feature = access.feature;
+  QelIDrwText& text = access.text;
+  QelIDrwPrivateText& privateText = access.privateText;
+  QEL_REQUIRE_POINTER(feature);
+  runs = nullptr;
+  privateText.GetListOfGroup(runs);
   QEL_REQUIRE_POINTER(runs);
   QEL_REQUIRE(!runs->IsEmpty());
 
-  privateText->GetVersion(data.version);
+  privateText.GetVersion(data.version);
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(feature);
   data.solveApplicativeValues = options.solveApplicativeValues;
   data.frameData.standard = QelDrwFrameStandard::Iso;
-  ReadSettings(*text, data);
-  if (IsInTable(*privateText)) {
+  ReadSettings(text, data);
+  if (IsInTable(privateText)) {
     data.annotationKind = Kind::Text;
     data.blankingDisplay = QelDrwBlankingDisplay::None;
-    ReadWrapping(*text, data);
+    ReadWrapping(text, data);
     return kQelOk;
   }
 
   data.annotationKind = KindOf(feature, data);
-  data.blankingDisplay = BlankingOf(*text);
-  Read(*text, Parameter::Mirroring, data.mirror);
-  Read(*text, Parameter::FixedScale, data.fixedScale);
-  if (full) ReadShape(*text, standard, data);
+  data.blankingDisplay = BlankingOf(text);
+  Read(text, Parameter::Mirroring, data.mirror);
+  Read(text, Parameter::FixedScale, data.fixedScale);
+  if (full) ReadShape(text, standard, data);
   if (options.dittoLevel.value_or(0) < kQelFirstDittoLevelWithoutViewScale) ReadView(feature, data);
-  TurnToBeRead(*text, *privateText, data);
-  text->GetTextBoxDisplay(data.textBoxDisplay);
+  TurnToBeRead(text, privateText, data);
+  text.GetTextBoxDisplay(data.textBoxDisplay);
   ReadPriorities(data);
   if (standard) data.frameData.standard = FrameStandardOf(feature, standard->GetName());
   return kQelOk;
