@@ -84,8 +84,8 @@ QelVisPropertiesValues QelStoredVisProperties::ReadOver(QelVisGeometry geometry,
                                                         QelVisSubElement sub,
                                                         QelVisSubElement under) const {
   QelVisPropertiesValues values;
-  if (!access_) return values;
-  const std::vector<int>& list = access_->GetIntegers(ListKey()).Items();
+  if (!feature_) return values;
+  const std::vector<int>& list = feature_->GetIntegers(ListKey()).Items();
   if (list.empty()) return values;
   QelVisPropertiesValues over;
   const int place = PlaceOf(geometry, under);
@@ -103,17 +103,17 @@ QelVisPropertiesValues QelStoredVisProperties::ReadOver(QelVisGeometry geometry,
 QelResult QelStoredVisProperties::Write(const QelVisPropertiesValues& values,
                                         QelVisPropertyType type, QelVisGeometry geometry,
                                         QelVisSubElement sub) {
-  const QelISpecObject_var feature = access_;
+  const QelISpecObject_var feature = feature_;
   if (feature.IsNull()) return kQelFail;
 
-  QelRawCollint list = access_->GetIntegers(ListKey());
+  QelRawCollint list = feature_->GetIntegers(ListKey());
   ForEachProperty(values, [&](QelVisPropertyType property, const auto& value) {
     if (!value || !QelIncludes(type, property)) return;
     Store(list, kProperty.With(PlaceOf(geometry, sub), static_cast<int>(property)), Encode(*value));
   });
-  if (list == access_->GetIntegers(ListKey())) return kQelOk;
+  if (list == feature_->GetIntegers(ListKey())) return kQelOk;
 
-  QEL_TRY(access_->SetIntegers(feature->AddAttribute(ListKey()), std::move(list)));
+  QEL_TRY(feature_->SetIntegers(feature->AddAttribute(ListKey()), std::move(list)));
   if (const QelI2DGeoVisu_var visu = feature) visu->SetRepNotUpToDate();
   return kQelOk;
 }
