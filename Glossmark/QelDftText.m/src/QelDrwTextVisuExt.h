@@ -46,7 +46,8 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
   static const QelIDftAnnDataFromStd* _SharedStandard;
 
   /// Reads from a text all that shapes its layout. Unless `full`, wrapping, blanking margin, frame
-  /// and orientation keep their defaults.
+  /// and orientation keep their defaults; without superscripts and subscripts, so do the settings
+  /// of scripts.
   static QelResult FillVisuData(QelBaseUnknown* feature, QelDrwComplexTextVisuData& data, bool full,
                                 const QelDrwTextBuildOptions& options = {});
   /// The angle and the scale of the view that an annotation is shown in: those of its make-up, or

@@ -1,5 +1,7 @@
 // From the attributes of a text, its standard and its view to the parameters of its layout.
 
+#include <algorithm>
+
 #include "QelDrwComplexTextVisuData.h"
 #include "QelDrwTextCommon.h"
 #include "QelDrwTextVisuExt.h"
@@ -44,21 +46,31 @@ void Read(QelIDrwText& text, Parameter parameter, Coded& field) {
   field = static_cast<Coded>(value);
 }
 
-void ReadSettings(QelIDrwText& text, Data& data) {
+bool HasScripts(const QelListPtrQelDrwTextGroup& runs) {
+  return std::ranges::any_of(runs, [](const QelDrwTextGroup& run) {
+    return run.Format().Has(QelDrwRunFormat::kSuperscript) ||
+           run.Format().Has(QelDrwRunFormat::kSubscript);
+  });
+}
+
+void ReadSettings(QelIDrwText& text, const QelListPtrQelDrwTextGroup& runs, Data& data) {
   QelMathPoint2D position;
   text.GetPosition(position.x, position.y);
   data.positionX = static_cast<float>(position.x);
   data.positionY = static_cast<float>(position.y);
   Read(text, Parameter::LineSpacing, data.lineSpacing);
   Read(text, Parameter::CharacterSlant, data.charSlant);
-  Read(text, Parameter::SuperscriptOffset, data.supOffset);
-  Read(text, Parameter::SubscriptOffset, data.subOffset);
-  Read(text, Parameter::SuperscriptSize, data.supSize);
-  Read(text, Parameter::SubscriptSize, data.subSize);
+  // How scripts are placed, sized and stacked shapes only a text that has them.
+  if (HasScripts(runs)) {
+    Read(text, Parameter::SuperscriptOffset, data.supOffset);
+    Read(text, Parameter::SubscriptOffset, data.subOffset);
+    Read(text, Parameter::SuperscriptSize, data.supSize);
+    Read(text, Parameter::SubscriptSize, data.subSize);
+    Read(text, Parameter::BackField, data.stackScripts);
+  }
   Read(text, Parameter::LineSpacingMode, data.lineSpacingMode);
   Read(text, Parameter::SubTextFrame, data.subTextFrame);
   Read(text, Parameter::FontPitch, data.glyphMode);
-  Read(text, Parameter::BackField, data.stackScripts);
   text.GetAnchorPoint(data.anchorPoint);
 }
 
@@ -209,7 +221,7 @@ QelResult QelDrwTextVisuExt::FillVisuData(const TextAccess& access,
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(feature);
   data.solveApplicativeValues = options.solveApplicativeValues;
   data.frameData.standard = QelDrwFrameStandard::Iso;
-  ReadSettings(text, data);
+  ReadSettings(text, *runs, data);
   if (IsInTable(privateText)) {
     data.annotationKind = Kind::Text;
     data.blankingDisplay = QelDrwBlankingDisplay::None;
