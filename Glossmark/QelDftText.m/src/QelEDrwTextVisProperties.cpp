@@ -121,8 +121,9 @@ QelResult QelEDrwTextVisProperties::GetStandardProperties(QelVisPropertiesValues
     Base::GetStandardProperties(values, type, geometry);
   }
   const QelColor color = IsFrameFill(type, geometry) ? kQelWhite : kQelBlack;
-  values.Merge({.color = color.WithAlpha(0), .lineType = kQelSolidLine, .width = kQelThinLine},
-               type);
+  if (QelIncludes(type, Type::Color)) values.color = color.WithAlpha(0);
+  if (QelIncludes(type, Type::LineType)) values.lineType = kQelSolidLine;
+  if (QelIncludes(type, Type::Width)) values.width = kQelThinLine;
   return kQelStandardValue;
 }
 
