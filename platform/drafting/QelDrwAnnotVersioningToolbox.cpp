@@ -1,6 +1,6 @@
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 
-#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelFeature.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
 namespace {
@@ -15,7 +15,8 @@ QelDrwCurrentVersions& QelDrwAnnotVersioningToolbox::Current() {
 }
 
 bool QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(QelBaseUnknown* feature) {
-  const QelISpecAttrAccess_var attributes = feature;
+  // Every text asks this as it is drawn: the feature itself answers without a query.
+  const QelFeature* attributes = QelFeature::Of(feature);
   return attributes && attributes->GetBoolean(kTTCLinking);
 }
 

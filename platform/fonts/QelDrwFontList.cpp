@@ -1,6 +1,19 @@
 #include "platform/fonts/QelDrwFontList.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+/// Equality unit by unit, as one comparison of memory: a name is looked up for every text drawn.
+bool SameName(const QelUnicodeString& name, const QelUnicodeString& other) {
+  const std::u16string_view units = name.View();
+  const std::u16string_view otherUnits = other.View();
+  return units.size() == otherUnits.size() &&
+         std::memcmp(units.data(), otherUnits.data(), units.size() * sizeof(char16_t)) == 0;
+}
+
+}  // namespace
 
 // The default font comes first, and the regular variant leads its family.
 QelDrwFontList::QelDrwFontList()
@@ -12,7 +25,14 @@ QelDrwFontList::QelDrwFontList()
           {u"DraftB.TTF", kQelTrueTypeFamilyName, QelFontType::TrueType, QelFontStyle::Bold},
           {u"DraftI.TTF", kQelTrueTypeFamilyName, QelFontType::TrueType, QelFontStyle::Italic},
           {u"DraftBI.TTF", kQelTrueTypeFamilyName, QelFontType::TrueType, QelFontStyle::BoldItalic},
-      } {}
+      } {
+  families_.reserve(fonts_.size());
+  for (const QelFont& font : fonts_) {
+    families_.push_back(IndexOf(std::ranges::find_if(fonts_, [&](const QelFont& leader) {
+      return SameName(leader.GetShortName(), font.GetShortName());
+    })));
+  }
+}
 
 const QelDrwFontList* QelDrwFontList::sGetDrwFontList() {
   static const QelDrwFontList list;
@@ -41,17 +61,22 @@ QelFontType QelDrwFontList::Type(const QelUnicodeString& name) const {
 
 const QelFont* QelDrwFontList::Find(const QelUnicodeString& name) const {
   const auto found = std::ranges::find_if(fonts_, [&](const QelFont& font) {
-    return font.GetShortName() == name || font.GetName() == name;
+    return SameName(font.GetShortName(), name) || SameName(font.GetName(), name);
   });
   return found == fonts_.end() ? nullptr : &*found;
 }
 
 int QelDrwFontList::Variant(const QelUnicodeString& name, bool bold, bool italic) const {
   const QelFont* relative = Find(name);
-  return IndexOf(std::ranges::find_if(fonts_, [&](const QelFont& font) {
-    return relative && font.IsBold() == bold && font.IsItalic() == italic &&
-           font.GetShortName() == relative->GetShortName();
-  }));
+  if (!relative) return -1;
+  const int family = families_[static_cast<std::size_t>(relative - fonts_.data())];
+  for (std::size_t index = 0; index < fonts_.size(); ++index) {
+    const QelFont& font = fonts_[index];
+    if (families_[index] == family && font.IsBold() == bold && font.IsItalic() == italic) {
+      return static_cast<int>(index);
+    }
+  }
+  return -1;
 }
 
 int QelDrwFontList::IndexOf(std::vector<QelFont>::const_iterator font) const {

@@ -47,4 +47,6 @@ class QEL_API QelDrwFontList {
   int IndexOf(std::vector<QelFont>::const_iterator font) const;
 
   std::vector<QelFont> fonts_;
+  /// For each font, the index of the one that leads its family.
+  std::vector<int> families_;
 };

@@ -10,12 +10,10 @@ QelResult QelExtIVisProperties::SetPropertiesAtt(const QelVisPropertiesValues& v
 QelResult QelExtIVisProperties::GetPropertiesAtt(QelVisPropertiesValues& values,
                                                  QelVisPropertyType type, QelVisGeometry geometry,
                                                  QelVisSubElement sub) {
-  const QelStoredVisProperties stored(this);
-  const QelVisPropertiesValues own = stored.ReadOver(geometry, sub);
-
-  QelVisPropertiesValues standard;
-  GetStandardProperties(standard, type, geometry);
-  values.Merge(standard, type);
+  // The standard properties are written over those of that type, which the stored ones then
+  // override.
+  GetStandardProperties(values, type, geometry);
+  const QelVisPropertiesValues own = QelStoredVisProperties(this).ReadOver(geometry, sub);
   return values.Merge(own, type) ? kQelOk : kQelStandardValue;
 }
 

@@ -17,6 +17,7 @@ class QelIVisProperties : public virtual QelBaseUnknown {
   virtual QelResult GetPropertiesAtt(QelVisPropertiesValues& values, QelVisPropertyType type,
                                      QelVisGeometry geometry,
                                      QelVisSubElement sub = QelVisSubElement::Whole) = 0;
+  /// Writes the standard values of that type and leaves the others, like `GetPropertiesAtt`.
   /// Answers kQelStandardValue.
   virtual QelResult GetStandardProperties(QelVisPropertiesValues& values, QelVisPropertyType type,
                                           QelVisGeometry geometry) = 0;

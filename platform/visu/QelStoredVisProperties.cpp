@@ -40,6 +40,29 @@ void Decode(int code, std::optional<QelColor>& color) {
   color = QelColor::FromWord(static_cast<std::uint32_t>(code));
 }
 
+/// Sets the property that `property` names; an unknown one is left out.
+void DecodeInto(QelVisPropertiesValues& values, QelVisPropertyType property, int code) {
+  using enum QelVisPropertyType;
+  switch (property) {
+    case Color:
+      return Decode(code, values.color);
+    case Opacity:
+      return Decode(code, values.opacity);
+    case LineType:
+      return Decode(code, values.lineType);
+    case Width:
+      return Decode(code, values.width);
+    case Layer:
+      return Decode(code, values.layer);
+    case Show:
+      return Decode(code, values.shown);
+    case Pick:
+      return Decode(code, values.pickable);
+    case All:
+      return;
+  }
+}
+
 void Store(QelRawCollint& list, int tag, int code) {
   for (int position = 1; position < list.Size(); position += 2) {
     if (list[position] != tag) continue;
@@ -61,19 +84,17 @@ QelVisPropertiesValues QelStoredVisProperties::ReadOver(QelVisGeometry geometry,
                                                         QelVisSubElement sub,
                                                         QelVisSubElement under) const {
   QelVisPropertiesValues values;
+  if (!feature_) return values;
+  const std::vector<int>& list = feature_->GetIntegers(ListKey()).Items();
+  if (list.empty()) return values;
   QelVisPropertiesValues over;
-  if (!access_) return values;
-  const QelRawCollint& list = access_->GetIntegers(ListKey());
   const int place = PlaceOf(geometry, under);
   const int overPlace = PlaceOf(geometry, sub);
-  for (int position = 1; position < list.Size(); position += 2) {
-    const int tagPlace = kProperty.With(list[position], 0);
+  for (std::size_t tag = 0; tag + 1 < list.size(); tag += 2) {
+    const int tagPlace = kProperty.With(list[tag], 0);
     if (tagPlace != place && tagPlace != overPlace) continue;
-    const QelVisPropertyType stored{kProperty.Read(list[position])};
-    ForEachProperty(tagPlace == place ? values : over,
-                    [&](QelVisPropertyType property, auto& value) {
-                      if (property == stored) Decode(list[position + 1], value);
-                    });
+    DecodeInto(tagPlace == place ? values : over, QelVisPropertyType{kProperty.Read(list[tag])},
+               list[tag + 1]);
   }
   if (overPlace != place) values.Merge(over);
   return values;
@@ -82,17 +103,17 @@ QelVisPropertiesValues QelStoredVisProperties::ReadOver(QelVisGeometry geometry,
 QelResult QelStoredVisProperties::Write(const QelVisPropertiesValues& values,
                                         QelVisPropertyType type, QelVisGeometry geometry,
                                         QelVisSubElement sub) {
-  const QelISpecObject_var feature = access_;
+  const QelISpecObject_var feature = feature_;
   if (feature.IsNull()) return kQelFail;
 
-  QelRawCollint list = access_->GetIntegers(ListKey());
+  QelRawCollint list = feature_->GetIntegers(ListKey());
   ForEachProperty(values, [&](QelVisPropertyType property, const auto& value) {
     if (!value || !QelIncludes(type, property)) return;
     Store(list, kProperty.With(PlaceOf(geometry, sub), static_cast<int>(property)), Encode(*value));
   });
-  if (list == access_->GetIntegers(ListKey())) return kQelOk;
+  if (list == feature_->GetIntegers(ListKey())) return kQelOk;
 
-  QEL_TRY(access_->SetIntegers(feature->AddAttribute(ListKey()), std::move(list)));
+  QEL_TRY(feature_->SetIntegers(feature->AddAttribute(ListKey()), std::move(list)));
   if (const QelI2DGeoVisu_var visu = feature) visu->SetRepNotUpToDate();
   return kQelOk;
 }

@@ -2,7 +2,7 @@
 
 // Private to the visualisation.
 
-#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelFeature.h"
 #include "platform/visu/QelVisPropertiesValues.h"
 
 /// The graphic properties that were written to one feature. They lie in a list of integers that
@@ -10,7 +10,7 @@
 class QelStoredVisProperties {
  public:
   /// Takes any part of the feature.
-  explicit QelStoredVisProperties(QelBaseUnknown* feature) : access_(feature) {}
+  explicit QelStoredVisProperties(QelBaseUnknown* feature) : feature_(QelFeature::Of(feature)) {}
 
   /// Exactly what was written there.
   QelVisPropertiesValues Read(QelVisGeometry geometry = QelVisGeometry::Lines,
@@ -25,5 +25,6 @@ class QelStoredVisProperties {
                   QelVisSubElement sub = QelVisSubElement::Whole);
 
  private:
-  QelISpecAttrAccess_var access_;
+  /// Null for what is no feature. The caller keeps it.
+  QelFeature* feature_;
 };

@@ -2,21 +2,44 @@
 
 using enum QelVisPropertyType;
 
+namespace {
+
+bool Take(auto& own, const auto& offered) {
+  if (!offered) return false;
+  own = offered;
+  return true;
+}
+
+}  // namespace
+
 bool QelVisPropertiesValues::Merge(const QelVisPropertiesValues& other, QelVisPropertyType type) {
-  bool merged = false;
-  const auto take = [&](QelVisPropertyType property, auto& own, const auto& offered) {
-    if (!offered || !QelIncludes(type, property)) return;
-    own = offered;
-    merged = true;
-  };
-  take(Color, color, other.color);
-  take(Opacity, opacity, other.opacity);
-  take(LineType, lineType, other.lineType);
-  take(Width, width, other.width);
-  take(Layer, layer, other.layer);
-  take(Show, shown, other.shown);
-  take(Pick, pickable, other.pickable);
-  return merged;
+  switch (type) {
+    case Color:
+      return Take(color, other.color);
+    case Opacity:
+      return Take(opacity, other.opacity);
+    case LineType:
+      return Take(lineType, other.lineType);
+    case Width:
+      return Take(width, other.width);
+    case Layer:
+      return Take(layer, other.layer);
+    case Show:
+      return Take(shown, other.shown);
+    case Pick:
+      return Take(pickable, other.pickable);
+    case All: {
+      // Each is taken before the answer so far is looked at.
+      bool merged = Take(color, other.color);
+      merged = Take(opacity, other.opacity) || merged;
+      merged = Take(lineType, other.lineType) || merged;
+      merged = Take(width, other.width) || merged;
+      merged = Take(layer, other.layer) || merged;
+      merged = Take(shown, other.shown) || merged;
+      return Take(pickable, other.pickable) || merged;
+    }
+  }
+  return false;
 }
 
 void QelVisPropertiesValues::ApplyToLine(QelGraphicAttributeSet& attributes,

@@ -45,6 +45,29 @@ TEST_F(TextDisplay, TheAnchorPutsTheTopOrTheLastBaselineOnThePosition) {
   EXPECT_THAT(Recorder(text).FindText(u"Two").start, IsAt(10, 20));
 }
 
+TEST_F(TextDisplay, ScriptsTakeTheTextsOwnRatiosAndStackWhenItSaysSo) {
+  using Parameter = QelDrwTextParameter;
+  const QelIDrwText_var text = NewText(u"Xab", {10, 20});
+  text->SetTextProperty(QelDrwTextProperty::Superscript, 2, 2, 1);
+  text->SetTextProperty(QelDrwTextProperty::Subscript, 3, 3, 1);
+  text->SetTextDoubleParameter(Parameter::SuperscriptOffset, 0.5);
+  text->SetTextDoubleParameter(Parameter::SuperscriptSize, 0.5);
+  text->SetTextDoubleParameter(Parameter::SubscriptOffset, 0.25);
+  text->SetTextDoubleParameter(Parameter::SubscriptSize, 0.4);
+  text->SetTextParameter(Parameter::BackField, 1);
+  text->Build();
+
+  const Recorder drawn(text);
+  const double baseline = drawn.FindText(u"X").start.y;
+  const Recorder::Text superscript = drawn.FindText(u"a");
+  const Recorder::Text subscript = drawn.FindText(u"b");
+  EXPECT_NEAR(superscript.start.y - baseline, 0.5 * kSize, kNear);
+  EXPECT_NEAR(superscript.Height(), 0.5 * kSize, kNear);
+  EXPECT_NEAR(subscript.start.y - baseline, -0.25 * kSize, kNear);
+  EXPECT_NEAR(subscript.Height(), 0.4 * kSize, kNear);
+  EXPECT_NEAR(subscript.start.x, superscript.start.x, kNear);
+}
+
 TEST_F(TextDisplay, AMirroredTextStaysCentred) {
   const QelIDrwText_var text = NewText(u"Hello", {10, 20});
   text->SetAnchorPoint(5);

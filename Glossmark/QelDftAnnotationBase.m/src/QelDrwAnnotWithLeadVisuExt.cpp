@@ -342,8 +342,11 @@ QelResult QelDrwAnnotWithLeadVisuExt::AddLeaderRep(Qel2DBagRep& bag, QelDrwLeade
 }
 
 QelVisSubElement QelDrwAnnotWithLeadVisuExt::GetLeaderSubElement() {
-  return HasSeparateColors(GetAnnotationVersion()) ? QelVisSubElement::FrameLines
-                                                   : QelVisSubElement::Shapes;
+  return GetLeaderSubElement(GetAnnotationVersion());
+}
+
+QelVisSubElement QelDrwAnnotWithLeadVisuExt::GetLeaderSubElement(int version) {
+  return HasSeparateColors(version) ? QelVisSubElement::FrameLines : QelVisSubElement::Shapes;
 }
 
 QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(
@@ -351,16 +354,20 @@ QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(
   const QelIVisProperties_var properties = this;
   if (!properties) return kQelFail;
   GetLeaderColor(attributes);
+  ApplyLeaderLines(*properties, GetAnnotationVersion(), attributes);
+  return kQelOk;
+}
 
+void QelDrwAnnotWithLeadVisuExt::ApplyLeaderLines(QelIVisProperties& properties, int version,
+                                                  QelGraphicAttributeSet& attributes) {
   // One read of the lines gives both; the colour is that of `GetLeaderColor`.
   QelVisPropertiesValues values;
-  properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
-                               GetLeaderSubElement());
+  properties.GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                              GetLeaderSubElement(version));
   for (const auto type : {QelVisPropertyType::LineType, QelVisPropertyType::Width}) {
     values.ApplyToLine(attributes, type);
   }
   QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::Geometry, attributes);
-  return kQelOk;
 }
 
 QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderColor(QelGraphicAttributeSet& attributes) {
@@ -371,9 +378,15 @@ QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderColorOf(QelVisSubElement part,
                                                        QelGraphicAttributeSet& attributes) {
   const QelIVisProperties_var properties = this;
   if (!properties) return kQelFail;
+  return GetLeaderColorOf(*properties, part, attributes);
+}
+
+QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderColorOf(QelIVisProperties& properties,
+                                                       QelVisSubElement part,
+                                                       QelGraphicAttributeSet& attributes) {
   QelVisPropertiesValues values;
   const QelResult result =
-      properties->GetPropertiesAtt(values, QelVisPropertyType::Color, QelVisGeometry::Lines, part);
+      properties.GetPropertiesAtt(values, QelVisPropertyType::Color, QelVisGeometry::Lines, part);
   attributes.SetColorRGBA(values.color.value_or(kQelBlack).Opaque());
   return result;
 }

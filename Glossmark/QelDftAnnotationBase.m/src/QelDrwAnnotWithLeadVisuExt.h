@@ -84,6 +84,12 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
 
   /// The opaque line colour of `part`, black when it has none.
   QelResult GetLeaderColorOf(QelVisSubElement part, QelGraphicAttributeSet& attributes);
+  QelResult GetLeaderColorOf(QelIVisProperties& properties, QelVisSubElement part,
+                             QelGraphicAttributeSet& attributes);
+  /// The line type and thickness of the leaders of an annotation of that version, and the
+  /// priority of geometry.
+  void ApplyLeaderLines(QelIVisProperties& properties, int version,
+                        QelGraphicAttributeSet& attributes);
 
   // The hooks. A leader for which one fails is not drawn.
 
@@ -137,6 +143,7 @@ class GLOSSMARK_API QelDrwAnnotWithLeadVisuExt : public QelExtIVisu {
   QelResult AddOwnRep(const Build& build, QelIDrwLeader& leader, QelDrwLeaderRepData data);
   void BuildLeadersOfLeaderRep(const Build& build, QelIDrwLeader& leader);
   QelVisSubElement GetLeaderSubElement();
+  static QelVisSubElement GetLeaderSubElement(int version);
 
   bool buildingLeaders_ = false;
   /// The size of the text that the last build of leaders read; none when unread or mixed.

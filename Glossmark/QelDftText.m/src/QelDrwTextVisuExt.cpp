@@ -49,14 +49,19 @@ QelRef<Qel2DRep> QelDrwTextVisuExt::BuildRep() {
 
 QelRef<Qel2DRep> QelDrwTextVisuExt::BuildTextRep(const QelDrwTextBuildOptions& options) {
   const auto bag = QelMake<QelDrwCpxText2DBagRep>();
-  const QelIDrwPrivateText_var text = this;
+  const QelIDrwText_var text = this;
+  const QelIDrwPrivateText_var privateText = this;
   const QelIAnnFrameContentManager_var contents = this;
-  if (!QEL_CHECK_HANDLE(QelAnswers<QelIDrwText>(this) && text && contents)) return bag;
+  if (!QEL_CHECK_HANDLE(text && privateText && contents)) return bag;
   QelIDftAnnDataFromStd_var standard;
   if (!IsDrawable(options, standard)) return bag;
 
   QelDrwComplexTextVisuData data;
-  if (QelFailed(FillVisuData(GetImpl(), standard.Get(), data, /*full=*/true, options))) return bag;
+  QelListPtrQelDrwTextGroup* runs = nullptr;
+  if (QelFailed(FillVisuData({GetImpl(), *text, *privateText}, standard.Get(), data,
+                             /*full=*/true, options, runs))) {
+    return bag;
+  }
   FillAttributes(data);
   QelRef<Qel2DRep> content;
   QelRef<QelAnnFrameContentBehavior> behavior;
@@ -64,9 +69,9 @@ QelRef<Qel2DRep> QelDrwTextVisuExt::BuildTextRep(const QelDrwTextBuildOptions& o
       BuildFrameContentRep(contents.Get(), &data.wrappingWidth, content, behavior);
   if (!QEL_CHECK(QelSucceeded(built))) return bag;
 
-  // Only now, since the texts of a content leave their own tables in the shared header group.
-  QelListPtrQelDrwTextGroup* runs = nullptr;
-  text->GetListOfGroup(runs);
+  // The texts of a content leave their own tables in the shared header group, which asking for
+  // the runs again gives back this text's.
+  if (built != kQelFalse) privateText->GetListOfGroup(runs);
   if (QelFailed(bag->Init(runs, standard.Get(), data.frameData.textAttributes,
                           QelDrwTextRTFParserServices::GetHeaderGroup(), data, std::move(content),
                           std::move(behavior)))) {
@@ -95,7 +100,7 @@ bool QelDrwTextVisuExt::IsDrawable(const QelDrwTextBuildOptions& options,
 
 void QelDrwTextVisuExt::FillAttributes(QelDrwComplexTextVisuData& data) {
   QelDrwFrameData& frame = data.frameData;
-  GetLeaderGraphicAttribute(frame.textAttributes);
+  GetTextAttributes(data.version, frame.textAttributes);
   if (!frame.filled || frame.type == QelDrwFrameType::None) return;
 
   frame.fillAttributes = frame.textAttributes;

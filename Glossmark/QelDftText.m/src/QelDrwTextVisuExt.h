@@ -7,6 +7,9 @@
 class QelAnnFrameContentBehavior;
 class QelDrwCpxText2DBagRep;
 class QelIAnnFrameContentManager;
+class QelIDrwPrivateText;
+class QelIDrwText;
+class QelListPtrQelDrwTextGroup;
 class QelIView;
 struct QelDrwAnnotationVisuData;
 struct QelDrwComplexTextVisuData;
@@ -43,7 +46,8 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
   static const QelIDftAnnDataFromStd* _SharedStandard;
 
   /// Reads from a text all that shapes its layout. Unless `full`, wrapping, blanking margin, frame
-  /// and orientation keep their defaults.
+  /// and orientation keep their defaults; without superscripts and subscripts, so do the settings
+  /// of scripts.
   static QelResult FillVisuData(QelBaseUnknown* feature, QelDrwComplexTextVisuData& data, bool full,
                                 const QelDrwTextBuildOptions& options = {});
   /// The angle and the scale of the view that an annotation is shown in: those of its make-up, or
@@ -65,9 +69,8 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
   void SetMeshGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
                                const QelVisPropertiesValues& values) override;
 
-  QelResult GetLeaderGraphicAttribute(QelGraphicAttributeSet& attributes) override;
-  /// That of the shapes, whatever the version.
-  QelResult GetLeaderColor(QelGraphicAttributeSet& attributes) override;
+  /// The colour is that of the shapes, whatever the version; the priority that of texts.
+  QelResult GetLeaderGraphicAttribute(QelGraphicAttributeSet& attributes) final;
   /// In ISO and JIS the leader of an unframed text goes on to underline it.
   QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override;
   double GetLeaderGap(QelDrwStandardCode standard) override;
@@ -86,12 +89,22 @@ class GLOSSMARK_API QelDrwTextVisuExt : public QelDrwAnnotWithLeadVisuExt,
                                                     bool framed);
 
  private:
-  /// `FillVisuData` with the standard that the caller has already read.
-  static QelResult FillVisuData(QelBaseUnknown* feature, const QelIDftAnnDataFromStd* standard,
+  /// A text that `FillVisuData` reads, with the interfaces that it reads it by.
+  struct TextAccess {
+    QelBaseUnknown* feature;
+    QelIDrwText& text;
+    QelIDrwPrivateText& privateText;
+  };
+  /// `FillVisuData` with the interfaces and the standard that the caller has already found. Gives
+  /// the runs that it read, which are not empty.
+  static QelResult FillVisuData(const TextAccess& access, const QelIDftAnnDataFromStd* standard,
                                 QelDrwComplexTextVisuData& data, bool full,
-                                const QelDrwTextBuildOptions& options);
+                                const QelDrwTextBuildOptions& options,
+                                QelListPtrQelDrwTextGroup*& runs);
   bool IsDrawable(const QelDrwTextBuildOptions& options, QelIDftAnnDataFromStd_var& standard);
   void FillAttributes(QelDrwComplexTextVisuData& data);
+  /// `GetLeaderGraphicAttribute` for the version that the caller has read.
+  QelResult GetTextAttributes(int version, QelGraphicAttributeSet& attributes);
   void MoveRep(QelDrwCpxText2DBagRep& bag, const Qel3x3Matrix& position);
   QelVisPropertiesValues GetFrameLineValues(QelVisPropertyType type, QelVisPropertiesValues values);
   QelRef<Qel2DRep> BuildInDitto(QelBaseUnknown* context, const Qel3x3Matrix& matrix, int level,

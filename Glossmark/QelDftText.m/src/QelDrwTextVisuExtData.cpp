@@ -1,5 +1,7 @@
 // From the attributes of a text, its standard and its view to the parameters of its layout.
 
+#include <algorithm>
+
 #include "QelDrwComplexTextVisuData.h"
 #include "QelDrwTextCommon.h"
 #include "QelDrwTextVisuExt.h"
@@ -44,21 +46,31 @@ void Read(QelIDrwText& text, Parameter parameter, Coded& field) {
   field = static_cast<Coded>(value);
 }
 
-void ReadSettings(QelIDrwText& text, Data& data) {
+bool HasScripts(const QelListPtrQelDrwTextGroup& runs) {
+  return std::ranges::any_of(runs, [](const QelDrwTextGroup& run) {
+    return run.Format().Has(QelDrwRunFormat::kSuperscript) ||
+           run.Format().Has(QelDrwRunFormat::kSubscript);
+  });
+}
+
+void ReadSettings(QelIDrwText& text, const QelListPtrQelDrwTextGroup& runs, Data& data) {
   QelMathPoint2D position;
   text.GetPosition(position.x, position.y);
   data.positionX = static_cast<float>(position.x);
   data.positionY = static_cast<float>(position.y);
   Read(text, Parameter::LineSpacing, data.lineSpacing);
   Read(text, Parameter::CharacterSlant, data.charSlant);
-  Read(text, Parameter::SuperscriptOffset, data.supOffset);
-  Read(text, Parameter::SubscriptOffset, data.subOffset);
-  Read(text, Parameter::SuperscriptSize, data.supSize);
-  Read(text, Parameter::SubscriptSize, data.subSize);
+  // How scripts are placed, sized and stacked shapes only a text that has them.
+  if (HasScripts(runs)) {
+    Read(text, Parameter::SuperscriptOffset, data.supOffset);
+    Read(text, Parameter::SubscriptOffset, data.subOffset);
+    Read(text, Parameter::SuperscriptSize, data.supSize);
+    Read(text, Parameter::SubscriptSize, data.subSize);
+    Read(text, Parameter::BackField, data.stackScripts);
+  }
   Read(text, Parameter::LineSpacingMode, data.lineSpacingMode);
   Read(text, Parameter::SubTextFrame, data.subTextFrame);
   Read(text, Parameter::FontPitch, data.glyphMode);
-  Read(text, Parameter::BackField, data.stackScripts);
   text.GetAnchorPoint(data.anchorPoint);
 }
 
@@ -185,41 +197,46 @@ QelResult QelDrwTextVisuExt::FillVisuData(QelBaseUnknown* feature, Data& data, b
   const QelIDftElementWithStandard_var element = feature;
   QEL_REQUIRE_HANDLE(element);
   const QelIDftAnnDataFromStd_var standard = element->GetStandard();
-  return FillVisuData(feature, standard.Get(), data, full, options);
-}
-
-QelResult QelDrwTextVisuExt::FillVisuData(QelBaseUnknown* feature,
-                                          const QelIDftAnnDataFromStd* standard, Data& data,
-                                          bool full, const QelDrwTextBuildOptions& options) {
-  QEL_REQUIRE_POINTER(feature);
   const QelIDrwText_var text = feature;
   const QelIDrwPrivateText_var privateText = feature;
   QEL_REQUIRE_HANDLE(text && privateText);
   QelListPtrQelDrwTextGroup* runs = nullptr;
-  privateText->GetListOfGroup(runs);
+  return FillVisuData({feature, *text, *privateText}, standard.Get(), data, full, options, runs);
+}
+
+QelResult QelDrwTextVisuExt::FillVisuData(const TextAccess& access,
+                                          const QelIDftAnnDataFromStd* standard, Data& data,
+                                          bool full, const QelDrwTextBuildOptions& options,
+                                          QelListPtrQelDrwTextGroup*& runs) {
+  QelBaseUnknown* const feature = access.feature;
+  QelIDrwText& text = access.text;
+  QelIDrwPrivateText& privateText = access.privateText;
+  QEL_REQUIRE_POINTER(feature);
+  runs = nullptr;
+  privateText.GetListOfGroup(runs);
   QEL_REQUIRE_POINTER(runs);
   QEL_REQUIRE(!runs->IsEmpty());
 
-  privateText->GetVersion(data.version);
+  privateText.GetVersion(data.version);
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(feature);
   data.solveApplicativeValues = options.solveApplicativeValues;
   data.frameData.standard = QelDrwFrameStandard::Iso;
-  ReadSettings(*text, data);
-  if (IsInTable(*privateText)) {
+  ReadSettings(text, *runs, data);
+  if (IsInTable(privateText)) {
     data.annotationKind = Kind::Text;
     data.blankingDisplay = QelDrwBlankingDisplay::None;
-    ReadWrapping(*text, data);
+    ReadWrapping(text, data);
     return kQelOk;
   }
 
   data.annotationKind = KindOf(feature, data);
-  data.blankingDisplay = BlankingOf(*text);
-  Read(*text, Parameter::Mirroring, data.mirror);
-  Read(*text, Parameter::FixedScale, data.fixedScale);
-  if (full) ReadShape(*text, standard, data);
+  data.blankingDisplay = BlankingOf(text);
+  Read(text, Parameter::Mirroring, data.mirror);
+  Read(text, Parameter::FixedScale, data.fixedScale);
+  if (full) ReadShape(text, standard, data);
   if (options.dittoLevel.value_or(0) < kQelFirstDittoLevelWithoutViewScale) ReadView(feature, data);
-  TurnToBeRead(*text, *privateText, data);
-  text->GetTextBoxDisplay(data.textBoxDisplay);
+  TurnToBeRead(text, privateText, data);
+  text.GetTextBoxDisplay(data.textBoxDisplay);
   ReadPriorities(data);
   if (standard) data.frameData.standard = FrameStandardOf(feature, standard->GetName());
   return kQelOk;

@@ -101,11 +101,17 @@ void QelDrwTextVisuExt::RemoveLeaderReps(Qel2DBagRep& bag, int count) {
 }
 
 QelResult QelDrwTextVisuExt::GetLeaderGraphicAttribute(QelGraphicAttributeSet& attributes) {
-  const QelResult result = QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(attributes);
-  QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::Text, attributes);
-  return result;
+  return GetTextAttributes(GetAnnotationVersion(), attributes);
 }
 
-QelResult QelDrwTextVisuExt::GetLeaderColor(QelGraphicAttributeSet& attributes) {
-  return GetLeaderColorOf(QelVisSubElement::Shapes, attributes);
+QelResult QelDrwTextVisuExt::GetTextAttributes(int version, QelGraphicAttributeSet& attributes) {
+  const QelIVisProperties_var properties = this;
+  QelResult result = kQelFail;
+  if (properties) {
+    GetLeaderColorOf(*properties, QelVisSubElement::Shapes, attributes);
+    ApplyLeaderLines(*properties, version, attributes);
+    result = kQelOk;
+  }
+  QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::Text, attributes);
+  return result;
 }

@@ -116,10 +116,14 @@ QelResult QelEDrwTextVisProperties::SetPropertiesAtt(const QelVisPropertiesValue
 
 QelResult QelEDrwTextVisProperties::GetStandardProperties(QelVisPropertiesValues& values, Type type,
                                                           QelVisGeometry geometry) {
-  Base::GetStandardProperties(values, type, geometry);
+  // Those that the base gives lines are all replaced below.
+  if (geometry == QelVisGeometry::Fill || geometry == QelVisGeometry::General) {
+    Base::GetStandardProperties(values, type, geometry);
+  }
   const QelColor color = IsFrameFill(type, geometry) ? kQelWhite : kQelBlack;
-  values.Merge({.color = color.WithAlpha(0), .lineType = kQelSolidLine, .width = kQelThinLine},
-               type);
+  if (QelIncludes(type, Type::Color)) values.color = color.WithAlpha(0);
+  if (QelIncludes(type, Type::LineType)) values.lineType = kQelSolidLine;
+  if (QelIncludes(type, Type::Width)) values.width = kQelThinLine;
   return kQelStandardValue;
 }
 
