@@ -7,6 +7,7 @@
 #include "Glossmark.h"
 #include "QelDrwComplexTextLine.h"
 #include "QelDrwComplexTextVisuData.h"
+#include "QelDrwInPlaceArray.h"
 
 #include "platform/visu/Qel2DCustomRep.h"
 
@@ -95,9 +96,9 @@ class GLOSSMARK_API QelDrwComplexTextRep : public Qel2DCustomRep {
 
   static bool editMode_;
 
-  std::vector<QelDrwComplexTextLine> lines_;
+  QelDrwInPlaceArray<QelDrwComplexTextLine, 1> lines_;
   /// For each primitive of the lines, the number of characters of the rich text up to its end.
-  std::vector<int> charEnds_;
+  QelDrwInPlaceArray<int, 2> charEnds_;
   QelDrwComplexTextMetrics metrics_;
   QelMathPoint2D position_;
   Qel2DBoundingBox box_;
