@@ -92,6 +92,9 @@ class QEL_API Qel2DCustomRep : public Qel2DRep {
   void DrawShading(QelRender& render) const override;
   /// Draws one primitive, if there is that index and the render accepts its attributes.
   void DrawGP(QelRender& render, int index) const;
+  /// Gives the first primitives `size` bytes at `memory`, which the derived rep holds itself; it
+  /// removes all its primitives in its destructor, before that memory ends. Only before the first.
+  void KeepRoomInPlace(void* memory, std::size_t size) { room_.Lend(memory, size); }
 
  private:
   bool Has(int index) const { return index >= 0 && index < GetGPSize(); }
