@@ -129,6 +129,34 @@ TEST(Bags, ShareAChildWhichKnowsWhoStillHoldsIt) {
   EXPECT_TRUE(third->IsStale());
 }
 
+TEST(Bags, KeepTheirChildrenInOrderAndRefuseAPlaceBeyondTheLast) {
+  const auto a = Segment({0, 0}, {1, 0}), b = Segment({0, 0}, {2, 0}), c = Segment({0, 0}, {3, 0});
+  const auto bag = QelMake<Qel2DBagRep>();
+  const auto children = [&bag] {
+    std::vector<const Qel2DRep*> held;
+    for (const QelRef<Qel2DRep>& child : bag->GetChildren()) held.push_back(child.Get());
+    return held;
+  };
+  EXPECT_EQ(bag->InsertChildAt(2, a), kQelFail);
+  EXPECT_TRUE(a->GetParents().empty());
+
+  EXPECT_EQ(bag->AddChild(b), kQelOk);
+  EXPECT_EQ(bag->InsertChildAt(1, a), kQelOk);
+  EXPECT_EQ(bag->InsertChildAt(4, c), kQelFail);
+  EXPECT_EQ(bag->InsertChildAt(3, c), kQelOk);
+  EXPECT_THAT(children(), ElementsAre(a.Get(), b.Get(), c.Get()));
+
+  EXPECT_EQ(bag->RemoveChildAt(2).Get(), b.Get());
+  EXPECT_EQ(bag->RemoveChildAt(3).Get(), nullptr);
+  EXPECT_EQ(bag->RemoveChildAt(1).Get(), a.Get());
+  EXPECT_EQ(bag->RemoveChildAt(1).Get(), c.Get());
+  EXPECT_EQ(bag->GetChildCount(), 0);
+  EXPECT_EQ(bag->AddChild(b), kQelOk);
+  EXPECT_EQ(bag->GetChild(1), b.Get());
+  EXPECT_TRUE(a->GetParents().empty() && c->GetParents().empty());
+  EXPECT_THAT(b->GetParents(), ElementsAre(bag.Get()));
+}
+
 TEST(Bags, TheOutermostImposedColourWins) {
   const auto inner = Bag(Segment({0, 0}, {1, 0}));
   const auto outer = Bag(inner);
