@@ -104,6 +104,28 @@ TEST(Primitives, ARepKeepsMadeAndGivenOnesThroughRemovalsAndRebuilds) {
   EXPECT_EQ(rep->GetBoundingElement().XMax(), 7);
 }
 
+TEST(Primitives, AFewKeepTheirOrderAsTheyAreRemovedAndAdded) {
+  const auto rep = QelMake<Qel2DCustomRep>();
+  const auto lengths = [&] {
+    std::vector<double> held;
+    for (int i = 0; i < rep->GetGPSize(); ++i) held.push_back(rep->GetGP(i)->GetBox().XMax());
+    return held;
+  };
+  const auto add = [&](float length) { rep->Add<Qel2DLineGP>({}, Point{0, 0}, Point{length, 0}); };
+  add(1);
+  add(2);
+  rep->RemoveGP(0);
+  EXPECT_THAT(lengths(), ElementsAre(2));
+  add(3);
+  add(4);
+  EXPECT_THAT(lengths(), ElementsAre(2, 3, 4));
+  rep->RemoveGP(1);
+  EXPECT_THAT(lengths(), ElementsAre(2, 4));
+  rep->RemoveAllGP();
+  add(5);
+  EXPECT_THAT(lengths(), ElementsAre(5));
+}
+
 TEST(Bags, ApplyTheInnerMatrixFirstToShapesAndBoxes) {
   const auto inner = Bag(Segment({0, 0}, {2, 1}), Map::Translation({10, 0}));
   const auto outer = Bag(inner, Map::Rotation(QelPIBY2));
