@@ -10,7 +10,7 @@ class QEL_API Qel2DBagRep : public Qel2DRep {
   QEL_CLASS(Qel2DBagRep, Qel2DRep);
 
  public:
-  const QelList<QelRef<Qel2DRep>>& GetChildren() const { return children_.List(); }
+  QelRepChildList<Qel2DRep> GetChildren() const { return children_.List(); }
   int GetChildCount() const { return GetChildren().Size(); }
   /// Null when there is no such position.
   Qel2DRep* GetChild(int position) const {

@@ -39,7 +39,17 @@ class Qel2DBoundingBox {
     return {{{xMin_, yMin_}, {xMax_, yMin_}, {xMax_, yMax_}, {xMin_, yMax_}}};
   }
 
-  void Add(QelMathPoint2D point) { Add(Qel2DBoundingBox(point, point)); }
+  void Add(QelMathPoint2D point) {
+    const auto x = static_cast<float>(point.x), y = static_cast<float>(point.y);
+    if (empty_) {
+      *this = Qel2DBoundingBox(point, point);
+      return;
+    }
+    xMin_ = std::min(xMin_, x);
+    xMax_ = std::max(xMax_, x);
+    yMin_ = std::min(yMin_, y);
+    yMax_ = std::max(yMax_, y);
+  }
   void Add(const Qel2DBoundingBox& other) {
     if (other.empty_) return;
     *this = empty_ ? other

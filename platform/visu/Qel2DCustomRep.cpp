@@ -27,9 +27,9 @@ void Qel2DCustomRep::AddGP(std::unique_ptr<Qel2DGraphicPrimitive> primitive,
 
 void Qel2DCustomRep::Append(Owned primitive, QelGraphicAttributeSet attributes) {
   std::size_t& usual = MetaObject().UsualParts().count;
-  if (items_.capacity() == 0) items_.reserve(usual);
-  items_.push_back({std::move(primitive), attributes});
-  usual = items_.size();
+  if (items_.Size() == 0 && !items_.InBlock()) items_.Reserve(usual);
+  items_.Append({std::move(primitive), attributes});
+  usual = items_.Size();
 }
 
 void* Qel2DCustomRep::Place(std::size_t size, std::size_t alignment) {
@@ -43,35 +43,35 @@ void* Qel2DCustomRep::Place(std::size_t size, std::size_t alignment) {
 }
 
 void Qel2DCustomRep::RemoveAllGP() {
-  items_.clear();
+  items_.Clear();
   room_.Free();
 }
 
 void Qel2DCustomRep::ReplaceGP(int index, std::unique_ptr<Qel2DGraphicPrimitive> primitive,
                                QelGraphicAttributeSet attributes) {
   if (!primitive || !Has(index)) return;
-  items_[static_cast<std::size_t>(index)] = {std::move(primitive), attributes};
+  GetItems()[static_cast<std::size_t>(index)] = {std::move(primitive), attributes};
 }
 
 void Qel2DCustomRep::RemoveGP(int index) {
-  if (Has(index)) items_.erase(items_.begin() + index);
+  if (Has(index)) items_.Erase(static_cast<std::size_t>(index));
 }
 
 void Qel2DCustomRep::FitBoundingElement() {
   ResetBoundingElement();
-  for (const Item& item : items_) AddBoundingElement(item.primitive->GetBox());
+  for (const Item& item : GetItems()) AddBoundingElement(item.primitive->GetBox());
 }
 
 void Qel2DCustomRep::ApplyLineProperties(QelVisPropertyType type,
                                          const QelVisPropertiesValues& values) {
-  for (auto& [primitive, attributes] : items_) {
+  for (auto& [primitive, attributes] : GetItems()) {
     if (primitive->GetFillMode() == QelFillMode::Outline) values.ApplyToLine(attributes, type);
   }
 }
 
 void Qel2DCustomRep::ApplyFillProperties(QelVisPropertyType type,
                                          const QelVisPropertiesValues& values) {
-  for (auto& [primitive, attributes] : items_) {
+  for (auto& [primitive, attributes] : GetItems()) {
     if (primitive->GetFillMode() == QelFillMode::Solid) values.ApplyToFill(attributes, type);
   }
 }
@@ -82,7 +82,7 @@ void Qel2DCustomRep::DrawShading(QelRender& render) const {
 
 void Qel2DCustomRep::DrawGP(QelRender& render, int index) const {
   if (!Has(index)) return;
-  const auto& [primitive, attributes] = items_[static_cast<std::size_t>(index)];
+  const auto& [primitive, attributes] = GetItems()[static_cast<std::size_t>(index)];
   if (render.Accepts(attributes)) primitive->Draw(render, attributes);
 }
 

@@ -15,7 +15,7 @@ class QEL_API Qel3DBagRep : public Qel3DRep {
   QEL_CLASS(Qel3DBagRep, Qel3DRep);
 
  public:
-  const QelList<QelRef<Qel3DRep>>& GetChildren() const { return children_.List(); }
+  QelRepChildList<Qel3DRep> GetChildren() const { return children_.List(); }
   /// Fails for no rep.
   QelResult AddChild(QelRef<Qel3DRep> child) {
     return children_.InsertAt(GetChildren().Size() + 1, std::move(child));

@@ -106,7 +106,31 @@ class QEL_API QelRep : public QelBaseUnknown {
   bool stale_ = false;
 };
 
-/// The ordered children of a rep, which know it as their parent for as long as they are held.
+/// The children of a rep in order, counted from 1 as in a `QelList`. It shows them as they are
+/// until they change; a copy into a list stays as it was.
+template <class Child>
+class QelRepChildList {
+ public:
+  explicit QelRepChildList(std::span<const QelRef<Child>> children) : children_(children) {}
+
+  int Size() const { return static_cast<int>(children_.size()); }
+  bool IsEmpty() const { return children_.empty(); }
+  bool HasPosition(int position) const { return position >= 1 && position <= Size(); }
+  const QelRef<Child>& operator[](int position) const {
+    return children_[static_cast<std::size_t>(position) - 1];
+  }
+  auto begin() const { return children_.begin(); }
+  auto end() const { return children_.end(); }
+  operator QelList<QelRef<Child>>() const {
+    return QelList<QelRef<Child>>(std::vector(children_.begin(), children_.end()));
+  }
+
+ private:
+  std::span<const QelRef<Child>> children_;
+};
+
+/// The ordered children of a rep, which know it as their parent for as long as they are held. Most
+/// reps have one child, which is kept in place; more take a block of their own.
 template <class Child>
 class QelRepChildren {
  public:
@@ -115,33 +139,52 @@ class QelRepChildren {
   QelRepChildren(const QelRepChildren&) = delete;
   QelRepChildren& operator=(const QelRepChildren&) = delete;
 
-  const QelList<QelRef<Child>>& List() const { return children_; }
+  QelRepChildList<Child> List() const { return QelRepChildList<Child>(View()); }
 
-  /// Refuses no rep, and the parent itself.
+  /// Refuses no rep, the parent itself, and a position beyond the one after the last.
   QelResult InsertAt(int position, QelRef<Child> child) {
-    if (!child || child.Get() == &parent_) return kQelFail;
+    const int count = static_cast<int>(View().size());
+    if (!child || child.Get() == &parent_ || position < 1 || position > count + 1) return kQelFail;
     child->parents_.Add(&parent_);
-    children_.InsertAt(position, std::move(child));
+    if (count == 0) {
+      one_ = std::move(child);
+    } else {
+      if (one_) many_.push_back(std::move(one_));
+      many_.insert(many_.begin() + (position - 1), std::move(child));
+    }
     return kQelOk;
   }
 
   /// Empty when there is no such position.
   QelRef<Child> RemoveAt(int position) {
-    if (!children_.HasPosition(position)) return {};
-    QelRef<Child> child = std::move(children_[position]);
-    children_.RemovePosition(position);
+    if (position < 1 || position > static_cast<int>(View().size())) return {};
+    QelRef<Child> child;
+    if (one_) {
+      child = std::move(one_);
+    } else {
+      const auto place = many_.begin() + (position - 1);
+      child = std::move(*place);
+      many_.erase(place);
+    }
     Disown(*child);
     return child;
   }
 
   void Clear() {
-    for (const QelRef<Child>& child : children_) Disown(*child);
-    children_.RemoveAll();
+    for (const QelRef<Child>& child : View()) Disown(*child);
+    one_.Reset();
+    many_.clear();
   }
 
  private:
+  // While there is a block, every child is in it.
+  std::span<const QelRef<Child>> View() const {
+    if (!many_.empty()) return many_;
+    return {&one_, one_ ? 1u : 0u};
+  }
   void Disown(QelRep& child) { child.parents_.Remove(&parent_); }
 
   QelRep& parent_;
-  QelList<QelRef<Child>> children_;
+  QelRef<Child> one_;
+  std::vector<QelRef<Child>> many_;
 };

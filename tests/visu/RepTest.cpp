@@ -104,6 +104,28 @@ TEST(Primitives, ARepKeepsMadeAndGivenOnesThroughRemovalsAndRebuilds) {
   EXPECT_EQ(rep->GetBoundingElement().XMax(), 7);
 }
 
+TEST(Primitives, AFewKeepTheirOrderAsTheyAreRemovedAndAdded) {
+  const auto rep = QelMake<Qel2DCustomRep>();
+  const auto lengths = [&] {
+    std::vector<double> held;
+    for (int i = 0; i < rep->GetGPSize(); ++i) held.push_back(rep->GetGP(i)->GetBox().XMax());
+    return held;
+  };
+  const auto add = [&](float length) { rep->Add<Qel2DLineGP>({}, Point{0, 0}, Point{length, 0}); };
+  add(1);
+  add(2);
+  rep->RemoveGP(0);
+  EXPECT_THAT(lengths(), ElementsAre(2));
+  add(3);
+  add(4);
+  EXPECT_THAT(lengths(), ElementsAre(2, 3, 4));
+  rep->RemoveGP(1);
+  EXPECT_THAT(lengths(), ElementsAre(2, 4));
+  rep->RemoveAllGP();
+  add(5);
+  EXPECT_THAT(lengths(), ElementsAre(5));
+}
+
 TEST(Bags, ApplyTheInnerMatrixFirstToShapesAndBoxes) {
   const auto inner = Bag(Segment({0, 0}, {2, 1}), Map::Translation({10, 0}));
   const auto outer = Bag(inner, Map::Rotation(QelPIBY2));
@@ -127,6 +149,34 @@ TEST(Bags, ShareAChildWhichKnowsWhoStillHoldsIt) {
   child->MarkStale();
   EXPECT_FALSE(second->IsStale());
   EXPECT_TRUE(third->IsStale());
+}
+
+TEST(Bags, KeepTheirChildrenInOrderAndRefuseAPlaceBeyondTheLast) {
+  const auto a = Segment({0, 0}, {1, 0}), b = Segment({0, 0}, {2, 0}), c = Segment({0, 0}, {3, 0});
+  const auto bag = QelMake<Qel2DBagRep>();
+  const auto children = [&bag] {
+    std::vector<const Qel2DRep*> held;
+    for (const QelRef<Qel2DRep>& child : bag->GetChildren()) held.push_back(child.Get());
+    return held;
+  };
+  EXPECT_EQ(bag->InsertChildAt(2, a), kQelFail);
+  EXPECT_TRUE(a->GetParents().empty());
+
+  EXPECT_EQ(bag->AddChild(b), kQelOk);
+  EXPECT_EQ(bag->InsertChildAt(1, a), kQelOk);
+  EXPECT_EQ(bag->InsertChildAt(4, c), kQelFail);
+  EXPECT_EQ(bag->InsertChildAt(3, c), kQelOk);
+  EXPECT_THAT(children(), ElementsAre(a.Get(), b.Get(), c.Get()));
+
+  EXPECT_EQ(bag->RemoveChildAt(2).Get(), b.Get());
+  EXPECT_EQ(bag->RemoveChildAt(3).Get(), nullptr);
+  EXPECT_EQ(bag->RemoveChildAt(1).Get(), a.Get());
+  EXPECT_EQ(bag->RemoveChildAt(1).Get(), c.Get());
+  EXPECT_EQ(bag->GetChildCount(), 0);
+  EXPECT_EQ(bag->AddChild(b), kQelOk);
+  EXPECT_EQ(bag->GetChild(1), b.Get());
+  EXPECT_TRUE(a->GetParents().empty() && c->GetParents().empty());
+  EXPECT_THAT(b->GetParents(), ElementsAre(bag.Get()));
 }
 
 TEST(Bags, TheOutermostImposedColourWins) {

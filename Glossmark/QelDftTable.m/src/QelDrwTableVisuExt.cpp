@@ -382,6 +382,19 @@ void QelDrwTableVisuExt::GetLineGraphicAttribute(QelIVisProperties& properties,
   for (const auto type : {Color, LineType, Width}) values.Merge(lines, type);
 }
 
+void QelDrwTableVisuExt::SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
+                                                 const QelVisPropertiesValues& values) {
+  const auto* table = QelCast<QelDrwTable2DBagRep>(&rep);
+  if (!table) return QelDrwAnnotWithLeadVisuExt::SetLineGraphicAttribute(rep, type, values);
+  for (const QelRef<Qel2DRep>& child : table->GetChildren()) {
+    if (QelCast<QelDrwCellRep>(child.Get())) {
+      child->ApplyLineProperties(type, values);
+    } else {
+      ApplyToChild(*child, type, values);
+    }
+  }
+}
+
 QelResult QelDrwTableVisuExt::DecodeGraphic(QelPickPath& picked, QelPathElement& path) {
   return QelDrwAnnotWithLeadVisuExt::DecodeGraphic(picked, path);
 }

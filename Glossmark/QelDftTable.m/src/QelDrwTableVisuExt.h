@@ -66,6 +66,9 @@ class GLOSSMARK_API QelDrwTableVisuExt : public QelDrwAnnotWithLeadVisuExt,
   /// changes nothing that is drawn.
   void GetLineGraphicAttribute(QelIVisProperties& properties,
                                QelVisPropertiesValues& values) override;
+  /// As for any bag; a cell, which is no leader, passes the values straight to its content.
+  void SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyType type,
+                               const QelVisPropertiesValues& values) override;
   QelResult AddLeaderRep(Qel2DBagRep& bag, QelDrwLeaderRepData& data) override;
   void RemoveLeaderReps(Qel2DBagRep& bag, int count) override;
   int GetAnnotationVersion() override;

@@ -44,13 +44,13 @@ bool IsScript(const QelDrwRunFormat& format) {
 
 QelDrwComplexTextLayout::QelDrwComplexTextLayout(QelDrwComplexTextRep& rep,
                                                  const QelListPtrQelDrwTextGroup& runs,
-                                                 const QelDrwRunStyler& styler,
+                                                 QelDrwRunStyler styler,
                                                  QelGraphicAttributeSet attributes,
                                                  const QelDrwComplexTextVisuData& data)
     : rep_(rep),
       runs_(runs),
       data_(data),
-      styler_(styler),
+      styler_(std::move(styler)),
       stacker_(data),
       decorationAttributes_(LineAttributes(attributes, kQelMediumLine,
                                            data.version >= kFirstVersionWithSolidDecorations,

@@ -15,7 +15,7 @@ class QelDrwComplexTextLayout {
  public:
   /// `rep` has one line, which is empty.
   QelDrwComplexTextLayout(QelDrwComplexTextRep& rep, const QelListPtrQelDrwTextGroup& runs,
-                          const QelDrwRunStyler& styler, QelGraphicAttributeSet attributes,
+                          QelDrwRunStyler styler, QelGraphicAttributeSet attributes,
                           const QelDrwComplexTextVisuData& data);
 
   void Run();

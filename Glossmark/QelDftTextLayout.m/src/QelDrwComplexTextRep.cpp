@@ -73,18 +73,20 @@ QelRef<QelDrwComplexTextRep> QelDrwComplexTextRep::Create(
   rep->position_ = position;
   rep->wrappingWidth_ = visuData.wrappingActive ? visuData.wrappingWidth : 0;
   rep->textBoxDisplay_ = visuData.textBoxDisplay;
-  rep->lines_.emplace_back();
+  rep->lines_.push_back({});
   if (!QEL_CHECK(runs && header)) return rep;
 
-  const QelDrwRunStyler styler(*header, standardData, attributes, visuData, symbolEndRule);
-  QelDrwComplexTextLayout(*rep, *runs, styler, attributes, visuData).Run();
+  QelDrwComplexTextLayout(
+      *rep, *runs, QelDrwRunStyler(*header, standardData, attributes, visuData, symbolEndRule),
+      attributes, visuData)
+      .Run();
   if (editMode_) rep->SetPickingRectangles();
   return rep;
 }
 
 std::span<const QelDrwComplexTextLine> QelDrwComplexTextRep::GetVisibleLines() const {
   const bool endsEmpty = !lines_.empty() && lines_.back().primitiveCount == 0;
-  return std::span(lines_).first(lines_.size() - endsEmpty);
+  return lines_.View().first(lines_.size() - endsEmpty);
 }
 
 QelDrwComplexTextRep::LineMetrics QelDrwComplexTextRep::GetLineMetrics(int anchorCode) const {

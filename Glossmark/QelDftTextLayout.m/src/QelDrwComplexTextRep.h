@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -7,8 +9,10 @@
 #include "Glossmark.h"
 #include "QelDrwComplexTextLine.h"
 #include "QelDrwComplexTextVisuData.h"
+#include "QelDrwInPlaceArray.h"
 
 #include "platform/visu/Qel2DCustomRep.h"
+#include "platform/visu/Qel2DGeometricTextGP.h"
 
 class QelDrwHeaderGroup;
 class QelIDftAnnDataFromStd;
@@ -20,6 +24,9 @@ class GLOSSMARK_API QelDrwComplexTextRep : public Qel2DCustomRep {
   GLOSSMARK_CLASS(QelDrwComplexTextRep, Qel2DCustomRep);
 
  public:
+  QelDrwComplexTextRep() { KeepRoomInPlace(firstRoom_.data(), firstRoom_.size()); }
+  ~QelDrwComplexTextRep() override { RemoveAllGP(); }
+
   /// The heights, from the first baseline, that an anchor code refers to.
   struct LineMetrics {
     double top;
@@ -94,10 +101,13 @@ class GLOSSMARK_API QelDrwComplexTextRep : public Qel2DCustomRep {
   void SetPickingRectangles();
 
   static bool editMode_;
+  // Room for the characters of a short text and its mask, with what the room keeps of its own.
+  static constexpr std::size_t kFirstRoom =
+      sizeof(Qel2DGeometricTextGP) + sizeof(Qel2DPolygonGP) + 2 * alignof(std::max_align_t);
 
-  std::vector<QelDrwComplexTextLine> lines_;
+  QelDrwInPlaceArray<QelDrwComplexTextLine, 1> lines_;
   /// For each primitive of the lines, the number of characters of the rich text up to its end.
-  std::vector<int> charEnds_;
+  QelDrwInPlaceArray<int, 2> charEnds_;
   QelDrwComplexTextMetrics metrics_;
   QelMathPoint2D position_;
   Qel2DBoundingBox box_;
@@ -105,4 +115,5 @@ class GLOSSMARK_API QelDrwComplexTextRep : public Qel2DCustomRep {
   int blankingIndex_ = -1;
   int boxIndex_ = -1;
   QelDftTextBoxDisplay textBoxDisplay_ = QelDftTextBoxDisplay::Value;
+  alignas(std::max_align_t) std::array<std::byte, kFirstRoom> firstRoom_;
 };

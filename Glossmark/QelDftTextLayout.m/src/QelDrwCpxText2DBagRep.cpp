@@ -60,6 +60,13 @@ std::vector<double> AttachHeights(const QelDrwComplexTextRep* text, const Qel2DB
   return heights;
 }
 
+QelDrwComplexTextVisuData WrappedInCell(const QelDrwComplexTextVisuData& visuData) {
+  QelDrwComplexTextVisuData layout = visuData;
+  layout.wrappingActive = true;
+  layout.wrappingWidth = QelDrwCpxText2DBagRep::_FakeWrapping;
+  return layout;
+}
+
 }  // namespace
 
 float QelDrwCpxText2DBagRep::_FakeWrapping = 0;
@@ -81,16 +88,17 @@ QelResult QelDrwCpxText2DBagRep::Init(const QelListPtrQelDrwTextGroup* runs,
   if (contentRep) {
     frameContentBehavior_ = std::move(behavior);
     AddChild(std::move(contentRep));
+    box_ = GetBoxOfFirstChild();
   } else {
-    QelDrwComplexTextVisuData layout = visuData;
     cellWrapping_ = std::max(_FakeWrapping, 0.0F);
-    if (_FakeWrapping > 0) {
-      layout.wrappingActive = true;
-      layout.wrappingWidth = _FakeWrapping;
-    }
-    AddChild(QelDrwComplexTextRep::Create(runs, header, standardData, attributes, layout));
+    auto text =
+        _FakeWrapping > 0
+            ? QelDrwComplexTextRep::Create(runs, header, standardData, attributes,
+                                           WrappedInCell(visuData))
+            : QelDrwComplexTextRep::Create(runs, header, standardData, attributes, visuData);
+    box_ = text->GetBox();
+    AddChild(std::move(text));
   }
-  box_ = GetBoxOfFirstChild();
   AddFrame(runs, attributes, visuData);
   EvaluateMatrix();
   return kQelOk;
@@ -134,11 +142,13 @@ void QelDrwCpxText2DBagRep::AddFrame(const QelListPtrQelDrwTextGroup* runs,
 }
 
 void QelDrwCpxText2DBagRep::EvaluateMatrix() {
-  if (!GetTextRep()) return;
+  const QelDrwComplexTextRep* text = GetComplexTextRep();
+  if (!text && !QelCast<Qel2DBagRep>(GetChild(1))) return;
   const bool withFrame = anchorPoint_ > static_cast<int>(QelDrwAnchorType::WithFrame);
-  const Qel2DBoundingBox box = withFrame ? box_ : GetBoxOfFirstChild();
+  const Qel2DBoundingBox box = withFrame ? box_ : BoxOfFirstChild(text);
 
-  Transformation placement = Mirroring(box) * Transformation::Translation(TranslationToAnchor(box));
+  Transformation placement =
+      Mirroring(box, text) * Transformation::Translation(TranslationToAnchor(box, text));
   if (const float angle = textAngle_ + otherAngle_; angle != 0) {
     placement *= Transformation::Rotation(angle);
   }
@@ -149,10 +159,10 @@ void QelDrwCpxText2DBagRep::EvaluateMatrix() {
   SetMatrix(placement * Transformation::Translation(position_));
 }
 
-Transformation QelDrwCpxText2DBagRep::Mirroring(const Qel2DBoundingBox& box) const {
+Transformation QelDrwCpxText2DBagRep::Mirroring(const Qel2DBoundingBox& box,
+                                                const QelDrwComplexTextRep* text) const {
   if (mirror_ == QelDrwMirrorCode::None) return {};
   QelMathVector2D center = box.Center().AsVector();
-  const QelDrwComplexTextRep* text = GetComplexTextRep();
   if (text && version_ >= 1 && version_ <= kLastVersionMirroredOnCap &&
       IsTextAnchorCode(anchorPoint_) &&
       Anchor(anchorPoint_).type == QelDrwAnchorType::CapAndBaseline) {
@@ -164,7 +174,8 @@ Transformation QelDrwCpxText2DBagRep::Mirroring(const Qel2DBoundingBox& box) con
          Transformation::Translation(center);
 }
 
-QelMathVector2D QelDrwCpxText2DBagRep::TranslationToAnchor(const Qel2DBoundingBox& box) const {
+QelMathVector2D QelDrwCpxText2DBagRep::TranslationToAnchor(const Qel2DBoundingBox& box,
+                                                           const QelDrwComplexTextRep* text) const {
   if (frameContentBehavior_) {
     if (const auto own = frameContentBehavior_->GetTranslationToAnchorPoint(anchorPoint_)) {
       return *own;
@@ -175,7 +186,6 @@ QelMathVector2D QelDrwCpxText2DBagRep::TranslationToAnchor(const Qel2DBoundingBo
   const Anchor anchor(anchorPoint_);
   double top = box.YMax();
   double bottom = box.YMin();
-  const QelDrwComplexTextRep* text = GetComplexTextRep();
   if (text && anchor.type != QelDrwAnchorType::WithFrame) {
     const auto metrics = text->GetLineMetrics(anchorPoint_);
     top = metrics.top;
@@ -222,7 +232,10 @@ QelDrwAnnFrameRep* QelDrwCpxText2DBagRep::GetFrameRep() const {
 }
 
 Qel2DBoundingBox QelDrwCpxText2DBagRep::GetBoxOfFirstChild() const {
-  const QelDrwComplexTextRep* text = GetComplexTextRep();
+  return BoxOfFirstChild(GetComplexTextRep());
+}
+
+Qel2DBoundingBox QelDrwCpxText2DBagRep::BoxOfFirstChild(const QelDrwComplexTextRep* text) const {
   return text ? text->GetBox() : GetChild(1)->GetBoundingElement();
 }
 

@@ -98,8 +98,12 @@ class GLOSSMARK_API QelDrwCpxText2DBagRep : public Qel2DBagRep {
   void AddFrame(const QelListPtrQelDrwTextGroup* runs, QelGraphicAttributeSet attributes,
                 const QelDrwComplexTextVisuData& visuData);
   Qel2DBoundingBox GetBoxOfFirstChild() const;
-  QelMathTransformation2D Mirroring(const Qel2DBoundingBox& box) const;
-  QelMathVector2D TranslationToAnchor(const Qel2DBoundingBox& box) const;
+  /// `text` is the first child as a laid-out text, or null.
+  Qel2DBoundingBox BoxOfFirstChild(const QelDrwComplexTextRep* text) const;
+  QelMathTransformation2D Mirroring(const Qel2DBoundingBox& box,
+                                    const QelDrwComplexTextRep* text) const;
+  QelMathVector2D TranslationToAnchor(const Qel2DBoundingBox& box,
+                                      const QelDrwComplexTextRep* text) const;
 
   float textAngle_ = 0;
   float otherAngle_ = 0;
