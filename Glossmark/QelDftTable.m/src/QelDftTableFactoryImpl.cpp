@@ -132,8 +132,9 @@ class CellMaker {
   /// The parameter that tells whether the text is shown.
   QelResult AddActivity(const QelISpecObject_var& text) const {
     if (!parameters_) return kQelOk;
+    static const QelUnicodeString kName = u"Activity";
     const QelISpecAttrAccess_var access = text;
-    const QelIUjoParm_var activity = parameters_->CreateBoolean(u"Activity", true);
+    const QelIUjoParm_var activity = parameters_->CreateBoolean(kName, true);
     QEL_REQUIRE(access && activity);
     QEL_TRY(access->SetSpecObject(Keys::GetKeyDrwAnnotationComponentInactivationFlag(), activity));
     if (const QelIDrwSubscriber_var subscriber = text) subscriber->DoConnection();
