@@ -259,6 +259,21 @@ TEST(RunCache, TwoTextsEditedInTurnKeepTheirOwnTables) {
   EXPECT_EQ(ValueAt<int>(second.Load(b), Color, 1), kBlue);
 }
 
+TEST(RunCache, TextsThatShareTheirTablesPartWhenOneAddsAColour) {
+  QelDrwTextRunCache first, second;
+  first.Load("{a}");
+  const QelUnicodeString a = first.Encode();
+  second.Load("{b}");
+  const QelUnicodeString b = second.Encode();
+  Edit::SetParameter(&first.Load(a), Color, 0, 0, kRed);
+  const QelUnicodeString red = first.Encode();
+  Edit::SetString(&second.Load(b), 0, 0, "c");
+  EXPECT_EQ(second.Encode(), R"({{\fonttbl{\f1 Technical;}}{\colortbl}{\ql\fs4233\f0\cf0 bc}})");
+  Edit::SetString(&first.Load(red), 0, 0, "d");
+  EXPECT_EQ(first.Encode(), R"({{\fonttbl{\f1 Technical;}}{\colortbl\red255\green0\blue0;})"
+                            R"({\ql\fs4233\f0\cf1 ad}})");
+}
+
 TEST(RunCache, KeepsAFontAddedForANewRunAndNoticesAnotherString) {
   QelDrwTextRunCache cache;
   cache.Load("{a}");

@@ -15,6 +15,9 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
   struct Tables {
     QelListValQelUnicodeString fonts;
     QelRawCollint colors;
+    /// Tells these entries from others: a copy keeps it, and every change takes a new one. Equal
+    /// entries may still differ in it.
+    std::uint64_t version = 0;
   };
   /// Tells one filling of the tables from every other.
   enum class Stamp : std::uint64_t { None = 0 };
@@ -23,6 +26,9 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
   static constexpr std::u16string_view kUndefinedFont = u"Undefined Font";
 
   QelDrwHeaderGroup();
+  QelDrwHeaderGroup(const QelDrwHeaderGroup&) = default;
+  /// Copies the tables only when they are other entries than these.
+  QelDrwHeaderGroup& operator=(const QelDrwHeaderGroup& other);
 
   /// Keeps the first entry of each table, and drops the stamp.
   void Clean();
@@ -58,8 +64,14 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
   void DropStamp() { stamp_ = Stamp::None; }
   /// Takes a kept copy back, unless the tables still bear its stamp: entries added since then stay.
   void Refill(const Tables& kept, Stamp stamp);
+  /// Takes the version of tables that have the same entries, so that they are told alike at once.
+  void ShareVersion(const Tables& alike);
 
  private:
+  /// After each change of the tables.
+  void Changed();
+  void Take(const Tables& tables);
+
   Tables tables_;
   Stamp stamp_ = Stamp::None;
 };

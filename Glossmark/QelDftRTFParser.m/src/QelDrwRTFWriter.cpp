@@ -59,11 +59,14 @@ void QelDrwRTFWriter::WriteHeader(const QelDrwHeaderGroup& header) {
   static QelDrwHeaderGroup::Tables written;
   static QelUnicodeString encoded;
   const QelDrwHeaderGroup::Tables& tables = header.GetTables();
-  if (encoded.IsEmpty() || tables.fonts.Items() != written.fonts.Items() ||
-      tables.colors.Items() != written.colors.Items()) {
-    encoded.Clear();
-    QelDrwRTFWriter(encoded).WriteTables(header);
-    written = tables;
+  if (tables.version != written.version) {
+    if (encoded.IsEmpty() || tables.fonts.Items() != written.fonts.Items() ||
+        tables.colors.Items() != written.colors.Items()) {
+      encoded.Clear();
+      QelDrwRTFWriter(encoded).WriteTables(header);
+      written = tables;
+    }
+    written.version = tables.version;
   }
   out_.Append(encoded.View());
 }
