@@ -124,7 +124,7 @@ void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
   }
   if (const int key = run.Integer(Property::ApplicativeKey); key >= 0) WriteWord(u"appKey", key);
   out_ += u' ';
-  WriteEscaped(run.TextWithoutBreak(), TextEscape);
+  WriteEscaped<TextEscape>(run.TextWithoutBreak());
   if (run.IsSymbol()) {
     out_.Append(u"\\symb ");
     WriteName(run.Symbol().View());
@@ -169,10 +169,10 @@ void QelDrwRTFWriter::WriteWord(std::u16string_view word, int number) {
   for (const char digit : std::string_view(digits, end)) out_ += static_cast<char16_t>(digit);
 }
 
-void QelDrwRTFWriter::WriteEscaped(std::u16string_view text, Escape escape) {
+template <auto escape>
+void QelDrwRTFWriter::WriteEscaped(std::u16string_view text) {
   for (;;) {
-    const auto special =
-        std::ranges::find_if(text, [escape](char16_t c) { return !escape(c).empty(); });
+    const auto special = std::ranges::find_if(text, [](char16_t c) { return !escape(c).empty(); });
     out_.Append({text.begin(), special});
     if (special == text.end()) return;
     out_.Append(escape(*special));
@@ -183,9 +183,9 @@ void QelDrwRTFWriter::WriteEscaped(std::u16string_view text, Escape escape) {
 // A semicolon would end the name, and has no escape of its own.
 void QelDrwRTFWriter::WriteName(std::u16string_view name) {
   for (auto semicolon = name.find(u';'); semicolon != name.npos; semicolon = name.find(u';')) {
-    WriteEscaped(name.substr(0, semicolon), NameEscape);
+    WriteEscaped<NameEscape>(name.substr(0, semicolon));
     out_.Append(u"\\bin1 ;");
     name.remove_prefix(semicolon + 1);
   }
-  WriteEscaped(name, NameEscape);
+  WriteEscaped<NameEscape>(name);
 }

@@ -80,6 +80,8 @@ QelDrwTextRunCache::Shared QelDrwTextAdapter::SharedStoredString() const {
 // left it is told without a look at its characters.
 
 QelDrwTextAdapter::Runs& QelDrwTextAdapter::GetTextGroups() {
+  // An empty cache, as a new copy has, mirrors nothing.
+  if (!runCache_.IsLoaded()) return runCache_.Load(SharedStoredString());
   return GetTextGroups(StoredString());
 }
 
