@@ -29,8 +29,6 @@ QelResult QelEDrwTextSubscriber::DoConnection() {
   QEL_REQUIRE_HANDLE(links);
   links.MigrateOlderData();
   ForEachLink(links, &QelIDrwPrivateText::AddSubscriptionTo);
-  // Only a text with applicative keys can depend on its sheet.
-  if (!links.Access()->HasValue(QelKeySetDraftCatalog::GetKeyDrwTextListAppKey())) return result;
   if (const QelIAnnApplicativeTextModel_var keys = this) keys->ConnectToSheet();
   return result;
 }
