@@ -233,6 +233,19 @@ TEST(Run, FontsResolveToAVariantOrToTheDefault) {
   EXPECT_EQ(QelDrwTextGroup().Real(Expansion), 0.14286);
 }
 
+TEST(Run, AFontResolvesAnewOnceItsEntryChanges) {
+  ReadRuns(R"({{\fonttbl{\f1 Draft (TrueType);}}a})");
+  EXPECT_EQ(SharedHeader().RealFontName(1, true, false), "DraftB.TTF");
+  int entry = 1;
+  SharedHeader().AddFontToHeader(entry, "Lost");
+  EXPECT_EQ(SharedHeader().RealFontName(1, true, false), "Technical.font");
+  const QelDrwHeaderGroup kept = SharedHeader();
+  ReadRuns(R"({{\fonttbl{\f1 Draft (TrueType);}}a})");
+  EXPECT_EQ(SharedHeader().RealFontName(1, true, false), "DraftB.TTF");
+  SharedHeader() = kept;
+  EXPECT_EQ(SharedHeader().RealFontName(1, true, false), "Technical.font");
+}
+
 TEST(PackedColor, OnlyTheUnsignedFormChecksItsComponents) {
   unsigned checked;
   EXPECT_EQ(EncodeRGB(255, 128, 0, checked), kQelOk);

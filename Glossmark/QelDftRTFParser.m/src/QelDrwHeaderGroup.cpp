@@ -138,10 +138,23 @@ int QelDrwHeaderGroup::FindFontVariant(const QelUnicodeString& name, bool bold, 
 }
 
 const QelUnicodeString& QelDrwHeaderGroup::RealFontName(int index, bool bold, bool italic) const {
+  // The installed fonts never change: what was found holds as long as the tables' version.
+  const auto& [version, foundIndex, foundBold, foundItalic, name] = found_;
+  if (name && version == tables_.version && foundIndex == index && foundBold == bold &&
+      foundItalic == italic) {
+    return *name;
+  }
+  const QelUnicodeString& found = FindRealFontName(index, bold, italic);
+  found_ = {tables_.version, index, bold, italic, &found};
+  return found;
+}
+
+const QelUnicodeString& QelDrwHeaderGroup::FindRealFontName(int index, bool bold,
+                                                            bool italic) const {
   if (!HasIndex(tables_.fonts, index)) index = 0;
   int font = FindFontVariant(FontName(index), bold, italic);
   if (font < 0) font = FindFontFile(FontName(index));
-  return font >= 0 || index == 0 ? Fonts().FontName(font) : RealFontName(0, bold, italic);
+  return font >= 0 || index == 0 ? Fonts().FontName(font) : FindRealFontName(0, bold, italic);
 }
 
 QelResult QelDrwHeaderGroup::GetRealFontFromHeader(int index, int bold, int italic,

@@ -71,7 +71,18 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
   /// After each change of the tables.
   void Changed();
   void Take(const Tables& tables);
+  const QelUnicodeString& FindRealFontName(int index, bool bold, bool italic) const;
+
+  /// What `RealFontName` found last, for tables of that version.
+  struct FoundFont {
+    std::uint64_t version = 0;
+    int index = 0;
+    bool bold = false;
+    bool italic = false;
+    const QelUnicodeString* name = nullptr;
+  };
 
   Tables tables_;
   Stamp stamp_ = Stamp::None;
+  mutable FoundFont found_;
 };
