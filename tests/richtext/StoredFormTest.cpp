@@ -246,6 +246,14 @@ TEST(Run, AFontResolvesAnewOnceItsEntryChanges) {
   EXPECT_EQ(SharedHeader().RealFontName(1, true, false), "Technical.font");
 }
 
+TEST(Run, TheDefaultSpacingFollowsTheTypeOfTheRunsFont) {
+  const Runs runs = ReadRuns(R"({{\fonttbl{\f1 Draft (TrueType);}}\f1 a})");
+  EXPECT_EQ(runs[1].Real(Expansion), 0);
+  int entry = 1;
+  SharedHeader().AddFontToHeader(entry, "Technical");
+  EXPECT_EQ(runs[1].Real(Expansion), 0.14286);
+}
+
 TEST(PackedColor, OnlyTheUnsignedFormChecksItsComponents) {
   unsigned checked;
   EXPECT_EQ(EncodeRGB(255, 128, 0, checked), kQelOk);

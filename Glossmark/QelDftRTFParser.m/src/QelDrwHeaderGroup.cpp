@@ -128,6 +128,14 @@ QelResult QelDrwHeaderGroup::GetIndexFromHeader(int color, int& index) {
   return kQelFalse;
 }
 
+QelFontType QelDrwHeaderGroup::FontType(int index) const {
+  // The installed fonts never change: what was found holds as long as the tables' version.
+  if (foundType_.index != index || foundType_.version != tables_.version) {
+    foundType_ = {tables_.version, index, Fonts().Type(FontName(index))};
+  }
+  return foundType_.type;
+}
+
 int QelDrwHeaderGroup::FindFontVariant(const QelUnicodeString& name, bool bold, bool italic) {
   int variant = Fonts().Variant(name, bold, italic);
   if (variant < 0) variant = Fonts().Regular(name);

@@ -4,6 +4,8 @@
 
 #include "QelDrwTextGroup.h"
 
+#include "platform/fonts/QelFont.h"
+
 /// The font and colour tables against which the indexes of runs resolve. One instance is shared by
 /// the process (`QelDrwTextRTFParserServices::GetHeaderGroup`) and describes the text that filled
 /// it last. As a run, it holds the properties of an empty run list.
@@ -50,6 +52,8 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
   /// What `GetFontFromHeader` and `GetRealFontFromHeader` give, without a copy.
   const QelUnicodeString& FontName(int index) const;
   const QelUnicodeString& RealFontName(int index, bool bold, bool italic) const;
+  /// The type of the platform font that an entry names, that of the default font for one unknown.
+  QelFontType FontType(int index) const;
   /// The font list's index of a family in that style, or else in any; negative when it has none.
   static int FindFontVariant(const QelUnicodeString& name, bool bold, bool italic);
 
@@ -82,7 +86,15 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
     const QelUnicodeString* name = nullptr;
   };
 
+  /// What `FontType` found last, for tables of that version.
+  struct FoundType {
+    std::uint64_t version = 0;
+    int index = -1;
+    QelFontType type = QelFontType::Stroke;
+  };
+
   Tables tables_;
   Stamp stamp_ = Stamp::None;
   mutable FoundFont found_;
+  mutable FoundType foundType_;
 };
