@@ -119,10 +119,8 @@ void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
     written = run.Format();
   }
   out_.Append(words.View());
-  if (const int value = run.Integer(Property::ApplicativeValue); value >= 0) {
-    WriteWord(u"appText", value);
-  }
-  if (const int key = run.Integer(Property::ApplicativeKey); key >= 0) WriteWord(u"appKey", key);
+  // Only a field carries an applicative value or key.
+  if (run.IsField()) WriteApplicativeWords(run);
   out_ += u' ';
   WriteEscaped<TextEscape>(run.TextWithoutBreak());
   if (run.IsSymbol()) {
@@ -132,6 +130,13 @@ void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
   if (run.HasTab()) WriteWord(u"tab");
   if (run.HasLineFeed()) WriteWord(u"par");
   out_.Append(inField ? u"}}}" : u"}");
+}
+
+void QelDrwRTFWriter::WriteApplicativeWords(const QelDrwTextGroup& run) {
+  if (const int value = run.Integer(Property::ApplicativeValue); value >= 0) {
+    WriteWord(u"appText", value);
+  }
+  if (const int key = run.Integer(Property::ApplicativeKey); key >= 0) WriteWord(u"appKey", key);
 }
 
 void QelDrwRTFWriter::WriteFormat(const QelDrwRunFormat& format) {

@@ -15,6 +15,7 @@ class QelDrwRTFWriter {
   void WriteFont(int number, const QelUnicodeString& name);
   void WriteColor(int color);
   void WriteFormat(const QelDrwRunFormat& format);
+  void WriteApplicativeWords(const QelDrwTextGroup& run);
   void WriteWord(std::u16string_view word);
   void WriteWord(std::u16string_view word, int number);
   /// `escape`(character) gives how a character is written when it cannot stand for itself, and
