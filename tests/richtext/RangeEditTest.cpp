@@ -80,6 +80,12 @@ TEST(RangeEdit, SetStringReplacesInsertsOrAppends) {
   }
 }
 
+TEST(RangeEdit, TheTextOfARunGoesInWholeThoughTheEditSplitsThatRun) {
+  Runs runs = ReadRuns(R"({ab\par cd})");
+  Edit::SetString(&runs, 2, 2, runs[1].Text());
+  EXPECT_EQ(Outline(runs), "aab\n|\n|cd");
+}
+
 TEST(RangeEdit, TextTypedOverAKeyIsPlain) {
   Runs runs = ReadRuns(R"({\appKey1 old})");
   Edit::SetString(&runs, 1, 3, "new");

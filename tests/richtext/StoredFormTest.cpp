@@ -233,6 +233,27 @@ TEST(Run, FontsResolveToAVariantOrToTheDefault) {
   EXPECT_EQ(QelDrwTextGroup().Real(Expansion), 0.14286);
 }
 
+TEST(Run, AFontResolvesAnewOnceItsEntryChanges) {
+  ReadRuns(R"({{\fonttbl{\f1 Draft (TrueType);}}a})");
+  EXPECT_EQ(SharedHeader().RealFontName(1, true, false), "DraftB.TTF");
+  int entry = 1;
+  SharedHeader().AddFontToHeader(entry, "Lost");
+  EXPECT_EQ(SharedHeader().RealFontName(1, true, false), "Technical.font");
+  const QelDrwHeaderGroup kept = SharedHeader();
+  ReadRuns(R"({{\fonttbl{\f1 Draft (TrueType);}}a})");
+  EXPECT_EQ(SharedHeader().RealFontName(1, true, false), "DraftB.TTF");
+  SharedHeader() = kept;
+  EXPECT_EQ(SharedHeader().RealFontName(1, true, false), "Technical.font");
+}
+
+TEST(Run, TheDefaultSpacingFollowsTheTypeOfTheRunsFont) {
+  const Runs runs = ReadRuns(R"({{\fonttbl{\f1 Draft (TrueType);}}\f1 a})");
+  EXPECT_EQ(runs[1].Real(Expansion), 0);
+  int entry = 1;
+  SharedHeader().AddFontToHeader(entry, "Technical");
+  EXPECT_EQ(runs[1].Real(Expansion), 0.14286);
+}
+
 TEST(PackedColor, OnlyTheUnsignedFormChecksItsComponents) {
   unsigned checked;
   EXPECT_EQ(EncodeRGB(255, 128, 0, checked), kQelOk);
@@ -257,6 +278,21 @@ TEST(RunCache, TwoTextsEditedInTurnKeepTheirOwnTables) {
   EXPECT_EQ(ValueAt<int>(second.Load(b), Color, 1), kBlue);
   EXPECT_EQ(ValueAt<int>(ReadRuns(a), Color, 2), kRed);
   EXPECT_EQ(ValueAt<int>(second.Load(b), Color, 1), kBlue);
+}
+
+TEST(RunCache, TextsThatShareTheirTablesPartWhenOneAddsAColour) {
+  QelDrwTextRunCache first, second;
+  first.Load("{a}");
+  const QelUnicodeString a = first.Encode();
+  second.Load("{b}");
+  const QelUnicodeString b = second.Encode();
+  Edit::SetParameter(&first.Load(a), Color, 0, 0, kRed);
+  const QelUnicodeString red = first.Encode();
+  Edit::SetString(&second.Load(b), 0, 0, "c");
+  EXPECT_EQ(second.Encode(), R"({{\fonttbl{\f1 Technical;}}{\colortbl}{\ql\fs4233\f0\cf0 bc}})");
+  Edit::SetString(&first.Load(red), 0, 0, "d");
+  EXPECT_EQ(first.Encode(), R"({{\fonttbl{\f1 Technical;}}{\colortbl\red255\green0\blue0;})"
+                            R"({\ql\fs4233\f0\cf1 ad}})");
 }
 
 TEST(RunCache, KeepsAFontAddedForANewRunAndNoticesAnotherString) {

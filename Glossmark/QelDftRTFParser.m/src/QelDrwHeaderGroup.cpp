@@ -31,19 +31,47 @@ int FindFontFile(const QelUnicodeString& name) {
   return Fonts().Index(QelUnicodeString(stem) + u".TTF");
 }
 
+/// Beyond the default entry.
+bool HasOpaqueColors(const QelRawCollint& colors) {
+  for (int place = 2; place <= colors.Size(); ++place) {
+    if (colors[place] != OpaqueColor(colors[place])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 QelDrwHeaderGroup::QelDrwHeaderGroup()
-    : tables_{.fonts = {DefaultFontName()}, .colors = {kDefaultColor}} {}
+    : tables_{.fonts = {DefaultFontName()}, .colors = {kDefaultColor}} {
+  Changed();
+}
+
+QelDrwHeaderGroup& QelDrwHeaderGroup::operator=(const QelDrwHeaderGroup& other) {
+  QelDrwTextGroup::operator=(other);
+  Take(other.tables_);
+  stamp_ = other.stamp_;
+  return *this;
+}
+
+void QelDrwHeaderGroup::Changed() {
+  static std::uint64_t issued = 0;
+  tables_.version = ++issued;
+}
+
+void QelDrwHeaderGroup::Take(const Tables& tables) {
+  if (tables.version != tables_.version) tables_ = tables;
+}
 
 void QelDrwHeaderGroup::Clean() {
   tables_.fonts.Items().resize(1);
   tables_.colors.Items().resize(1);
+  Changed();
   DropStamp();
 }
 
 void QelDrwHeaderGroup::AddFontToHeader(int& index, const QelUnicodeString& name) {
   auto& fonts = tables_.fonts.Items();
+  Changed();
   if (index < 0) index = tables_.fonts.Size();
   if (HasIndex(tables_.fonts, index)) {
     fonts[index] = name;
@@ -55,6 +83,7 @@ void QelDrwHeaderGroup::AddFontToHeader(int& index, const QelUnicodeString& name
 }
 
 void QelDrwHeaderGroup::AddColorToHeader(int& index, int color) {
+  Changed();
   if (HasIndex(tables_.colors, index)) {
     tables_.colors.Items()[index] = color;
     return;
@@ -95,7 +124,16 @@ QelResult QelDrwHeaderGroup::GetIndexFromHeader(int color, int& index) {
   index = static_cast<int>(found - colors.begin());
   if (found != colors.end()) return kQelOk;
   colors.push_back(color);
+  Changed();
   return kQelFalse;
+}
+
+QelFontType QelDrwHeaderGroup::FontType(int index) const {
+  // The installed fonts never change: what was found holds as long as the tables' version.
+  if (foundType_.index != index || foundType_.version != tables_.version) {
+    foundType_ = {tables_.version, index, Fonts().Type(FontName(index))};
+  }
+  return foundType_.type;
 }
 
 int QelDrwHeaderGroup::FindFontVariant(const QelUnicodeString& name, bool bold, bool italic) {
@@ -108,10 +146,23 @@ int QelDrwHeaderGroup::FindFontVariant(const QelUnicodeString& name, bool bold, 
 }
 
 const QelUnicodeString& QelDrwHeaderGroup::RealFontName(int index, bool bold, bool italic) const {
+  // The installed fonts never change: what was found holds as long as the tables' version.
+  const auto& [version, foundIndex, foundBold, foundItalic, name] = found_;
+  if (name && version == tables_.version && foundIndex == index && foundBold == bold &&
+      foundItalic == italic) {
+    return *name;
+  }
+  const QelUnicodeString& found = FindRealFontName(index, bold, italic);
+  found_ = {tables_.version, index, bold, italic, &found};
+  return found;
+}
+
+const QelUnicodeString& QelDrwHeaderGroup::FindRealFontName(int index, bool bold,
+                                                            bool italic) const {
   if (!HasIndex(tables_.fonts, index)) index = 0;
   int font = FindFontVariant(FontName(index), bold, italic);
   if (font < 0) font = FindFontFile(FontName(index));
-  return font >= 0 || index == 0 ? Fonts().FontName(font) : RealFontName(0, bold, italic);
+  return font >= 0 || index == 0 ? Fonts().FontName(font) : FindRealFontName(0, bold, italic);
 }
 
 QelResult QelDrwHeaderGroup::GetRealFontFromHeader(int index, int bold, int italic,
@@ -121,9 +172,12 @@ QelResult QelDrwHeaderGroup::GetRealFontFromHeader(int index, int bold, int ital
 }
 
 void QelDrwHeaderGroup::MatchStoredForm() {
-  auto& [fonts, colors] = tables_;
+  auto& [fonts, colors, version] = tables_;
+  // Tables read from a string are in that form already, and keep their version.
+  if (fonts.Size() != 1 && HasOpaqueColors(colors)) return;
   if (fonts.Size() == 1) fonts.Append(fonts[1]);
   for (int place = 2; place <= colors.Size(); ++place) colors[place] = OpaqueColor(colors[place]);
+  Changed();
 }
 
 QelDrwHeaderGroup::Stamp QelDrwHeaderGroup::NewStamp() {
@@ -131,8 +185,10 @@ QelDrwHeaderGroup::Stamp QelDrwHeaderGroup::NewStamp() {
   return stamp_ = Stamp{++issued};
 }
 
+void QelDrwHeaderGroup::ShareVersion(const Tables& alike) { tables_.version = alike.version; }
+
 void QelDrwHeaderGroup::Refill(const Tables& kept, Stamp stamp) {
   if (stamp == stamp_ || stamp == Stamp::None) return;
-  tables_ = kept;
+  Take(kept);
   stamp_ = stamp;
 }

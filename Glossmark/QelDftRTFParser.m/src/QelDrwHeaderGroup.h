@@ -4,6 +4,8 @@
 
 #include "QelDrwTextGroup.h"
 
+#include "platform/fonts/QelFont.h"
+
 /// The font and colour tables against which the indexes of runs resolve. One instance is shared by
 /// the process (`QelDrwTextRTFParserServices::GetHeaderGroup`) and describes the text that filled
 /// it last. As a run, it holds the properties of an empty run list.
@@ -15,6 +17,9 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
   struct Tables {
     QelListValQelUnicodeString fonts;
     QelRawCollint colors;
+    /// Tells these entries from others: a copy keeps it, and every change takes a new one. Equal
+    /// entries may still differ in it.
+    std::uint64_t version = 0;
   };
   /// Tells one filling of the tables from every other.
   enum class Stamp : std::uint64_t { None = 0 };
@@ -23,6 +28,9 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
   static constexpr std::u16string_view kUndefinedFont = u"Undefined Font";
 
   QelDrwHeaderGroup();
+  QelDrwHeaderGroup(const QelDrwHeaderGroup&) = default;
+  /// Copies the tables only when they are other entries than these.
+  QelDrwHeaderGroup& operator=(const QelDrwHeaderGroup& other);
 
   /// Keeps the first entry of each table, and drops the stamp.
   void Clean();
@@ -44,6 +52,8 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
   /// What `GetFontFromHeader` and `GetRealFontFromHeader` give, without a copy.
   const QelUnicodeString& FontName(int index) const;
   const QelUnicodeString& RealFontName(int index, bool bold, bool italic) const;
+  /// The type of the platform font that an entry names, that of the default font for one unknown.
+  QelFontType FontType(int index) const;
   /// The font list's index of a family in that style, or else in any; negative when it has none.
   static int FindFontVariant(const QelUnicodeString& name, bool bold, bool italic);
 
@@ -58,8 +68,33 @@ class GLOSSMARK_API QelDrwHeaderGroup : public QelDrwTextGroup {
   void DropStamp() { stamp_ = Stamp::None; }
   /// Takes a kept copy back, unless the tables still bear its stamp: entries added since then stay.
   void Refill(const Tables& kept, Stamp stamp);
+  /// Takes the version of tables that have the same entries, so that they are told alike at once.
+  void ShareVersion(const Tables& alike);
 
  private:
+  /// After each change of the tables.
+  void Changed();
+  void Take(const Tables& tables);
+  const QelUnicodeString& FindRealFontName(int index, bool bold, bool italic) const;
+
+  /// What `RealFontName` found last, for tables of that version.
+  struct FoundFont {
+    std::uint64_t version = 0;
+    int index = 0;
+    bool bold = false;
+    bool italic = false;
+    const QelUnicodeString* name = nullptr;
+  };
+
+  /// What `FontType` found last, for tables of that version.
+  struct FoundType {
+    std::uint64_t version = 0;
+    int index = -1;
+    QelFontType type = QelFontType::Stroke;
+  };
+
   Tables tables_;
   Stamp stamp_ = Stamp::None;
+  mutable FoundFont found_;
+  mutable FoundType foundType_;
 };

@@ -1,5 +1,9 @@
 // The operations on the characters of a run list: text, symbols and fields.
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "QelDrwEngineeringSymbolToolbox.h"
 #include "QelDrwParserGroup.h"
 #include "QelDrwRunRange.h"
@@ -12,14 +16,48 @@ namespace {
 
 using Property = QelDrwTextProperty;
 using Runs = QelListPtrQelDrwTextGroup;
-using Pieces = QelListValQelUnicodeString;
 using Symbols = QelDrwEngineeringSymbolToolbox;
 
 bool IsBreak(char16_t character) { return character == u'\n' || character == u'\t'; }
 
-bool HasBreak(const Pieces& pieces) {
-  return !pieces[1].IsEmpty() && IsBreak(pieces[1].View().back());
-}
+/// The pieces of a text as views, from piece 1. Most texts are one piece, which takes no room.
+class Pieces {
+ public:
+  /// Cuts the text as `ParseRC` does; the pieces last as long as its characters.
+  explicit Pieces(std::u16string_view text) {
+    do {
+      const std::size_t plain = std::ranges::find_if(text, IsBreak) - text.begin();
+      const std::u16string_view piece = text.substr(0, plain + 1);
+      Add(piece);
+      text.remove_prefix(piece.size());
+    } while (!text.empty());
+  }
+  /// Pieces already cut; the list must outlast them.
+  explicit Pieces(const QelListValQelUnicodeString& pieces) {
+    for (const QelUnicodeString& piece : pieces) Add(piece.View());
+  }
+
+  int Size() const { return count_; }
+  bool HasPosition(int piece) const { return piece >= 1 && piece <= count_; }
+  std::u16string_view operator[](int piece) const {
+    return piece == 1 ? first_ : others_[static_cast<std::size_t>(piece) - 2];
+  }
+
+ private:
+  void Add(std::u16string_view piece) {
+    if (count_++ == 0) {
+      first_ = piece;
+    } else {
+      others_.push_back(piece);
+    }
+  }
+
+  int count_ = 0;
+  std::u16string_view first_;
+  std::vector<std::u16string_view> others_;
+};
+
+bool HasBreak(const Pieces& pieces) { return !pieces[1].empty() && IsBreak(pieces[1].back()); }
 
 // Whether text after the run may become part of it.
 bool IsOpenEnded(const QelDrwTextGroup& run) {
@@ -32,6 +70,26 @@ QelDrwTextGroup RunLike(const Runs& runs, int place) {
   return place == 0 ? QelDrwTextGroup() : QelDrwTextGroup(runs[place].Format());
 }
 
+// Inserts a run for each piece from `firstPiece` on, as `PushNewGroup` does.
+void PushPieces(const Pieces& pieces, int firstPiece, int insertAt, Runs& runs) {
+  if (!pieces.HasPosition(firstPiece)) return;
+  const int place = runs.IsEmpty() ? 1 : std::max(insertAt, 1);
+  if (place > runs.Size() + 1) return;
+
+  QelDrwTextGroup model = RunLike(runs, runs.IsEmpty() ? 0 : std::max(place - 1, 1));
+  const bool movesFrameEnd = place > 1 && model.Frame() < 0;
+  model.ContinueFrame();
+  std::vector<QelDrwTextGroup> added;
+  for (int piece = firstPiece; piece <= pieces.Size(); ++piece) {
+    added.emplace_back(model).Insert(0, pieces[piece]);
+  }
+  if (movesFrameEnd) {
+    runs[place - 1].ContinueFrame();
+    added.back().EndFrame();
+  }
+  runs.InsertAt(place, std::move(added));
+}
+
 // Makes `position`, which lies in the text, begin a run, and gives that run's place.
 int SplitBefore(Runs& runs, int position) {
   int end = 0, first, last;
@@ -42,22 +100,22 @@ int SplitBefore(Runs& runs, int position) {
 void ReplaceWholeText(Runs& runs, const Pieces& pieces) {
   QelDrwTextGroup run =
       RunLike(runs, QelDrwRunRange::Locate(runs, kWholeText.start, kWholeText.end).first);
-  run.Insert(0, pieces[1].View());
+  run.Insert(0, pieces[1]);
   runs.RemoveAll();
   runs.Append(std::move(run));
-  QelDrwParserGroup::PushNewGroup(pieces, 2, 2, &runs);
+  PushPieces(pieces, 2, 2, runs);
 }
 
 void AppendText(Runs& runs, const Pieces& pieces) {
   QelDrwTextGroup& last = runs.Last();
   const bool joins = IsOpenEnded(last);
-  if (joins) last.Insert(last.Length(), pieces[1].View());
-  QelDrwParserGroup::PushNewGroup(pieces, joins ? 2 : 1, runs.Size() + 1, &runs);
+  if (joins) last.Insert(last.Length(), pieces[1]);
+  PushPieces(pieces, joins ? 2 : 1, runs.Size() + 1, runs);
 }
 
 void InsertText(Runs& runs, int position, const Pieces& pieces) {
   const int place = SplitBefore(runs, position);
-  QelDrwParserGroup::PushNewGroup(pieces, 1, place, &runs);
+  PushPieces(pieces, 1, place, runs);
   QelDrwParserGroup::CompressList(&runs, place, place + pieces.Size() - 1);
 }
 
@@ -84,13 +142,13 @@ void ReplaceText(Runs& runs, const QelDrwRunRange& range, const Pieces& pieces) 
   QelDrwTextGroup& run = runs[place];
   const bool joinsLines = run.HasLineFeed() && range.end >= run.EndPosition();
   run.Erase(offset, count);
-  if (!pieces[1].IsEmpty()) {
+  if (!pieces[1].empty()) {
     const bool takesText = count > 0 || IsOpenEnded(run);
     if (takesText) {
       run.ClearFieldMarks();
-      run.Insert(offset, pieces[1].View());
+      run.Insert(offset, pieces[1]);
     }
-    QelDrwParserGroup::PushNewGroup(pieces, takesText ? 2 : 1, place + 1, &runs);
+    PushPieces(pieces, takesText ? 2 : 1, place + 1, runs);
   } else if (run.Length() == 0) {
     runs.RemovePosition(place);
   }
@@ -169,9 +227,13 @@ void QelDrwParserGroup::GetString(const Runs* list, int start, int end,
 void QelDrwParserGroup::SetString(Runs* list, int start, int end, const QelUnicodeString& text) {
   if (!list) return;
   Runs& runs = *list;
-  Pieces pieces;
-  ParseRC(text, pieces);
-  if (runs.IsEmpty()) return PushNewGroup(pieces, 1, 1, list);
+  // The pieces are views, and the text of a run changes with the edit: such a text is copied.
+  const auto holds = [&text](const QelDrwTextGroup& run) {
+    return &run.Text() == &text || &run.Symbol() == &text;
+  };
+  if (std::ranges::any_of(runs, holds)) return SetString(list, start, end, QelUnicodeString(text));
+  const Pieces pieces(text.View());
+  if (runs.IsEmpty()) return PushPieces(pieces, 1, 1, runs);
 
   QelDrwRunRange::Order(start, end);
   if (start < 0) return;
@@ -266,35 +328,14 @@ void QelDrwParserGroup::IsolateVariable(Runs* list, int index, IsolateMode mode)
   list->Renumber();
 }
 
-void QelDrwParserGroup::PushNewGroup(const Pieces& pieces, int firstPiece, int insertAt,
-                                     Runs* list) {
-  if (!list || !pieces.HasPosition(firstPiece)) return;
-  Runs& runs = *list;
-  const int place = runs.IsEmpty() ? 1 : std::max(insertAt, 1);
-  if (place > runs.Size() + 1) return;
-
-  QelDrwTextGroup model = RunLike(runs, runs.IsEmpty() ? 0 : std::max(place - 1, 1));
-  const bool movesFrameEnd = place > 1 && model.Frame() < 0;
-  model.ContinueFrame();
-  std::vector<QelDrwTextGroup> added;
-  for (int piece = firstPiece; piece <= pieces.Size(); ++piece) {
-    added.emplace_back(model).Insert(0, pieces[piece].View());
-  }
-  if (movesFrameEnd) {
-    runs[place - 1].ContinueFrame();
-    added.back().EndFrame();
-  }
-  runs.InsertAt(place, std::move(added));
+void QelDrwParserGroup::PushNewGroup(const QelListValQelUnicodeString& pieces, int firstPiece,
+                                     int insertAt, Runs* list) {
+  if (list) PushPieces(Pieces(pieces), firstPiece, insertAt, *list);
 }
 
-void QelDrwParserGroup::ParseRC(const QelUnicodeString& text, Pieces& pieces) {
-  std::u16string_view rest = text.View();
-  do {
-    const std::size_t plain = std::ranges::find_if(rest, IsBreak) - rest.begin();
-    const std::u16string_view piece = rest.substr(0, plain + 1);
-    pieces.Append(piece);
-    rest.remove_prefix(piece.size());
-  } while (!rest.empty());
+void QelDrwParserGroup::ParseRC(const QelUnicodeString& text, QelListValQelUnicodeString& pieces) {
+  const Pieces cut(text.View());
+  for (int piece = 1; piece <= cut.Size(); ++piece) pieces.Append(QelUnicodeString(cut[piece]));
 }
 
 QelUnicodeString QelDrwParserGroup::ManageLineFeedSequence(LineBreak mode) {

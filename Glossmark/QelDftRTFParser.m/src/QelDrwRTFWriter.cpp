@@ -59,11 +59,14 @@ void QelDrwRTFWriter::WriteHeader(const QelDrwHeaderGroup& header) {
   static QelDrwHeaderGroup::Tables written;
   static QelUnicodeString encoded;
   const QelDrwHeaderGroup::Tables& tables = header.GetTables();
-  if (encoded.IsEmpty() || tables.fonts.Items() != written.fonts.Items() ||
-      tables.colors.Items() != written.colors.Items()) {
-    encoded.Clear();
-    QelDrwRTFWriter(encoded).WriteTables(header);
-    written = tables;
+  if (tables.version != written.version) {
+    if (encoded.IsEmpty() || tables.fonts.Items() != written.fonts.Items() ||
+        tables.colors.Items() != written.colors.Items()) {
+      encoded.Clear();
+      QelDrwRTFWriter(encoded).WriteTables(header);
+      written = tables;
+    }
+    written.version = tables.version;
   }
   out_.Append(encoded.View());
 }
@@ -116,12 +119,10 @@ void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
     written = run.Format();
   }
   out_.Append(words.View());
-  if (const int value = run.Integer(Property::ApplicativeValue); value >= 0) {
-    WriteWord(u"appText", value);
-  }
-  if (const int key = run.Integer(Property::ApplicativeKey); key >= 0) WriteWord(u"appKey", key);
+  // Only a field carries an applicative value or key.
+  if (run.IsField()) WriteApplicativeWords(run);
   out_ += u' ';
-  WriteEscaped(run.TextWithoutBreak(), TextEscape);
+  WriteEscaped<TextEscape>(run.TextWithoutBreak());
   if (run.IsSymbol()) {
     out_.Append(u"\\symb ");
     WriteName(run.Symbol().View());
@@ -129,6 +130,13 @@ void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
   if (run.HasTab()) WriteWord(u"tab");
   if (run.HasLineFeed()) WriteWord(u"par");
   out_.Append(inField ? u"}}}" : u"}");
+}
+
+void QelDrwRTFWriter::WriteApplicativeWords(const QelDrwTextGroup& run) {
+  if (const int value = run.Integer(Property::ApplicativeValue); value >= 0) {
+    WriteWord(u"appText", value);
+  }
+  if (const int key = run.Integer(Property::ApplicativeKey); key >= 0) WriteWord(u"appKey", key);
 }
 
 void QelDrwRTFWriter::WriteFormat(const QelDrwRunFormat& format) {
@@ -166,10 +174,10 @@ void QelDrwRTFWriter::WriteWord(std::u16string_view word, int number) {
   for (const char digit : std::string_view(digits, end)) out_ += static_cast<char16_t>(digit);
 }
 
-void QelDrwRTFWriter::WriteEscaped(std::u16string_view text, Escape escape) {
+template <auto escape>
+void QelDrwRTFWriter::WriteEscaped(std::u16string_view text) {
   for (;;) {
-    const auto special =
-        std::ranges::find_if(text, [escape](char16_t c) { return !escape(c).empty(); });
+    const auto special = std::ranges::find_if(text, [](char16_t c) { return !escape(c).empty(); });
     out_.Append({text.begin(), special});
     if (special == text.end()) return;
     out_.Append(escape(*special));
@@ -180,9 +188,9 @@ void QelDrwRTFWriter::WriteEscaped(std::u16string_view text, Escape escape) {
 // A semicolon would end the name, and has no escape of its own.
 void QelDrwRTFWriter::WriteName(std::u16string_view name) {
   for (auto semicolon = name.find(u';'); semicolon != name.npos; semicolon = name.find(u';')) {
-    WriteEscaped(name.substr(0, semicolon), NameEscape);
+    WriteEscaped<NameEscape>(name.substr(0, semicolon));
     out_.Append(u"\\bin1 ;");
     name.remove_prefix(semicolon + 1);
   }
-  WriteEscaped(name, NameEscape);
+  WriteEscaped<NameEscape>(name);
 }

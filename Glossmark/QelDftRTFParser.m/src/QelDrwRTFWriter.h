@@ -15,12 +15,13 @@ class QelDrwRTFWriter {
   void WriteFont(int number, const QelUnicodeString& name);
   void WriteColor(int color);
   void WriteFormat(const QelDrwRunFormat& format);
+  void WriteApplicativeWords(const QelDrwTextGroup& run);
   void WriteWord(std::u16string_view word);
   void WriteWord(std::u16string_view word, int number);
-  /// Gives how a character is written when it cannot stand for itself, and empty when it can.
-  using Escape = std::u16string_view (*)(char16_t character);
-
-  void WriteEscaped(std::u16string_view text, Escape escape);
+  /// `escape`(character) gives how a character is written when it cannot stand for itself, and
+  /// empty when it can.
+  template <auto escape>
+  void WriteEscaped(std::u16string_view text);
   void WriteName(std::u16string_view name);
 
   QelUnicodeString& out_;

@@ -8,7 +8,6 @@
 #include "QelDrwTextRTFParserServices.h"
 
 #include "platform/drafting/QelDrwFrameTable.h"
-#include "platform/fonts/QelDrwFontList.h"
 
 namespace {
 
@@ -46,8 +45,7 @@ int ScriptValue(const QelDrwRunFormat& format, StyleBit script) {
 }
 
 double DefaultSpacing(int font) {
-  const QelFontType type = QelDrwFontList::sGetDrwFontList()->Type(Header().FontName(font));
-  return type == QelFontType::Stroke ? kStrokeFontSpacing : 0;
+  return Header().FontType(font) == QelFontType::Stroke ? kStrokeFontSpacing : 0;
 }
 
 int FontIndexFor(const QelUnicodeString& name) {

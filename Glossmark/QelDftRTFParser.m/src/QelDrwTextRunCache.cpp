@@ -10,11 +10,10 @@ using Codec = QelDrwTextRTFParserServices;
 namespace {
 
 // The copies of a text share its stored string until they are edited: that very string, when it
-// was the last parsed, gives its digest, runs and tables again without a second reading. Only a
+// was the last parsed, gives its runs and tables again without a second reading. Only a
 // string held elsewhere too can come back, so no other is kept.
 struct LastParse {
   QelDrwTextRunCache::Shared stored;
-  std::size_t digest = 0;
   QelListPtrQelDrwTextGroup runs;
   QelDrwHeaderGroup header;
   std::shared_ptr<const QelDrwHeaderGroup::Tables> tables;
@@ -59,19 +58,14 @@ QelListPtrQelDrwTextGroup& QelDrwTextRunCache::LoadRuns(const Shared& stored) {
 }
 
 QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Reload(const QelUnicodeString& stored) {
-  Mirror(Shared::Make(stored));
+  mirrored_ = Shared::Make(stored);
   Parse();
   return runs_;
 }
 
 QelListPtrQelDrwTextGroup& QelDrwTextRunCache::Reload(const Shared& stored) {
   if (!stored) return Reload(QelUnicodeString());
-  if (IsLastParsed(stored)) {
-    mirrored_ = stored;
-    digest_ = Last().digest;
-  } else {
-    Mirror(stored);
-  }
+  mirrored_ = stored;
   Parse();
   return runs_;
 }
@@ -86,7 +80,7 @@ const QelUnicodeString& QelDrwTextRunCache::Encode() {
   // Written where the last one was, the string then takes only the room it needs.
   static QelUnicodeString encoded;
   Codec::EncodeString(&runs_, encoded);
-  Mirror(QelShared<QelUnicodeString>::Make(encoded));
+  mirrored_ = QelShared<QelUnicodeString>::Make(encoded);
   header.MatchStoredForm();
   KeepTables(header);
   return *mirrored_;
@@ -95,11 +89,6 @@ const QelUnicodeString& QelDrwTextRunCache::Encode() {
 void QelDrwTextRunCache::KeepAddedEntries() {
   Resume();
   KeepTables(*Codec::GetHeaderGroup());
-}
-
-void QelDrwTextRunCache::Mirror(Shared stored) {
-  mirrored_ = std::move(stored);
-  digest_ = std::hash<QelUnicodeString>()(*mirrored_);
 }
 
 void QelDrwTextRunCache::Parse() {
@@ -115,7 +104,7 @@ void QelDrwTextRunCache::Parse() {
   header.Clean();
   Codec::Parse(mirrored_.get(), &runs_);
   KeepTables(header);
-  if (mirrored_.UseCount() > 1) last = {mirrored_, digest_, runs_, header, tables_};
+  if (mirrored_.UseCount() > 1) last = {mirrored_, runs_, header, tables_};
 }
 
 void QelDrwTextRunCache::KeepTables(QelDrwHeaderGroup& header) {
@@ -123,14 +112,19 @@ void QelDrwTextRunCache::KeepTables(QelDrwHeaderGroup& header) {
   // The tables kept last; most texts have one of a few.
   static std::array<std::shared_ptr<const Tables>, 4> recent;
   const Tables& tables = header.GetTables();
-  const auto alike = std::ranges::find_if(recent, [&](const auto& kept) {
-    return kept && kept->fonts.Items() == tables.fonts.Items() &&
-           kept->colors.Items() == tables.colors.Items();
-  });
-  std::shared_ptr<const Tables> found =
-      alike != recent.end() ? *alike : std::make_shared<const Tables>(tables);
-  std::shift_right(recent.begin(), alike != recent.end() ? alike + 1 : recent.end(), 1);
-  recent.front() = found;
-  tables_ = std::move(found);
+  // Tables that did not change since they were kept need no search.
+  if (!tables_ || tables_->version != tables.version) {
+    const auto alike = std::ranges::find_if(recent, [&](const auto& kept) {
+      return kept &&
+             (kept->version == tables.version || (kept->fonts.Items() == tables.fonts.Items() &&
+                                                  kept->colors.Items() == tables.colors.Items()));
+    });
+    std::shared_ptr<const Tables> found =
+        alike != recent.end() ? *alike : std::make_shared<const Tables>(tables);
+    std::shift_right(recent.begin(), alike != recent.end() ? alike + 1 : recent.end(), 1);
+    recent.front() = found;
+    header.ShareVersion(*found);
+    tables_ = std::move(found);
+  }
   stamp_ = header.NewStamp();
 }

@@ -43,20 +43,16 @@ class GLOSSMARK_API QelDrwTextRunCache {
   bool Mirrors(const QelUnicodeString& stored) const {
     return IsLoaded() && &stored == mirrored_.get();
   }
-  /// A hash of that string: two strings of different digests differ.
-  std::size_t Digest() const { return digest_; }
 
   bool IsLoaded() const { return stamp_ != QelDrwHeaderGroup::Stamp::None; }
   /// Frees everything; the list stays where it is, empty.
   void Clear() { *this = {}; }
 
  private:
-  void Mirror(Shared stored);
   void Parse();
   void KeepTables(QelDrwHeaderGroup& header);
 
   Shared mirrored_;
-  std::size_t digest_ = 0;
   QelListPtrQelDrwTextGroup runs_;
   // Texts whose tables are alike share one copy.
   std::shared_ptr<const QelDrwHeaderGroup::Tables> tables_;

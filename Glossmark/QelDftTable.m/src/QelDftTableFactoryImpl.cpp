@@ -100,6 +100,7 @@ class CellMaker {
             const QelISpecObject_var& prototype, float wrapping)
       : table_(table),
         cells_(table),
+        events_(table),
         container_(container),
         parameters_(container),
         prototype_(prototype),
@@ -121,8 +122,11 @@ class CellMaker {
     if (!QEL_CHECK_MSG(!copy->GetFather(), "Feature already aggregated")) return kQelFail;
     QEL_REQUIRE_HANDLE(cells_);
     QEL_REQUIRE(QelSucceeded(cells_->SetSpecObject(Keys::GetKeyDrwTableCellList(), copy, 0)));
-    QelDfsVisuEventsToolbox::Connect(table_.Get(), copy.Get());
-    QelDfsVisuEventsToolbox::DispatchCreate(copy.Get(), table_.Get());
+    // The table hears what its cell dispatches, beginning with the cell's creation.
+    if (events_) {
+      events_->ConnectTo(copy.Get());
+      events_->Dispatch(QelCreate(copy.Get()));
+    }
     QEL_TRY(AddActivity(copy));
     guard.Keep();
     return kQelOk;
@@ -132,8 +136,9 @@ class CellMaker {
   /// The parameter that tells whether the text is shown.
   QelResult AddActivity(const QelISpecObject_var& text) const {
     if (!parameters_) return kQelOk;
+    static const QelUnicodeString kName = u"Activity";
     const QelISpecAttrAccess_var access = text;
-    const QelIUjoParm_var activity = parameters_->CreateBoolean(u"Activity", true);
+    const QelIUjoParm_var activity = parameters_->CreateBoolean(kName, true);
     QEL_REQUIRE(access && activity);
     QEL_TRY(access->SetSpecObject(Keys::GetKeyDrwAnnotationComponentInactivationFlag(), activity));
     if (const QelIDrwSubscriber_var subscriber = text) subscriber->DoConnection();
@@ -142,6 +147,7 @@ class CellMaker {
 
   QelISpecObject_var table_;
   QelISpecAttrAccess_var cells_;
+  QelIModelEvents_var events_;
   QelIContainer_var container_;
   QelIUjoParmFactory_var parameters_;
   QelISpecObject_var prototype_;

@@ -24,10 +24,11 @@ constexpr double kAcrossElement = 90;
 QelDrwTextOwnerType TypeOfFather(const QelISpecObject_var& father) {
   using enum QelDrwTextOwnerType;
   if (!father) return Unknown;
+  // No father answers two of these; the cells of tables, the most numerous texts, are asked first.
+  if (QelAnswers<QelIDftTable>(father)) return Table;
   if (QelAnswers<QelI2DDitto>(father)) return Ditto;
   if (QelAnswers<QelI2DDetail>(father)) return Detail;
   if (QelAnswers<QelIDrwDressUp>(father)) return DressUp;
-  if (QelAnswers<QelIDftTable>(father)) return Table;
   return QelAnswers<QelIDrwCallout>(father) ? Callout : Other;
 }
 

@@ -231,6 +231,8 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
  private:
   const QelUnicodeString& StoredString() const;
   QelDrwTextRunCache::Shared SharedStoredString() const;
+  /// The same as `GetTextGroups`, with the stored string already read.
+  Runs& GetTextGroups(const QelUnicodeString& stored);
   template <class Value>
   QelResult ReadProperty(QelDrwTextProperty property, int start, int end, Value& value,
                          int& uniform);

@@ -80,7 +80,13 @@ QelDrwTextRunCache::Shared QelDrwTextAdapter::SharedStoredString() const {
 // left it is told without a look at its characters.
 
 QelDrwTextAdapter::Runs& QelDrwTextAdapter::GetTextGroups() {
-  if (runCache_.Mirrors(StoredString())) return runCache_.Resume();
+  // An empty cache, as a new copy has, mirrors nothing.
+  if (!runCache_.IsLoaded()) return runCache_.Load(SharedStoredString());
+  return GetTextGroups(StoredString());
+}
+
+QelDrwTextAdapter::Runs& QelDrwTextAdapter::GetTextGroups(const QelUnicodeString& stored) {
+  if (runCache_.Mirrors(stored)) return runCache_.Resume();
   return runCache_.Load(SharedStoredString());
 }
 
@@ -95,12 +101,11 @@ QelDrwTextAdapter::Runs& QelDrwTextAdapter::RefreshTextGroups() {
 }
 
 QelResult QelDrwTextAdapter::WriteBack() {
-  GetTextGroups().Renumber();
-  // Loaded from the stored string itself, the runs tell a change by the digest of their encoding.
-  const bool fromStored = runCache_.Mirrors(StoredString());
-  const std::size_t digest = runCache_.Digest();
-  const QelUnicodeString& encoded = runCache_.Encode();
-  if ((!fromStored || runCache_.Digest() == digest) && encoded == StoredString()) {
+  // Nothing writes the attribute before the end, so the stored string stays where it is.
+  const QelUnicodeString& stored = StoredString();
+  GetTextGroups(stored).Renumber();
+  // Views compare their lengths first, which tells most changes at once.
+  if (runCache_.Encode().View() == stored.View()) {
     runCache_.LoadRuns(SharedStoredString());
     return kQelOk;
   }

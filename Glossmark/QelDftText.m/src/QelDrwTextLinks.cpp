@@ -129,11 +129,13 @@ void QelDrwTextLinks::Reset(const QelListValQelUnicodeString& definitions) {
 
 void QelDrwTextLinks::MigrateOlderData() {
   const QelAttrKey olderKey = QelKeySetDraftCatalog::GetKeyDrwTextVariable();
-  for (const QelISpecObject_var& feature : access_->GetSpecObjects(olderKey)) {
-    if (const int variable = AppendVariable(feature)) Stamp(variable);
+  if (access_->HasValue(olderKey)) {
+    for (const QelISpecObject_var& feature : access_->GetSpecObjects(olderKey)) {
+      if (const int variable = AppendVariable(feature)) Stamp(variable);
+    }
+    access_->Unset(olderKey);
   }
-  access_->Unset(olderKey);
-  if (Definitions().IsEmpty() && VariableCount() > 0) {
+  if (VariableCount() > 0 && Definitions().IsEmpty()) {
     access_->SetStrings(DefinitionsKey(), ImpliedDefinitions());
   }
 }
