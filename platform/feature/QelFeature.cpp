@@ -187,7 +187,7 @@ QelFeature::State QelFeature::SaveState(std::vector<QelAttrValue> values,
               slots_,
               added_,
               {},
-              rare_ ? rare_->properties : std::vector<Property>()};
+              properties_ ? *properties_ : std::vector<Property>()};
   for (QelAttrValue& value : state.values) ClearIfLinks(value);
   for (AddedAttribute& attribute : state.added) ClearIfLinks(attribute.value);
   ForEachLinkList([&](const QelLinkList& links) {
@@ -204,7 +204,9 @@ void QelFeature::RestoreState(State state) {
       slots >= kSparseSlots ? ~std::uint64_t{0} : (std::uint64_t{1} << slots) - 1;
   TakeSlotValues(std::move(state.values), state.written.value_or(all), slots);
   added_ = std::move(state.added);
-  if (rare_ || !state.properties.empty()) Rare().properties = std::move(state.properties);
+  properties_ = state.properties.empty()
+                    ? nullptr
+                    : QelShared<std::vector<Property>>::Make(std::move(state.properties));
   for (const State::Links& saved : state.links) RestoreLinks(saved.key, saved.targets);
   SetUpToDate(false);
 }
@@ -221,16 +223,25 @@ void QelFeature::RestoreLinks(QelAttrKey key, std::span<const QelRef<QelFeature>
   }
 }
 
+std::vector<QelFeature::Property>& QelFeature::OwnProperties() {
+  if (!properties_) {
+    properties_ = QelShared<std::vector<Property>>::Make();
+  } else if (properties_.UseCount() > 1) {
+    properties_ = QelShared<std::vector<Property>>::Make(*properties_);
+  }
+  return *properties_;
+}
+
 const CORBAAny* QelFeature::GetProperty(std::string_view name) const {
-  if (!rare_) return nullptr;
-  const auto found = std::ranges::find(rare_->properties, name, &Property::name);
-  return found == rare_->properties.end() ? nullptr : &found->value;
+  if (!properties_) return nullptr;
+  const auto found = std::ranges::find(*properties_, name, &Property::name);
+  return found == properties_->end() ? nullptr : &found->value;
 }
 
 QelResult QelFeature::SetProperty(std::string_view name, CORBAAny value) {
   if (IsNull()) return kQelFail;
   NoteChange(nullptr);
-  auto& properties = Rare().properties;
+  auto& properties = OwnProperties();
   const auto found = std::ranges::find(properties, name, &Property::name);
   if (found == properties.end()) {
     properties.push_back({std::string(name), std::move(value)});
@@ -242,12 +253,10 @@ QelResult QelFeature::SetProperty(std::string_view name, CORBAAny value) {
 
 QelResult QelFeature::RemoveProperty(std::string_view name) {
   if (IsNull()) return kQelFail;
-  if (!rare_) return kQelFalse;
-  auto& properties = rare_->properties;
-  const auto found = std::ranges::find(properties, name, &Property::name);
-  if (found == properties.end()) return kQelFalse;
+  if (!GetProperty(name)) return kQelFalse;
   NoteChange(nullptr);
-  properties.erase(found);
+  std::erase_if(OwnProperties(),
+                [name](const Property& property) { return property.name == name; });
   return kQelOk;
 }
 

@@ -195,7 +195,6 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   // What few features have, out of the way of the many.
   struct RareData {
     QelUnicodeString name;
-    std::vector<Property> properties;
     std::unique_ptr<std::map<QelAttrKey, int>> writeCounts;
   };
   RareData& Rare() {
@@ -203,6 +202,9 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
     return *rare_;
   }
   std::unique_ptr<RareData> rare_;
+  // Shared with the copies of the feature until one of them writes its own.
+  QelShared<std::vector<Property>> properties_;
+  std::vector<Property>& OwnProperties();
 
   int serial_ = 0;
   bool startup_ = false;

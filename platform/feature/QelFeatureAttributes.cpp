@@ -130,9 +130,7 @@ void QelFeature::TakeCopyOf(const QelFeature& source,
   for (const AddedAttribute& attribute : source.added_) {
     added_.push_back({attribute.key, copied(attribute.value)});
   }
-  if (rare_ || (source.rare_ && !source.rare_->properties.empty())) {
-    Rare().properties = source.rare_ ? source.rare_->properties : std::vector<Property>();
-  }
+  properties_ = source.properties_;
   // In the order in which a saved state holds them.
   const auto takeLinks = [&](const QelAttrValue& value) {
     const auto* links = std::get_if<QelShared<QelLinkList>>(&value);
