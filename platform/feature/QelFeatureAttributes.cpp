@@ -90,16 +90,17 @@ bool IsSame(const QelAttrValue& value, const QelAttrValue& startup) {
 }  // namespace
 
 QelAttrValue& QelFeature::OwnSlot(std::size_t slot) {
-  if (slot < kSparseSlots && !(written_ >> slot & 1)) {
-    // Features of a type write much the same slots: room for as many as one took saves the steps.
-    if (values_.size() == values_.capacity()) {
-      values_.reserve(std::max(values_.size() + 1, type_.HeldValues()));
-    }
-    values_.insert(values_.begin() + WrittenBelow(slot), type_.StartupValues()[slot]);
-    written_ |= std::uint64_t{1} << slot;
-    type_.NoteHeldValues(values_.size());
+  if (slot >= kSparseSlots || written_ >> slot & 1)
+    return const_cast<QelAttrValue&>(SlotValue(slot));
+  // Features of a type write much the same slots: room for as many as one took saves the steps.
+  if (values_.size() == values_.capacity()) {
+    values_.reserve(std::max(values_.size() + 1, type_.HeldValues()));
   }
-  return const_cast<QelAttrValue&>(SlotValue(slot));
+  QelAttrValue& own =
+      *values_.insert(values_.begin() + WrittenBelow(slot), type_.StartupValues()[slot]);
+  written_ |= std::uint64_t{1} << slot;
+  type_.NoteHeldValues(values_.size());
+  return own;
 }
 
 std::vector<QelAttrValue> QelFeature::AllSlotValues() const {
