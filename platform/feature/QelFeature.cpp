@@ -84,6 +84,14 @@ std::vector<QelRef<QelFeature>> QelFeature::Children() const {
   return children;
 }
 
+bool QelFeature::HasChildren() const {
+  bool found = false;
+  ForEachLinkList([&](const QelLinkList& links) {
+    found = found || (links.Kind() == QelLinkKind::Aggregation && links.HasTarget());
+  });
+  return found;
+}
+
 std::vector<QelRef<QelFeature>> QelFeature::Pointing() const {
   std::vector<QelRef<QelFeature>> holders;
   for (QelLink* link = pointing_; link; link = link->Next()) {

@@ -50,6 +50,7 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   }
 
   std::vector<QelRef<QelFeature>> Children() const;
+  bool HasChildren() const;
   std::vector<QelRef<QelFeature>> Pointing() const;
 
   QelAttrKey AddAttribute(QelAttrKey key);

@@ -39,6 +39,11 @@ std::vector<QelRef<QelFeature>> QelLinkList::Targets() const {
   return targets;
 }
 
+bool QelLinkList::HasTarget() const {
+  return std::ranges::any_of(links_,
+                             [](const auto& link) { return !link->dropped_ && link->target_; });
+}
+
 void QelLinkList::Append(QelFeature* target) {
   links_.push_back(std::make_unique<QelLink>(*this, target));
 }

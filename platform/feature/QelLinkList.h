@@ -54,6 +54,8 @@ class QelLinkList {
   int Size() const { return static_cast<int>(links_.size() - holes_); }
   QelLink& At(int position) { return *links_[IndexOf(position)]; }
   std::vector<QelRef<QelFeature>> Targets() const;
+  /// Whether an entry holds a feature.
+  bool HasTarget() const;
 
   /// A target to be aggregated must have no father.
   void Append(QelFeature* target);
