@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/feature/QelFeature.h"
+#include "platform/system/QelCheck.h"
 
 QelLink::QelLink(QelLinkList& list, QelFeature* target) : list_(list), target_(target) {
   if (!target) return;
@@ -31,6 +32,10 @@ void QelLink::Release() {
 QelLinkList::~QelLinkList() = default;
 
 std::vector<QelRef<QelFeature>> QelLinkList::Targets() const {
+  if (HoldsOne()) {
+    return single_ ? std::vector<QelRef<QelFeature>>{single_->target_}
+                   : std::vector<QelRef<QelFeature>>();
+  }
   std::vector<QelRef<QelFeature>> targets;
   targets.reserve(links_.size() - holes_);
   for (const auto& link : links_) {
@@ -40,20 +45,31 @@ std::vector<QelRef<QelFeature>> QelLinkList::Targets() const {
 }
 
 bool QelLinkList::HasTarget() const {
+  if (HoldsOne()) return single_ && single_->target_;
   return std::ranges::any_of(links_,
                              [](const auto& link) { return !link->dropped_ && link->target_; });
 }
 
 void QelLinkList::Append(QelFeature* target) {
-  links_.push_back(std::make_unique<QelLink>(*this, target));
+  if (!HoldsOne()) {
+    links_.push_back(std::make_unique<QelLink>(*this, target));
+  } else if (QEL_CHECK_MSG(!single_, "Second entry of a single link")) {
+    single_.emplace(*this, target);
+  }
 }
 
 void QelLinkList::Replace(int position, QelFeature* target) {
+  if (HoldsOne()) {
+    single_.reset();
+    single_.emplace(*this, target);
+    return;
+  }
   const std::size_t index = IndexOf(position);
   links_[index] = std::make_unique<QelLink>(*this, target);
 }
 
 void QelLinkList::Move(int from, int to) {
+  if (HoldsOne()) return;
   CloseHoles();
   std::unique_ptr<QelLink> link = std::move(links_[IndexOf(from)]);
   links_.erase(links_.begin() + (from - 1));
@@ -61,6 +77,7 @@ void QelLinkList::Move(int from, int to) {
 }
 
 void QelLinkList::Reorder(const QelRawCollint& order) {
+  if (HoldsOne()) return;
   CloseHoles();
   std::vector<std::unique_ptr<QelLink>> reordered;
   reordered.reserve(links_.size());
@@ -69,6 +86,10 @@ void QelLinkList::Reorder(const QelRawCollint& order) {
 }
 
 void QelLinkList::Drop(QelLink& link) {
+  if (HoldsOne()) {
+    single_.reset();
+    return;
+  }
   link.Release();
   link.dropped_ = true;
   ++holes_;
