@@ -70,7 +70,7 @@ void QelFeature::ForEachLinkList(Visitor visit) const {
     if (const auto* links = std::get_if<SharedLinks>(&value)) visit(**links);
   };
   for (const QelAttrValue& value : values_) visitIfLinks(value);
-  for (const AddedAttribute& attribute : added_) visitIfLinks(attribute.value);
+  for (const AddedAttribute& attribute : Added()) visitIfLinks(attribute.value);
 }
 
 std::vector<QelRef<QelFeature>> QelFeature::Children() const {
@@ -183,7 +183,9 @@ void QelFeature::LeaveHolders() {
 
 void QelFeature::DropOwnLinks() {
   for (QelAttrValue& value : values_) ClearIfLinks(value);
-  for (AddedAttribute& attribute : added_) ClearIfLinks(attribute.value);
+  if (added_.UseCount() == 1) {
+    for (AddedAttribute& attribute : *added_) ClearIfLinks(attribute.value);
+  }
 }
 
 QelFeature::State QelFeature::SaveState() const { return SaveState(AllSlotValues(), {}); }
@@ -193,7 +195,7 @@ QelFeature::State QelFeature::SaveState(std::vector<QelAttrValue> values,
   State state{std::move(values),
               written,
               slots_,
-              added_,
+              added_ ? *added_ : std::vector<AddedAttribute>(),
               {},
               properties_ ? *properties_ : std::vector<Property>()};
   for (QelAttrValue& value : state.values) ClearIfLinks(value);
@@ -211,7 +213,9 @@ void QelFeature::RestoreState(State state) {
   const std::uint64_t all =
       slots >= kSparseSlots ? ~std::uint64_t{0} : (std::uint64_t{1} << slots) - 1;
   TakeSlotValues(std::move(state.values), state.written.value_or(all), slots);
-  added_ = std::move(state.added);
+  added_ = state.added.empty()
+               ? nullptr
+               : QelShared<std::vector<AddedAttribute>>::Make(std::move(state.added));
   properties_ = state.properties.empty()
                     ? nullptr
                     : QelShared<std::vector<Property>>::Make(std::move(state.properties));

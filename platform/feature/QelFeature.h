@@ -187,7 +187,13 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   std::vector<QelAttrValue> values_;
   std::uint64_t written_ = 0;
   std::uint32_t slots_ = 0;  // Of the type when the feature was made.
-  std::vector<AddedAttribute> added_;
+  // Shared with the copies of the feature until one of them writes its own; a list that holds
+  // links is never shared.
+  QelShared<std::vector<AddedAttribute>> added_;
+  std::span<const AddedAttribute> Added() const {
+    return added_ ? std::span<const AddedAttribute>(*added_) : std::span<const AddedAttribute>();
+  }
+  std::vector<AddedAttribute>& OwnAdded();
 
   QelRef<QelFeatureContainer> container_;
   std::size_t place_ = 0;  // Among the members of the container.

@@ -127,9 +127,16 @@ void QelFeature::TakeCopyOf(const QelFeature& source,
   TakeSlots(
       source.values_.size(), source.written_, source.slots_,
       [&](std::size_t place) -> const QelAttrValue& { return copied(source.values_[place]); });
-  added_.clear();
-  for (const AddedAttribute& attribute : source.added_) {
-    added_.push_back({attribute.key, copied(attribute.value)});
+  const auto holdsLinks = [](const AddedAttribute& attribute) {
+    return std::holds_alternative<QelShared<QelLinkList>>(attribute.value);
+  };
+  if (std::ranges::any_of(source.Added(), holdsLinks)) {
+    added_ = QelShared<std::vector<AddedAttribute>>::Make();
+    for (const AddedAttribute& attribute : source.Added()) {
+      added_->push_back({attribute.key, copied(attribute.value)});
+    }
+  } else {
+    added_ = source.added_;
   }
   properties_ = source.properties_;
   // In the order in which a saved state holds them.
@@ -143,7 +150,7 @@ void QelFeature::TakeCopyOf(const QelFeature& source,
     RestoreLinks((*links)->Key(), targets);
   };
   for (const QelAttrValue& value : source.values_) takeLinks(value);
-  for (const AddedAttribute& attribute : source.added_) takeLinks(attribute.value);
+  for (const AddedAttribute& attribute : source.Added()) takeLinks(attribute.value);
   SetUpToDate(false);
 }
 
@@ -184,14 +191,26 @@ void QelFeature::TakeSlots(std::size_t count, std::uint64_t held, std::size_t sl
 const QelAttrValue* QelFeature::Find(QelAttrKey key) const {
   if (!key) return nullptr;
   if (const std::size_t slot = type_.SlotOf(*key); slot < slots_) return &SlotValue(slot);
-  const auto added = std::ranges::find(added_, key, &AddedAttribute::key);
-  return added == added_.end() ? nullptr : &added->value;
+  const auto added = std::ranges::find(Added(), key, &AddedAttribute::key);
+  return added == Added().end() ? nullptr : &added->value;
 }
 
 QelAttrValue* QelFeature::FindWritable(QelAttrKey key) {
   if (!key || IsNull()) return nullptr;
   if (const std::size_t slot = type_.SlotOf(*key); slot < slots_) return &OwnSlot(slot);
-  return const_cast<QelAttrValue*>(Find(key));
+  const auto added = std::ranges::find(Added(), key, &AddedAttribute::key);
+  if (added == Added().end()) return nullptr;
+  const auto place = static_cast<std::size_t>(added - Added().begin());
+  return &OwnAdded()[place].value;
+}
+
+std::vector<QelFeature::AddedAttribute>& QelFeature::OwnAdded() {
+  if (!added_) {
+    added_ = QelShared<std::vector<AddedAttribute>>::Make();
+  } else if (added_.UseCount() > 1) {
+    added_ = QelShared<std::vector<AddedAttribute>>::Make(*added_);
+  }
+  return *added_;
 }
 
 QelLinkList* QelFeature::FindLinks(QelAttrKey key) const {
@@ -208,7 +227,7 @@ QelAttrKey QelFeature::GetAttrKey(std::string_view name) const {
   for (const QelAttrKey key : type_.Keys()) {
     if (key->GetName() == name) return key;
   }
-  for (const AddedAttribute& attribute : added_) {
+  for (const AddedAttribute& attribute : Added()) {
     if (attribute.key->GetName() == name) return attribute.key;
   }
   return nullptr;
@@ -228,7 +247,7 @@ QelAttrKey QelFeature::AddAttribute(QelAttrKey key) {
   if (HasAttribute(key)) return key;
   if (GetAttrKey(key->GetName())) return nullptr;
   NoteChange(nullptr);
-  added_.push_back({key, {}});
+  OwnAdded().push_back({key, {}});
   return key;
 }
 
@@ -236,7 +255,9 @@ void QelFeature::RemoveAttribute(QelAttrKey key) {
   const QelRef<QelFeature> keptAlive = this;
   if (QelFailed(Unset(key))) return;
   NoteChange(nullptr);
-  std::erase_if(added_, [key](const AddedAttribute& attribute) { return attribute.key == key; });
+  if (std::ranges::find(Added(), key, &AddedAttribute::key) == Added().end()) return;
+  std::erase_if(OwnAdded(),
+                [key](const AddedAttribute& attribute) { return attribute.key == key; });
 }
 
 template <class T>
