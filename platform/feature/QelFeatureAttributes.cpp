@@ -124,9 +124,19 @@ void QelFeature::TakeCopyOf(const QelFeature& source,
   const auto copied = [](const QelAttrValue& value) -> const QelAttrValue& {
     return std::holds_alternative<QelShared<QelLinkList>>(value) ? kNoLinks : value;
   };
-  TakeSlots(
-      source.values_.size(), source.written_, source.slots_,
-      [&](std::size_t place) -> const QelAttrValue& { return copied(source.values_[place]); });
+  if (&source.type_ == &type_ && type_.LinkSlots() == 0) {
+    // A copy of the same type holds the same slots, without a look at each.
+    std::vector<QelAttrValue> own;
+    own.reserve(std::max(source.values_.size(), type_.HeldValues()));
+    for (const QelAttrValue& value : source.values_) own.push_back(copied(value));
+    values_ = std::move(own);
+    written_ = source.written_;
+    if (written_ != 0) type_.NoteHeldValues(values_.size());
+  } else {
+    TakeSlots(
+        source.values_.size(), source.written_, source.slots_,
+        [&](std::size_t place) -> const QelAttrValue& { return copied(source.values_[place]); });
+  }
   const auto holdsLinks = [](const AddedAttribute& attribute) {
     return std::holds_alternative<QelShared<QelLinkList>>(attribute.value);
   };
