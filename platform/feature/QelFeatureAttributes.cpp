@@ -397,10 +397,11 @@ int QelFeature::Locate(QelAttrKey key, const QelBaseUnknown_var& feature) const 
 
 QelResult QelFeature::SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& feature,
                                     int position) {
-  if (!IsWritable(key) || key->GetValueKind() != QelAttrKind::Feature) return kQelFail;
+  const QelAttrValue* value = IsNull() ? nullptr : Find(key);
+  if (!value || key->GetValueKind() != QelAttrKind::Feature) return kQelFail;
   const QelRef<QelFeature> target = Of(feature.Get());
   if (feature && (!target || target->deleting_)) return kQelFail;
-  const int size = GetListSize(key);
+  const int size = std::visit(SizeOf(), *value);
   if (position < 0 || position > (key->IsList() ? size + 1 : 1)) return kQelFail;
   if (!key->IsList() && !target) return Unset(key);
   const bool adopts = target && Aggregates(key);
@@ -473,8 +474,9 @@ QelResult QelFeature::RemoveElement(QelAttrKey key, int position) {
 }
 
 QelResult QelFeature::Unset(QelAttrKey key) {
-  if (!IsWritable(key)) return kQelFail;
-  if (!HasValue(key)) return kQelOk;
+  const QelAttrValue* value = IsNull() ? nullptr : Find(key);
+  if (!value) return kQelFail;
+  if (std::visit(SizeOf(), *value) == 0) return kQelOk;
   const QelRef<QelFeature> keptAlive = this;
   NoteChange(key);
   if (const QelLinkList* links = FindLinks(key); links && Aggregates(key)) {
