@@ -286,14 +286,18 @@ const QelList<T>& QelFeature::ReadList(QelAttrKey key) const {
 
 template <class T>
 QelResult QelFeature::Write(QelAttrKey key, T value, int position) {
-  if (!IsWritable(key) || !Takes<T>(*key)) return kQelFail;
-  const int lastPosition = key->IsList() ? GetListSize(key) + 1 : 1;
-  if (position < 0 || position > lastPosition) return kQelFail;
-  NoteChange(key);
-  QelAttrValue* stored = FindWritable(key);
+  if (!key || !Takes<T>(*key)) return kQelFail;
   if (!key->IsList()) {
+    // Found once: holding the slot before the change is none, as it reads the same.
+    QelAttrValue* stored = AddressesScalar(position) ? FindWritable(key) : nullptr;
+    if (!stored) return kQelFail;
+    NoteChange(key);
     Store(*stored, std::move(value));
-  } else if (QelList<T>& list = OwnList<T>(*stored); list.HasPosition(position)) {
+    return kQelOk;
+  }
+  if (!IsWritable(key) || position < 0 || position > GetListSize(key) + 1) return kQelFail;
+  NoteChange(key);
+  if (QelList<T>& list = OwnList<T>(*FindWritable(key)); list.HasPosition(position)) {
     list[position] = std::move(value);
   } else {
     list.Append(std::move(value));
@@ -337,13 +341,13 @@ QelShared<const QelUnicodeString> QelFeature::ShareString(QelAttrKey key) const 
 }
 
 QelResult QelFeature::SetSharedString(QelAttrKey key, QelShared<const QelUnicodeString> value) {
-  if (!value || !IsWritable(key) || key->IsList() || !Takes<QelUnicodeString>(*key)) {
-    return kQelFail;
-  }
+  if (!value || !key || key->IsList() || !Takes<QelUnicodeString>(*key)) return kQelFail;
+  QelAttrValue* stored = FindWritable(key);
+  if (!stored) return kQelFail;
   NoteChange(key);
   // The value stays unchanged while it is shared: a write changes a string in place only when the
   // attribute alone holds it.
-  *FindWritable(key) = QelShared<QelUnicodeString>::FromConst(std::move(value));
+  *stored = QelShared<QelUnicodeString>::FromConst(std::move(value));
   return kQelOk;
 }
 
