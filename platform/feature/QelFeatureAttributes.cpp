@@ -384,9 +384,10 @@ QelISpecObject_var QelFeature::GetSpecObject(QelAttrKey key, int position) const
 QelListValQelISpecObject_var QelFeature::GetSpecObjects(QelAttrKey key) const {
   const QelLinkList* links = FindLinks(key);
   if (!links) return {};
-  const auto targets = links->Targets();
-  return QelListValQelISpecObject_var(
-      std::vector<QelISpecObject_var>(targets.begin(), targets.end()));
+  std::vector<QelISpecObject_var> objects;
+  objects.reserve(static_cast<std::size_t>(links->Size()));
+  links->ForEachTarget([&objects](QelFeature* target) { objects.emplace_back(target); });
+  return QelListValQelISpecObject_var(std::move(objects));
 }
 
 int QelFeature::Locate(QelAttrKey key, const QelBaseUnknown_var& feature) const {

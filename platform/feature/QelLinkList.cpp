@@ -32,15 +32,9 @@ void QelLink::Release() {
 QelLinkList::~QelLinkList() = default;
 
 std::vector<QelRef<QelFeature>> QelLinkList::Targets() const {
-  if (HoldsOne()) {
-    return single_ ? std::vector<QelRef<QelFeature>>{single_->target_}
-                   : std::vector<QelRef<QelFeature>>();
-  }
   std::vector<QelRef<QelFeature>> targets;
-  targets.reserve(links_.size() - holes_);
-  for (const auto& link : links_) {
-    if (!link->dropped_) targets.push_back(link->target_);
-  }
+  targets.reserve(static_cast<std::size_t>(Size()));
+  ForEachTarget([&targets](QelFeature* target) { targets.emplace_back(target); });
   return targets;
 }
 

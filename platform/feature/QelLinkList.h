@@ -59,6 +59,17 @@ class QelLinkList {
   }
   QelLink& At(int position) { return HoldsOne() ? *single_ : *links_[IndexOf(position)]; }
   std::vector<QelRef<QelFeature>> Targets() const;
+  /// Calls `visit`(target) for each entry in order; a target may be null.
+  template <class Visit>
+  void ForEachTarget(Visit visit) const {
+    if (HoldsOne()) {
+      if (single_) visit(single_->Target());
+      return;
+    }
+    for (const auto& link : links_) {
+      if (!link->dropped_) visit(link->Target());
+    }
+  }
   /// Whether an entry holds a feature.
   bool HasTarget() const;
 
