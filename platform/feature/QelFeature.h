@@ -50,6 +50,8 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   }
 
   std::vector<QelRef<QelFeature>> Children() const;
+  /// What `GetSpecObject` gives, as the feature itself, without asking it for an interface.
+  QelFeature* LinkedFeature(QelAttrKey key, int position = 0) const;
   bool HasChildren() const;
   std::vector<QelRef<QelFeature>> Pointing() const;
 

@@ -373,12 +373,16 @@ QelResult QelFeature::SetStrings(QelAttrKey key, QelListValQelUnicodeString valu
   return WriteList(key, std::move(values));
 }
 
-QelISpecObject_var QelFeature::GetSpecObject(QelAttrKey key, int position) const {
+QelFeature* QelFeature::LinkedFeature(QelAttrKey key, int position) const {
   QelLinkList* links = FindLinks(key);
   if (!links) return nullptr;
   if (position == 0 && !key->IsList()) position = 1;
   if (position < 1 || position > links->Size()) return nullptr;
   return links->At(position).Target();
+}
+
+QelISpecObject_var QelFeature::GetSpecObject(QelAttrKey key, int position) const {
+  return LinkedFeature(key, position);
 }
 
 QelListValQelISpecObject_var QelFeature::GetSpecObjects(QelAttrKey key) const {

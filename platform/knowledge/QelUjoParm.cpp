@@ -203,7 +203,7 @@ class QelEAnnActivity : public virtual QelIActivateInternal {
 
  public:
   bool IsActive() override {
-    const QelIValue_var activity = QelFeature::Of(this)->GetSpecObject(
+    const QelIValue_var activity = QelFeature::Of(this)->LinkedFeature(
         QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentInactivationFlag());
     return !activity || activity->AsBoolean();
   }
