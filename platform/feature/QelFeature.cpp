@@ -70,7 +70,7 @@ void QelFeature::ForEachLinkList(Visitor visit) const {
     if (const auto* links = std::get_if<SharedLinks>(&value)) visit(**links);
   };
   for (const QelAttrValue& value : values_) visitIfLinks(value);
-  for (const AddedAttribute& attribute : added_) visitIfLinks(attribute.value);
+  for (const AddedAttribute& attribute : Added()) visitIfLinks(attribute.value);
 }
 
 std::vector<QelRef<QelFeature>> QelFeature::Children() const {
@@ -82,6 +82,14 @@ std::vector<QelRef<QelFeature>> QelFeature::Children() const {
     }
   });
   return children;
+}
+
+bool QelFeature::HasChildren() const {
+  bool found = false;
+  ForEachLinkList([&](const QelLinkList& links) {
+    found = found || (links.Kind() == QelLinkKind::Aggregation && links.HasTarget());
+  });
+  return found;
 }
 
 std::vector<QelRef<QelFeature>> QelFeature::Pointing() const {
@@ -175,7 +183,9 @@ void QelFeature::LeaveHolders() {
 
 void QelFeature::DropOwnLinks() {
   for (QelAttrValue& value : values_) ClearIfLinks(value);
-  for (AddedAttribute& attribute : added_) ClearIfLinks(attribute.value);
+  if (added_.UseCount() == 1) {
+    for (AddedAttribute& attribute : *added_) ClearIfLinks(attribute.value);
+  }
 }
 
 QelFeature::State QelFeature::SaveState() const { return SaveState(AllSlotValues(), {}); }
@@ -185,9 +195,9 @@ QelFeature::State QelFeature::SaveState(std::vector<QelAttrValue> values,
   State state{std::move(values),
               written,
               slots_,
-              added_,
+              added_ ? *added_ : std::vector<AddedAttribute>(),
               {},
-              rare_ ? rare_->properties : std::vector<Property>()};
+              properties_ ? *properties_ : std::vector<Property>()};
   for (QelAttrValue& value : state.values) ClearIfLinks(value);
   for (AddedAttribute& attribute : state.added) ClearIfLinks(attribute.value);
   ForEachLinkList([&](const QelLinkList& links) {
@@ -203,8 +213,12 @@ void QelFeature::RestoreState(State state) {
   const std::uint64_t all =
       slots >= kSparseSlots ? ~std::uint64_t{0} : (std::uint64_t{1} << slots) - 1;
   TakeSlotValues(std::move(state.values), state.written.value_or(all), slots);
-  added_ = std::move(state.added);
-  if (rare_ || !state.properties.empty()) Rare().properties = std::move(state.properties);
+  added_ = state.added.empty()
+               ? nullptr
+               : QelShared<std::vector<AddedAttribute>>::Make(std::move(state.added));
+  properties_ = state.properties.empty()
+                    ? nullptr
+                    : QelShared<std::vector<Property>>::Make(std::move(state.properties));
   for (const State::Links& saved : state.links) RestoreLinks(saved.key, saved.targets);
   SetUpToDate(false);
 }
@@ -221,16 +235,25 @@ void QelFeature::RestoreLinks(QelAttrKey key, std::span<const QelRef<QelFeature>
   }
 }
 
+std::vector<QelFeature::Property>& QelFeature::OwnProperties() {
+  if (!properties_) {
+    properties_ = QelShared<std::vector<Property>>::Make();
+  } else if (properties_.UseCount() > 1) {
+    properties_ = QelShared<std::vector<Property>>::Make(*properties_);
+  }
+  return *properties_;
+}
+
 const CORBAAny* QelFeature::GetProperty(std::string_view name) const {
-  if (!rare_) return nullptr;
-  const auto found = std::ranges::find(rare_->properties, name, &Property::name);
-  return found == rare_->properties.end() ? nullptr : &found->value;
+  if (!properties_) return nullptr;
+  const auto found = std::ranges::find(*properties_, name, &Property::name);
+  return found == properties_->end() ? nullptr : &found->value;
 }
 
 QelResult QelFeature::SetProperty(std::string_view name, CORBAAny value) {
   if (IsNull()) return kQelFail;
   NoteChange(nullptr);
-  auto& properties = Rare().properties;
+  auto& properties = OwnProperties();
   const auto found = std::ranges::find(properties, name, &Property::name);
   if (found == properties.end()) {
     properties.push_back({std::string(name), std::move(value)});
@@ -242,12 +265,10 @@ QelResult QelFeature::SetProperty(std::string_view name, CORBAAny value) {
 
 QelResult QelFeature::RemoveProperty(std::string_view name) {
   if (IsNull()) return kQelFail;
-  if (!rare_) return kQelFalse;
-  auto& properties = rare_->properties;
-  const auto found = std::ranges::find(properties, name, &Property::name);
-  if (found == properties.end()) return kQelFalse;
+  if (!GetProperty(name)) return kQelFalse;
   NoteChange(nullptr);
-  properties.erase(found);
+  std::erase_if(OwnProperties(),
+                [name](const Property& property) { return property.name == name; });
   return kQelOk;
 }
 

@@ -50,6 +50,9 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   }
 
   std::vector<QelRef<QelFeature>> Children() const;
+  /// What `GetSpecObject` gives, as the feature itself, without asking it for an interface.
+  QelFeature* LinkedFeature(QelAttrKey key, int position = 0) const;
+  bool HasChildren() const;
   std::vector<QelRef<QelFeature>> Pointing() const;
 
   QelAttrKey AddAttribute(QelAttrKey key);
@@ -186,7 +189,13 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   std::vector<QelAttrValue> values_;
   std::uint64_t written_ = 0;
   std::uint32_t slots_ = 0;  // Of the type when the feature was made.
-  std::vector<AddedAttribute> added_;
+  // Shared with the copies of the feature until one of them writes its own; a list that holds
+  // links is never shared.
+  QelShared<std::vector<AddedAttribute>> added_;
+  std::span<const AddedAttribute> Added() const {
+    return added_ ? std::span<const AddedAttribute>(*added_) : std::span<const AddedAttribute>();
+  }
+  std::vector<AddedAttribute>& OwnAdded();
 
   QelRef<QelFeatureContainer> container_;
   std::size_t place_ = 0;  // Among the members of the container.
@@ -195,7 +204,6 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   // What few features have, out of the way of the many.
   struct RareData {
     QelUnicodeString name;
-    std::vector<Property> properties;
     std::unique_ptr<std::map<QelAttrKey, int>> writeCounts;
   };
   RareData& Rare() {
@@ -203,6 +211,9 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
     return *rare_;
   }
   std::unique_ptr<RareData> rare_;
+  // Shared with the copies of the feature until one of them writes its own.
+  QelShared<std::vector<Property>> properties_;
+  std::vector<Property>& OwnProperties();
 
   int serial_ = 0;
   bool startup_ = false;

@@ -90,16 +90,17 @@ bool IsSame(const QelAttrValue& value, const QelAttrValue& startup) {
 }  // namespace
 
 QelAttrValue& QelFeature::OwnSlot(std::size_t slot) {
-  if (slot < kSparseSlots && !(written_ >> slot & 1)) {
-    // Features of a type write much the same slots: room for as many as one took saves the steps.
-    if (values_.size() == values_.capacity()) {
-      values_.reserve(std::max(values_.size() + 1, type_.HeldValues()));
-    }
-    values_.insert(values_.begin() + WrittenBelow(slot), type_.StartupValues()[slot]);
-    written_ |= std::uint64_t{1} << slot;
-    type_.NoteHeldValues(values_.size());
+  if (slot >= kSparseSlots || written_ >> slot & 1)
+    return const_cast<QelAttrValue&>(SlotValue(slot));
+  // Features of a type write much the same slots: room for as many as one took saves the steps.
+  if (values_.size() == values_.capacity()) {
+    values_.reserve(std::max(values_.size() + 1, type_.HeldValues()));
   }
-  return const_cast<QelAttrValue&>(SlotValue(slot));
+  QelAttrValue& own =
+      *values_.insert(values_.begin() + WrittenBelow(slot), type_.StartupValues()[slot]);
+  written_ |= std::uint64_t{1} << slot;
+  type_.NoteHeldValues(values_.size());
+  return own;
 }
 
 std::vector<QelAttrValue> QelFeature::AllSlotValues() const {
@@ -123,16 +124,31 @@ void QelFeature::TakeCopyOf(const QelFeature& source,
   const auto copied = [](const QelAttrValue& value) -> const QelAttrValue& {
     return std::holds_alternative<QelShared<QelLinkList>>(value) ? kNoLinks : value;
   };
-  TakeSlots(
-      source.values_.size(), source.written_, source.slots_,
-      [&](std::size_t place) -> const QelAttrValue& { return copied(source.values_[place]); });
-  added_.clear();
-  for (const AddedAttribute& attribute : source.added_) {
-    added_.push_back({attribute.key, copied(attribute.value)});
+  if (&source.type_ == &type_ && type_.LinkSlots() == 0) {
+    // A copy of the same type holds the same slots, without a look at each.
+    std::vector<QelAttrValue> own;
+    own.reserve(std::max(source.values_.size(), type_.HeldValues()));
+    for (const QelAttrValue& value : source.values_) own.push_back(copied(value));
+    values_ = std::move(own);
+    written_ = source.written_;
+    if (written_ != 0) type_.NoteHeldValues(values_.size());
+  } else {
+    TakeSlots(
+        source.values_.size(), source.written_, source.slots_,
+        [&](std::size_t place) -> const QelAttrValue& { return copied(source.values_[place]); });
   }
-  if (rare_ || (source.rare_ && !source.rare_->properties.empty())) {
-    Rare().properties = source.rare_ ? source.rare_->properties : std::vector<Property>();
+  const auto holdsLinks = [](const AddedAttribute& attribute) {
+    return std::holds_alternative<QelShared<QelLinkList>>(attribute.value);
+  };
+  if (std::ranges::any_of(source.Added(), holdsLinks)) {
+    added_ = QelShared<std::vector<AddedAttribute>>::Make();
+    for (const AddedAttribute& attribute : source.Added()) {
+      added_->push_back({attribute.key, copied(attribute.value)});
+    }
+  } else {
+    added_ = source.added_;
   }
+  properties_ = source.properties_;
   // In the order in which a saved state holds them.
   const auto takeLinks = [&](const QelAttrValue& value) {
     const auto* links = std::get_if<QelShared<QelLinkList>>(&value);
@@ -144,7 +160,7 @@ void QelFeature::TakeCopyOf(const QelFeature& source,
     RestoreLinks((*links)->Key(), targets);
   };
   for (const QelAttrValue& value : source.values_) takeLinks(value);
-  for (const AddedAttribute& attribute : source.added_) takeLinks(attribute.value);
+  for (const AddedAttribute& attribute : source.Added()) takeLinks(attribute.value);
   SetUpToDate(false);
 }
 
@@ -185,14 +201,26 @@ void QelFeature::TakeSlots(std::size_t count, std::uint64_t held, std::size_t sl
 const QelAttrValue* QelFeature::Find(QelAttrKey key) const {
   if (!key) return nullptr;
   if (const std::size_t slot = type_.SlotOf(*key); slot < slots_) return &SlotValue(slot);
-  const auto added = std::ranges::find(added_, key, &AddedAttribute::key);
-  return added == added_.end() ? nullptr : &added->value;
+  const auto added = std::ranges::find(Added(), key, &AddedAttribute::key);
+  return added == Added().end() ? nullptr : &added->value;
 }
 
 QelAttrValue* QelFeature::FindWritable(QelAttrKey key) {
   if (!key || IsNull()) return nullptr;
   if (const std::size_t slot = type_.SlotOf(*key); slot < slots_) return &OwnSlot(slot);
-  return const_cast<QelAttrValue*>(Find(key));
+  const auto added = std::ranges::find(Added(), key, &AddedAttribute::key);
+  if (added == Added().end()) return nullptr;
+  const auto place = static_cast<std::size_t>(added - Added().begin());
+  return &OwnAdded()[place].value;
+}
+
+std::vector<QelFeature::AddedAttribute>& QelFeature::OwnAdded() {
+  if (!added_) {
+    added_ = QelShared<std::vector<AddedAttribute>>::Make();
+  } else if (added_.UseCount() > 1) {
+    added_ = QelShared<std::vector<AddedAttribute>>::Make(*added_);
+  }
+  return *added_;
 }
 
 QelLinkList* QelFeature::FindLinks(QelAttrKey key) const {
@@ -209,7 +237,7 @@ QelAttrKey QelFeature::GetAttrKey(std::string_view name) const {
   for (const QelAttrKey key : type_.Keys()) {
     if (key->GetName() == name) return key;
   }
-  for (const AddedAttribute& attribute : added_) {
+  for (const AddedAttribute& attribute : Added()) {
     if (attribute.key->GetName() == name) return attribute.key;
   }
   return nullptr;
@@ -229,7 +257,7 @@ QelAttrKey QelFeature::AddAttribute(QelAttrKey key) {
   if (HasAttribute(key)) return key;
   if (GetAttrKey(key->GetName())) return nullptr;
   NoteChange(nullptr);
-  added_.push_back({key, {}});
+  OwnAdded().push_back({key, {}});
   return key;
 }
 
@@ -237,7 +265,9 @@ void QelFeature::RemoveAttribute(QelAttrKey key) {
   const QelRef<QelFeature> keptAlive = this;
   if (QelFailed(Unset(key))) return;
   NoteChange(nullptr);
-  std::erase_if(added_, [key](const AddedAttribute& attribute) { return attribute.key == key; });
+  if (std::ranges::find(Added(), key, &AddedAttribute::key) == Added().end()) return;
+  std::erase_if(OwnAdded(),
+                [key](const AddedAttribute& attribute) { return attribute.key == key; });
 }
 
 template <class T>
@@ -256,14 +286,18 @@ const QelList<T>& QelFeature::ReadList(QelAttrKey key) const {
 
 template <class T>
 QelResult QelFeature::Write(QelAttrKey key, T value, int position) {
-  if (!IsWritable(key) || !Takes<T>(*key)) return kQelFail;
-  const int lastPosition = key->IsList() ? GetListSize(key) + 1 : 1;
-  if (position < 0 || position > lastPosition) return kQelFail;
-  NoteChange(key);
-  QelAttrValue* stored = FindWritable(key);
+  if (!key || !Takes<T>(*key)) return kQelFail;
   if (!key->IsList()) {
+    // Found once: holding the slot before the change is none, as it reads the same.
+    QelAttrValue* stored = AddressesScalar(position) ? FindWritable(key) : nullptr;
+    if (!stored) return kQelFail;
+    NoteChange(key);
     Store(*stored, std::move(value));
-  } else if (QelList<T>& list = OwnList<T>(*stored); list.HasPosition(position)) {
+    return kQelOk;
+  }
+  if (!IsWritable(key) || position < 0 || position > GetListSize(key) + 1) return kQelFail;
+  NoteChange(key);
+  if (QelList<T>& list = OwnList<T>(*FindWritable(key)); list.HasPosition(position)) {
     list[position] = std::move(value);
   } else {
     list.Append(std::move(value));
@@ -307,13 +341,13 @@ QelShared<const QelUnicodeString> QelFeature::ShareString(QelAttrKey key) const 
 }
 
 QelResult QelFeature::SetSharedString(QelAttrKey key, QelShared<const QelUnicodeString> value) {
-  if (!value || !IsWritable(key) || key->IsList() || !Takes<QelUnicodeString>(*key)) {
-    return kQelFail;
-  }
+  if (!value || !key || key->IsList() || !Takes<QelUnicodeString>(*key)) return kQelFail;
+  QelAttrValue* stored = FindWritable(key);
+  if (!stored) return kQelFail;
   NoteChange(key);
   // The value stays unchanged while it is shared: a write changes a string in place only when the
   // attribute alone holds it.
-  *FindWritable(key) = QelShared<QelUnicodeString>::FromConst(std::move(value));
+  *stored = QelShared<QelUnicodeString>::FromConst(std::move(value));
   return kQelOk;
 }
 
@@ -339,7 +373,7 @@ QelResult QelFeature::SetStrings(QelAttrKey key, QelListValQelUnicodeString valu
   return WriteList(key, std::move(values));
 }
 
-QelISpecObject_var QelFeature::GetSpecObject(QelAttrKey key, int position) const {
+QelFeature* QelFeature::LinkedFeature(QelAttrKey key, int position) const {
   QelLinkList* links = FindLinks(key);
   if (!links) return nullptr;
   if (position == 0 && !key->IsList()) position = 1;
@@ -347,12 +381,17 @@ QelISpecObject_var QelFeature::GetSpecObject(QelAttrKey key, int position) const
   return links->At(position).Target();
 }
 
+QelISpecObject_var QelFeature::GetSpecObject(QelAttrKey key, int position) const {
+  return LinkedFeature(key, position);
+}
+
 QelListValQelISpecObject_var QelFeature::GetSpecObjects(QelAttrKey key) const {
   const QelLinkList* links = FindLinks(key);
   if (!links) return {};
-  const auto targets = links->Targets();
-  return QelListValQelISpecObject_var(
-      std::vector<QelISpecObject_var>(targets.begin(), targets.end()));
+  std::vector<QelISpecObject_var> objects;
+  objects.reserve(static_cast<std::size_t>(links->Size()));
+  links->ForEachTarget([&objects](QelFeature* target) { objects.emplace_back(target); });
+  return QelListValQelISpecObject_var(std::move(objects));
 }
 
 int QelFeature::Locate(QelAttrKey key, const QelBaseUnknown_var& feature) const {
@@ -367,10 +406,11 @@ int QelFeature::Locate(QelAttrKey key, const QelBaseUnknown_var& feature) const 
 
 QelResult QelFeature::SetSpecObject(QelAttrKey key, const QelBaseUnknown_var& feature,
                                     int position) {
-  if (!IsWritable(key) || key->GetValueKind() != QelAttrKind::Feature) return kQelFail;
+  const QelAttrValue* value = IsNull() ? nullptr : Find(key);
+  if (!value || key->GetValueKind() != QelAttrKind::Feature) return kQelFail;
   const QelRef<QelFeature> target = Of(feature.Get());
   if (feature && (!target || target->deleting_)) return kQelFail;
-  const int size = GetListSize(key);
+  const int size = std::visit(SizeOf(), *value);
   if (position < 0 || position > (key->IsList() ? size + 1 : 1)) return kQelFail;
   if (!key->IsList() && !target) return Unset(key);
   const bool adopts = target && Aggregates(key);
@@ -443,8 +483,9 @@ QelResult QelFeature::RemoveElement(QelAttrKey key, int position) {
 }
 
 QelResult QelFeature::Unset(QelAttrKey key) {
-  if (!IsWritable(key)) return kQelFail;
-  if (!HasValue(key)) return kQelOk;
+  const QelAttrValue* value = IsNull() ? nullptr : Find(key);
+  if (!value) return kQelFail;
+  if (std::visit(SizeOf(), *value) == 0) return kQelOk;
   const QelRef<QelFeature> keptAlive = this;
   NoteChange(key);
   if (const QelLinkList* links = FindLinks(key); links && Aggregates(key)) {

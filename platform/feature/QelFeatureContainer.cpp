@@ -29,8 +29,7 @@ QelRef<QelFeatureContainer> QelFeatureContainer::Create(QelDocument& document,
 }
 
 QelFeatureContainer* QelFeatureContainer::Open(const QelIContainer_var& container) {
-  auto* found = container ? QelCast<QelFeatureContainer>(container->GetImpl()) : nullptr;
-  return found && !found->closing_ ? found : nullptr;
+  return IfOpen(container ? QelCast<QelFeatureContainer>(container->GetImpl()) : nullptr);
 }
 
 QelFeatureContainer::QelFeatureContainer(QelDocument& document)

@@ -16,6 +16,10 @@ class QelFeatureContainer : public virtual QelIContainer {
   static QelRef<QelFeatureContainer> Create(QelDocument& document, const QelMetaClass& lateType);
   /// Null unless `container` is one that still takes features.
   static QelFeatureContainer* Open(const QelIContainer_var& container);
+  /// The same for a container at hand.
+  static QelFeatureContainer* IfOpen(QelFeatureContainer* container) {
+    return container && !container->closing_ ? container : nullptr;
+  }
 
   ~QelFeatureContainer() override;
 

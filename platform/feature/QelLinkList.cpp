@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/feature/QelFeature.h"
+#include "platform/system/QelCheck.h"
 
 QelLink::QelLink(QelLinkList& list, QelFeature* target) : list_(list), target_(target) {
   if (!target) return;
@@ -32,23 +33,37 @@ QelLinkList::~QelLinkList() = default;
 
 std::vector<QelRef<QelFeature>> QelLinkList::Targets() const {
   std::vector<QelRef<QelFeature>> targets;
-  targets.reserve(links_.size() - holes_);
-  for (const auto& link : links_) {
-    if (!link->dropped_) targets.push_back(link->target_);
-  }
+  targets.reserve(static_cast<std::size_t>(Size()));
+  ForEachTarget([&targets](QelFeature* target) { targets.emplace_back(target); });
   return targets;
 }
 
+bool QelLinkList::HasTarget() const {
+  if (HoldsOne()) return single_ && single_->target_;
+  return std::ranges::any_of(links_,
+                             [](const auto& link) { return !link->dropped_ && link->target_; });
+}
+
 void QelLinkList::Append(QelFeature* target) {
-  links_.push_back(std::make_unique<QelLink>(*this, target));
+  if (!HoldsOne()) {
+    links_.push_back(std::make_unique<QelLink>(*this, target));
+  } else if (QEL_CHECK_MSG(!single_, "Second entry of a single link")) {
+    single_.emplace(*this, target);
+  }
 }
 
 void QelLinkList::Replace(int position, QelFeature* target) {
+  if (HoldsOne()) {
+    single_.reset();
+    single_.emplace(*this, target);
+    return;
+  }
   const std::size_t index = IndexOf(position);
   links_[index] = std::make_unique<QelLink>(*this, target);
 }
 
 void QelLinkList::Move(int from, int to) {
+  if (HoldsOne()) return;
   CloseHoles();
   std::unique_ptr<QelLink> link = std::move(links_[IndexOf(from)]);
   links_.erase(links_.begin() + (from - 1));
@@ -56,6 +71,7 @@ void QelLinkList::Move(int from, int to) {
 }
 
 void QelLinkList::Reorder(const QelRawCollint& order) {
+  if (HoldsOne()) return;
   CloseHoles();
   std::vector<std::unique_ptr<QelLink>> reordered;
   reordered.reserve(links_.size());
@@ -64,6 +80,10 @@ void QelLinkList::Reorder(const QelRawCollint& order) {
 }
 
 void QelLinkList::Drop(QelLink& link) {
+  if (HoldsOne()) {
+    single_.reset();
+    return;
+  }
   link.Release();
   link.dropped_ = true;
   ++holes_;

@@ -3,6 +3,7 @@
 // Private to the feature modeler.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/feature/QelISpecAttrKey.h"
@@ -39,8 +40,9 @@ class QelLink {
 
 /// The entries of one attribute of one feature. It deletes no feature and checks no position.
 ///
-/// A dropped entry leaves a hole. Holes are closed when they outnumber the entries or when a
-/// position behind one is asked for, so dropping takes constant time on average.
+/// An attribute that is no list holds its one entry in place; append to it only while it is empty.
+/// In a list, a dropped entry leaves a hole. Holes are closed when they outnumber the entries or
+/// when a position behind one is asked for, so dropping takes constant time on average.
 class QelLinkList {
  public:
   QelLinkList(QelFeature& holder, QelAttrKey key) : holder_(holder), key_(key) {}
@@ -51,9 +53,25 @@ class QelLinkList {
   QelAttrKey Key() const { return key_; }
   QelLinkKind Kind() const { return key_->GetType().link; }
 
-  int Size() const { return static_cast<int>(links_.size() - holes_); }
-  QelLink& At(int position) { return *links_[IndexOf(position)]; }
+  int Size() const {
+    return HoldsOne() ? static_cast<int>(single_.has_value())
+                      : static_cast<int>(links_.size() - holes_);
+  }
+  QelLink& At(int position) { return HoldsOne() ? *single_ : *links_[IndexOf(position)]; }
   std::vector<QelRef<QelFeature>> Targets() const;
+  /// Calls `visit`(target) for each entry in order; a target may be null.
+  template <class Visit>
+  void ForEachTarget(Visit visit) const {
+    if (HoldsOne()) {
+      if (single_) visit(single_->Target());
+      return;
+    }
+    for (const auto& link : links_) {
+      if (!link->dropped_) visit(link->Target());
+    }
+  }
+  /// Whether an entry holds a feature.
+  bool HasTarget() const;
 
   /// A target to be aggregated must have no father.
   void Append(QelFeature* target);
@@ -64,11 +82,13 @@ class QelLinkList {
   void Drop(QelLink& link);
 
  private:
+  bool HoldsOne() const { return !key_->IsList(); }
   std::size_t IndexOf(int position);
   void CloseHoles();
 
   QelFeature& holder_;
   QelAttrKey key_;
+  std::optional<QelLink> single_;  // The entry of an attribute that is no list.
   std::vector<std::unique_ptr<QelLink>> links_;
   std::size_t holes_ = 0;
   std::size_t leadingHoles_ = 0;

@@ -76,6 +76,15 @@ class Cloning {
   std::unordered_map<const QelFeature*, std::size_t> index_;
 };
 
+/// The copy of a feature without children, which is all the tree there is: only a link to the
+/// feature itself leads to the copy.
+QelFeature* CopyAlone(QelFeature& source, QelFeatureContainer& container) {
+  const QelRef<QelFeature> copy = QelFeature::Create(source.Type(), &container);
+  copy->TakeCopyOf(source,
+                   [&](QelFeature* target) { return target == &source ? copy.Get() : target; });
+  return copy.Get();  // The container holds it.
+}
+
 }  // namespace
 
 void QelBaseUnknown_Associations::Associate(const QelBaseUnknown_var& source,
@@ -120,6 +129,7 @@ QelISpecObject_var InstanciateForCopy(const QelBaseUnknown_var& source,
   QelFeatureContainer* open = QelFeatureContainer::Open(container);
   QelFeature* feature = source.IsNull() ? nullptr : QelFeature::Of(source.Get());
   if (!open || !feature) return nullptr;
+  if (!feature->HasChildren()) return CopyAlone(*feature, *open);
   Cloning cloning(*open);
   QelFeature* copy = cloning.AddTree(*feature);
   cloning.Fill(nullptr);

@@ -170,8 +170,9 @@ class QelEUjoParmFactory : public virtual QelIUjoParmFactory {
 
  private:
   QelRef<QelFeature> Create(ParmKind kind, const QelUnicodeString& name, double number) {
-    const QelIContainer_var container = this;
-    QelFeatureContainer* open = QelFeatureContainer::Open(container);
+    // The factory extends the container itself, whose interface need not be asked for.
+    QelFeatureContainer* container = QelCast<QelFeatureContainer>(GetImpl());
+    QelFeatureContainer* open = QelFeatureContainer::IfOpen(container);
     if (container && !open) return nullptr;
     const QelRef<QelFeature> parameter = QelFeature::Create(kParmType, open);
     parameter->SetName(name);
@@ -202,7 +203,7 @@ class QelEAnnActivity : public virtual QelIActivateInternal {
 
  public:
   bool IsActive() override {
-    const QelIValue_var activity = QelFeature::Of(this)->GetSpecObject(
+    const QelIValue_var activity = QelFeature::Of(this)->LinkedFeature(
         QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentInactivationFlag());
     return !activity || activity->AsBoolean();
   }

@@ -4,19 +4,6 @@
 #include <cstdint>
 #include <new>
 
-struct QelPlacedRoom::Block {
-  static constexpr std::uint32_t kLent = std::uint32_t{1} << 31;
-
-  std::uint32_t Size() const { return size & ~kLent; }
-
-  Block* next;
-  std::uint32_t size;  // With `kLent` for a block that the holder owns.
-  std::uint32_t used;
-};
-
-const std::size_t QelPlacedRoom::kBlockHeader =
-    (sizeof(Block) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-
 void* QelPlacedRoom::Place(std::size_t size, std::size_t alignment, std::size_t blockRoom) {
   alignment = std::max(alignment, alignof(void*));
   if (blocks_) {
@@ -34,7 +21,7 @@ void* QelPlacedRoom::Place(std::size_t size, std::size_t alignment, std::size_t 
   return Place(size, alignment, 0);
 }
 
-std::size_t QelPlacedRoom::Used() const {
+std::size_t QelPlacedRoom::UsedInBlocks() const {
   std::size_t used = 0;
   for (const Block* block = blocks_; block; block = block->next) used += block->used - kBlockHeader;
   return used;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/system/QelExport.h"
 
@@ -22,12 +23,28 @@ class QEL_API QelPlacedRoom {
   static std::size_t LentSize(std::size_t room);
   bool IsEmpty() const { return blocks_ == nullptr; }
   /// What the parts took, without the blocks' headers.
-  std::size_t Used() const;
+  std::size_t Used() const {
+    // Most holders have a single block, whose count is at hand.
+    if (!blocks_) return 0;
+    return blocks_->next ? UsedInBlocks() : blocks_->used - kBlockHeader;
+  }
   /// Frees every block; the parts must have ended.
   void Free();
 
  private:
-  struct Block;
-  static const std::size_t kBlockHeader;
+  struct Block {
+    static constexpr std::uint32_t kLent = std::uint32_t{1} << 31;
+
+    std::uint32_t Size() const { return size & ~kLent; }
+
+    Block* next;
+    std::uint32_t size;  // With `kLent` for a block that the holder owns.
+    std::uint32_t used;
+  };
+  static constexpr std::size_t kBlockHeader =
+      (sizeof(Block) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+
+  std::size_t UsedInBlocks() const;
+
   Block* blocks_ = nullptr;  // The newest first.
 };
