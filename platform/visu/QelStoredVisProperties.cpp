@@ -109,11 +109,12 @@ bool QelStoredVisProperties::ReadOverInto(QelVisPropertiesValues& values, QelVis
   // The properties that `sub` gave, which what was written for `under` does not replace.
   std::uint32_t fromOver = 0;
   bool found = false;
+  const bool all = type == QelVisPropertyType::All;
   for (std::size_t tag = 0; tag + 1 < list.size(); tag += 2) {
     const int tagPlace = kProperty.With(list[tag], 0);
     if (tagPlace != place && tagPlace != overPlace) continue;
     const auto property = QelVisPropertyType{kProperty.Read(list[tag])};
-    if (!QelIncludes(type, property)) continue;
+    if (!all && property != type) continue;
     const std::uint32_t bit = std::uint32_t{1} << kProperty.Read(list[tag]);
     if (tagPlace == overPlace) {
       fromOver |= bit;
