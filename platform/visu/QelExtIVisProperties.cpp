@@ -13,8 +13,8 @@ QelResult QelExtIVisProperties::GetPropertiesAtt(QelVisPropertiesValues& values,
   // The standard properties are written over those of that type, which the stored ones then
   // override.
   GetStandardProperties(values, type, geometry);
-  const QelVisPropertiesValues own = QelStoredVisProperties(this).ReadOver(geometry, sub);
-  return values.Merge(own, type) ? kQelOk : kQelStandardValue;
+  const bool own = QelStoredVisProperties(this).ReadOverInto(values, type, geometry, sub);
+  return own ? kQelOk : kQelStandardValue;
 }
 
 QelResult QelExtIVisProperties::GetStandardProperties(QelVisPropertiesValues& values,

@@ -1,5 +1,7 @@
 #include "platform/visu/QelStoredVisProperties.h"
 
+#include <cstdint>
+
 #include "platform/visu/QelI2DGeoVisu.h"
 
 namespace {
@@ -40,27 +42,36 @@ void Decode(int code, std::optional<QelColor>& color) {
   color = QelColor::FromWord(static_cast<std::uint32_t>(code));
 }
 
-/// Sets the property that `property` names; an unknown one is left out.
-void DecodeInto(QelVisPropertiesValues& values, QelVisPropertyType property, int code) {
+/// Sets the property that `property` names, and tells whether it knows it: an unknown one is left
+/// out.
+bool DecodeInto(QelVisPropertiesValues& values, QelVisPropertyType property, int code) {
   using enum QelVisPropertyType;
   switch (property) {
     case Color:
-      return Decode(code, values.color);
+      Decode(code, values.color);
+      return true;
     case Opacity:
-      return Decode(code, values.opacity);
+      Decode(code, values.opacity);
+      return true;
     case LineType:
-      return Decode(code, values.lineType);
+      Decode(code, values.lineType);
+      return true;
     case Width:
-      return Decode(code, values.width);
+      Decode(code, values.width);
+      return true;
     case Layer:
-      return Decode(code, values.layer);
+      Decode(code, values.layer);
+      return true;
     case Show:
-      return Decode(code, values.shown);
+      Decode(code, values.shown);
+      return true;
     case Pick:
-      return Decode(code, values.pickable);
+      Decode(code, values.pickable);
+      return true;
     case All:
-      return;
+      return false;
   }
+  return false;
 }
 
 void Store(QelRawCollint& list, int tag, int code) {
@@ -84,20 +95,35 @@ QelVisPropertiesValues QelStoredVisProperties::ReadOver(QelVisGeometry geometry,
                                                         QelVisSubElement sub,
                                                         QelVisSubElement under) const {
   QelVisPropertiesValues values;
-  if (!feature_) return values;
+  ReadOverInto(values, QelVisPropertyType::All, geometry, sub, under);
+  return values;
+}
+
+bool QelStoredVisProperties::ReadOverInto(QelVisPropertiesValues& values, QelVisPropertyType type,
+                                          QelVisGeometry geometry, QelVisSubElement sub,
+                                          QelVisSubElement under) const {
+  if (!feature_) return false;
   const std::vector<int>& list = feature_->GetIntegers(ListKey()).Items();
-  if (list.empty()) return values;
-  QelVisPropertiesValues over;
   const int place = PlaceOf(geometry, under);
   const int overPlace = PlaceOf(geometry, sub);
+  // The properties that `sub` gave, which what was written for `under` does not replace.
+  std::uint32_t fromOver = 0;
+  bool found = false;
+  const bool all = type == QelVisPropertyType::All;
   for (std::size_t tag = 0; tag + 1 < list.size(); tag += 2) {
     const int tagPlace = kProperty.With(list[tag], 0);
     if (tagPlace != place && tagPlace != overPlace) continue;
-    DecodeInto(tagPlace == place ? values : over, QelVisPropertyType{kProperty.Read(list[tag])},
-               list[tag + 1]);
+    const auto property = QelVisPropertyType{kProperty.Read(list[tag])};
+    if (!all && property != type) continue;
+    const std::uint32_t bit = std::uint32_t{1} << kProperty.Read(list[tag]);
+    if (tagPlace == overPlace) {
+      fromOver |= bit;
+    } else if ((fromOver & bit) != 0) {
+      continue;
+    }
+    found = DecodeInto(values, property, list[tag + 1]) || found;
   }
-  if (overPlace != place) values.Merge(over);
-  return values;
+  return found;
 }
 
 QelResult QelStoredVisProperties::Write(const QelVisPropertiesValues& values,

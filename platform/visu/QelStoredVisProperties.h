@@ -18,6 +18,10 @@ class QelStoredVisProperties {
   /// What was written for `under`, with what was written for `sub` over it, in one reading.
   QelVisPropertiesValues ReadOver(QelVisGeometry geometry, QelVisSubElement sub,
                                   QelVisSubElement under = QelVisSubElement::Whole) const;
+  /// Writes what `ReadOver` gives of that type over `values`, and tells whether there was one.
+  bool ReadOverInto(QelVisPropertiesValues& values, QelVisPropertyType type,
+                    QelVisGeometry geometry, QelVisSubElement sub,
+                    QelVisSubElement under = QelVisSubElement::Whole) const;
   /// Marks the feature's rep stale when it changes a value.
   QelResult Write(const QelVisPropertiesValues& values,
                   QelVisPropertyType type = QelVisPropertyType::All,

@@ -146,6 +146,16 @@ TEST_F(Figures, PropertiesFallBackToTheWholeAndThenToTheStandard) {
   EXPECT_EQ(values, (QelVisPropertiesValues{.color = kBlue, .lineType = 1, .width = 3}));
   EXPECT_EQ(properties->GetPropertiesAtt(values, Color, Fill, FrameFill), kQelStandardValue);
   EXPECT_EQ(values.color, kQelWhite);
+
+  // A part's value holds over the whole's also when the whole's was written after it.
+  const QelIVisProperties_var other = parent;
+  other->SetPropertiesAtt({.color = kBlue}, Color, Lines, FrameLines);
+  other->SetPropertiesAtt({.color = kRed, .width = 3}, All, Lines);
+  QelVisPropertiesValues part;
+  EXPECT_EQ(other->GetPropertiesAtt(part, Color, Lines, FrameLines), kQelOk);
+  EXPECT_EQ(part, (QelVisPropertiesValues{.color = kBlue}));
+  EXPECT_EQ(other->GetPropertiesAtt(part, Width, Lines, FrameLines), kQelOk);
+  EXPECT_EQ(part.width, 3);
 }
 
 TEST_F(Figures, WrittenPropertiesReachTheOwnRepOnly) {

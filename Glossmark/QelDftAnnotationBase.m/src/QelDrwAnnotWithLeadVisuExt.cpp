@@ -364,9 +364,8 @@ void QelDrwAnnotWithLeadVisuExt::ApplyLeaderLines(QelIVisProperties& properties,
   QelVisPropertiesValues values;
   properties.GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
                               GetLeaderSubElement(version));
-  for (const auto type : {QelVisPropertyType::LineType, QelVisPropertyType::Width}) {
-    values.ApplyToLine(attributes, type);
-  }
+  if (values.lineType) attributes.SetLineType(*values.lineType);
+  if (values.width) attributes.SetThickness(*values.width);
   QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::Geometry, attributes);
 }
 

@@ -172,7 +172,13 @@ constexpr IntegerParameter Packed(Parameter parameter) {
           [](Text& text, int value) { return field.Write(text, value); }};
 }
 
+// The version comes first, as every drawing of a text asks for it.
 constexpr IntegerParameter kIntegerParameters[] = {
+    {Parameter::Version,
+     [](QelDrwTextAdapter&, const Text& text, int& value) {
+       return Give(value, kVersion.Read(text));
+     },
+     WriteVersion},
     {Parameter::SubTextFrame,
      [](QelDrwTextAdapter&, const Text& text, int& value) {
        return Give(value, text.GetInteger(Keys::GetKeyDrwTextSubTextFrame()));
@@ -223,11 +229,6 @@ constexpr IntegerParameter kIntegerParameters[] = {
      [](Text& text, int value) {
        return IsValid(DisplayOfCode(value)) ? kTextBoxDisplay.Write(text, value) : kQelInvalidArg;
      }},
-    {Parameter::Version,
-     [](QelDrwTextAdapter&, const Text& text, int& value) {
-       return Give(value, kVersion.Read(text));
-     },
-     WriteVersion},
 };
 
 const IntegerParameter* FindIntegerParameter(Parameter parameter) {

@@ -65,7 +65,9 @@ QelResult QelDrwTextFrameContentServer::GetFrameContent(QelIAnnFrameContent_var&
   if (content) return kQelOk;
   const QelISpecAttrAccess_var access = this;
   QEL_REQUIRE_HANDLE(access);
-  const QelBaseUnknown_var stored = access->GetSpecObject(StorageInUse(*access), 1);
+  const QelAttrKey storage = StorageInUse(*access);
+  if (!storage) return kQelFail;
+  const QelBaseUnknown_var stored = access->GetSpecObject(storage, 1);
   if (stored && !WouldShowItself(this, stored)) content = stored;
   return QelOkIf(content);
 }
