@@ -70,13 +70,21 @@ void QelBaseUnknown::DeleteWhole() {
   delete this;
 }
 
-void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& binding) {
-  auto& extensions = Of(object).extensions;
-  for (const Extension& extension : extensions) {
-    if (extension.meta == binding.implementation) return extension.served;
+void* QelObjectState::SearchExtension(QelBaseUnknown& object, const QelBinding& binding,
+                                      std::uint32_t& place) {
+  const QelExtensionList& extensions = Of(object).extensions;
+  for (std::size_t at = 0; at < extensions.size(); ++at) {
+    if (extensions[at].meta != binding.implementation) continue;
+    place = static_cast<std::uint32_t>(at);
+    return extensions[at].served;
   }
   if (!binding.create) return nullptr;
+  place = static_cast<std::uint32_t>(extensions.size());
+  return Extend(object, binding);
+}
 
+void* QelObjectState::Extend(QelBaseUnknown& object, const QelBinding& binding) {
+  auto& extensions = Of(object).extensions;
   // The place is taken first, so that a constructor that asks for its own class gets nothing.
   const std::size_t place = extensions.size();
   const QelMetaClass& type = object.MetaObject();
@@ -97,17 +105,27 @@ void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& bind
 
 namespace {
 
-constexpr std::size_t kStateSize =
-    (sizeof(QelObjectState) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+constexpr std::size_t Aligned(std::size_t size) {
+  return (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+}
+
+constexpr std::size_t kStateSize = Aligned(sizeof(QelObjectState));
 
 }  // namespace
 
 QelObjectState* QelObjectState::Make(const QelMetaClass& type) {
-  // The room of the extensions that the last object of the type took, in the same block.
+  // The list and the room of the extensions that the last object of the type had, in the same
+  // block.
+  const std::size_t listSize = Aligned(type.extensionCount_ * sizeof(Extension));
   const std::size_t lent = QelPlacedRoom::LentSize(type.extensionRoom_);
-  void* block = ::operator new(kStateSize + lent);
+  void* block = ::operator new(kStateSize + listSize + lent);
   auto* state = ::new (block) QelObjectState;
-  if (lent != 0) state->room_.Lend(static_cast<std::byte*>(block) + kStateSize, lent);
+  std::byte* const list = static_cast<std::byte*>(block) + kStateSize;
+  if (listSize != 0) {
+    state->extensions.Lend(reinterpret_cast<Extension*>(list),
+                           static_cast<std::uint32_t>(type.extensionCount_));
+  }
+  if (lent != 0) state->room_.Lend(list + listSize, lent);
   return state;
 }
 

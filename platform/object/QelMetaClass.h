@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ class QEL_API QelMetaClass {
     QelIID iid;
     const QelBinding* binding = nullptr;
     bool servedByObject = false;
+    // Where the extension lay in the list of the last object that the route served: objects of one
+    // type mostly take their extensions in the same order. Only where a search starts.
+    mutable std::uint32_t place = 0;
   };
 
   std::string name_;
