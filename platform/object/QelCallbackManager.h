@@ -2,9 +2,6 @@
 
 // Private to the object modeler.
 
-#include <memory>
-#include <vector>
-
 #include "platform/object/QelEvents.h"
 #include "platform/system/QelCompactList.h"
 
@@ -13,13 +10,14 @@
 /// gaps are half of the list and no dispatch is under way.
 class QelCallbackManager {
  public:
-  struct Entry {
-    QelCallbackFunction function;
-    QelBaseUnknown* subscriber;  // Null once removed.
-  };
+  QelCallbackManager() = default;
+  QelCallbackManager(const QelCallbackManager&) = delete;
+  QelCallbackManager& operator=(const QelCallbackManager&) = delete;
+  ~QelCallbackManager();
 
-  /// Identifiers only grow.
-  void Add(QelCallback id, QelCallbackEvent event, std::unique_ptr<Entry> entry);
+  /// Identifiers only grow. The manager owns the function.
+  void Add(QelCallback id, QelCallbackEvent event, QelBaseUnknown* subscriber,
+           QelCallbackFunction::Held function);
   void Remove(QelCallback id);
   /// The event of a callback, or null once it is removed.
   QelCallbackEvent EventOf(QelCallback id) const;
@@ -31,23 +29,22 @@ class QelCallbackManager {
  private:
   struct Slot {
     QelCallback id;
-    QelCallbackEvent event;  // Null for a gap.
-    // Owned. A gap keeps an entry that a dispatch removed, as it may be running, until the
-    // outermost dispatch ends.
-    Entry* entry;
+    QelCallbackEvent event;      // Null for a gap.
+    QelBaseUnknown* subscriber;  // Null for a gap.
+    // A dispatch calls a copy of it, so that callbacks added meanwhile may move the slots. A gap
+    // keeps a function in a block of its own that a dispatch removed, as it may be running, until
+    // the outermost dispatch ends.
+    QelCallbackFunction::Held function;
   };
 
-  void DropRemovedEntries();
+  void DropRemovedFunctions();
   void CloseGaps();
 
-  std::vector<Slot> slots_;
+  QelCompactList<Slot> slots_;
   int gaps_ = 0;
-  int removedEntries_ = 0;
+  int removedFunctions_ = 0;
   int dispatchDepth_ = 0;
   int clearing_ = 0;
-
- public:
-  ~QelCallbackManager();
 };
 
 /// The callbacks that one subscriber holds.
