@@ -72,7 +72,7 @@ void QelBaseUnknown::DeleteWhole() {
 
 void* QelObjectState::SearchExtension(QelBaseUnknown& object, const QelBinding& binding,
                                       std::uint32_t& place) {
-  const QelExtensionList& extensions = Of(object).extensions;
+  const auto& extensions = Of(object).extensions;
   for (std::size_t at = 0; at < extensions.size(); ++at) {
     if (extensions[at].meta != binding.implementation) continue;
     place = static_cast<std::uint32_t>(at);
@@ -114,19 +114,44 @@ constexpr std::size_t kStateSize = Aligned(sizeof(QelObjectState));
 }  // namespace
 
 QelObjectState* QelObjectState::Make(const QelMetaClass& type) {
-  // The list and the room of the extensions that the last object of the type had, in the same
+  // The lists of the last object of the type, and the room that its extensions took, in the same
   // block.
-  const std::size_t listSize = Aligned(type.extensionCount_ * sizeof(Extension));
+  const std::size_t extensionsSize = Aligned(type.extensionCount_ * sizeof(Extension));
+  const std::size_t callbacksSize = Aligned(type.callbackCount_ * sizeof(QelCallbackManager::Slot));
+  const std::size_t subscriptionsSize =
+      Aligned(type.subscriptionCount_ * sizeof(QelSubscriptions::Subscription));
   const std::size_t lent = QelPlacedRoom::LentSize(type.extensionRoom_);
-  void* block = ::operator new(kStateSize + listSize + lent);
+  void* block =
+      ::operator new(kStateSize + extensionsSize + callbacksSize + subscriptionsSize + lent);
   auto* state = ::new (block) QelObjectState;
-  std::byte* const list = static_cast<std::byte*>(block) + kStateSize;
-  if (listSize != 0) {
-    state->extensions.Lend(reinterpret_cast<Extension*>(list),
-                           static_cast<std::uint32_t>(type.extensionCount_));
+  std::byte* next = static_cast<std::byte*>(block) + kStateSize;
+  if (extensionsSize != 0) {
+    state->extensions.Lend(next, static_cast<std::uint32_t>(type.extensionCount_));
+    next += extensionsSize;
   }
-  if (lent != 0) state->room_.Lend(list + listSize, lent);
+  if (callbacksSize != 0) {
+    state->callbackManager.Lend(next, static_cast<std::uint32_t>(type.callbackCount_));
+    next += callbacksSize;
+  }
+  if (subscriptionsSize != 0) {
+    state->subscriptions.Lend(next, static_cast<std::uint32_t>(type.subscriptionCount_));
+    next += subscriptionsSize;
+  }
+  if (lent != 0) state->room_.Lend(next, lent);
   return state;
+}
+
+void QelObjectState::Subscribe(QelBaseUnknown& subscriber, QelBaseUnknown& publisher,
+                               QelCallback id, QelCallbackEvent event,
+                               QelCallbackFunction::Held function) {
+  QelBaseUnknown& offering = *publisher.GetImpl();
+  QelBaseUnknown& holding = *subscriber.GetImpl();
+  QelCallbackManager& manager = Of(offering).callbackManager;
+  manager.Add(id, event, &holding, function);
+  offering.MetaObject().callbackCount_ = manager.Size();
+  QelSubscriptions& subscriptions = Of(holding).subscriptions;
+  subscriptions.Add({&manager, id});
+  holding.MetaObject().subscriptionCount_ = subscriptions.Size();
 }
 
 void QelObjectState::Destroy(QelObjectState* state) {

@@ -3,7 +3,7 @@
 // Private to the object modeler.
 
 #include "platform/object/QelEvents.h"
-#include "platform/system/QelCompactList.h"
+#include "platform/object/QelLentList.h"
 
 /// The callbacks that one publisher offers, oldest first. A dispatch reads their identifiers and
 /// events in one sweep, and looks at no other callback. Removing one leaves a gap, which goes when
@@ -25,8 +25,11 @@ class QelCallbackManager {
   bool IsEmpty() const { return slots_.empty(); }
   void Dispatch(QelBaseUnknown& publisher, QelCallbackEvent event,
                 const QelNotification& notification);
+  /// How many slots the list holds, with the gaps.
+  std::size_t Size() const { return slots_.size(); }
+  /// Makes `memory`, which has room for `count` slots, the first array of an empty manager.
+  void Lend(void* memory, std::uint32_t count) { slots_.Lend(memory, count); }
 
- private:
   struct Slot {
     QelCallback id;
     QelCallbackEvent event;      // Null for a gap.
@@ -37,10 +40,11 @@ class QelCallbackManager {
     QelCallbackFunction::Held function;
   };
 
+ private:
   void DropRemovedFunctions();
   void CloseGaps();
 
-  QelCompactList<Slot> slots_;
+  QelLentList<Slot> slots_;
   int gaps_ = 0;
   int removedFunctions_ = 0;
   int dispatchDepth_ = 0;
@@ -74,6 +78,10 @@ class QelSubscriptions {
     RemoveIf([](const Subscription&) { return true; });
   }
 
+  std::size_t Size() const { return subscriptions_.size(); }
+  /// Makes `memory`, which has room for `count` subscriptions, the first array of an empty list.
+  void Lend(void* memory, std::uint32_t count) { subscriptions_.Lend(memory, count); }
+
  private:
-  QelCompactList<Subscription> subscriptions_;
+  QelLentList<Subscription> subscriptions_;
 };

@@ -29,10 +29,8 @@ QelCallback AddCallback(QelBaseUnknown* subscriber, QelBaseUnknown* publisher,
                         QelCallbackEvent event, QelCallbackFunction function) {
   if (!subscriber || !publisher || !event || !function) return 0;
   if (subscriber->IsNull() || publisher->IsNull()) return 0;
-  QelCallbackManager& manager = QelObjectState::Of(*publisher).callbackManager;
   const QelCallback id = ++lastCallback;
-  manager.Add(id, event, subscriber->GetImpl(), function.Release());
-  QelObjectState::Of(*subscriber).subscriptions.Add({&manager, id});
+  QelObjectState::Subscribe(*subscriber, *publisher, id, event, function.Release());
   return id;
 }
 

@@ -82,6 +82,10 @@ class QEL_API QelMetaClass {
   // way out may take extensions that live ones never need.
   mutable std::size_t extensionRoom_ = 0;
   mutable std::size_t extensionCount_ = 0;
+  // How many callbacks the last object of this class that offered or held one had, in the same
+  // sense.
+  mutable std::size_t callbackCount_ = 0;
+  mutable std::size_t subscriptionCount_ = 0;
   mutable Parts usualParts_;
 };
 
