@@ -84,18 +84,22 @@ void* QelObjectState::SearchExtension(QelBaseUnknown& object, const QelBinding& 
 }
 
 void* QelObjectState::Extend(QelBaseUnknown& object, const QelBinding& binding) {
-  auto& extensions = Of(object).extensions;
+  QelObjectState& state = Of(object);
+  auto& extensions = state.extensions;
   // The place is taken first, so that a constructor that asks for its own class gets nothing.
   const std::size_t place = extensions.size();
   const QelMetaClass& type = object.MetaObject();
   // An object that is further on than the last of its type grows at once to what that one had:
-  // the extensions that a drawing adds to a filled object come one after another.
+  // the extensions that a drawing adds to a filled object come one after another. The list goes
+  // to the room of the extensions, which the block made for them mostly has.
   if (extensions.size() == extensions.capacity()) {
-    extensions.reserve(std::max(type.extensionCount_, 2 * extensions.size()));
+    const std::size_t count = std::max({type.extensionCount_, 2 * extensions.size(), {1}});
+    extensions.MoveTo(state.Place(type, count * sizeof(Extension), alignof(Extension)),
+                      static_cast<std::uint32_t>(count));
   }
   extensions.push_back({binding.implementation, nullptr, nullptr});
   type.extensionCount_ = extensions.size();
-  void* room = Of(object).Place(type, binding.size, binding.alignment);
+  void* room = state.Place(type, binding.size, binding.alignment);
   objectBeingExtended = &object;
   QelBaseUnknown* instance = binding.create(room);
   void* served = instance->CastTo(*binding.implementation);
@@ -171,6 +175,8 @@ void QelObjectState::DestroyExtensions() {
     extensions.pop_back();
     if (instance) instance->~QelBaseUnknown();
   }
+  // The list may lie in the room.
+  extensions.Forget();
   room_.Free();
 }
 

@@ -24,10 +24,25 @@ class QelLentList {
   }
 
   /// Makes `memory`, which outlives the list and has room for `capacity` values, its array. The
-  /// list must be empty and own no array.
+  /// list must own no array.
   void Lend(void* memory, std::uint32_t capacity) {
     items_ = static_cast<T*>(memory);
     capacity_ = capacity | kLent;
+  }
+
+  /// Moves the values to `memory`, which outlives the list and has room for `capacity` of them,
+  /// and makes it the list's array.
+  void MoveTo(void* memory, std::uint32_t capacity) {
+    if (size_ != 0) std::memcpy(memory, items_, size_ * sizeof(T));
+    if (!(capacity_ & kLent)) std::free(items_);
+    Lend(memory, capacity);
+  }
+  /// Lets go of a lent array, with the values in it.
+  void Forget() {
+    if (!(capacity_ & kLent)) return;
+    items_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
   }
 
   bool empty() const { return size_ == 0; }
