@@ -70,24 +70,36 @@ void QelBaseUnknown::DeleteWhole() {
   delete this;
 }
 
-void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& binding) {
-  auto& extensions = Of(object).extensions;
-  for (const Extension& extension : extensions) {
-    if (extension.meta == binding.implementation) return extension.served;
+void* QelObjectState::SearchExtension(QelBaseUnknown& object, const QelBinding& binding,
+                                      std::uint32_t& place) {
+  const auto& extensions = Of(object).extensions;
+  for (std::size_t at = 0; at < extensions.size(); ++at) {
+    if (extensions[at].meta != binding.implementation) continue;
+    place = static_cast<std::uint32_t>(at);
+    return extensions[at].served;
   }
   if (!binding.create) return nullptr;
+  place = static_cast<std::uint32_t>(extensions.size());
+  return Extend(object, binding);
+}
 
+void* QelObjectState::Extend(QelBaseUnknown& object, const QelBinding& binding) {
+  QelObjectState& state = Of(object);
+  auto& extensions = state.extensions;
   // The place is taken first, so that a constructor that asks for its own class gets nothing.
   const std::size_t place = extensions.size();
   const QelMetaClass& type = object.MetaObject();
   // An object that is further on than the last of its type grows at once to what that one had:
-  // the extensions that a drawing adds to a filled object come one after another.
+  // the extensions that a drawing adds to a filled object come one after another. The list goes
+  // to the room of the extensions, which the block made for them mostly has.
   if (extensions.size() == extensions.capacity()) {
-    extensions.reserve(std::max(type.extensionCount_, 2 * extensions.size()));
+    const std::size_t count = std::max({type.extensionCount_, 2 * extensions.size(), {1}});
+    extensions.MoveTo(state.Place(type, count * sizeof(Extension), alignof(Extension)),
+                      static_cast<std::uint32_t>(count));
   }
   extensions.push_back({binding.implementation, nullptr, nullptr});
   type.extensionCount_ = extensions.size();
-  void* room = Of(object).Place(type, binding.size, binding.alignment);
+  void* room = state.Place(type, binding.size, binding.alignment);
   objectBeingExtended = &object;
   QelBaseUnknown* instance = binding.create(room);
   void* served = instance->CastTo(*binding.implementation);
@@ -97,18 +109,53 @@ void* QelObjectState::ExtensionOf(QelBaseUnknown& object, const QelBinding& bind
 
 namespace {
 
-constexpr std::size_t kStateSize =
-    (sizeof(QelObjectState) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+constexpr std::size_t Aligned(std::size_t size) {
+  return (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+}
+
+constexpr std::size_t kStateSize = Aligned(sizeof(QelObjectState));
 
 }  // namespace
 
 QelObjectState* QelObjectState::Make(const QelMetaClass& type) {
-  // The room of the extensions that the last object of the type took, in the same block.
+  // The lists of the last object of the type, and the room that its extensions took, in the same
+  // block.
+  const std::size_t extensionsSize = Aligned(type.extensionCount_ * sizeof(Extension));
+  const std::size_t callbacksSize = Aligned(type.callbackCount_ * sizeof(QelCallbackManager::Slot));
+  const std::size_t subscriptionsSize =
+      Aligned(type.subscriptionCount_ * sizeof(QelSubscriptions::Subscription));
   const std::size_t lent = QelPlacedRoom::LentSize(type.extensionRoom_);
-  void* block = ::operator new(kStateSize + lent);
+  void* block =
+      ::operator new(kStateSize + extensionsSize + callbacksSize + subscriptionsSize + lent);
   auto* state = ::new (block) QelObjectState;
-  if (lent != 0) state->room_.Lend(static_cast<std::byte*>(block) + kStateSize, lent);
+  std::byte* next = static_cast<std::byte*>(block) + kStateSize;
+  if (extensionsSize != 0) {
+    state->extensions.Lend(next, static_cast<std::uint32_t>(type.extensionCount_));
+    next += extensionsSize;
+  }
+  if (callbacksSize != 0) {
+    state->callbackManager.Lend(next, static_cast<std::uint32_t>(type.callbackCount_));
+    next += callbacksSize;
+  }
+  if (subscriptionsSize != 0) {
+    state->subscriptions.Lend(next, static_cast<std::uint32_t>(type.subscriptionCount_));
+    next += subscriptionsSize;
+  }
+  if (lent != 0) state->room_.Lend(next, lent);
   return state;
+}
+
+void QelObjectState::Subscribe(QelBaseUnknown& subscriber, QelBaseUnknown& publisher,
+                               QelCallback id, QelCallbackEvent event,
+                               QelCallbackFunction::Held function) {
+  QelBaseUnknown& offering = *publisher.GetImpl();
+  QelBaseUnknown& holding = *subscriber.GetImpl();
+  QelCallbackManager& manager = Of(offering).callbackManager;
+  manager.Add(id, event, &holding, function);
+  offering.MetaObject().callbackCount_ = manager.Size();
+  QelSubscriptions& subscriptions = Of(holding).subscriptions;
+  subscriptions.Add({&manager, id});
+  holding.MetaObject().subscriptionCount_ = subscriptions.Size();
 }
 
 void QelObjectState::Destroy(QelObjectState* state) {
@@ -128,6 +175,8 @@ void QelObjectState::DestroyExtensions() {
     extensions.pop_back();
     if (instance) instance->~QelBaseUnknown();
   }
+  // The list may lie in the room.
+  extensions.Forget();
   room_.Free();
 }
 

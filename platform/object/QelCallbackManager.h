@@ -2,24 +2,22 @@
 
 // Private to the object modeler.
 
-#include <memory>
-#include <vector>
-
 #include "platform/object/QelEvents.h"
-#include "platform/system/QelCompactList.h"
+#include "platform/object/QelLentList.h"
 
 /// The callbacks that one publisher offers, oldest first. A dispatch reads their identifiers and
 /// events in one sweep, and looks at no other callback. Removing one leaves a gap, which goes when
 /// gaps are half of the list and no dispatch is under way.
 class QelCallbackManager {
  public:
-  struct Entry {
-    QelCallbackFunction function;
-    QelBaseUnknown* subscriber;  // Null once removed.
-  };
+  QelCallbackManager() = default;
+  QelCallbackManager(const QelCallbackManager&) = delete;
+  QelCallbackManager& operator=(const QelCallbackManager&) = delete;
+  ~QelCallbackManager();
 
-  /// Identifiers only grow.
-  void Add(QelCallback id, QelCallbackEvent event, std::unique_ptr<Entry> entry);
+  /// Identifiers only grow. The manager owns the function.
+  void Add(QelCallback id, QelCallbackEvent event, QelBaseUnknown* subscriber,
+           QelCallbackFunction::Held function);
   void Remove(QelCallback id);
   /// The event of a callback, or null once it is removed.
   QelCallbackEvent EventOf(QelCallback id) const;
@@ -27,27 +25,30 @@ class QelCallbackManager {
   bool IsEmpty() const { return slots_.empty(); }
   void Dispatch(QelBaseUnknown& publisher, QelCallbackEvent event,
                 const QelNotification& notification);
+  /// How many slots the list holds, with the gaps.
+  std::size_t Size() const { return slots_.size(); }
+  /// Makes `memory`, which has room for `count` slots, the first array of an empty manager.
+  void Lend(void* memory, std::uint32_t count) { slots_.Lend(memory, count); }
 
- private:
   struct Slot {
     QelCallback id;
-    QelCallbackEvent event;  // Null for a gap.
-    // Owned. A gap keeps an entry that a dispatch removed, as it may be running, until the
-    // outermost dispatch ends.
-    Entry* entry;
+    QelCallbackEvent event;      // Null for a gap.
+    QelBaseUnknown* subscriber;  // Null for a gap.
+    // A dispatch calls a copy of it, so that callbacks added meanwhile may move the slots. A gap
+    // keeps a function in a block of its own that a dispatch removed, as it may be running, until
+    // the outermost dispatch ends.
+    QelCallbackFunction::Held function;
   };
 
-  void DropRemovedEntries();
+ private:
+  void DropRemovedFunctions();
   void CloseGaps();
 
-  std::vector<Slot> slots_;
+  QelLentList<Slot> slots_;
   int gaps_ = 0;
-  int removedEntries_ = 0;
+  int removedFunctions_ = 0;
   int dispatchDepth_ = 0;
   int clearing_ = 0;
-
- public:
-  ~QelCallbackManager();
 };
 
 /// The callbacks that one subscriber holds.
@@ -77,6 +78,10 @@ class QelSubscriptions {
     RemoveIf([](const Subscription&) { return true; });
   }
 
+  std::size_t Size() const { return subscriptions_.size(); }
+  /// Makes `memory`, which has room for `count` subscriptions, the first array of an empty list.
+  void Lend(void* memory, std::uint32_t count) { subscriptions_.Lend(memory, count); }
+
  private:
-  QelCompactList<Subscription> subscriptions_;
+  QelLentList<Subscription> subscriptions_;
 };

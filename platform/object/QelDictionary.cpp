@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "platform/object/QelObjectState.h"
@@ -20,9 +21,10 @@ auto Precedence(const QelBinding* binding) {
   return std::pair(binding->distance, std::string_view(binding->implementation->Name()));
 }
 
-void* Through(QelBaseUnknown& object, const QelBinding& binding, bool servedByObject) {
+void* Through(QelBaseUnknown& object, const QelBinding& binding, bool servedByObject,
+              std::uint32_t& place) {
   void* server = servedByObject ? object.CastTo(*binding.implementation)
-                                : QelObjectState::ExtensionOf(object, binding);
+                                : QelObjectState::ExtensionOf(object, binding, place);
   return server ? binding.toInterface(server) : nullptr;
 }
 
@@ -47,15 +49,19 @@ void QelDictionary::Remove(const QelMetaClass& lateType, std::span<const QelBind
 
 void* QelDictionary::Serve(QelBaseUnknown& object, const QelBinding& binding) {
   QelBaseUnknown& whole = *object.GetImpl();
-  return Through(whole, binding, whole.MetaObject().IsAKindOf(*binding.implementation));
+  std::uint32_t place = 0;
+  return Through(whole, binding, whole.MetaObject().IsAKindOf(*binding.implementation), place);
 }
 
 void* QelDictionary::Query(QelBaseUnknown& object, const QelIID& iid) {
   const QelMetaClass& type = object.MetaObject();
   if (type.routes_.empty()) ResolveRoutes(type);
   const Route& route = SlotOf(type, iid);
-  if (route.binding) return Through(object, *route.binding, route.servedByObject);
-  return iid == QelBaseUnknown::kIID ? &object : nullptr;
+  if (!route.binding) return iid == QelBaseUnknown::kIID ? &object : nullptr;
+  const QelBinding& binding = *route.binding;
+  void* server = route.servedByObject ? object.CastTo(*binding.implementation)
+                                      : QelObjectState::ExtensionOf(object, binding, route.place);
+  return server ? binding.toInterface(server) : nullptr;
 }
 
 // The slot that holds `iid`, or else the free one where it belongs.

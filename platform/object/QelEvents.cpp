@@ -29,12 +29,8 @@ QelCallback AddCallback(QelBaseUnknown* subscriber, QelBaseUnknown* publisher,
                         QelCallbackEvent event, QelCallbackFunction function) {
   if (!subscriber || !publisher || !event || !function) return 0;
   if (subscriber->IsNull() || publisher->IsNull()) return 0;
-  QelCallbackManager& manager = QelObjectState::Of(*publisher).callbackManager;
   const QelCallback id = ++lastCallback;
-  manager.Add(id, event,
-              std::make_unique<QelCallbackManager::Entry>(
-                  QelCallbackManager::Entry{std::move(function), subscriber->GetImpl()}));
-  QelObjectState::Of(*subscriber).subscriptions.Add({&manager, id});
+  QelObjectState::Subscribe(*subscriber, *publisher, id, event, function.Release());
   return id;
 }
 
@@ -63,11 +59,12 @@ void DispatchCallbacks(QelBaseUnknown& publisher, QelCallbackEvent event,
 }
 
 QelCallbackManager::~QelCallbackManager() {
-  for (const Slot& slot : slots_) delete slot.entry;
+  for (Slot& slot : slots_) slot.function.Drop();
 }
 
-void QelCallbackManager::Add(QelCallback id, QelCallbackEvent event, std::unique_ptr<Entry> entry) {
-  slots_.push_back({id, event, entry.release()});
+void QelCallbackManager::Add(QelCallback id, QelCallbackEvent event, QelBaseUnknown* subscriber,
+                             QelCallbackFunction::Held function) {
+  slots_.push_back({id, event, subscriber, function});
 }
 
 QelCallbackEvent QelCallbackManager::EventOf(QelCallback id) const {
@@ -79,30 +76,33 @@ void QelCallbackManager::Remove(QelCallback id) {
   const auto slot = std::ranges::lower_bound(slots_, id, {}, &Slot::id);
   if (slot == slots_.end() || slot->id != id || !slot->event) return;
   slot->event = nullptr;
+  slot->subscriber = nullptr;
   ++gaps_;
-  if (dispatchDepth_ > 0) {
-    slot->entry->subscriber = nullptr;
-    ++removedEntries_;
+  if (dispatchDepth_ > 0 && slot->function.drop) {
+    ++removedFunctions_;
     return;
   }
-  delete std::exchange(slot->entry, nullptr);
+  // Ending the function may remove further callbacks, which moves no slot while one is removed.
+  QelCallbackFunction::Held function = std::exchange(slot->function, {});
+  function.Drop();
   CloseGaps();
 }
 
 void QelCallbackManager::CloseGaps() {
   if (dispatchDepth_ > 0 || clearing_ > 0 || 2 * gaps_ < static_cast<int>(slots_.size())) return;
-  std::erase_if(slots_, [](const Slot& slot) { return !slot.event; });
+  slots_.RemoveIf([](const Slot& slot) { return !slot.event; });
   gaps_ = 0;
 }
 
-void QelCallbackManager::DropRemovedEntries() {
-  // Ending an entry may remove further callbacks, which then wait as well.
+void QelCallbackManager::DropRemovedFunctions() {
+  // Ending a function may remove further callbacks, which then wait as well.
   ++dispatchDepth_;
-  while (removedEntries_ > 0) {
+  while (removedFunctions_ > 0) {
     for (std::size_t place = 0; place < slots_.size(); ++place) {
-      if (slots_[place].event || !slots_[place].entry) continue;
-      --removedEntries_;
-      delete std::exchange(slots_[place].entry, nullptr);
+      if (slots_[place].event || !slots_[place].function.drop) continue;
+      --removedFunctions_;
+      QelCallbackFunction::Held function = std::exchange(slots_[place].function, {});
+      function.Drop();
     }
   }
   --dispatchDepth_;
@@ -112,7 +112,7 @@ void QelCallbackManager::Clear() {
   ++clearing_;
   for (std::size_t place = 0; place < slots_.size(); ++place) {
     const Slot slot = slots_[place];
-    if (slot.event) RemoveCallback(slot.entry->subscriber, slot.id);
+    if (slot.event) RemoveCallback(slot.subscriber, slot.id);
   }
   --clearing_;
   CloseGaps();
@@ -122,15 +122,15 @@ void QelCallbackManager::Dispatch(QelBaseUnknown& publisher, QelCallbackEvent ev
                                   const QelNotification& notification) {
   const QelCallback newest = lastCallback;
   ++dispatchDepth_;
-  // By place: a callback may add slots, which moves them, but no entry moves.
+  // By place, and from a copy: a callback may add slots, which moves them.
   for (std::size_t place = 0; place < slots_.size(); ++place) {
     const Slot slot = slots_[place];
     if (slot.id > newest) break;
     if (!slot.event || slot.event != event) continue;
-    const QelBaseUnknown_var keptAlive = slot.entry->subscriber;
-    slot.entry->function(publisher, notification);
+    const QelBaseUnknown_var keptAlive = slot.subscriber;
+    slot.function(publisher, notification);
   }
   if (--dispatchDepth_ > 0) return;
-  DropRemovedEntries();
+  DropRemovedFunctions();
   CloseGaps();
 }

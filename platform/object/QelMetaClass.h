@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ class QEL_API QelMetaClass {
     QelIID iid;
     const QelBinding* binding = nullptr;
     bool servedByObject = false;
+    // Where the extension lay in the list of the last object that the route served: objects of one
+    // type mostly take their extensions in the same order. Only where a search starts.
+    mutable std::uint32_t place = 0;
   };
 
   std::string name_;
@@ -78,6 +82,10 @@ class QEL_API QelMetaClass {
   // way out may take extensions that live ones never need.
   mutable std::size_t extensionRoom_ = 0;
   mutable std::size_t extensionCount_ = 0;
+  // How many callbacks the last object of this class that offered or held one had, in the same
+  // sense.
+  mutable std::size_t callbackCount_ = 0;
+  mutable std::size_t subscriptionCount_ = 0;
   mutable Parts usualParts_;
 };
 

@@ -2,22 +2,27 @@
 
 // Private to the object modeler.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/object/QelBaseUnknown.h"
 #include "platform/object/QelCallbackManager.h"
+#include "platform/object/QelDictionary.h"
 #include "platform/object/QelHandle.h"
-#include "platform/system/QelCompactList.h"
+#include "platform/object/QelLentList.h"
 #include "platform/system/QelPlacedRoom.h"
+
+/// One extension of an object.
+struct QelObjectExtension {
+  const QelMetaClass* meta;
+  QelBaseUnknown* instance;  // Owned; null while its constructor runs.
+  void* served;              // The instance as `meta`, which queries answer.
+};
 
 /// What an object carries once it is extended, weakly held, or takes part in events.
 struct QelObjectState {
-  struct Extension {
-    const QelMetaClass* meta;
-    QelBaseUnknown* instance;  // Owned; null while its constructor runs.
-    void* served;              // The instance as `meta`, which queries answer.
-  };
+  using Extension = QelObjectExtension;
 
   static QelObjectState& Of(const QelBaseUnknown& object) {
     QelBaseUnknown& whole = *object.GetImpl();
@@ -26,11 +31,25 @@ struct QelObjectState {
   }
   static QelObjectState* Find(const QelBaseUnknown& object) { return object.GetImpl()->State(); }
 
-  /// The instance of the binding's class on `object`, made at the first call.
-  static void* ExtensionOf(QelBaseUnknown& object, const QelBinding& binding);
+  /// The instance of the binding's class on `object`, made at the first call. The search starts
+  /// at `place`, which learns where the instance lies before it is made.
+  static void* ExtensionOf(QelBaseUnknown& object, const QelBinding& binding,
+                           std::uint32_t& place) {
+    if (const QelObjectState* state = Find(object)) {
+      const QelLentList<Extension>& list = state->extensions;
+      if (place < list.size() && list[place].meta == binding.implementation) {
+        return list[place].served;
+      }
+    }
+    return SearchExtension(object, binding, place);
+  }
 
-  /// A state whose block also holds the first room for the extensions of an object of `type`.
+  /// A state whose block also holds the first lists of an object of `type` and the first room for
+  /// its extensions, as large as those of the last object of the type.
   static QelObjectState* Make(const QelMetaClass& type);
+  /// Adds a callback from `publisher` to `subscriber`, whose wholes must both live.
+  static void Subscribe(QelBaseUnknown& subscriber, QelBaseUnknown& publisher, QelCallback id,
+                        QelCallbackEvent event, QelCallbackFunction::Held function);
   static void Destroy(QelObjectState* state);
 
   /// Empties the weak handles and removes the callbacks held and offered.
@@ -45,11 +64,15 @@ struct QelObjectState {
   QelObjectState(const QelObjectState&) = delete;
   QelObjectState& operator=(const QelObjectState&) = delete;
 
-  QelCompactList<Extension> extensions;
+  QelLentList<Extension> extensions;
   QelLifeline lifeline;
   QelCallbackManager callbackManager;
   QelSubscriptions subscriptions;
 
  private:
+  static void* SearchExtension(QelBaseUnknown& object, const QelBinding& binding,
+                               std::uint32_t& place);
+  static void* Extend(QelBaseUnknown& object, const QelBinding& binding);
+
   QelPlacedRoom room_;
 };

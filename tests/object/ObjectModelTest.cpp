@@ -160,6 +160,23 @@ TEST_F(Callbacks, RemovedDuringADispatchLetGoOfWhatTheyHoldWhenItEnds) {
             0);
 }
 
+TEST_F(Callbacks, ThatCaptureAPointerRunWhileTheCallbacksTheyAddMoveTheList) {
+  const QelCallbackEvent event = QelDeleteNotification::ClassName();
+  AddCallback(first.Get(), publisher.Get(), event,
+              [this, event](QelBaseUnknown&, const QelNotification&) {
+                for (int added = 0; added < 8; ++added) {
+                  AddCallback(second.Get(), publisher.Get(), event,
+                              [this](QelBaseUnknown&, const QelNotification&) { calls += 'b'; });
+                }
+                EXPECT_EQ(RemoveCallbacksOn(first.Get(), publisher.Get(), event), 1);
+                calls += 'a';
+              });
+  Dispatch();
+  EXPECT_EQ(calls, "a");
+  Dispatch();
+  EXPECT_EQ(calls, "abbbbbbbb");
+}
+
 TEST_F(Callbacks, MayDropTheirSubscriberAndTheirPublisher) {
   Subscribe(first, [&] {
     first.Reset();
