@@ -360,7 +360,7 @@ QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(
 
 void QelDrwAnnotWithLeadVisuExt::ApplyLeaderLines(QelIVisProperties& properties, int version,
                                                   QelGraphicAttributeSet& attributes) {
-  // One read of the lines gives both; the colour is that of `GetLeaderColor`.
+  // One read of the lines gives both; the colour is left to the caller.
   QelVisPropertiesValues values;
   properties.GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
                               GetLeaderSubElement(version));
