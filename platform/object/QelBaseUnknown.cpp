@@ -93,7 +93,8 @@ void* QelObjectState::Extend(QelBaseUnknown& object, const QelBinding& binding) 
   // the extensions that a drawing adds to a filled object come one after another. The list goes
   // to the room of the extensions, which the block made for them mostly has.
   if (extensions.size() == extensions.capacity()) {
-    const std::size_t count = std::max({type.extensionCount_, 2 * extensions.size(), {1}});
+    const std::size_t count =
+        std::max({type.extensionCount_, 2 * extensions.size(), std::size_t{1}});
     extensions.MoveTo(state.Place(type, count * sizeof(Extension), alignof(Extension)),
                       static_cast<std::uint32_t>(count));
   }
