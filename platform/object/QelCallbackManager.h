@@ -34,7 +34,8 @@ class QelCallbackManager {
     QelCallback id;
     QelCallbackEvent event;      // Null for a gap.
     QelBaseUnknown* subscriber;  // Null for a gap.
-    // A dispatch calls a copy of it, so that callbacks added meanwhile may move the slots. A gap
+    // A dispatch calls a copy of it, so that callbacks added meanwhile may move the slots, and puts
+    // back what the call changed in a callable in place. A gap
     // keeps a function in a block of its own that a dispatch removed, as it may be running, until
     // the outermost dispatch ends.
     QelCallbackFunction::Held function;

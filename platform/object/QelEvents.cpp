@@ -122,13 +122,16 @@ void QelCallbackManager::Dispatch(QelBaseUnknown& publisher, QelCallbackEvent ev
                                   const QelNotification& notification) {
   const QelCallback newest = lastCallback;
   ++dispatchDepth_;
-  // By place, and from a copy: a callback may add slots, which moves them.
+  // By place, and from a copy: a callback may add slots, which moves them, but none leaves its
+  // place while a dispatch is under way.
   for (std::size_t place = 0; place < slots_.size(); ++place) {
-    const Slot slot = slots_[place];
+    Slot slot = slots_[place];
     if (slot.id > newest) break;
     if (!slot.event || slot.event != event) continue;
     const QelBaseUnknown_var keptAlive = slot.subscriber;
     slot.function(publisher, notification);
+    // A callable in the slot keeps what the call changed in it, unless the call removed it.
+    if (!slot.function.drop && slots_[place].event) slots_[place].function = slot.function;
   }
   if (--dispatchDepth_ > 0) return;
   DropRemovedFunctions();

@@ -16,8 +16,8 @@ using QelCallbackEvent = const char*;
 using QelCallback = long long;
 
 /// What a callback calls, with the publisher and the notification. Most callbacks are lambdas that
-/// capture the subscriber: one that small, copied as plain bytes and unchanged by a call, is kept
-/// in place; any other callable is kept in a block of its own.
+/// capture the subscriber: one that small, copied as plain bytes and called as const, is kept in
+/// place; any other callable is kept in a block of its own.
 class QelCallbackFunction {
  public:
   /// The callable as plain words, which a list of callbacks may move and copy as it likes. It owns

@@ -177,6 +177,28 @@ TEST_F(Callbacks, ThatCaptureAPointerRunWhileTheCallbacksTheyAddMoveTheList) {
   EXPECT_EQ(calls, "abbbbbbbb");
 }
 
+// A callable that keeps a count of its own in a member it may change while called.
+struct CountingCall {
+  std::string* calls;
+  mutable int count = 0;
+  void operator()(QelBaseUnknown&, const QelNotification&) const {
+    *calls += static_cast<char>('0' + ++count);
+  }
+};
+
+TEST_F(Callbacks, KeepWhatTheirCallsChangeInThemFromOneDispatchToTheNext) {
+  const QelCallbackEvent event = QelDeleteNotification::ClassName();
+  AddCallback(first.Get(), publisher.Get(), event, CountingCall{&calls});
+  // Callbacks added during a dispatch move the list.
+  Subscribe(second, [&] {
+    for (int added = 0; added < 8; ++added) Subscribe(second, [] {});
+  });
+  Dispatch();
+  Dispatch();
+  Dispatch();
+  EXPECT_EQ(calls, "123");
+}
+
 TEST_F(Callbacks, MayDropTheirSubscriberAndTheirPublisher) {
   Subscribe(first, [&] {
     first.Reset();
