@@ -45,33 +45,10 @@ void Decode(int code, std::optional<QelColor>& color) {
 /// Sets the property that `property` names, and tells whether it knows it: an unknown one is left
 /// out.
 bool DecodeInto(QelVisPropertiesValues& values, QelVisPropertyType property, int code) {
-  using enum QelVisPropertyType;
-  switch (property) {
-    case Color:
-      Decode(code, values.color);
-      return true;
-    case Opacity:
-      Decode(code, values.opacity);
-      return true;
-    case LineType:
-      Decode(code, values.lineType);
-      return true;
-    case Width:
-      Decode(code, values.width);
-      return true;
-    case Layer:
-      Decode(code, values.layer);
-      return true;
-    case Show:
-      Decode(code, values.shown);
-      return true;
-    case Pick:
-      Decode(code, values.pickable);
-      return true;
-    case All:
-      return false;
-  }
-  return false;
+  return QelVisPropertiesValues::ForMember(property, [&](auto member) {
+    Decode(code, values.*member);
+    return true;
+  });
 }
 
 void Store(QelRawCollint& list, int tag, int code) {

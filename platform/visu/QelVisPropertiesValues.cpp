@@ -13,33 +13,12 @@ bool Take(auto& own, const auto& offered) {
 }  // namespace
 
 bool QelVisPropertiesValues::Merge(const QelVisPropertiesValues& other, QelVisPropertyType type) {
-  switch (type) {
-    case Color:
-      return Take(color, other.color);
-    case Opacity:
-      return Take(opacity, other.opacity);
-    case LineType:
-      return Take(lineType, other.lineType);
-    case Width:
-      return Take(width, other.width);
-    case Layer:
-      return Take(layer, other.layer);
-    case Show:
-      return Take(shown, other.shown);
-    case Pick:
-      return Take(pickable, other.pickable);
-    case All: {
-      // Each is taken before the answer so far is looked at.
-      bool merged = Take(color, other.color);
-      merged = Take(opacity, other.opacity) || merged;
-      merged = Take(lineType, other.lineType) || merged;
-      merged = Take(width, other.width) || merged;
-      merged = Take(layer, other.layer) || merged;
-      merged = Take(shown, other.shown) || merged;
-      return Take(pickable, other.pickable) || merged;
-    }
-  }
-  return false;
+  const auto take = [&](auto member) { return Take(this->*member, other.*member); };
+  if (type != All) return ForMember(type, take);
+  // Each is taken before the answer so far is looked at.
+  bool merged = false;
+  for (const QelVisPropertyType single : kSingleTypes) merged = ForMember(single, take) || merged;
+  return merged;
 }
 
 void QelVisPropertiesValues::ApplyToLine(QelGraphicAttributeSet& attributes,

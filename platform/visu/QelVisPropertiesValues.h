@@ -43,6 +43,38 @@ struct QEL_API QelVisPropertiesValues {
   std::optional<bool> shown{};
   std::optional<bool> pickable{};
 
+  /// The types that name one property each, which `All` stands for.
+  static constexpr QelVisPropertyType kSingleTypes[] = {
+      QelVisPropertyType::Color, QelVisPropertyType::Opacity, QelVisPropertyType::LineType,
+      QelVisPropertyType::Width, QelVisPropertyType::Layer,   QelVisPropertyType::Show,
+      QelVisPropertyType::Pick};
+
+  /// Answers what `visit` answers for the member that holds the property `type` names, or false
+  /// when it names no single property.
+  template <class Visit>
+  static bool ForMember(QelVisPropertyType type, Visit&& visit) {
+    using enum QelVisPropertyType;
+    switch (type) {
+      case Color:
+        return visit(&QelVisPropertiesValues::color);
+      case Opacity:
+        return visit(&QelVisPropertiesValues::opacity);
+      case LineType:
+        return visit(&QelVisPropertiesValues::lineType);
+      case Width:
+        return visit(&QelVisPropertiesValues::width);
+      case Layer:
+        return visit(&QelVisPropertiesValues::layer);
+      case Show:
+        return visit(&QelVisPropertiesValues::shown);
+      case Pick:
+        return visit(&QelVisPropertiesValues::pickable);
+      case All:
+        return false;
+    }
+    return false;
+  }
+
   /// Takes the values of that type which `other` holds, and tells whether there was one.
   bool Merge(const QelVisPropertiesValues& other,
              QelVisPropertyType type = QelVisPropertyType::All);
