@@ -235,14 +235,7 @@ void QelFeature::RestoreLinks(QelAttrKey key, std::span<const QelRef<QelFeature>
   }
 }
 
-std::vector<QelFeature::Property>& QelFeature::OwnProperties() {
-  if (!properties_) {
-    properties_ = QelShared<std::vector<Property>>::Make();
-  } else if (properties_.UseCount() > 1) {
-    properties_ = QelShared<std::vector<Property>>::Make(*properties_);
-  }
-  return *properties_;
-}
+std::vector<QelFeature::Property>& QelFeature::OwnProperties() { return properties_.Own(); }
 
 const CORBAAny* QelFeature::GetProperty(std::string_view name) const {
   if (!properties_) return nullptr;

@@ -47,10 +47,8 @@ void Store(QelAttrValue& value, T content) {
 template <class T>
 QelList<T>& OwnList(QelAttrValue& value) {
   using Shared = QelShared<QelList<T>>;
-  if (!std::holds_alternative<Shared>(value)) value = Shared::Make();
-  Shared& list = std::get<Shared>(value);
-  if (list.UseCount() > 1) list = Shared::Make(*list);
-  return *list;
+  if (!std::holds_alternative<Shared>(value)) value = Shared();
+  return std::get<Shared>(value).Own();
 }
 
 template <class Edit>
@@ -214,14 +212,7 @@ QelAttrValue* QelFeature::FindWritable(QelAttrKey key) {
   return &OwnAdded()[place].value;
 }
 
-std::vector<QelFeature::AddedAttribute>& QelFeature::OwnAdded() {
-  if (!added_) {
-    added_ = QelShared<std::vector<AddedAttribute>>::Make();
-  } else if (added_.UseCount() > 1) {
-    added_ = QelShared<std::vector<AddedAttribute>>::Make(*added_);
-  }
-  return *added_;
-}
+std::vector<QelFeature::AddedAttribute>& QelFeature::OwnAdded() { return added_.Own(); }
 
 QelLinkList* QelFeature::FindLinks(QelAttrKey key) const {
   const auto* links = std::get_if<QelShared<QelLinkList>>(Find(key));

@@ -49,6 +49,16 @@ class QelShared {
     return mutable_;
   }
 
+  /// The value, this holder's alone: made when unset, and copied first while others hold it too.
+  Value& Own() requires(!std::is_const_v<T>) {
+    if (!block_) {
+      *this = Make();
+    } else if (block_->holders > 1) {
+      *this = Make(block_->value);
+    }
+    return block_->value;
+  }
+
   T* get() const { return block_ ? &block_->value : nullptr; }
   T& operator*() const { return block_->value; }
   T* operator->() const { return &block_->value; }
