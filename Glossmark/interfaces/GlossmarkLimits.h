@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // The bounds on everything that a stored document or a caller could make large or deep, and on
 // the numbers that a caller gives.
 
@@ -16,6 +18,16 @@ constexpr double kMaxTextSize = 1e6;
 /// The largest magnitude of a character spacing, in millimetres: a text stores its
 /// hundred-thousandths as an integer. A larger one is refused with 0x80070057.
 constexpr double kMaxTextSpacing = 1e4;
+
+/// Whether a font size, a character scale or a line spacing that a caller gives may be stored.
+inline bool IsAdmissibleTextSize(double value) {
+  return std::isfinite(value) && std::abs(value) <= kMaxTextSize;
+}
+
+/// Whether a character spacing that a caller gives may be stored.
+inline bool IsAdmissibleTextSpacing(double value) {
+  return std::isfinite(value) && std::abs(value) <= kMaxTextSpacing;
+}
 
 /// A font entry of a rich text with a higher number is ignored.
 constexpr int kMaxFontNumber = 32767;
