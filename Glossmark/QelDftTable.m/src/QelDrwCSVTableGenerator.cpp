@@ -71,11 +71,11 @@ class FittedColumns {
     QEL_REQUIRE_HANDLE(model);
     int rows = 0;
     int columns = 0;
-    piece.GetNbRows(&rows);
-    piece.GetNbColumns(&columns);
+    QEL_TRY(piece.GetNbRows(&rows));
+    QEL_TRY(piece.GetNbColumns(&columns));
     float margin = 0;
     float columnMargin = 0;
-    piece.GetMargins(&margin, &columnMargin);
+    QEL_TRY(piece.GetMargins(&margin, &columnMargin));
     for (int column = 1; column < static_cast<int>(widest_.size()) && column <= columns; ++column) {
       QEL_REQUIRE(QelSucceeded(
           model->ApplyColumnWrapping(rows, row, columns, column, 0.0f, margin, false)));
@@ -91,7 +91,9 @@ class FittedColumns {
   /// The width of a cell's text as it stands, 0 for a cell without text.
   static float TextWidth(QelIDftTable& piece, int row, int column) {
     QelIDrwText_var text;
-    piece.GetCell(row, column, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out()));
+    // A cell that cannot be had has no text to measure.
+    QelIgnoreResult(
+        piece.GetCell(row, column, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out())));
     if (!text) return 0;
     QelMathPoint2D corners[4];
     text->GetTextBox(corners[0], corners[1], corners[2], corners[3]);
