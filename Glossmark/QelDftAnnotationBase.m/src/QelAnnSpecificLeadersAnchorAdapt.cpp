@@ -54,18 +54,18 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::UpdateAnchorLeaderDelta(int index, d
     if (count > stored) {
       QelRawColldouble grown = attributes->GetDoubles(DeltasKey());
       grown.Items().resize(static_cast<std::size_t>(count), fill);
-      attributes->SetDoubles(DeltasKey(), std::move(grown));
+      QEL_TRY(attributes->SetDoubles(DeltasKey(), std::move(grown)));
     }
   }
 
   if (index < kStoredAnchors || index > count) return kQelFail;
   if (index != kStoredAnchors) {
-    attributes->SetDouble(DeltasKey(), delta, index);
+    QEL_TRY(attributes->SetDouble(DeltasKey(), delta, index));
   } else if (count > 0) {
     // The list holds `count` entries now: each takes the delta, in one write.
     QelRawColldouble every;
     every.Items().assign(static_cast<std::size_t>(count), delta);
-    attributes->SetDoubles(DeltasKey(), std::move(every));
+    QEL_TRY(attributes->SetDoubles(DeltasKey(), std::move(every)));
   }
   return kQelOk;
 }

@@ -222,7 +222,9 @@ QelResult Styler::ApplyLeaderStyle(const QelIDftStyle& style, std::string_view p
 }
 
 void Styler::ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta) {
-  for (int anchor = 1; anchor <= count; ++anchor) element.SetAnchorDelta(anchor, delta);
+  for (int anchor = 1; anchor <= count; ++anchor) {
+    QelIgnoreResult(element.SetAnchorDelta(anchor, delta));
+  }
 }
 
 QelResult Styler::ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor) {

@@ -151,7 +151,7 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
   }
   // With leaders or without: the deltas that the anchors answer are those of the style.
   if (const QelIDftElementWithLeader_var element = this) {
-    ApplyLeaderStyle(*style, "Leader", *element, mode, context);
+    QelIgnoreResult(ApplyLeaderStyle(*style, "Leader", *element, mode, context));
   }
   return kQelOk;
 }
@@ -176,7 +176,8 @@ void QelDftTableElementWithStyle::ApplyAnchorDeltas(QelIDftElementWithLeader& el
       const QelAnnLeaderAnchor every(delta,
                                      QelAnnLeaderAnchor::DeltaValueModeName::WithoutViewScale,
                                      QelMathDirection2D(0, 0));
-      anchors->SetLeaderAnchor(QelAnnSpecificLeadersAnchorAdapt::kStoredAnchors, &every);
+      QelIgnoreResult(
+          anchors->SetLeaderAnchor(QelAnnSpecificLeadersAnchorAdapt::kStoredAnchors, &every));
       return;
     }
   }

@@ -75,7 +75,7 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
     }
     // Last, while the title rows are still the first: they go with the rows that the inversion
     // turns, their merges, borders and alignment with them, and every data row keeps its cells.
-    if (QelDrwTablePieces::DirectionOf(block) < 0) piece->Invert(2);
+    if (QelDrwTablePieces::DirectionOf(block) < 0) QelIgnoreResult(piece->Invert(2));
   }
   return kQelOk;
 }
