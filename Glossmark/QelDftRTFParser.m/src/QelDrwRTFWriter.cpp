@@ -52,6 +52,24 @@ std::u16string_view TextEscape(char16_t character) {
   }
 }
 
+bool IsBreak(char16_t character) { return character == u'\n' || character == u'\t'; }
+
+/// The characters of a run as they are written: escaped, and one that stands for itself.
+struct RunText {
+  std::u16string_view escaped;
+  std::u16string_view literal;
+};
+
+// A break that ends the text but not the run, as one read literally, is written literally too:
+// written as a word, it would end the run.
+RunText TextOf(const QelDrwTextGroup& run) {
+  const std::u16string_view text = run.TextWithoutBreak();
+  const bool endsWithLiteralBreak =
+      !run.HasLineFeed() && !run.HasTab() && !text.empty() && IsBreak(text.back());
+  if (!endsWithLiteralBreak) return {.escaped = text, .literal = {}};
+  return {.escaped = text.substr(0, text.size() - 1), .literal = text.substr(text.size() - 1)};
+}
+
 }  // namespace
 
 void QelDrwRTFWriter::WriteHeader(const QelDrwHeaderGroup& header) {
@@ -103,12 +121,17 @@ void QelDrwRTFWriter::WriteColor(int color) {
 }
 
 void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
-  const bool inField = run.RawFieldIndex() != 0;
-  if (inField) {
-    out_.Append(u"{\\field{\\*");
+  const RunText text = TextOf(run);
+  // Only inside a field does a break go on in the same run: a run of plain text that holds one, as
+  // read from a field without an index, is written in such a field again.
+  const bool inField = run.RawFieldIndex() != 0 || std::ranges::any_of(text.escaped, IsBreak);
+  if (inField) out_.Append(u"{\\field{");
+  if (run.RawFieldIndex() != 0) {
+    out_.Append(u"\\*");
     WriteWord(u"zqindex", run.RawFieldIndex());
-    out_.Append(u"}{\\fldrslt ");
+    out_.Append(u"}{");
   }
+  if (inField) out_.Append(u"\\fldrslt ");
   out_ += u'{';
   // Most runs have the format of the run written before: its words are written again as they stood.
   static QelDrwRunFormat written;
@@ -122,7 +145,12 @@ void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
   // Only a field carries an applicative value or key.
   if (run.IsField()) WriteApplicativeWords(run);
   out_ += u' ';
-  WriteEscaped<TextEscape>(run.TextWithoutBreak());
+  WriteEscaped<TextEscape>(text.escaped);
+  if (!text.literal.empty()) {
+    WriteWord(u"bin", 1);
+    out_ += u' ';
+    out_.Append(text.literal);
+  }
   if (run.IsSymbol()) {
     out_.Append(u"\\symb ");
     WriteName(run.Symbol().View());
