@@ -176,6 +176,10 @@ TEST(StoredForm, ABreakInAFieldWithoutAnIndexStaysInsideItsRun) {
            "{a\\bin1 \t}",
            R"({{\field{\*\zqindex1}{\fldrslt a\bin1 )"
            "\n}}})",
+           // What the run of a symbol does not take leaves its line feeds as they were.
+           R"({{\field{\fldrslt \symb <S>\par y\par\tab x}}})",
+           // A break in a name is taken literally too.
+           "{{\\fonttbl{\\f1 A\\bin1 \nB;}}{\\f1 \\symb <A\\bin1 \tB>}}",
        }) {
     const Runs runs = ReadRuns(stored);
     const QelUnicodeString written = Written(runs);

@@ -237,7 +237,9 @@ void QelDrwRTFReader::ApplyToRun(const QelDrwRTFKeyword& keyword, std::optional<
 
 void QelDrwRTFReader::AddCharacters(std::u16string_view characters) {
   if (destination_ == Destination::Text || destination_ == Destination::Field) {
-    if (!characters.empty()) run_.KeepBreakInside();
+    // A symbol's run takes no characters, and what it does not take leaves its break as it was.
+    if (characters.empty() || run_.IsSymbol()) return;
+    run_.KeepBreakInside();
     run_.AppendText(characters);
   } else if (destination_ == Destination::FontTable || destination_ == Destination::Symbol) {
     name_.Append(characters);

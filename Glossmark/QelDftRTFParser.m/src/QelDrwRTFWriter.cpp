@@ -31,6 +31,13 @@ std::u16string_view NameEscape(char16_t character) {
       return u"\\}";
     case u'\\':
       return u"\\\\";
+    // The reader skips these where they stand as they are.
+    case u'\n':
+      return u"\\bin1 \n";
+    case u'\t':
+      return u"\\bin1 \t";
+    case u'\r':
+      return u"\\bin1 \r";
     default:
       return {};
   }
@@ -45,8 +52,6 @@ std::u16string_view TextEscape(char16_t character) {
       return u"\\par ";
     case u'\t':
       return u"\\tab ";
-    case u'\r':
-      return u"\\bin1 \r";
     default:
       return NameEscape(character);
   }
@@ -64,8 +69,8 @@ struct RunText {
 // written as a word, it would end the run.
 RunText TextOf(const QelDrwTextGroup& run) {
   const std::u16string_view text = run.TextWithoutBreak();
-  const bool endsWithLiteralBreak =
-      !run.HasLineFeed() && !run.HasTab() && !text.empty() && IsBreak(text.back());
+  const bool endsWithLiteralBreak = !run.HasLineFeed() && !run.HasTab() && !run.IsSymbol() &&
+                                    !text.empty() && IsBreak(text.back());
   if (!endsWithLiteralBreak) return {.escaped = text, .literal = {}};
   return {.escaped = text.substr(0, text.size() - 1), .literal = text.substr(text.size() - 1)};
 }
@@ -145,15 +150,16 @@ void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
   // Only a field carries an applicative value or key.
   if (run.IsField()) WriteApplicativeWords(run);
   out_ += u' ';
+  // A symbol's run takes no characters but the line feeds that follow it inside a field.
+  if (run.IsSymbol()) {
+    out_.Append(u"\\symb ");
+    WriteName(run.Symbol().View());
+  }
   WriteEscaped<TextEscape>(text.escaped);
   if (!text.literal.empty()) {
     WriteWord(u"bin", 1);
     out_ += u' ';
     out_.Append(text.literal);
-  }
-  if (run.IsSymbol()) {
-    out_.Append(u"\\symb ");
-    WriteName(run.Symbol().View());
   }
   if (run.HasTab()) WriteWord(u"tab");
   if (run.HasLineFeed()) WriteWord(u"par");
