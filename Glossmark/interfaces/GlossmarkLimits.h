@@ -1,6 +1,33 @@
 #pragma once
 
-// The bounds on everything that a stored document or a caller could make large or deep.
+#include <cmath>
+
+// The bounds on everything that a stored document or a caller could make large or deep, and on
+// the numbers that a caller gives.
+
+// A coordinate, length, size, offset, delta, ratio or angle that a caller gives is a finite number
+// of admissible magnitude, as `QelIsAdmissible` of the platform's math tests (below 1e9), or it is
+// refused with 0x80070057 and nothing is stored. The bounds below are tighter where the stored form
+// is tighter.
+
+/// The largest font size and line spacing, in millimetres, and the largest character scale: a text
+/// stores their thousandths as integers. A larger one, or one that is no finite number, is refused
+/// with 0x80070057.
+constexpr double kMaxTextSize = 1e6;
+
+/// The largest magnitude of a character spacing, in millimetres: a text stores its
+/// hundred-thousandths as an integer. A larger one is refused with 0x80070057.
+constexpr double kMaxTextSpacing = 1e4;
+
+/// Whether a font size, a character scale or a line spacing that a caller gives may be stored.
+inline bool IsAdmissibleTextSize(double value) {
+  return std::isfinite(value) && std::abs(value) <= kMaxTextSize;
+}
+
+/// Whether a character spacing that a caller gives may be stored.
+inline bool IsAdmissibleTextSpacing(double value) {
+  return std::isfinite(value) && std::abs(value) <= kMaxTextSpacing;
+}
 
 /// A font entry of a rich text with a higher number is ignored.
 constexpr int kMaxFontNumber = 32767;

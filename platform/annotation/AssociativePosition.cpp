@@ -30,7 +30,7 @@ class AssociativePosition : public AssociativeLink,
   QEL_CLASS(AssociativePosition, AssociativeLink);
 
  public:
-  int Build() override {
+  QelResult Build() override {
     if (const std::optional<QelDrwShape> shape = FiniteShape()) {
       const QelMathPoint2D local{Attributes().GetDouble(kAlong), Attributes().GetDouble(kAcross)};
       StorePoint(Carrier(*shape).FromLocal(local));

@@ -94,7 +94,7 @@ void TransformLeaders(QelBaseUnknown* annotation, const QelMathTransformation2D&
 
 }  // namespace
 
-int QelDrwAnnotation::Build() {
+QelResult QelDrwAnnotation::Build() {
   QelISpecAttrAccess& attributes = Attributes();
   if (const auto position = SoundLink<QelIDrwAssociativePosition>(attributes, PositionLinkKey())) {
     QelISpecObject_var(position)->Build();

@@ -15,7 +15,7 @@ class QEL_API QelDrwAnnotation : public QelSpecObjectExt,
 
  public:
   /// Follows the associative position and orientation, and deletes those whose element is gone.
-  int Build() override;
+  QelResult Build() override;
   void remove(int flag) override;
 
   void InitPosition(double x, double y, double angle) override;

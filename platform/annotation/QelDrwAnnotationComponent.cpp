@@ -53,7 +53,7 @@ DftOrientationReference QelDrwAnnotationComponent::GetOrientationReference() {
       Attributes().GetInteger(Keys::GetKeyDrwAnnotationComponentOrientationReference())};
 }
 
-int QelDrwAnnotationComponent::Build() { return QelDrwAnnotation::Build(); }
+QelResult QelDrwAnnotationComponent::Build() { return QelDrwAnnotation::Build(); }
 
 void QelDrwAnnotationComponent::UpdateLeader() {
   for (const QelAttrKey list : {LeadersKey(), Leaders3DKey()}) {

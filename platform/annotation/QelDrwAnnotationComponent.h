@@ -20,7 +20,7 @@ class QEL_API QelDrwAnnotationComponent : public QelDrwAnnotation,
   void SetOrientationReference(DftOrientationReference reference) override;
   DftOrientationReference GetOrientationReference() override;
   /// That of `QelDrwAnnotation`: it builds no leader.
-  int Build() override;
+  QelResult Build() override;
   void UpdateLeader() override;
   QelHandle<QelIDrwAnnFrame> GetGlobalFrame() override;
   void SetGlobalFrame(const QelHandle<QelIDrwAnnFrame>& frame) override;

@@ -59,7 +59,7 @@ class QelIDrwAnnotationComponent : public virtual QelIDrwAnnotation {
   virtual void SetOrientationReference(DftOrientationReference reference) = 0;
   virtual DftOrientationReference GetOrientationReference() = 0;
   /// The build of the feature: makes the annotation follow its links.
-  virtual int Build() = 0;
+  virtual QelResult Build() = 0;
   /// Builds every leader.
   virtual void UpdateLeader() = 0;
   /// The frame around the whole annotation; empty when there is none.

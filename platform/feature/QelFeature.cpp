@@ -131,12 +131,12 @@ void QelFeature::MarkStaleWithFathers() {
   for (QelFeature* feature = this; feature; feature = feature->Father()) feature->upToDate_ = false;
 }
 
-int QelFeature::Update() {
-  if (upToDate_ || updating_ || deleting_) return 0;
+QelResult QelFeature::Update() {
+  if (upToDate_ || updating_ || deleting_) return kQelOk;
   const QelRef<QelFeature> keptAlive = this;
   const QelScopedValue updating(updating_, true);
   const QelIBuild_var builder = this;
-  const int result = builder ? builder->Build() : QelISpecObject_var(this)->Build();
+  const QelResult result = builder ? builder->Build() : QelISpecObject_var(this)->Build();
   upToDate_ = QelSucceeded(result);
   if (upToDate_) DispatchCallbacks(*this, QelSpecUpdateNotification());
   return result;

@@ -60,7 +60,7 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
 
   bool IsUpToDate() const { return upToDate_; }
   void SetUpToDate(bool upToDate);
-  int Update();
+  QelResult Update();
   /// The common part of a deletion; `QelDeleteFeature` also runs that of the late type.
   void Delete();
   /// Whether its deletion has begun.

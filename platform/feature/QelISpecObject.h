@@ -60,9 +60,9 @@ class QelISpecObject : public virtual QelBaseUnknown {
 
   /// Builds a new or stale feature, through `QelIBuild` when it answers, and sends the update
   /// event. No other feature is updated. Gives the result of the build, or 0 when none was needed.
-  virtual int Update(const QelBaseUnknown_var& context = {}) = 0;
+  virtual QelResult Update(const QelBaseUnknown_var& context = {}) = 0;
   /// Computes the feature's results from its attributes, whether it is stale or not.
-  virtual int Build() = 0;
+  virtual QelResult Build() = 0;
   /// A change makes stale the feature, those that link to it, and the fathers of all these.
   virtual bool IsUpToDate() const = 0;
   virtual void SetUpToDate(bool upToDate) = 0;

@@ -53,9 +53,9 @@ void QelSpecObjectExt::Remove(const QelBaseUnknown_var& child) {
   if (feature && IsEqual(feature->Father())) QelDeleteFeature(child);
 }
 
-int QelSpecObjectExt::Update(const QelBaseUnknown_var&) { return Feature().Update(); }
+QelResult QelSpecObjectExt::Update(const QelBaseUnknown_var&) { return Feature().Update(); }
 
-int QelSpecObjectExt::Build() { return 0; }
+QelResult QelSpecObjectExt::Build() { return kQelOk; }
 
 bool QelSpecObjectExt::IsUpToDate() const { return Feature().IsUpToDate(); }
 

@@ -26,8 +26,8 @@ class QEL_API QelSpecObjectExt : public virtual QelISpecObject, public virtual L
   QelListValQelISpecObject_var ListComponents() const override;
   QelListValQelISpecObject_var ListPointing() const override;
   void Remove(const QelBaseUnknown_var& child) override;
-  int Update(const QelBaseUnknown_var& context = {}) override;
-  int Build() override;
+  QelResult Update(const QelBaseUnknown_var& context = {}) override;
+  QelResult Build() override;
   bool IsUpToDate() const override;
   void SetUpToDate(bool upToDate) override;
 

@@ -3,30 +3,36 @@
 #include <concepts>
 #include <cstdint>
 
-/// The outcome of an operation: negative on failure. Callers test the sign, since there are several
-/// ways to succeed.
-using QelResult = std::int32_t;
+/// The outcome of an operation: negative on failure. Callers test the sign, with `QelFailed` or
+/// `QelSucceeded`, since there are several ways to succeed. A result is never dropped: it is
+/// returned, tested, or handed to `QelIgnoreResult` where the operation means not to look at it.
+enum [[nodiscard]] QelResult : std::int32_t{
+    kQelOk = 0,
+    /// Succeeded with nothing to do, or answered "no".
+    kQelFalse = 1,
+    /// The value is supplied by the annotation's kind and not stored.
+    kQelClassValue = 0x00040201,
+    /// The value differs over the range asked for, or was never set.
+    kQelNotUniform = 0x00040202,
+    /// The values are those of the drafting standard.
+    kQelStandardValue = 0x00040203,
 
-constexpr QelResult kQelOk = 0;
-/// Succeeded with nothing to do, or answered "no".
-constexpr QelResult kQelFalse = 1;
-/// The value is supplied by the annotation's kind and not stored.
-constexpr QelResult kQelClassValue = 0x00040201;
-/// The value differs over the range asked for, or was never set.
-constexpr QelResult kQelNotUniform = 0x00040202;
-/// The values are those of the drafting standard.
-constexpr QelResult kQelStandardValue = 0x00040203;
-
-constexpr QelResult kQelNotImplemented = static_cast<QelResult>(0x80004001);
-constexpr QelResult kQelNoInterface = static_cast<QelResult>(0x80004002);
-constexpr QelResult kQelFail = static_cast<QelResult>(0x80004005);
-/// An internal check failed.
-constexpr QelResult kQelUnexpected = static_cast<QelResult>(0x8000FFFF);
-/// A bad argument, or an output that did not arrive empty.
-constexpr QelResult kQelInvalidArg = static_cast<QelResult>(0x80070057);
+    kQelNotImplemented = static_cast<std::int32_t>(0x80004001),
+    kQelNoInterface = static_cast<std::int32_t>(0x80004002),
+    kQelFail = static_cast<std::int32_t>(0x80004005),
+    /// An internal check failed.
+    kQelUnexpected = static_cast<std::int32_t>(0x8000FFFF),
+    /// A bad argument, or an output that did not arrive empty.
+    kQelInvalidArg = static_cast<std::int32_t>(0x80070057),
+};
 
 constexpr bool QelFailed(QelResult result) { return result < 0; }
 constexpr bool QelSucceeded(QelResult result) { return result >= 0; }
+
+/// Lets go of the result of a step whose failure does not fail the operation that takes it, where
+/// that operation means not to look at it: the one way to drop a result.
+constexpr void QelIgnoreResult(QelResult) {}
+
 /// `kQelOk` if `condition` holds, and `kQelFail` if not: for an answer that names no finer failure.
 /// A pointer or a handle holds when it is set. A result code is no condition: test it with
 /// `QelSucceeded`.
@@ -37,9 +43,9 @@ requires(!std::same_as<Condition, QelResult>) constexpr QelResult
 }
 
 /// Evaluates an expression that gives a result code, and returns that code if it is a failure.
-#define QEL_TRY(...)                                                             \
-  do {                                                                           \
-    if (const QelResult qelTried = (__VA_ARGS__); qelTried < 0) return qelTried; \
+#define QEL_TRY(...)                                                                    \
+  do {                                                                                  \
+    if (const QelResult qelTried = (__VA_ARGS__); QelFailed(qelTried)) return qelTried; \
   } while (false)
 
 /// Evaluates an expression that gives a result code, and returns `kQelFail` if it is a failure,

@@ -60,7 +60,7 @@ class ItemObject : public QelSpecObjectExt, public virtual QelISpecUndoListener 
   QEL_CLASS(ItemObject, QelSpecObjectExt);
 
  public:
-  int Build() override {
+  QelResult Build() override {
     calls += 'b';
     return Update();
   }
@@ -75,9 +75,9 @@ class BoltObject : public QelSpecObjectExt {
   QEL_CLASS(BoltObject, QelSpecObjectExt);
 
  public:
-  int Build() override {
+  QelResult Build() override {
     calls += 'B';
-    return 0;
+    return kQelOk;
   }
 };
 

@@ -18,7 +18,8 @@ struct QelAnnIndicatorCaption {
     const QelIDftTextRangeEditor_var editor = EditorOf(model);
     QEL_REQUIRE_POINTER(editor);
     const QelResult written = editor->SetString(caption);
-    return written | show();
+    const QelResult shown = show();
+    return QelFailed(written) ? written : shown;
   }
 
   /// The output must arrive empty (else `kQelInvalidArg`); the range is handed out with one

@@ -17,8 +17,8 @@ bool HasLostItsDirection(QelIDrwLeader& leader) {
 
 }  // namespace
 
-int QelDrwAnnotationComponentExt::Build() {
-  const int result = QelDrwAnnotationComponent::Build();
+QelResult QelDrwAnnotationComponentExt::Build() {
+  const QelResult result = QelDrwAnnotationComponent::Build();
   if (const QelIDrwEltWithLeader_var owner = this) {
     for (int i = 1, count = owner->GetNbLeader(); i <= count; ++i) BuildLeader(owner->GetLeader(i));
   }
@@ -30,8 +30,8 @@ int QelDrwAnnotationComponentExt::Build() {
   return result;
 }
 
-int QelDrwAnnotationComponentExt::BuildAndRedraw() {
-  const int result = QelDrwAnnotationComponentExt::Build();
+QelResult QelDrwAnnotationComponentExt::BuildAndRedraw() {
+  const QelResult result = QelDrwAnnotationComponentExt::Build();
   QelDfsVisuEventsToolbox::DispatchModify(this);
   return result;
 }

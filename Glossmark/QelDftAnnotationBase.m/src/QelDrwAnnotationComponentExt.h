@@ -10,7 +10,7 @@ class GLOSSMARK_API QelDrwAnnotationComponentExt : public QelDrwAnnotationCompon
 
  public:
   /// Also builds the 2D leaders, then the 3D ones.
-  int Build() override;
+  QelResult Build() override;
 
   /// False when a leader of a single point has an associative orientation without an element. A
   /// kind's move then does nothing.
@@ -18,5 +18,5 @@ class GLOSSMARK_API QelDrwAnnotationComponentExt : public QelDrwAnnotationCompon
 
  protected:
   /// The build of most kinds: this class's, then the modify event that renews the display.
-  int BuildAndRedraw();
+  QelResult BuildAndRedraw();
 };

@@ -10,7 +10,7 @@
 #include "platform/visu/QelI2DGeoVisu.h"
 #include "platform/visu/QelIModelEvents.h"
 
-int QelDrwTextRangeComponentExt::Build() { return BuildAndRedraw(); }
+QelResult QelDrwTextRangeComponentExt::Build() { return BuildAndRedraw(); }
 
 void QelDrwTextRangeComponentExt::Move(double dx, double dy) {
   if (!AreLeadersMovable() || (dx == 0.0 && dy == 0.0)) return;

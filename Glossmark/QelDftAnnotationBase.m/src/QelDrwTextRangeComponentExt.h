@@ -14,7 +14,7 @@ class GLOSSMARK_API QelDrwTextRangeComponentExt : public QelDrwAnnotationCompone
   GLOSSMARK_CLASS(QelDrwTextRangeComponentExt, QelDrwAnnotationComponentExt);
 
  public:
-  int Build() override;
+  QelResult Build() override;
   using QelDrwAnnotation::Move;
   /// Nothing when the leaders refuse the move or the vector is null.
   void Move(double dx, double dy) override;

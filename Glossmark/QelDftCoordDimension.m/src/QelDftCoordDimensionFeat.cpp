@@ -58,7 +58,7 @@ struct QelDftCoordDimensionFeat::Leader {
   QelIDrwConnector_var connector;
 };
 
-int QelDftCoordDimensionFeat::Build() {
+QelResult QelDftCoordDimensionFeat::Build() {
   const QelIDftCoordDimension_var dimension = this;
   const QelIDrwEltInView_var inView = this;
   QEL_REQUIRE_HANDLE(dimension && QelAnswers<QelIDrwEltWithLeader>(this) &&
@@ -79,7 +79,7 @@ int QelDftCoordDimensionFeat::Build() {
   }
 
   QEL_CHECK_MSG(QelSucceeded(UpdateText()), "Error in text content creation");
-  const int built = QelDrwCoordDimensionExt::Build();
+  const QelResult built = QelDrwCoordDimensionExt::Build();
   QelDfsVisuEventsToolbox::DispatchModify(this);
   return built;
 }

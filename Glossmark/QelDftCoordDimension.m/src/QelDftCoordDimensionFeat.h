@@ -16,7 +16,7 @@ class GLOSSMARK_API QelDftCoordDimensionFeat : public QelDrwCoordDimensionExt,
  public:
   /// `kQelUnexpected`, writing nothing, when the dimension has no leader or lacks one of the
   /// interfaces it reads, or when its connector designates more than one cell.
-  int Build() override;
+  QelResult Build() override;
 
   /// Writes the coordinates into the value list, which keeps its length: z only goes into a list
   /// of three. `kQelUnexpected` for a list of another length.

@@ -14,7 +14,7 @@ class GLOSSMARK_API QelDrwDatumExt : public QelDrwSimpleTextDummyAdapter, public
   explicit QelDrwDatumExt(const QelDftDatumKind& kind) : kind_(kind) {}
 
   /// That of a text: the annotation, then its leaders.
-  int Build() override { return QelDrwSimpleTextDummyAdapter::Build(); }
+  QelResult Build() override { return QelDrwSimpleTextDummyAdapter::Build(); }
 
   using QelDrwTextAdapter::SetTextProperty;
   QelResult SetTextProperty(QelDrwTextProperty property, int start, int end,

@@ -49,7 +49,7 @@ int PackedColor(const QelColor& color) {
 
 }  // namespace
 
-int QelDrwGDTExt::Build() { return BuildAndRedraw(); }
+QelResult QelDrwGDTExt::Build() { return BuildAndRedraw(); }
 
 void QelDrwGDTExt::Move(double dx, double dy) {
   if (!AreLeadersMovable()) return;

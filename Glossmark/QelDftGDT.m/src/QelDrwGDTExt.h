@@ -13,7 +13,7 @@ class GLOSSMARK_API QelDrwGDTExt : public QelDrwAnnotationComponentExt, public v
   GLOSSMARK_CLASS(QelDrwGDTExt, QelDrwAnnotationComponentExt);
 
  public:
-  int Build() override;
+  QelResult Build() override;
   using QelDrwAnnotation::Move;
   using QelDrwAnnotationComponentExt::GetType;
   /// Moves the position, the associative position and the leaders' orientations, and tells the

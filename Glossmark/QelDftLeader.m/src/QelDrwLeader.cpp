@@ -49,9 +49,9 @@ class QelDrwLeader : public QelSpecObjectExt {
   GLOSSMARK_CLASS(QelDrwLeader, QelSpecObjectExt);
 
  public:
-  int Build() override {
+  QelResult Build() override {
     const QelIDrwLeader_var leader = this;
-    if (!QEL_CHECK_HANDLE(leader) || !QEL_CHECK(leader->GetNbPoints() >= 1)) return 0;
+    if (!QEL_CHECK_HANDLE(leader) || !QEL_CHECK(leader->GetNbPoints() >= 1)) return kQelOk;
     const QelDrwLeaderPoints points(Attributes());
     if (!IsLocked(this)) FollowLinks(*leader, points);
     const bool isArrow = QelAnswers<QelIDftArrow>(this);

@@ -9,9 +9,9 @@ class QelEAnn3DLeaderSO : public QelSpecObjectExt {
   GLOSSMARK_CLASS(QelEAnn3DLeaderSO, QelSpecObjectExt);
 
  public:
-  int Build() override {
+  QelResult Build() override {
     const QelIAnn3DLeader_var leader = this;
-    if (!QEL_CHECK_HANDLE(leader) || !QEL_CHECK(leader->GetNbPoints() >= 1)) return 0;
+    if (!QEL_CHECK_HANDLE(leader) || !QEL_CHECK(leader->GetNbPoints() >= 1)) return kQelOk;
     QelAnn3DLeaderPoints points(Attributes());
     if (const auto orientation = QelAnn3DLeaderModelToolbox::GetAssociativeOrientation(leader)) {
       FollowOrientation(orientation, leader->GetPoint(points.IndexAfterTip()), points);

@@ -85,27 +85,27 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
  public:
   using QelDrwAnnotation::Move;
 
-  int Build() override {
+  QelResult Build() override {
     const QelIDftTable_var table = this;
-    if (!table) return 0;
+    if (!table) return kQelOk;
     const QelIAnnBOMRepresentation_var representation = this;
-    if (!QEL_CHECK_HANDLE(representation)) return 0;
+    if (!QEL_CHECK_HANDLE(representation)) return kQelOk;
     if (const QelIAnnBOM_var bom = representation->GetAssociatedBOM()) {
       QelIAnnBOMReportRepresentation_var report;
-      if (!QEL_CHECK(bom->GetReportRepresentation(report) == kQelOk)) return 0;
-      if (!QEL_CHECK_HANDLE(report)) return 0;
+      if (!QEL_CHECK(bom->GetReportRepresentation(report) == kQelOk)) return kQelOk;
+      if (!QEL_CHECK_HANDLE(report)) return kQelOk;
       report->TakeTable(QelISpecObject_var(this).Get());
     } else if (!Refresh(*table)) {
-      return 0;
+      return kQelOk;
     }
-    const int built = QelDrwAnnotationComponentExt::Build();
+    const QelResult built = QelDrwAnnotationComponentExt::Build();
     QelDfsVisuEventsToolbox::DispatchModify(this);
     return built;
   }
 
-  int Update(const QelBaseUnknown_var& context) override {
+  QelResult Update(const QelBaseUnknown_var& context) override {
     active_ = false;
-    const int updated = QelDrwAnnotationComponentExt::Update(context);
+    const QelResult updated = QelDrwAnnotationComponentExt::Update(context);
     active_ = true;
     return updated;
   }

@@ -7,7 +7,7 @@
 #include "platform/knowledge/QelIInstance.h"
 #include "platform/knowledge/QelIType.h"
 
-int QelDrwText::Build() {
+QelResult QelDrwText::Build() {
   SolveApplicativeKeys(nullptr);
   return QelDrwTextAdapter::Build();
 }

@@ -9,7 +9,7 @@ class GLOSSMARK_API QelDrwText : public QelDrwTextAdapter, public QelDrwTextFram
 
  public:
   /// Solves the applicative keys first.
-  int Build() override;
+  QelResult Build() override;
   /// Of the types that the links name, the most derived; `kQelFail` when they name none.
   QelResult GetAssociatedObjectTypeName(QelUnicodeString& name) override;
 

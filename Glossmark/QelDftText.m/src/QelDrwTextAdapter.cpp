@@ -76,7 +76,7 @@ void QelDrwTextAdapter::Reset() {
   RefreshTextGroups();
 }
 
-int QelDrwTextAdapter::Update(const QelBaseUnknown_var& context) {
+QelResult QelDrwTextAdapter::Update(const QelBaseUnknown_var& context) {
   QelListValQelBaseUnknown_var linked;
   if (QelSucceeded(GetLinkedObjects(linked)) && !linked.IsEmpty()) {
     for (const QelBaseUnknown_var& object : linked) {
@@ -85,10 +85,10 @@ int QelDrwTextAdapter::Update(const QelBaseUnknown_var& context) {
     UpdateSemanticLinkFrom(nullptr);
   }
   QelDrwAnnotationComponentExt::Update(context);
-  return 0;
+  return kQelOk;
 }
 
-int QelDrwTextAdapter::Build() { return BuildAndRedraw(); }
+QelResult QelDrwTextAdapter::Build() { return BuildAndRedraw(); }
 
 void QelDrwTextAdapter::Move(double dx, double dy) {
   if (!AreLeadersMovable()) return;

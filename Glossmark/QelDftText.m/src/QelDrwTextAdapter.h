@@ -33,8 +33,8 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
                                  const QelSysChangeComponentStateContext* context) override;
   void Reset() override;
   /// Brings the fields up to date first. Always answers 0.
-  int Update(const QelBaseUnknown_var& context = {}) override;
-  int Build() override;
+  QelResult Update(const QelBaseUnknown_var& context = {}) override;
+  QelResult Build() override;
   using QelDrwAnnotationComponentExt::Move;
   /// Has the display shift its rep, unless the angle depends on the position.
   void Move(double dx, double dy) override;

@@ -5,6 +5,7 @@
 #include "Glossmark.h"
 
 #include "platform/system/QelBitField.h"
+#include "platform/system/QelResult.h"
 #include "platform/system/QelUnicodeString.h"
 
 class QelBaseUnknown;
@@ -39,6 +40,8 @@ struct QelDftWeldSlot {
   int element = 0;
   int shift = 0;
   bool wholeElement = true;
+  /// Why there is no slot, when `element` is -1.
+  QelResult refusal = kQelOk;
 };
 
 /// The two layouts of the symbol list, as one table, and the words of its values.

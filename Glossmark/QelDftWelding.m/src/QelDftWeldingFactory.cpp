@@ -73,8 +73,9 @@ QelResult QelDftWeldingFactory::Aggregate(const QelISpecObject_var& feature) {
 }
 
 QelResult QelDftWeldingFactory::SetInContext(const QelISpecObject_var& feature) {
-  return Aggregate(feature) | ManageModelEvents(feature) |
-         QelAnnModelToolbox::ConnectViewPositioning(feature);
+  QEL_TRY(Aggregate(feature));
+  QEL_TRY(ManageModelEvents(feature));
+  return QelAnnModelToolbox::ConnectViewPositioning(feature);
 }
 
 QelDrwGenericFactory::Startup QelDftWeldingFactory::GetInitSUH() const {

@@ -88,7 +88,7 @@ class QelEDftWelding : public QelDftAnnotationAdapter, public virtual QelIDftWel
 
  private:
   /// Where a field stands; with `forWrite`, after rewriting an earlier list that keeps the field
-  /// in a later element. Element -1 with the failure in `shift` for a side or position outside
+  /// in a later element. Element -1 with the failure in `refusal` for a side or position outside
   /// the symbol, or a symbol without its attributes or model.
   QelDftWeldSlot FindSlot(QelDftWeldField field, int side, int position, bool forWrite = false);
   QelResult WriteField(QelDftWeldField field, int value, int side, int position);
@@ -104,7 +104,7 @@ class QelEDftWelding : public QelDftAnnotationAdapter, public virtual QelIDftWel
 
 QelResult QelEDftWelding::SetSymbol(int symbol, int side, int position) {
   const QelDftWeldSlot slot = FindSlot(QelDftWeldField::Symbol, side, position, true);
-  if (slot.element < 0) return slot.shift;
+  if (slot.element < 0) return slot.refusal;
   const QelISpecAttrAccess_var attributes = this;
   SetListElement(*attributes, symbol, slot.element);
   const QelDftWeldSlot partner = FindSlot(QelDftWeldField::Symbol, 3 - side, position);
@@ -259,20 +259,20 @@ bool QelEDftWelding::IsStaggered() {
 
 QelDftWeldSlot QelEDftWelding::FindSlot(QelDftWeldField field, int side, int position,
                                         bool forWrite) {
-  const QelDftWeldSlot invalid{.element = -1, .shift = kQelInvalidArg};
+  const QelDftWeldSlot invalid{.element = -1, .refusal = kQelInvalidArg};
   if (!QelDftWeldingData::IsValidSide(side) || !QelDftWeldingData::IsValidPosition(position)) {
     return invalid;
   }
   const QelISpecAttrAccess_var attributes = this;
   const QelIDrwWeldingModel_var model = this;
   if (!QEL_CHECK_HANDLE(attributes) || !QEL_CHECK_HANDLE(model)) {
-    return {.element = -1, .shift = kQelUnexpected};
+    return {.element = -1, .refusal = kQelUnexpected};
   }
   bool current = QelDftWeldingData::HasCurrentLayout(QelDftWeldingData::GetLayoutVersion(this));
   if (!current && forWrite && field != QelDftWeldField::Finish && position > 1) {
     if (const QelResult upgraded = QelDftWeldingData::UpgradeSymbolLayout(this);
         QelFailed(upgraded)) {
-      return {.element = -1, .shift = upgraded};
+      return {.element = -1, .refusal = upgraded};
     }
     current = true;
   }
@@ -281,7 +281,7 @@ QelDftWeldSlot QelEDftWelding::FindSlot(QelDftWeldField field, int side, int pos
 
 QelResult QelEDftWelding::WriteField(QelDftWeldField field, int value, int side, int position) {
   const QelDftWeldSlot slot = FindSlot(field, side, position, true);
-  if (slot.element < 0) return slot.shift;
+  if (slot.element < 0) return slot.refusal;
   if (!slot.wholeElement && !IsByte(value)) return kQelInvalidArg;
   const QelISpecAttrAccess_var attributes = this;
   WriteSlot(*attributes, slot, value);
@@ -290,7 +290,7 @@ QelResult QelEDftWelding::WriteField(QelDftWeldField field, int value, int side,
 
 QelResult QelEDftWelding::ReadField(QelDftWeldField field, int* value, int side, int position) {
   const QelDftWeldSlot slot = FindSlot(field, side, position);
-  if (slot.element < 0) return slot.shift;
+  if (slot.element < 0) return slot.refusal;
   if (!value) return kQelFail;
   const QelISpecAttrAccess_var attributes = this;
   *value = QelDftWeldingData::ReadSlot(*attributes, slot);
