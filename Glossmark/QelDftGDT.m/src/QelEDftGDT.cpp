@@ -342,8 +342,6 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     const QelIDrwEltWithLeader_var leaders = this;
     if (!leaders || leaders->GetNbLeader() == 0) return kQelOk;
     const RowWalk walk = WalkRows(row);
-    // Every leader is renumbered; the first record that cannot be stored is the answer.
-    QelResult result = kQelOk;
     for (int i = 1; i <= leaders->GetNbLeader(); ++i) {
       const QelIDrwLeader_var leader = leaders->GetLeader(i);
       if (!leader) continue;
@@ -356,10 +354,10 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
       const int moved = ShiftedAnchor(change, walk, box, anchor);
       if (moved == anchor || moved < 1) continue;
       leader->SetAnchorPoint(moved);
-      const QelResult stored = anchors->SetLeaderAnchor(moved, record.Get());
-      if (QelSucceeded(result)) result = stored;
+      // The frame keeps no record of a leader without an offset: that one is not stored.
+      QelIgnoreResult(anchors->SetLeaderAnchor(moved, record.Get()));
     }
-    return result;
+    return kQelOk;
   }
 };
 

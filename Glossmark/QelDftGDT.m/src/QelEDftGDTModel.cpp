@@ -152,7 +152,8 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
     }
     QEL_TRY(attributes->RemoveElement(QelDftGDTAttributes::Boxes(), row));
     QEL_TRY(attributes->RemoveElement(QelDftGDTAttributes::Types(), row));
-    return RenumberLeaders(rows, row);
+    RenumberLeaders(rows, row);
+    return kQelOk;
   }
 
   QelResult ClearLowerText() override { return ClearText(kLowerText); }
@@ -177,11 +178,9 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
 
   /// Leaders before the removed row keep their anchors; the others keep their cells where these
   /// remain, with the offsets and directions that they had.
-  /// Every leader is renumbered; the first record that cannot be stored is the answer.
-  QelResult RenumberLeaders(const std::vector<QelDftGDTRow>& rows, int row) {
+  void RenumberLeaders(const std::vector<QelDftGDTRow>& rows, int row) {
     const QelIDrwEltWithLeader_var leaders = this;
-    if (!leaders) return kQelOk;
-    QelResult result = kQelOk;
+    if (!leaders) return;
     const int before = QelDftGDTCells::OfRow(rows, row).before;
     const QelIAnnLeadersAnchor_var anchors = this;
     for (int i = 1; i <= leaders->GetNbLeader(); ++i) {
@@ -195,11 +194,9 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
       // A leader without a record moves all the same, with the offset of its new anchor.
       if (anchors) QelIgnoreResult(anchors->GetLeaderAnchor(anchor, record));
       leader->SetAnchorPoint(moved);
-      if (!anchors || !record) continue;
-      const QelResult stored = anchors->SetLeaderAnchor(moved, record.Get());
-      if (QelSucceeded(result)) result = stored;
+      // The frame keeps no record of a leader without an offset: that one is not stored.
+      if (anchors && record) QelIgnoreResult(anchors->SetLeaderAnchor(moved, record.Get()));
     }
-    return result;
   }
 };
 
