@@ -6,6 +6,7 @@
 
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "tests/support/ViewTest.h"
 
@@ -37,7 +38,7 @@ TEST_F(EdgeIndicatorRefusal, EveryCallOnADeletedIndicatorFailsAndHandsOutNothing
   EXPECT_TRUE(QelFailed(model->SetScale(1)));
   EXPECT_TRUE(QelFailed(model->SetLineSpacing(2.0)));
   EXPECT_TRUE(QelFailed(model->GetLineSpacing(spacing)));
-  EXPECT_TRUE(QelFailed(model->SetVersion(value)));
+  EXPECT_TRUE(QelFailed(model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion())));
   EXPECT_TRUE(QelFailed(model->SetAnchorPosition(36)));
   EXPECT_TRUE(QelFailed(properties->SetFontSize(5)));
   EXPECT_TRUE(QelFailed(properties->GetFontSize(spacing)));

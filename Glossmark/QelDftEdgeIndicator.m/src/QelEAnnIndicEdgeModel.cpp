@@ -81,6 +81,7 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
   }
 
   QelResult SetVersion(const int& version) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     if (version != QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()) {
