@@ -161,7 +161,8 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
 };
 
 void QelDrwTable::Move(double dx, double dy) {
-  if (!AreLeadersMovable()) return;
+  // A move that no finite position follows from is not made.
+  if (!QelAreAdmissible(dx, dy) || !AreLeadersMovable()) return;
   const QelISpecAttrAccess_var attributes = this;
   if (!attributes) return;
   const bool wasUpToDate = IsUpToDate();

@@ -407,6 +407,7 @@ QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& wi
 }
 
 QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
+  if (!QelIsAdmissible(height)) return kQelInvalidArg;
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   // A refused row leaves the stored sizes as they were.
@@ -429,7 +430,9 @@ QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
 }
 
 QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
-  if (!QEL_CHECK(width >= 0 && column >= 1 && count >= 1)) return kQelInvalidArg;
+  if (!QEL_CHECK(width >= 0 && QelIsAdmissible(width) && column >= 1 && count >= 1)) {
+    return kQelInvalidArg;
+  }
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
   QelDrwStoredTable grid;
@@ -488,6 +491,7 @@ QelResult QelEDftTable::GetMargins(float* rowMargin, float* columnMargin) {
 }
 
 QelResult QelEDftTable::SetMargins(const float& rowMargin, const float& columnMargin) {
+  if (!QelAreAdmissible(rowMargin, columnMargin)) return kQelInvalidArg;
   QEL_TRY(PrepareWrapping());
   if (rowMargin < 0 || columnMargin < 0) return kQelFail;
   const QelISpecAttrAccess_var access = Access();

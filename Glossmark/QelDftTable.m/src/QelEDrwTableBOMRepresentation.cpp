@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableCellAccess.h"
@@ -275,19 +276,34 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   QelResult ShiftItemIDs(int delta) override {
     if (!QEL_CHECK(HasAssociatedBOM())) return kQelInvalidArg;
     int first = 0, last = 0;
-    GetFirstBOMItem(first);
-    GetLastBOMItem(last);
+    QEL_TRY(GetFirstBOMItem(first));
+    QEL_TRY(GetLastBOMItem(last));
     QEL_REQUIRE(last >= first);
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     QelRawCollint ids = IntegersOf(properties->GetProperty(kRowIDs));
     if (ids.IsEmpty()) return kQelFalse;
+    // An item number stays a number from 1: a shift that takes one out of that range is refused.
+    const auto shifts = [delta](int id) {
+      const long long shifted = static_cast<long long>(id) + delta;
+      return shifted >= 1 && shifted <= std::numeric_limits<int>::max();
+    };
+    for (const int bound : {first, last}) {
+      const long long shifted = static_cast<long long>(bound) + delta;
+      if (bound > 0 ? !shifts(bound) : shifted < std::numeric_limits<int>::min()) {
+        return kQelInvalidArg;
+      }
+    }
+    for (const int id : ids) {
+      if (id > 0 && !shifts(id)) return kQelInvalidArg;
+    }
     for (int& id : ids) {
       if (id > 0) id += delta;
     }
     QEL_REQUIRE(QelSucceeded(properties->SetProperty(kRowIDs, SequenceOf(ids))));
-    SetFirstBOMItem(first + delta);
-    SetLastBOMItem(last + delta);
+    // The shifted ids are stored: the bounds follow them as they can.
+    QelIgnoreResult(SetFirstBOMItem(first + delta));
+    QelIgnoreResult(SetLastBOMItem(last + delta));
     return kQelOk;
   }
 
@@ -355,6 +371,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
 
   QelResult MoveItem(int item, int target) override {
     if (!QEL_CHECK(HasAssociatedBOM())) return kQelInvalidArg;
+    // The title row and untied rows carry no item number.
+    if (item < 1 || target < 1) return kQelInvalidArg;
     const QelIDrwTableModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     int rows = 0;
