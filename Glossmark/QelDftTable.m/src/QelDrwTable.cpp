@@ -94,7 +94,7 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
       QelIAnnBOMReportRepresentation_var report;
       if (!QEL_CHECK(bom->GetReportRepresentation(report) == kQelOk)) return kQelOk;
       if (!QEL_CHECK_HANDLE(report)) return kQelOk;
-      report->TakeTable(QelISpecObject_var(this).Get());
+      QEL_TRY(report->TakeTable(QelISpecObject_var(this).Get()));
     } else if (!Refresh(*table)) {
       return kQelOk;
     }
