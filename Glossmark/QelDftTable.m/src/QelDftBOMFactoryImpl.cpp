@@ -10,6 +10,7 @@
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelIModelEvents.h"
 
 namespace {
@@ -61,6 +62,7 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
                                                QelHandle<QelIDftTable>& table) {
   table = {};
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
+  if (position && !QelAreAdmissible(position)) return kQelInvalidArg;
   const QelIDrawing_var drawing = QelDftModelToolbox::FindDrawing(view_);
   QEL_REQUIRE_POINTER(drawing);
   const QelIAnnBOMs_var boms = drawing;

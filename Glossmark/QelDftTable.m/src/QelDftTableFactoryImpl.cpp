@@ -242,6 +242,7 @@ QelResult QelDftTableFactoryImpl::CreateTable(const double position[2], int rows
                                               double rowHeight, double columnWidth,
                                               QelIDftTable** table) {
   if (!Storable(rows, columns) || !table || *table || !position) return kQelFail;
+  if (!QelAreAdmissible(position, rowHeight, columnWidth)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
@@ -294,6 +295,7 @@ QelResult QelDftTableFactoryImpl::CreateFromLists(const double position[2],
     return kQelFail;
   }
   if (!Storable(contents.Rows(-1, columns), columns)) return kQelFail;
+  if (!QelAreAdmissible(position)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
@@ -314,6 +316,10 @@ QelResult QelDftTableFactoryImpl::InsertCells(QelBaseUnknown* table, int rows, i
                                               const float* columnWidth) {
   const QelISpecObject_var feature = table;
   if (!table || columns < 1) return kQelFail;
+  if ((rowHeight && !QelIsAdmissible(*rowHeight)) ||
+      (columnWidth && !QelIsAdmissible(*columnWidth))) {
+    return kQelInvalidArg;
+  }
   const Contents contents{head, body, parameters, nullptr};
   if (!Storable(contents.Rows(rows, columns), columns)) return kQelFail;
   if (const QelISpecAttrAccess_var access = table) {
@@ -341,6 +347,7 @@ QelResult QelDftTableFactoryImpl::CreateTableFromStrings(const double position[2
                  strings.Size() == static_cast<long long>(rows) * columns)) {
     return kQelInvalidArg;
   }
+  if (!QelAreAdmissible(position)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (!QEL_CHECK_MSG(QelSucceeded(GetInstance(feature, fromDefault)) && feature,
