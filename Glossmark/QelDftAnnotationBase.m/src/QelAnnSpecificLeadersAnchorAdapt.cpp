@@ -7,6 +7,7 @@
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
@@ -25,9 +26,22 @@ void Grow(QelList<Mode>& modes, int count, Mode fill) {
   while (modes.Size() < count) modes.Append(fill);
 }
 
+constexpr bool IsMode(Mode mode) {
+  return mode == Mode::WithViewScale || mode == Mode::WithoutViewScale;
+}
+
+/// A delta that may be stored, with a mode that has a meaning.
+QelResult CheckAnchor(const QelAnnLeaderAnchor* anchor) {
+  QEL_REQUIRE_POINTER(anchor);
+  return QelIsAdmissible(anchor->GetDelta()) && IsMode(anchor->GetDeltaValueMode())
+             ? kQelOk
+             : kQelInvalidArg;
+}
+
 }  // namespace
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::GetAnchorLeaderDelta(int index, double& delta) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   const QelRawColldouble& deltas = attributes->GetDoubles(DeltasKey());
@@ -42,6 +56,8 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::SetAnchorLeaderDelta(int index, doub
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::UpdateAnchorLeaderDelta(int index, double delta,
                                                                     double fill) {
+  if (!QelAreAdmissible(delta, fill)) return kQelInvalidArg;
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   const int stored = attributes->GetListSize(DeltasKey());
@@ -50,20 +66,28 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::UpdateAnchorLeaderDelta(int index, d
     if (QelFailed(GetNbLeaderAnchors(count))) count = stored;
     // An anchor that the kind does not have is refused before the list grows.
     if (index > count) return kQelFail;
-    for (int added = stored + 1; added <= count; ++added) {
-      attributes->SetDouble(DeltasKey(), fill, added);
+    // In one write, as a table has thousands of anchors.
+    if (count > stored) {
+      QelRawColldouble grown = attributes->GetDoubles(DeltasKey());
+      grown.Items().resize(static_cast<std::size_t>(count), fill);
+      QEL_TRY(attributes->SetDoubles(DeltasKey(), std::move(grown)));
     }
   }
 
   if (index < kStoredAnchors || index > count) return kQelFail;
-  const bool every = index == kStoredAnchors;
-  for (int anchor = every ? 1 : index; anchor <= (every ? count : index); ++anchor) {
-    attributes->SetDouble(DeltasKey(), delta, anchor);
+  if (index != kStoredAnchors) {
+    QEL_TRY(attributes->SetDouble(DeltasKey(), delta, index));
+  } else if (count > 0) {
+    // The list holds `count` entries now: each takes the delta, in one write.
+    QelRawColldouble every;
+    every.Items().assign(static_cast<std::size_t>(count), delta);
+    QEL_TRY(attributes->SetDoubles(DeltasKey(), std::move(every)));
   }
   return kQelOk;
 }
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::GetAnchorLeaderDeltaList(QelRawColldouble& deltas) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   deltas = attributes->GetDoubles(DeltasKey());
@@ -86,6 +110,7 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::GetDeltaValueMode(int index, Mode& m
 }
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::SetNbDeltaValueModes(int count) {
+  QEL_TRY(QelLiving(this));
   const QelIProperty_var properties = this;
   QEL_REQUIRE_HANDLE(properties);
   const bool defined = Modes::IsDeltaValueModesPropDefine(*properties);
@@ -98,6 +123,8 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::SetNbDeltaValueModes(int count) {
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::SetDeltaValueMode(int index, Mode mode) {
   QEL_REQUIRE(index >= kCountedAnchors);
+  if (!IsMode(mode)) return kQelInvalidArg;
+  QEL_TRY(QelLiving(this));
   const QelIProperty_var properties = this;
   QEL_REQUIRE_HANDLE(properties);
   QelList<Mode> modes = StoredModes(*properties);
@@ -133,22 +160,22 @@ Mode QelAnnSpecificLeadersAnchorAdapt::DefaultMode() {
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::StoreCountedLeaderAnchor(
     int index, const QelAnnLeaderAnchor* anchor) {
-  QEL_REQUIRE_POINTER(anchor);
+  QEL_TRY(CheckAnchor(anchor));
+  QEL_TRY(QelLiving(this));
   int count = 0;
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
   QEL_TRY_OR_FAIL(UpdateAnchorLeaderDelta(index, anchor->GetDelta(), kDefaultDelta));
-  SetNbDeltaValueModes(count);
-  SetDeltaValueMode(index, anchor->GetDeltaValueMode());
-  return kQelOk;
+  QEL_TRY(SetNbDeltaValueModes(count));
+  return SetDeltaValueMode(index, anchor->GetDeltaValueMode());
 }
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::StoreLeaderAnchor(int index,
                                                               const QelAnnLeaderAnchor* anchor) {
-  QEL_REQUIRE_POINTER(anchor);
+  QEL_TRY(CheckAnchor(anchor));
+  QEL_TRY(QelLiving(this));
   QEL_TRY_OR_FAIL(SetAnchorLeaderDelta(index, anchor->GetDelta()));
   int count = 0;
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
-  SetNbDeltaValueModes(count);
-  SetDeltaValueMode(index, anchor->GetDeltaValueMode());
-  return kQelOk;
+  QEL_TRY(SetNbDeltaValueModes(count));
+  return SetDeltaValueMode(index, anchor->GetDeltaValueMode());
 }

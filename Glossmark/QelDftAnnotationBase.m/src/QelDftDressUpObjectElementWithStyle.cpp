@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "QelDftKindDescription.h"
 #include "QelDftStyleChoice.h"
 #include "QelDrwTextCommon.h"
 #include "QelDrwTextServices.h"
@@ -152,7 +153,7 @@ QelResult Styler::UpdateAnchorPointStyle(QelIDftStyle& style, std::string_view p
 }
 
 QelResult Styler::GetDefaultAnchorCode(int& code) {
-  code = 0;
+  code = QelDftKindDescription::Of(*this).style.defaultAnchorCode.value_or(0);
   return kQelOk;
 }
 
@@ -206,7 +207,7 @@ QelResult Styler::ApplyLeaderStyle(const QelIDftStyle& style, std::string_view p
   if (delta < 0) GetDefaultAnchorDelta(delta);
   int anchorCount = 0;
   GetAnchorCount(standardBehavior, element, anchorCount);
-  for (int anchor = 1; anchor <= anchorCount; ++anchor) element.SetAnchorDelta(anchor, delta);
+  ApplyAnchorDeltas(element, anchorCount, delta);
 
   int leaderCount = 0;
   element.GetNbLeader(&leaderCount);
@@ -219,6 +220,12 @@ QelResult Styler::ApplyLeaderStyle(const QelIDftStyle& style, std::string_view p
                      anchorCount, anchor);
   StyleLeaders(element, leaderCount, anchor, symbol);
   return kQelOk;
+}
+
+void Styler::ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta) {
+  for (int anchor = 1; anchor <= count; ++anchor) {
+    QelIgnoreResult(element.SetAnchorDelta(anchor, delta));
+  }
 }
 
 QelResult Styler::ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor) {

@@ -48,7 +48,7 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
                                           DftApplyContext context);
   virtual QelResult UpdateAnchorPointStyle(QelIDftStyle& style, std::string_view prefix,
                                            QelIDrwTextProperties& properties);
-  /// For the platform; no step reads it.
+  /// For the platform; no step reads it. The kind's description gives it, and 0 where it does not.
   virtual QelResult GetDefaultAnchorCode(int& code);
 
   virtual QelResult ApplyBlankingStyle(const QelIDftStyle& style, std::string_view prefix,
@@ -69,6 +69,9 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
   virtual QelResult ApplyLeaderStyle(const QelIDftStyle& style, std::string_view prefix,
                                      QelIDftElementWithLeader& element, DftApplyMode mode,
                                      DftApplyContext context);
+  /// Gives anchors 1 to `count` of the element the delta, one after the other; a failed write is
+  /// passed over.
+  virtual void ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta);
   /// 0, which leaves the choice to the leader, for an anchor point that the element lacks.
   virtual QelResult ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor);
   virtual QelResult GetDefaultAnchorDelta(double& delta);
