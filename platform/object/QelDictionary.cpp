@@ -92,6 +92,8 @@ void QelDictionary::ForgetRoutes() {
 }
 
 void* QelBaseUnknown::FindInterface(const QelIID& iid) const {
+  // A null object answers nothing: whoever still holds it can call only what it held before.
+  if (IsNull()) return nullptr;
   return QelDictionary::Query(*GetImpl(), iid);
 }
 
