@@ -197,6 +197,7 @@ TEST_F(Feature, ADeletedFeatureLeavesItsHoldersAndStaysSafeToCall) {
   const auto doomed = MakeIn(item, kParts);
   const auto grandchild = MakeIn(doomed, kPart);
   for (const QelAttrKey key : {kPeer, kPeers, kPeers, kPins}) item->SetSpecObject(key, doomed);
+  const QelISpecObject_var held = doomed;
   Spec(item)->Remove(doomed);
 
   EXPECT_EQ(calls, "rr");
@@ -206,11 +207,35 @@ TEST_F(Feature, ADeletedFeatureLeavesItsHoldersAndStaysSafeToCall) {
   EXPECT_TRUE(document->ListFeatures() == Features{item});
   EXPECT_EQ(doomed->SetDouble(kSize, 2), kQelFail);
   EXPECT_EQ(item->SetSpecObject(kPeer, doomed), kQelFail);
-  EXPECT_FALSE(Spec(doomed)->GetFather());
-  EXPECT_FALSE(Spec(doomed)->GetFeatContainer());
-  Spec(doomed)->Update();
+  EXPECT_FALSE(Spec(doomed)) << "a deleted feature answers no query";
+  EXPECT_FALSE(held->GetFather());
+  EXPECT_FALSE(held->GetFeatContainer());
+  held->Update();
   QelDeleteFeature(doomed);
   EXPECT_EQ(calls, "rr");
+}
+
+TEST_F(Feature, ItsDeletionIsToldWhileItAnswersAndAPinKeepsItAsItWasHeld) {
+  const auto doomed = MakeIn(item, kParts);
+  doomed->SetDouble(kSize, 3);
+  item->SetSpecObject(kPins, doomed);
+  item->SetSpecObject(kPins, Make());
+  double told = 0;
+  AddCallback(item.Get(), doomed.Get(), QelISpecEvents::GetDeleteEvent(),
+              [&](QelBaseUnknown& publisher, auto&) {
+                const QelISpecAttrAccess_var attributes = &publisher;
+                told = attributes ? attributes->GetDouble(kSize) : -1;
+              });
+  QelDeleteFeature(doomed);
+
+  EXPECT_EQ(told, 3);
+  EXPECT_FALSE(Spec(doomed));
+  const Features pins = item->GetSpecObjects(kPins);
+  ASSERT_EQ(pins.Size(), 2);
+  EXPECT_TRUE(pins[1] == doomed && pins[1].IsNull());
+  EXPECT_FALSE(pins[2].IsNull());
+  EXPECT_TRUE(item->GetSpecObject(kPins, 1) == pins[1]);
+  EXPECT_FALSE(pins[1]->GetFather());
 }
 
 TEST_F(Feature, ACallbackMayDeleteItsOwnFeatureAndThePublishersFather) {
