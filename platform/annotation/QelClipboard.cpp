@@ -65,7 +65,10 @@ QelResult QelClipboard::Copy(const Objects& selected) {
 
 QelResult QelClipboard::Cut(const Objects& selected) {
   QEL_TRY(Copy(selected));
-  for (const QelICutAndPastable_var object : selected) object->Remove();
+  // An object that the selection names twice, or that went with another, is gone already.
+  for (const QelICutAndPastable_var object : selected) {
+    if (object) QEL_TRY(object->Remove());
+  }
   return kQelOk;
 }
 
