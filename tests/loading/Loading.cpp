@@ -174,7 +174,7 @@ bool MakesEveryKind(QelIAnnFactory& factory, QelBaseUnknown* section) {
       [&] { return factory.CreateSectionCallout(section, below, above, callout); },
   };
   for (const auto& make : kinds) {
-    if (make() != kQelOk) return false;
+    if (QelFailed(make())) return false;
   }
   return text && arrow && rough && frame && welding && table && balloon && target && feature &&
          dimension && callout;
