@@ -206,8 +206,8 @@ void DrawEndView(const QelIView_var& view, const QelIUjoParm_var& pitchDiameter)
 }
 
 void WriteNotes(const QelIView_var& view, const QelIUjoParm_var& endPlay) {
-  Write(view, {18, 48}, "NOTES", kUsualSize, kTopLeft)
-      SAMPLE_STEP(->SetTextProperty(QelDrwTextProperty::Underline, 0, 0, 1));
+  SAMPLE_STEP(Write(view, {18, 48}, "NOTES", kUsualSize, kTopLeft)
+                  ->SetTextProperty(QelDrwTextProperty::Underline, 0, 0, 1));
   const QelIDrwText_var notes = Write(view, {18, 40},
                                       "1. PRESS BUSH INTO PULLEY, FLUSH ON BOTH SIDES.\n"
                                       "2. GREASE THE JOURNAL LIGHTLY BEFORE ASSEMBLY.\n"

@@ -91,9 +91,9 @@ QelIDftTable_var AddImportedTable(const SampleDrawing& drawing, Point topLeft) {
   style->SetString("CellStyles.TopRows.Font.Name", u"DraftB.TTF");
   style->SetString("CellStyles.TopRows.HorizontalAlignment", u"Center");
   style->SetString("CellStyles.TopRows.VerticalAlignment", u"Center");
-  QelIDftElementWithStyle_var(table.Get())
-      SAMPLE_STEP(->ApplyStyle(style.Get(), DftApplyMode::Overwrite,
-                               DftApplyContext::Modification));
+  SAMPLE_STEP(
+      QelIDftElementWithStyle_var(table.Get())
+          ->ApplyStyle(style.Get(), DftApplyMode::Overwrite, DftApplyContext::Modification));
   // The bold title row is wider: the columns are fitted to their texts again, with room on either
   // side of the longest.
   int columns = 0;

@@ -37,18 +37,18 @@ class Typist {
   const QelIDrwText_var& Text() const { return text_; }
 
   Typist& Type(const QelUnicodeString& words) {
-    SAMPLE_STEP(return Append(kQelBlack, [&] { text_->SetString(words, 0, 0); }));
+    return Append(kQelBlack, [&] { SAMPLE_STEP(text_->SetString(words, 0, 0)); });
   }
   Typist& Link(const QelBaseUnknown_var& object, const QelUnicodeString& attribute = {}) {
-    SAMPLE_STEP(return Append(kFieldColor, [&] { text_->AddLink(0, object, attribute); }));
+    return Append(kFieldColor, [&] { SAMPLE_STEP(text_->AddLink(0, object, attribute)); });
   }
   Typist& Value(ApplicativeValue value, const QelUnicodeString& shown) {
-    SAMPLE_STEP(return AppendAtCaret(
-        [&](QelIAnnApplicativeText& fields) { fields.InsertValue(value, shown); }));
+    return AppendAtCaret(
+        [&](QelIAnnApplicativeText& fields) { SAMPLE_STEP(fields.InsertValue(value, shown)); });
   }
   Typist& Key(const QelUnicodeString& key) {
-    SAMPLE_STEP(
-        return AppendAtCaret([&](QelIAnnApplicativeText& fields) { fields.InsertKey(key); }));
+    return AppendAtCaret(
+        [&](QelIAnnApplicativeText& fields) { SAMPLE_STEP(fields.InsertKey(key)); });
   }
 
  private:
@@ -131,8 +131,8 @@ void DrawLinks(SampleDrawing& drawing, double top) {
   SAMPLE_STEP(widened.diameter->Valuate(20));
   SAMPLE_STEP(
       addCase("Without units", kept, 12)->SetTextParameter(QelDrwTextParameter::UnitDisplay, 0));
-  addCase("The depth was deleted, and stays as text", loosened, 12)
-      SAMPLE_STEP(->SetTextProperty(QelDrwTextProperty::Color, 11, 0, Packed(kQelBlack)));
+  SAMPLE_STEP(addCase("The depth was deleted, and stays as text", loosened, 12)
+                  ->SetTextProperty(QelDrwTextProperty::Color, 11, 0, Packed(kQelBlack)));
   QelDeleteFeature(loosened.depth);
 }
 
@@ -161,8 +161,8 @@ void DrawRepetition(SampleDrawing& drawing, double top) {
                                  Hole(drawing, "Hole.6", 8.5, 20).feature,
                                  Hole(drawing, "Hole.7", 10.2, 24).feature});
   QelIUnknownList_var copies;
-  QelDftTextFactoryImpl(drawing.View())
-      SAMPLE_STEP(.InstantiateWithParameters(model.Get(), Coordinates({kStart + 100, top - 9}),
+  SAMPLE_STEP(QelDftTextFactoryImpl(drawing.View())
+                  .InstantiateWithParameters(model.Get(), Coordinates({kStart + 100, top - 9}),
                                              &selection, copies.Out()));
   drawing.AddCaption({kStart + 130, top - 34}, "Its copies for three other holes");
 }

@@ -221,8 +221,8 @@ void DrawRunFrames(SampleDrawing& drawing) {
   for (const NamedFrame& frame : kFrames) {
     if (!framesRuns(frame)) continue;
     const std::u16string line = u"a " + std::u16string(frame.characters) + u" b";
-    Selection(row.Add(frame.caption, std::u16string_view(line)), frame.characters)
-        SAMPLE_STEP(->SetFrameType(frame.type));
+    SAMPLE_STEP(Selection(row.Add(frame.caption, std::u16string_view(line)), frame.characters)
+                    ->SetFrameType(frame.type));
   }
 }
 
