@@ -16,6 +16,14 @@ class QelPath {
   void AddChildElement(Step* step) {
     if (step) steps_.emplace_back(step);
   }
+  /// Takes the first step off, the cursor staying on the step it was on (on the new first one
+  /// when it was on the step taken off). False when there was no step.
+  bool RemoveElement() {
+    if (steps_.empty()) return false;
+    steps_.erase(steps_.begin());
+    if (cursor_ > 0) --cursor_;
+    return true;
+  }
   int GetSize() const { return static_cast<int>(steps_.size()); }
 
   // These give null where the path has no step.

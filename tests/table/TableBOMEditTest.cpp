@@ -99,7 +99,7 @@ TEST_F(TableBOMEditTest, ASplitOfABillTableWithoutItemsIsRefusedBeforeTheCut) {
   representation->SetRowIDs({-1, 0, 0, 0});
   representation->SetAssociatedBOM(bom.Get(), 0, 0);
   QelBaseUnknown_var lower;
-  EXPECT_TRUE(QelFailed(QelIDrwTableModel_var(table)->SplitTable(3, lower)));
+  EXPECT_EQ(QelIDrwTableModel_var(table)->SplitTable(3, lower), kQelUnexpected);
   EXPECT_FALSE(lower);
   EXPECT_EQ(Rows(table), 4);
   EXPECT_EQ(Words(table), words);
@@ -136,7 +136,7 @@ TEST_F(TableBOMEditTest, ASplitThatTheBillRefusesLeavesTheTableWhole) {
   QelIDrwDefault_var(table)->StoreAsDefault("DrwDressUp");
   const std::vector<int> words = Words(table);
   QelBaseUnknown_var lower;
-  EXPECT_TRUE(QelFailed(QelIDrwTableModel_var(table)->SplitTable(3, lower)));
+  EXPECT_EQ(QelIDrwTableModel_var(table)->SplitTable(3, lower), kQelUnexpected);
   EXPECT_FALSE(lower);
   EXPECT_EQ(Rows(table), 4);
   EXPECT_EQ(Words(table), words);

@@ -256,6 +256,38 @@ TEST_F(BomInsert, PiecesOfABillSideBySideHaveTheColumnsAndRowsOfTheFirst) {
   }
 }
 
+TEST_F(BomInsert, AnUpwardBillShowsItsItemsUpFromItsMergedTitleAtTheBottom) {
+  MakeAssembly(3);
+  const double corner[2] = {20, 40};
+  QelIDftTable_var reference;
+  QelIAnnFactory_var(view)->CreateTable(corner, 1, 1, 6, 10, reference.Out(), nullptr);
+  ASSERT_TRUE(reference);
+  QelIDftText_var measure;
+  QelIDftAnnotationFactory_var(view)->CreateDftText(corner, L"W", measure.Out());
+  BOMData block;
+  block.document = document.Container();
+  block.view = view;
+  block.table = reference.Get();
+  block.templateText = measure;
+  block.textProperties = QelIDrwTextProperties_var(measure).Get();
+  // Anchored at the bottom left: the bill goes up.
+  ASSERT_EQ(block.textProperties->SetAnchorPoint(3), kQelOk);
+  block.initialPosition[0] = block.currentPosition[0] = corner[0];
+  block.initialPosition[1] = block.currentPosition[1] = corner[1];
+  ASSERT_EQ(QelDrwTableServices::InsertBOM(block), kQelOk);
+
+  EXPECT_THAT(Column(reference, 1), ElementsAre("3", "2", "1", "Number", "Bill of Material: ASM"));
+  EXPECT_THAT(Column(reference, 2), ElementsAre("P3", "P2", "P1", "Part Number", ""));
+  int columns = 0;
+  reference->GetNbColumns(&columns);
+  ASSERT_EQ(columns, 3);
+  for (int row = 1; row <= 5; ++row) {
+    int first = 0, firstColumn = 0, rows = 0, merged = 0, content = 0, contentColumn = 0;
+    reference->GetMergeInfo(row, 1, &first, &firstColumn, &rows, &merged, &content, &contentColumn);
+    EXPECT_EQ(merged, row == 5 ? 3 : 0) << row;
+  }
+}
+
 TEST_F(BomInsert, ANewSheetGivesTheViewOfTheKindThatRanOutOfRoom) {
   const QelISheet_var first = document.Sheet();
   const QelIView_var placed = document.AddView({.position = {40, 30}});

@@ -266,8 +266,15 @@ TEST_F(TableCellsTest, ACellIsNamedThroughItsText) {
   QelUnicodeString name;
   ASSERT_EQ(table->GetCellName(2, 1, &name), kQelOk);
   EXPECT_EQ(name, u"Total");
-  EXPECT_EQ(table->GetCellName(3, 1, &name), kQelFail);
-  EXPECT_EQ(TakeFailedChecks(), 1);
+  // A cell outside the table is refused as an argument, before its text is looked for.
+  EXPECT_EQ(table->GetCellName(3, 1, &name), kQelInvalidArg);
+  EXPECT_EQ(table->SetCellName(1, 0, u"Total"), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 2);
+  // A cell inside it whose text is gone has no alias to give.
+  Access(table)->SetSpecObject(Keys::GetKeyDrwTableCellList(), nullptr, 3);
+  EXPECT_EQ(table->GetCellName(2, 1, &name), kQelFail);
+  EXPECT_EQ(table->SetCellName(2, 1, u"Sum"), kQelFail);
+  EXPECT_EQ(TakeFailedChecks("NULL handler"), 2);
 }
 
 TEST_F(TableCellsTest, ACellShowsAContentInThePlaceOfItsText) {

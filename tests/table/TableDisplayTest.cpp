@@ -1,3 +1,4 @@
+#include "QelDrwLeaderRep.h"
 #include "QelDrwTable2DBagRep.h"
 #include "QelDrwTableNotifications.h"
 #include "QelDrwTableVisuExt.h"
@@ -6,6 +7,8 @@
 #include "QelIDrwTableModel.h"
 
 #include "host/DraftingDocument.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwText.h"
@@ -241,6 +244,49 @@ TEST_F(TableDisplay, APrintedTableShowsItsTexts) {
   const QelRef<Qel2DRep> printed = QelIDrwPrintable_var(table)->GetPrintableRep();
   ASSERT_TRUE(QelCast<QelDrwTable2DBagRep>(printed.Get()));
   EXPECT_THAT(Recorder(printed).Strings(), testing::Contains(QelUnicodeString("P")));
+}
+
+// A pick that looks for leaders and meets one of the table's leaders leaves the path empty: the
+// leader is taken on its own. Any other pick ends at the table.
+TEST_F(TableDisplay, APickOfLeadersThatMeetsALeaderEmptiesThePath) {
+  const QelIDftTable_var table = NewTable(2, 2);
+  QelIDftLeader_var leader;
+  const double point[] = {60, 20};
+  ASSERT_EQ(
+      QelIDftElementWithLeader_var(table)->AddLeader(0, point, leader.Out(), QelSymbolType{1}),
+      kQelOk);
+  const QelRef<QelDrwTable2DBagRep> rep = RepOf(table);
+  ASSERT_TRUE(rep);
+  Qel2DRep* leaderRep = nullptr;
+  Qel2DRep* otherRep = nullptr;
+  for (const QelRef<Qel2DRep>& child : rep->GetChildren()) {
+    (QelCast<QelDrwLeaderRep>(child.Get()) ? leaderRep : otherRep) = child.Get();
+  }
+  ASSERT_TRUE(leaderRep && otherRep);
+  const QelBaseUnknown_var before[] = {view.Get(), leader.Get()};
+  const auto decode = [&](QelInteractiveContext context, Qel2DRep* next) {
+    QelPickPath picked(rep.Get());
+    picked.SetInteractiveContext(context);
+    picked.AddChildElement(next);
+    QelPathElement path;
+    for (const QelBaseUnknown_var& step : before) path.AddChildElement(step.Get());
+    EXPECT_EQ(QelI2DGeoVisu_var(table)->DecodeGraphic(picked, path), kQelOk);
+    return path;
+  };
+  EXPECT_EQ(decode(QelInteractiveContext::LeaderPick, leaderRep).GetSize(), 0);
+  struct Case {
+    QelInteractiveContext context;
+    Qel2DRep* next;
+  };
+  for (const Case& other : {Case{QelInteractiveContext::None, leaderRep},
+                            Case{QelInteractiveContext::Lasting, leaderRep},
+                            Case{QelInteractiveContext::LeaderPick, otherRep},
+                            Case{QelInteractiveContext::LeaderPick, nullptr}}) {
+    SCOPED_TRACE(static_cast<int>(other.context));
+    const QelPathElement path = decode(other.context, other.next);
+    ASSERT_EQ(path.GetSize(), 3);
+    EXPECT_TRUE(table->IsEqual(path.GetLeaf()));
+  }
 }
 
 }  // namespace

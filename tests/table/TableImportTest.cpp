@@ -115,6 +115,46 @@ TEST_F(TableImportTest, AMaximumHeightCutsTheTableIntoChainedPiecesOnNewSheets) 
   for (const QelIDftTable_var& piece : pieces) EXPECT_TRUE(piece->IsNull());
 }
 
+// A row of one line of the default text, 3.5 high, stands 1.75 times that: 6.125. Each row is
+// measured with the widths that its piece is drawn with, each column as wide as its widest text,
+// so no text of these files wraps and a height that holds k rows gives a first piece of k rows.
+TEST_F(TableImportTest, AHeightLimitMeasuresEachRowAtTheWidthsThatThePieceIsDrawnWith) {
+  constexpr double kRow = 1.75 * 3.5;
+  struct Case {
+    const char* text;
+    double maxHeight;
+    std::vector<int> rows;
+  };
+  const Case cases[] = {
+      {"a,b\nAB,1\n", 15, {2}},
+      {"a,b\nAB,1\n", 2 * kRow - 0.25, {1, 1}},
+      {"a,b\nAnytown,1\n", 15, {2}},
+      {"a,b\nAB,1\nAnytown,2\nc,3\n", 3.5 * kRow, {3, 1}},
+      {"a,b\nAB,1\nAnytown,2\nc,3\n", 2.5 * kRow, {2, 2}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.text << " " << each.maxHeight);
+    ASSERT_EQ(Import(each.text, each.maxHeight), kQelOk);
+    ASSERT_EQ(Tables(view).size(), 1u);
+    std::vector<QelIDftTable_var> pieces = {Tables(view)[0]};
+    for (;;) {
+      QelIDftTable_var next;
+      pieces.back()->GetNextTable(next.Out());
+      if (!next) break;
+      pieces.push_back(next);
+    }
+    std::vector<int> rows;
+    for (const QelIDftTable_var& piece : pieces) {
+      rows.push_back(Rows(piece));
+      QelRawColldouble heights;
+      ASSERT_EQ(QelIDrwTableModel_var(piece)->GetRowsDimensionsFromVisu(heights), kQelOk);
+      for (const double height : heights) EXPECT_NEAR(height, kRow, 1e-4);
+    }
+    EXPECT_EQ(rows, each.rows);
+    QelDeleteFeature(pieces[0]);
+  }
+}
+
 TEST_F(TableImportTest, ARowTooTallOnItsOwnIsAPieceOfItsOwn) {
   ASSERT_EQ(Import("a\n\"b\n\n\n\nc\"\nd\n", 12), kQelOk);
   const auto sheets = QelISheet_var(view->GetSheet())->GetDrawing()->GetSheets();

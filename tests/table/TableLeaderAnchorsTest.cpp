@@ -3,6 +3,7 @@
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
+#include "platform/knowledge/QelIUjoParmFactory.h"
 #include "tests/support/Recorder.h"
 #include "tests/table/PublicTableFixture.h"
 
@@ -67,6 +68,27 @@ TEST_F(TableLeaderAnchorsTest, AStoredAnchorGrowsTheListWithZeros) {
   EXPECT_EQ(third->GetVector().x, 1);
   EXPECT_EQ(anchors->SetLeaderAnchor(1, nullptr), kQelUnexpected);
   EXPECT_EQ(TakeFailedChecks(), 1);
+}
+
+TEST_F(TableLeaderAnchorsTest, ATableHasAsManyAnchorPointsAsLeaderAnchorsWhetherActiveOrNot) {
+  const QelIDftTable_var table = NewTable(2, 3);
+  const QelIDftElementWithLeader_var owner = table;
+  int count = 0;
+  ASSERT_EQ(owner->GetNbAnchorPoints(&count), kQelOk);
+  EXPECT_EQ(count, 20);
+
+  // An inactive table draws nothing, and still has its anchors.
+  Access(table)->SetSpecObject(Keys::GetKeyDrwAnnotationComponentInactivationFlag(),
+                               document.Parameters()->CreateBoolean("Activity", false));
+  QelISpecObject_var(table)->Update();
+  count = 0;
+  ASSERT_EQ(owner->GetNbAnchorPoints(&count), kQelOk);
+  EXPECT_EQ(count, 20);
+
+  ASSERT_EQ(owner->SetStandardBehavior(true), kQelOk);
+  ASSERT_EQ(owner->GetNbAnchorPoints(&count), kQelOk);
+  EXPECT_EQ(count, 4);
+  TakeFailedChecks();
 }
 
 TEST_F(TableLeaderAnchorsTest, ALeaderOnTheSeventhAnchorLeavesTheMiddleOfTheSecondColumnsBottom) {

@@ -1,12 +1,17 @@
+#include <functional>
+
 #include "QelDrwTextWriteBatch.h"
 #include "QelIDftTableEditor.h"
 
+#include "platform/annotation/QelDrwAnnotDeltaValueModesToolbox.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
+#include "platform/feature/QelIProperty.h"
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
@@ -246,6 +251,104 @@ TEST_F(TableStyleTest, ALeaderAnchorStandsAtEachCornerOrAlongEachRowAndColumn) {
     style->SetString("Leader.StandardBehavior", each.standard);
     ASSERT_EQ(Apply(table, *style), kQelOk);
     EXPECT_EQ(leader->GetAnchorPoint(), each.anchor) << each.styled;
+  }
+  TakeFailedChecks();
+}
+
+TEST_F(TableStyleTest, ANewTableWithoutLeadersAnswersTheDeltaOfItsStyle) {
+  using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
+  const QelIDftTable_var table = NewTable(2, 3);
+  const QelIDftElementWithLeader_var owner = table.Get();
+  int leaders = -1;
+  owner->GetNbLeader(&leaders);
+  ASSERT_EQ(leaders, 0);
+  // The style "Table" gives every one of the 4 x (2 + 3) anchors the delta 0.
+  EXPECT_THAT(
+      Access(table)->GetDoubles(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta()).Items(),
+      testing::ElementsAreArray(std::vector<double>(20, 0.0)));
+  double delta = -1;
+  ASSERT_EQ(owner->GetAnchorDelta(1, &delta), kQelOk);
+  EXPECT_EQ(delta, 0.0);
+  QelRef<QelAnnLeaderAnchor> fifth;
+  ASSERT_EQ(QelIAnnLeadersAnchor_var(table.Get())->GetLeaderAnchor(5, fifth), kQelOk);
+  EXPECT_EQ(fifth->GetDelta(), 0.0);
+  EXPECT_EQ(fifth->GetDeltaValueMode(), Mode::WithoutViewScale);
+  EXPECT_EQ(fifth->GetVector().x, 0);
+  EXPECT_EQ(fifth->GetVector().y, -1);
+
+  const QelIDftStyle_var updated = document.Standard().CreateStyle();
+  ASSERT_EQ(QelIDftElementWithStyle_var(table.Get())->UpdateStyle(updated.Get()), kQelOk);
+  EXPECT_EQ(updated->GetReal("Leader.Delta"), 0.0);
+}
+
+TEST_F(TableStyleTest, TheDeltaOfAStyleReachesTheAnchorsThatItsBehaviourCounts) {
+  const QelIDftTable_var table = NewTable(2, 3);
+  const QelIDftElementWithLeader_var owner = table.Get();
+  const auto deltas = [&] {
+    return Access(table)->GetDoubles(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta()).Items();
+  };
+  const auto styled = [&](double delta, const char16_t* standard) {
+    const QelIDftStyle_var style = document.Standard().CreateStyle();
+    style->SetReal("Leader.Delta", delta);
+    style->SetString("Leader.StandardBehavior", standard);
+    return style;
+  };
+  ASSERT_EQ(Apply(table, *styled(2.0, u"No")), kQelOk);
+  EXPECT_THAT(deltas(), testing::ElementsAreArray(std::vector<double>(20, 2.0)));
+  for (const int anchor : {1, 7, 20}) {
+    double delta = -1;
+    ASSERT_EQ(owner->GetAnchorDelta(anchor, &delta), kQelOk);
+    EXPECT_EQ(delta, 2.0) << anchor;
+  }
+
+  // The standard behaviour counts the four corners only; the other anchors keep their deltas.
+  ASSERT_EQ(Apply(table, *styled(1.0, u"Yes")), kQelOk);
+  std::vector<double> expected(20, 2.0);
+  std::fill_n(expected.begin(), 4, 1.0);
+  EXPECT_THAT(deltas(), testing::ElementsAreArray(expected));
+
+  // A row more: the list grows to the new count, and every anchor takes the delta.
+  ASSERT_EQ(table->SetNbRows(3), kQelOk);
+  ASSERT_EQ(Apply(table, *styled(1.5, u"No")), kQelOk);
+  EXPECT_THAT(deltas(), testing::ElementsAreArray(std::vector<double>(24, 1.5)));
+  QelRef<QelAnnLeaderAnchor> last;
+  ASSERT_EQ(QelIAnnLeadersAnchor_var(table.Get())->GetLeaderAnchor(24, last), kQelOk);
+  EXPECT_EQ(last->GetDelta(), 1.5);
+  EXPECT_EQ(last->GetVector().x, -1);
+  TakeFailedChecks();
+}
+
+TEST_F(TableStyleTest, AStyleStoresTheDeltasAndModesThatOneWritePerAnchorStores) {
+  using Modes = QelDrwAnnotDeltaValueModesToolbox;
+  const QelAttrKey key = Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta();
+  // How each pair of tables is prepared: as made, with nothing stored, with a row more or two rows
+  // fewer than their stored values count.
+  const std::function<void(const QelIDftTable_var&)> preparations[] = {
+      [](const QelIDftTable_var&) {},
+      [&](const QelIDftTable_var& table) {
+        Access(table)->Unset(key);
+        QelIProperty_var(table.Get())->RemoveProperty("DeltaValueModes");
+      },
+      [](const QelIDftTable_var& table) { table->SetNbRows(4); },
+      [](const QelIDftTable_var& table) { table->SetNbRows(1); },
+  };
+  const QelIDftStyle_var style = document.Standard().CreateStyle();
+  style->SetReal("Leader.Delta", 1.25);
+  style->SetString("Leader.StandardBehavior", u"No");
+  for (std::size_t each = 0; each < std::size(preparations); ++each) {
+    const QelIDftTable_var styled = NewTable(3, 2), written = NewTable(3, 2);
+    preparations[each](styled);
+    preparations[each](written);
+    ASSERT_EQ(Apply(styled, *style), kQelOk);
+    const QelIDftElementWithLeader_var owner = written.Get();
+    int count = 0;
+    ASSERT_EQ(QelIAnnLeadersAnchor_var(written.Get())->GetNbLeaderAnchors(count), kQelOk);
+    for (int anchor = 1; anchor <= count; ++anchor) owner->SetAnchorDelta(anchor, 1.25);
+    EXPECT_EQ(Access(styled)->GetDoubles(key).Items(), Access(written)->GetDoubles(key).Items())
+        << each;
+    EXPECT_EQ(Modes::GetDeltaValueModesProp(*QelIProperty_var(styled.Get())),
+              Modes::GetDeltaValueModesProp(*QelIProperty_var(written.Get())))
+        << each;
   }
   TakeFailedChecks();
 }

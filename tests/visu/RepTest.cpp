@@ -205,6 +205,29 @@ TEST(Bags, HighlightOnlyTheEndOfAPathAndInItsPlace) {
   EXPECT_EQ(drawn.strokes[0].attributes.GetColorIndex(), QelColorIndex::Highlight);
 }
 
+TEST(Paths, LoseTheirFirstStepWhileTheCursorStaysOnItsStep) {
+  const auto first = Segment({0, 0}, {1, 0});
+  const auto second = Segment({1, 0}, {2, 0});
+  const auto third = Segment({2, 0}, {3, 0});
+  QelRepPath path(first.Get());
+  path.AddChildElement(second.Get());
+  path.AddChildElement(third.Get());
+  ASSERT_EQ(path.Next(), second.Get());
+  ASSERT_TRUE(path.RemoveElement());
+  EXPECT_EQ(path.GetSize(), 2);
+  EXPECT_EQ(path.PeekNext(), third.Get());
+  ASSERT_TRUE(path.RemoveElement());
+  // The cursor was on the step taken off: it stands on the new first one.
+  EXPECT_EQ(path.GetLeaf(), third.Get());
+  EXPECT_EQ(path.PeekNext(), nullptr);
+  ASSERT_TRUE(path.RemoveElement());
+  EXPECT_FALSE(path.RemoveElement());
+  EXPECT_EQ(path.GetSize(), 0);
+  EXPECT_EQ(path.GetLeaf(), nullptr);
+  path.AddChildElement(first.Get());
+  EXPECT_EQ(path.Next(), nullptr);
+}
+
 TEST(Exports, ARasterKeepsTheProportionsAndRespectsMasks) {
   QelGraphicAttributeSet above;
   above.SetPriority(9);

@@ -50,15 +50,22 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::UpdateAnchorLeaderDelta(int index, d
     if (QelFailed(GetNbLeaderAnchors(count))) count = stored;
     // An anchor that the kind does not have is refused before the list grows.
     if (index > count) return kQelFail;
-    for (int added = stored + 1; added <= count; ++added) {
-      attributes->SetDouble(DeltasKey(), fill, added);
+    // In one write, as a table has thousands of anchors.
+    if (count > stored) {
+      QelRawColldouble grown = attributes->GetDoubles(DeltasKey());
+      grown.Items().resize(static_cast<std::size_t>(count), fill);
+      QEL_TRY(attributes->SetDoubles(DeltasKey(), std::move(grown)));
     }
   }
 
   if (index < kStoredAnchors || index > count) return kQelFail;
-  const bool every = index == kStoredAnchors;
-  for (int anchor = every ? 1 : index; anchor <= (every ? count : index); ++anchor) {
-    attributes->SetDouble(DeltasKey(), delta, anchor);
+  if (index != kStoredAnchors) {
+    QEL_TRY(attributes->SetDouble(DeltasKey(), delta, index));
+  } else if (count > 0) {
+    // The list holds `count` entries now: each takes the delta, in one write.
+    QelRawColldouble every;
+    every.Items().assign(static_cast<std::size_t>(count), delta);
+    QEL_TRY(attributes->SetDoubles(DeltasKey(), std::move(every)));
   }
   return kQelOk;
 }

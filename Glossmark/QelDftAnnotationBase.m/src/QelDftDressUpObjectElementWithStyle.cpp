@@ -206,7 +206,7 @@ QelResult Styler::ApplyLeaderStyle(const QelIDftStyle& style, std::string_view p
   if (delta < 0) GetDefaultAnchorDelta(delta);
   int anchorCount = 0;
   GetAnchorCount(standardBehavior, element, anchorCount);
-  for (int anchor = 1; anchor <= anchorCount; ++anchor) element.SetAnchorDelta(anchor, delta);
+  ApplyAnchorDeltas(element, anchorCount, delta);
 
   int leaderCount = 0;
   element.GetNbLeader(&leaderCount);
@@ -219,6 +219,12 @@ QelResult Styler::ApplyLeaderStyle(const QelIDftStyle& style, std::string_view p
                      anchorCount, anchor);
   StyleLeaders(element, leaderCount, anchor, symbol);
   return kQelOk;
+}
+
+void Styler::ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta) {
+  for (int anchor = 1; anchor <= count; ++anchor) {
+    QelIgnoreResult(element.SetAnchorDelta(anchor, delta));
+  }
 }
 
 QelResult Styler::ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor) {

@@ -69,6 +69,9 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
   virtual QelResult ApplyLeaderStyle(const QelIDftStyle& style, std::string_view prefix,
                                      QelIDftElementWithLeader& element, DftApplyMode mode,
                                      DftApplyContext context);
+  /// Gives anchors 1 to `count` of the element the delta, one after the other; a failed write is
+  /// passed over.
+  virtual void ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta);
   /// 0, which leaves the choice to the leader, for an anchor point that the element lacks.
   virtual QelResult ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor);
   virtual QelResult GetDefaultAnchorDelta(double& delta);

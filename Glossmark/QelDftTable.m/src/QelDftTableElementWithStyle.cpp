@@ -3,19 +3,25 @@
 
 #include <cmath>
 
+#include "QelAnnSpecificLeadersAnchorAdapt.h"
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftStyleChoice.h"
 #include "QelDrwTableHeldCells.h"
 #include "QelDrwTextWriteBatch.h"
 #include "QelIDftTableEditor.h"
 
+#include "platform/annotation/QelDrwAnnotDeltaValueModesToolbox.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/feature/QelIProperty.h"
+#include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelIVisProperties.h"
 
 namespace {
@@ -79,6 +85,8 @@ class QelDftTableElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     count = standardBehavior ? 4 : 4 * (rows + columns);
     return kQelOk;
   }
+  /// What one write per anchor leaves, in one write of each stored list when it can be.
+  void ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta) override;
 
  private:
   void ApplyCellStyles(const QelIDftStyle& style, DftApplyMode mode, DftApplyContext context);
@@ -141,14 +149,39 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
   if (const QelIVisProperties_var graphic = this) {
     SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes);
   }
-  // Without a leader nothing follows the leader group, and a delta stored for each of the
-  // 4 x (rows + columns) anchors would cost a write per anchor.
+  // With leaders or without: the deltas that the anchors answer are those of the style.
   if (const QelIDftElementWithLeader_var element = this) {
-    int leaders = 0;
-    element->GetNbLeader(&leaders);
-    if (leaders > 0) ApplyLeaderStyle(*style, "Leader", *element, mode, context);
+    QelIgnoreResult(ApplyLeaderStyle(*style, "Leader", *element, mode, context));
   }
   return kQelOk;
+}
+
+/// One write per anchor would read and write the list of modes whole each time, a cost that grows
+/// with the square of the anchors. When the style reaches every anchor that the table counts, and
+/// the stored deltas are none or one for each of them and the stored modes no more, index 0 gives
+/// each the delta and the mode of a length in the view at once, as writing them one after the other
+/// does; any other case is written one anchor at a time.
+void QelDftTableElementWithStyle::ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count,
+                                                    double delta) {
+  const QelIAnnLeadersAnchor_var anchors = this;
+  const QelISpecAttrAccess_var attributes = this;
+  const QelIProperty_var properties = this;
+  int anchorCount = 0;
+  if (anchors && attributes && properties && QelIsAdmissible(delta) && count > 0 &&
+      QelSucceeded(anchors->GetNbLeaderAnchors(anchorCount)) && count == anchorCount) {
+    const int deltas = attributes->GetListSize(
+        QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta());
+    const auto modes = QelDrwAnnotDeltaValueModesToolbox::GetDeltaValueModesProp(*properties);
+    if ((deltas == 0 || deltas == count) && (!modes || std::ssize(*modes) <= count)) {
+      const QelAnnLeaderAnchor every(delta,
+                                     QelAnnLeaderAnchor::DeltaValueModeName::WithoutViewScale,
+                                     QelMathDirection2D(0, 0));
+      QelIgnoreResult(
+          anchors->SetLeaderAnchor(QelAnnSpecificLeadersAnchorAdapt::kStoredAnchors, &every));
+      return;
+    }
+  }
+  QelDftDressUpObjectElementWithStyle::ApplyAnchorDeltas(element, count, delta);
 }
 
 void QelDftTableElementWithStyle::ApplyCellStyles(const QelIDftStyle& style, DftApplyMode,

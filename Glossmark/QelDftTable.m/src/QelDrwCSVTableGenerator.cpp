@@ -1,11 +1,14 @@
 #include "QelDrwCSVTableGenerator.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "QelDftSeparatedValues.h"
 #include "QelDftTableFactoryImpl.h"
 #include "QelDftTableToolBox.h"
 #include "QelDrwTableNotifications.h"
+#include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
@@ -53,6 +56,52 @@ double DrawnHeight(const QelIView_var& view, const QelIDftTable_var& table) {
   QelIDrwAnnotationComponent_var(table)->GetTextBox(corners[0], corners[1], corners[2], corners[3]);
   return ToSheet(view, corners[0]).DistanceTo(ToSheet(view, corners[2]));
 }
+
+/// The widest text of each column of a piece so far. A piece's columns are fitted to their texts
+/// once its rows are in, so each row is wrapped at those widths as it comes and measured as it
+/// will be drawn: a text that fits stays on its own lines.
+class FittedColumns {
+ public:
+  explicit FittedColumns(int columns) : widest_(static_cast<std::size_t>(columns) + 1, 0.0f) {}
+
+  /// Wraps the texts of the piece's row `row` at the widths that the row leaves its columns. An
+  /// imported piece merges no cells.
+  QelResult Fit(QelIDftTable& piece, int row) {
+    const QelIDrwTableModel_var model = &piece;
+    QEL_REQUIRE_HANDLE(model);
+    int rows = 0;
+    int columns = 0;
+    QEL_TRY(piece.GetNbRows(&rows));
+    QEL_TRY(piece.GetNbColumns(&columns));
+    float margin = 0;
+    float columnMargin = 0;
+    QEL_TRY(piece.GetMargins(&margin, &columnMargin));
+    for (int column = 1; column < static_cast<int>(widest_.size()) && column <= columns; ++column) {
+      QEL_REQUIRE(QelSucceeded(
+          model->ApplyColumnWrapping(rows, row, columns, column, 0.0f, margin, false)));
+      float& widest = widest_[static_cast<std::size_t>(column)];
+      widest = std::max(widest, TextWidth(piece, row, column));
+      QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(rows, row, columns, column,
+                                                          2 * margin + widest, margin, false)));
+    }
+    return kQelOk;
+  }
+
+ private:
+  /// The width of a cell's text as it stands, 0 for a cell without text.
+  static float TextWidth(QelIDftTable& piece, int row, int column) {
+    QelIDrwText_var text;
+    // A cell that cannot be had has no text to measure.
+    QelIgnoreResult(
+        piece.GetCell(row, column, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out())));
+    if (!text) return 0;
+    QelMathPoint2D corners[4];
+    text->GetTextBox(corners[0], corners[1], corners[2], corners[3]);
+    return static_cast<float>(corners[0].DistanceTo(corners[1]));
+  }
+
+  std::vector<float> widest_;
+};
 
 /// A one-row table whose cells show the fields, the next table of `previous`.
 QelResult CreatePiece(const QelIView_var& view, const double position[2], int columns,
@@ -140,6 +189,7 @@ QelResult FillPiece(const QelIView_var& view, const double position[2], double m
   const int columns = records.largestFieldCount;
   const double limit = maxHeight - GetDrwTolerance(QelDrwTolerance::SheetLength);
   int pieceRows = 0;
+  FittedColumns fitted(columns);
   while (row <= records.rows.Size()) {
     if (!piece) {
       QEL_TRY(CreatePiece(view, position, columns, records.rows[row], previous, piece));
@@ -147,6 +197,7 @@ QelResult FillPiece(const QelIView_var& view, const double position[2], double m
       QEL_REQUIRE(QelSucceeded(piece->AddRow(0, records.rows[row])));
     }
     ++pieceRows;
+    QEL_TRY(fitted.Fit(*piece, pieceRows));
     const bool tooTall = DrawnHeight(view, piece) > limit;
     if (tooTall && pieceRows > 1) {
       piece->RemoveRow(0);

@@ -59,7 +59,6 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
   const int alignment = TitleAlignment(block.textProperties);
   for (const QelIDftTable_var& piece : QelDrwTablePieces::Chain(table)) {
     piece->SetMargins(rowMargin, columnMargin);
-    if (QelDrwTablePieces::DirectionOf(block) < 0) piece->Invert(2);
     if (const QelIVisProperties_var properties = piece)
       properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
     // The copy of the text properties anchors every cell alike: the title rows come after it.
@@ -74,6 +73,9 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
         MergeTitleRow(*piece, 1, columns, kBorderBottom, alignment);
       }
     }
+    // Last, while the title rows are still the first: they go with the rows that the inversion
+    // turns, their merges, borders and alignment with them, and every data row keeps its cells.
+    if (QelDrwTablePieces::DirectionOf(block) < 0) QelIgnoreResult(piece->Invert(2));
   }
   return kQelOk;
 }

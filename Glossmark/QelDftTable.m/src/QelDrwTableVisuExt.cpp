@@ -395,8 +395,17 @@ void QelDrwTableVisuExt::SetLineGraphicAttribute(Qel2DRep& rep, QelVisPropertyTy
   }
 }
 
+// A pick for leaders that meets one of the table's leaders leaves the leader to be taken alone:
+// the path is emptied. Any other pick ends at the table.
 QelResult QelDrwTableVisuExt::DecodeGraphic(QelPickPath& picked, QelPathElement& path) {
-  return QelDrwAnnotWithLeadVisuExt::DecodeGraphic(picked, path);
+  const bool picksLeaders = picked.GetInteractiveContext() == QelInteractiveContext::LeaderPick;
+  if (picksLeaders && QelCast<QelDrwLeaderRep>(picked.PeekNext())) {
+    while (path.RemoveElement()) {
+    }
+    return kQelOk;
+  }
+  path.AddChildElement(GetImpl());
+  return kQelOk;
 }
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildDittoRep(QelBaseUnknown* context,

@@ -37,7 +37,7 @@ class GLOSSMARK_API QelDrwTableVisuExt : public QelDrwAnnotWithLeadVisuExt,
   /// no update first.
   QelRef<Qel2DRep> GiveRep() override;
   QelRepChange ModifyRep(const QelNotification& notification) override;
-  /// Picks the table, unless a leader is picked while leaders are.
+  /// Picks the table; a pick for leaders that meets a leader empties the path. Always 0.
   QelResult DecodeGraphic(QelPickPath& picked, QelPathElement& path) override;
 
   QelRef<Qel2DRep> BuildDittoRep(QelBaseUnknown* context, const Qel3x3Matrix& matrix,

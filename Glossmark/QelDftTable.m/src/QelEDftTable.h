@@ -4,6 +4,7 @@
 #include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIDftTable.h"
+#include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 
 /// The public interface of a table, on the table feature's attributes. It keeps nothing between
@@ -68,6 +69,9 @@ class QelEDftTable : public virtual QelIDftTable {
   QelResult PrepareWrapping();
   /// The stored position of a displayed cell, after the range check.
   QelResult Locate(int row, int column, QelDrwStoredTable& grid, int& position);
+  /// The alias of a cell's text: kQelInvalidArg for a cell outside the table, kQelFail when the
+  /// text gives none.
+  QelResult Alias(int row, int column, QelIAlias_var& alias);
   /// A whole list of cell words in displayed order, `fill` where a cell has none.
   QelResult ReadPerCell(QelRawCollint& values, int fill, int (*value)(int word, int transform));
   float RowMargin();

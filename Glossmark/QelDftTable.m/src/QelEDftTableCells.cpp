@@ -117,10 +117,18 @@ QelResult QelEDftTable::GetCells(QelListValQelBaseUnknown_var& cells) {
   return kQelOk;
 }
 
-QelResult QelEDftTable::SetCellName(int row, int column, const QelUnicodeString& name) {
-  QelIAlias_var alias;
+QelResult QelEDftTable::Alias(int row, int column, QelIAlias_var& alias) {
+  QelDrwStoredTable grid;
+  int position = 0;
+  QEL_TRY(Locate(row, column, grid, position));
   if (QelFailed(GetCell(row, column, QelIAlias::kIID, reinterpret_cast<void**>(alias.Out()))))
     return kQelFail;
+  return kQelOk;
+}
+
+QelResult QelEDftTable::SetCellName(int row, int column, const QelUnicodeString& name) {
+  QelIAlias_var alias;
+  QEL_TRY(Alias(row, column, alias));
   alias->SetAlias(name);
   return kQelOk;
 }
@@ -128,8 +136,7 @@ QelResult QelEDftTable::SetCellName(int row, int column, const QelUnicodeString&
 QelResult QelEDftTable::GetCellName(int row, int column, QelUnicodeString* name) {
   if (!QEL_CHECK_POINTER(name)) return kQelInvalidArg;
   QelIAlias_var alias;
-  if (QelFailed(GetCell(row, column, QelIAlias::kIID, reinterpret_cast<void**>(alias.Out()))))
-    return kQelFail;
+  QEL_TRY(Alias(row, column, alias));
   *name = alias->GetAlias();
   return kQelOk;
 }

@@ -47,6 +47,14 @@ class QelEDftTableEltWithLead : public QelEDftAnnEltWithLeaderExt {
                            standard);
     return kQelOk;
   }
+
+  /// The anchors that the table's leaders anchor counts, whether the table is drawn or not.
+  QelResult GetNbAnchorPoints(int* count) override {
+    if (!count) return kQelInvalidArg;
+    const QelIAnnLeadersAnchor_var anchors = this;
+    QEL_REQUIRE_HANDLE(anchors);
+    return anchors->GetNbLeaderAnchors(*count);
+  }
 };
 
 /// The anchors round a table, each leaving it square to its side.

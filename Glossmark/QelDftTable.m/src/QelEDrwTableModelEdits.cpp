@@ -277,7 +277,7 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
     WriteBack(feature, original.Get(), true, result);
     QelDeleteFeature(created);
     out = nullptr;
-    return kQelFail;
+    return kQelUnexpected;
   }
   return result;
 }
