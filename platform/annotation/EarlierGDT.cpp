@@ -123,9 +123,12 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
   int Boxes(int row) {
     return std::clamp(Attributes().GetInteger(kBoxes, row), 0, Attributes().GetListSize(kStrings));
   }
+  /// The position of a box among the strings, at most one past the last: the counts of a damaged
+  /// document can add up to more than an int holds.
   int Index(int row, int box) {
-    int index = 1 + box;
-    for (int r = 1; r < row; ++r) index += Boxes(r);
+    const int end = Attributes().GetListSize(kStrings) + 1;
+    int index = std::min(1 + box, end);
+    for (int r = 1; r < row && index < end; ++r) index += std::min(Boxes(r), end - index);
     return index;
   }
   QelUnicodeString Read(int row, int box) {
