@@ -1,7 +1,6 @@
 // What a text can look like, set through the interfaces of an editor.
 
 #include <algorithm>
-#include <exception>
 
 #include "host/samples/SampleDrawing.h"
 #include "platform/annotation/QelIDrwPrivateText.h"
@@ -62,29 +61,19 @@ class Section {
   int filled_ = 0;
 };
 
-/// Selects the first occurrence of some characters for one edit: `Selection(text, u"2")->…`.
-class Selection {
- public:
-  Selection(const Properties& text, const QelUnicodeString& characters) : text_(text) {
-    QelUnicodeString whole;
-    SAMPLE_STEP(QelIDrwText_var(text)->GetString(whole, 0, 0));
-    const int start = whole.SearchSubString(characters);
-    SAMPLE_STEP(QelIDrwSubString_var(text)->SetSubString(
-        start, start + characters.GetLengthInChar(), QelDrwSubStringMode::Offsets));
-  }
-  ~Selection() noexcept(false) {
-    const QelResult reset = QelIDrwSubString_var(text_)->ResetSubString();
-    // While a failed step unwinds, that step is the one reported.
-    if (std::uncaught_exceptions() == 0) SAMPLE_STEP(reset);
-  }
-  Selection(const Selection&) = delete;
-  Selection& operator=(const Selection&) = delete;
-
-  QelIDrwTextProperties* operator->() const { return text_.Get(); }
-
- private:
-  Properties text_;
-};
+/// Makes one edit of the first occurrence of some characters of a text, which is selected for it
+/// alone: `EditCharacters(text, u"2", [](QelIDrwTextProperties& text) { SAMPLE_STEP(…); })`.
+template <class Edit>
+void EditCharacters(const Properties& text, const QelUnicodeString& characters, Edit edit) {
+  QelUnicodeString whole;
+  SAMPLE_STEP(QelIDrwText_var(text)->GetString(whole, 0, 0));
+  const int start = whole.SearchSubString(characters);
+  const QelIDrwSubString_var selection = text;
+  SAMPLE_STEP(selection->SetSubString(start, start + characters.GetLengthInChar(),
+                                      QelDrwSubStringMode::Offsets));
+  edit(*text);
+  SAMPLE_STEP(selection->ResetSubString());
+}
 
 struct NamedFrame {
   Frame type;
@@ -154,23 +143,31 @@ void DrawStyles(SampleDrawing& drawing) {
   SAMPLE_STEP(row.Add(u"spacing 0.5", word)->SetCharacterSpacing(0.5));
   SAMPLE_STEP(row.Add(u"slant -20\u00B0", word)->SetFontSlant(-20));
   SAMPLE_STEP(row.Add(u"fixed pitch", word)->SetFontPitch(QelDrwPitchDefinition::Fixed));
-  SAMPLE_STEP(Selection(row.Add(u"two sizes", word), u"F")->SetFontSize(5));
+  EditCharacters(row.Add(u"two sizes", word), u"F",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetFontSize(5)); });
 
   const Properties colors = row.Add(u"colours", word);
-  SAMPLE_STEP(Selection(colors, u"Fl")->SetColor(200, 0, 0, 255));
-  SAMPLE_STEP(Selection(colors, u"an")->SetColor(0, 130, 0, 255));
-  SAMPLE_STEP(Selection(colors, u"ge")->SetColor(0, 0, 220, 255));
+  EditCharacters(colors, u"Fl",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetColor(200, 0, 0, 255)); });
+  EditCharacters(colors, u"an",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetColor(0, 130, 0, 255)); });
+  EditCharacters(colors, u"ge",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetColor(0, 0, 220, 255)); });
 }
 
 void DrawScripts(SampleDrawing& drawing) {
   Section row(drawing, u"Scripts", {kLeft, 104, 254, 11}, 4);
-  SAMPLE_STEP(Selection(row.Add(u"superscript", u"80 mm2"), u"2")->SetSuperscript(true));
-  SAMPLE_STEP(Selection(row.Add(u"subscript", u"Rmax 6"), u"max")->SetSubscript(true));
+  EditCharacters(row.Add(u"superscript", u"80 mm2"), u"2",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetSuperscript(true)); });
+  EditCharacters(row.Add(u"subscript", u"Rmax 6"), u"max",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetSubscript(true)); });
   for (const bool stacked : {true, false}) {
     const Properties limits = row.Add(stacked ? u"stacked" : u"in a row", u"25+0.2-0.1");
     SAMPLE_STEP(limits->SetTextBackField(stacked));
-    SAMPLE_STEP(Selection(limits, u"+0.2")->SetSuperscript(true));
-    SAMPLE_STEP(Selection(limits, u"-0.1")->SetSubscript(true));
+    EditCharacters(limits, u"+0.2",
+                   [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetSuperscript(true)); });
+    EditCharacters(limits, u"-0.1",
+                   [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetSubscript(true)); });
   }
 }
 
@@ -221,8 +218,9 @@ void DrawRunFrames(SampleDrawing& drawing) {
   for (const NamedFrame& frame : kFrames) {
     if (!framesRuns(frame)) continue;
     const std::u16string line = u"a " + std::u16string(frame.characters) + u" b";
-    SAMPLE_STEP(Selection(row.Add(frame.caption, std::u16string_view(line)), frame.characters)
-                    ->SetFrameType(frame.type));
+    EditCharacters(
+        row.Add(frame.caption, std::u16string_view(line)), frame.characters,
+        [&](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetFrameType(frame.type)); });
   }
 }
 
