@@ -21,16 +21,13 @@ class SampleStepFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Throws `SampleStepFailure`, with a message that names `step` and where it stands, unless
-/// `result` is that of a step that did what the sheet shows: a success, or a failure where the
-/// sheet shows a refusal.
-void CheckSampleStep(QelResult result, bool refusalShown, std::string_view step,
+/// Throws `SampleStepFailure`, with a message that names `step` and where it stands, if `result` is
+/// a failure.
+void CheckSampleStep(QelResult result, std::string_view step,
                      std::source_location location = std::source_location::current());
 
 /// A step that builds a sample sheet, which must succeed: `SAMPLE_STEP(text->SetAnchorPoint(4));`.
-#define SAMPLE_STEP(...) CheckSampleStep((__VA_ARGS__), false, #__VA_ARGS__)
-/// A step that a sample sheet shows to be refused, which must fail.
-#define SAMPLE_REFUSED(...) CheckSampleStep((__VA_ARGS__), true, #__VA_ARGS__)
+#define SAMPLE_STEP(...) CheckSampleStep((__VA_ARGS__), #__VA_ARGS__)
 
 /// A sheet that the demo writes as `<name>.svg` and the tests compare with the golden file of that
 /// name. Each has a source file in this folder, which ends with a line such as:

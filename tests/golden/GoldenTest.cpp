@@ -45,9 +45,9 @@ TEST(Golden, EverySampleSheetIsDrawnAsItWasAccepted) {
   TakeFailedChecks("QelEAnnCalloutLinks.cpp");
 }
 
-TEST(Golden, ASampleStepThatDoesNotDoWhatTheSheetShowsIsReportedByName) {
+TEST(Golden, ASampleStepThatFailsIsReportedByName) {
   SAMPLE_STEP(kQelFalse);
-  SAMPLE_REFUSED(kQelInvalidArg);
+  SAMPLE_STEP(kQelStandardValue);
   const auto reported = [](auto step) {
     try {
       step();
@@ -59,8 +59,6 @@ TEST(Golden, ASampleStepThatDoesNotDoWhatTheSheetShowsIsReportedByName) {
   EXPECT_THAT(reported([] { SAMPLE_STEP(kQelInvalidArg); }),
               testing::MatchesRegex("GoldenTest.cpp:[0-9]+: the step kQelInvalidArg failed "
                                     "\\(0x80070057\\)"));
-  EXPECT_THAT(reported([] { SAMPLE_REFUSED(kQelOk); }),
-              testing::HasSubstr("the step kQelOk was not refused (0x00000000)"));
 }
 
 }  // namespace
