@@ -31,7 +31,7 @@ QelResult QelDftAnnVisPropertiesAdapter::SetPropertiesAtt(const QelVisProperties
   };
   if ((sub == Sub::Whole || sub == Sub::Texts) && QelIncludes(type, Type::Color) && values.color) {
     QelListValQelBaseUnknown_var texts;
-    QEL_TRY(GetTextElements(texts));
+    keepFirstFailure(GetTextElements(texts));
     const int packed = static_cast<int>(values.color->Opaque().ToWord());
     for (const QelBaseUnknown_var& text : texts) {
       if (const QelIDftTextProperties_var properties = PropertiesOf(text)) {
