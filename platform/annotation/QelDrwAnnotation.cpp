@@ -115,9 +115,6 @@ void QelDrwAnnotation::remove(int flag) {
   QelSpecObjectExt::remove(flag);
 }
 
-// A position or an angle that is no admissible number changes nothing: the annotation would have no
-// finite place.
-
 void QelDrwAnnotation::InitPosition(double x, double y, double angle) {
   if (!QelAreAdmissible(x, y, angle)) return;
   WritePosition(Attributes(), {x, y});
@@ -264,12 +261,13 @@ void QelDrwAnnotation::DoGetAngleForOrientableImpact(int, double& angle) {
 QelResult QelDrwAnnotation::ApplySpecificScale(double scale, bool onlyIfScaled) {
   const QelIDrwTextProperties_var properties = this;
   if (!properties) return kQelOk;
+  // Only the text's own values count and are scaled: a getter answers another success code for a
+  // value that the text takes from its kind, or that differs over it.
   int scaleMode = 0;
   if (onlyIfScaled && properties->GetScaleMode(scaleMode) == kQelOk && scaleMode == 0) {
     return kQelOk;
   }
   double width = 0;
-  // Only a width of the text's own is scaled, not one that it takes from its kind.
   if (properties->GetWrappingWidth(width) == kQelOk) {
     QEL_TRY(properties->SetWrappingWidth(QelDrwWrappingMode::Fixed, width * scale));
   }
