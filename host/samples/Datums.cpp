@@ -27,8 +27,9 @@ constexpr int kDiameter = 1, kSquare = 2;
 void TieLeader(const QelBaseUnknown_var& datum, const QelBaseUnknown_var& element) {
   QelIDftLeader_var leader;
   SAMPLE_STEP(QelIDftElementWithLeader_var(datum)->GetLeader(1, leader.Out()));
-  if (leader && element)
+  if (leader && element) {
     SAMPLE_STEP(QelIDrwLeader_var(leader)->CreatePointAssoc(element.Get(), 0, 0));
+  }
 }
 
 QelIDftDatumFeature_var AddDatumFeature(const QelIView_var& view, Point tip, Point position,
@@ -71,8 +72,9 @@ void AddPositionFrame(const QelIView_var& view, Point position, Point tip,
   SAMPLE_STEP(QelIDftAnnotationFactory_var(view)->CreateDftGDT(
       kStandardSymbol, Coordinates(tip), Coordinates(position), leader.Out(), frame.Out()));
   if (!frame) return;
-  if (leader && element)
+  if (leader && element) {
     SAMPLE_STEP(QelIDrwLeader_var(leader)->CreatePointAssoc(element.Get(), 0, 0));
+  }
   SAMPLE_STEP(frame->SetToleranceType(1, kPosition));
   const std::u16string_view boxes[] = {u"\u23000.1\u24C2", u"A", u"B"};
   for (int box = 0; box < 3; ++box) {

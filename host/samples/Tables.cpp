@@ -76,8 +76,9 @@ QelHandle<QelIDftTable> AddPartsList(const QelIView_var& view, Point position) {
   SAMPLE_STEP(table->SetRowHeight(kRowHeight, 1, kRows));
   SAMPLE_STEP(table->MergeCells(1, 1, 1, kColumns));
   SAMPLE_STEP(table->SetCellAlignment(1, 1, kCentred));
-  for (int row = 3; row <= kRows; ++row)
+  for (int row = 3; row <= kRows; ++row) {
     SAMPLE_STEP(table->SetCellAlignment(row, kQuantity, kRightTop));
+  }
   // The last item is still to come: no line on the right of its number, its name crossed out.
   SAMPLE_STEP(table->SetCellBorder(kRows, 1, kAllSides & ~kRightSide));
   SAMPLE_STEP(table->SetCellBorder(kRows, kDescription, kAllSides | kFallingDiagonal));

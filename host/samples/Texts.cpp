@@ -258,8 +258,9 @@ void DrawAnchors(SampleDrawing& drawing) {
     AddCross(drawing.View(), position);
     const Properties text = AddText(drawing.View(), position, u"Peg");
     SAMPLE_STEP(text->SetColor(0, 0, 220, 255));
-    if (code > static_cast<int>(QelDrwAnchorType::WithFrame))
+    if (code > static_cast<int>(QelDrwAnchorType::WithFrame)) {
       SAMPLE_STEP(text->SetFrameType(Frame::Rectangle));
+    }
     SAMPLE_STEP(text->SetAnchorPoint(code));
   }
 }

@@ -49,8 +49,9 @@ QelIDftGDT_var AddFrame(const QelIView_var& view, Point position, const std::vec
   SAMPLE_STEP(QelIDftAnnotationFactory_var(view)->CreateDftGDT(
       tip ? kStandardSymbol : kNoLeader, Coordinates(tip.value_or(position)), Coordinates(position),
       leader.Out(), frame.Out()));
-  if (leader && element)
+  if (leader && element) {
     SAMPLE_STEP(QelIDrwLeader_var(leader)->CreatePointAssoc(element.Get(), 0, 0));
+  }
   for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
     const RowTexts& texts = rows[static_cast<std::size_t>(row - 1)];
     if (texts.type) SAMPLE_STEP(frame->SetToleranceType(row, *texts.type));

@@ -92,8 +92,9 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
   }
   void Truncate(int row, int box) override {
     if (!HasRow(row) || box < 0) return;
-    for (int b = Boxes(row) - 1; b >= box; --b)
+    for (int b = Boxes(row) - 1; b >= box; --b) {
       QelIgnoreResult(Attributes().RemoveElement(kStrings, Index(row, b)));
+    }
     QelIgnoreResult(Attributes().SetInteger(kBoxes, std::min(box, Boxes(row)), row));
   }
   int GetType(int row) override { return HasRow(row) ? Attributes().GetInteger(kTypes, row) : 0; }

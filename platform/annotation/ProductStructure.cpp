@@ -120,8 +120,9 @@ class ProductExt : public FeatureExtension,
   }
 
   QelBaseUnknown_var PartNumberParameter() {
-    if (!FindParameter(kPartNumberProperty))
+    if (!FindParameter(kPartNumberProperty)) {
       QelIgnoreResult(SetPropertyValue(kPartNumberProperty, GetPartNumber()));
+    }
     return FindParameter(kPartNumberProperty);
   }
 

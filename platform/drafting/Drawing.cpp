@@ -82,11 +82,13 @@ class SheetLifeCycle : public QelSpecObjectExt {
   void remove(int flag) override {
     const QelISheet_var sheet = this;
     const QelRef<DrawingExt> drawing = QelCast<DrawingExt>(sheet->GetDrawing().Get());
-    if (drawing)
+    if (drawing) {
       drawing->Announce([&](auto& manager) { QelIgnoreResult(manager.OnSheetRemoving(sheet)); });
+    }
     QelSpecObjectExt::remove(flag);
-    if (drawing)
+    if (drawing) {
       drawing->Announce([](auto& manager) { QelIgnoreResult(manager.OnSheetRemoved()); });
+    }
   }
 };
 

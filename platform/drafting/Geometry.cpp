@@ -89,8 +89,9 @@ class DittoExt : public FeatureExtension,
     const QelMathVector2D origin = transformation.GetTranslation();
     QelIgnoreResult(
         Attributes().SetDoubles(kCoordinates, {u.x, u.y, v.x, v.y, origin.x, origin.y}));
-    for (const QelISpecObject_var& leader : Feature()->ListComponents())
+    for (const QelISpecObject_var& leader : Feature()->ListComponents()) {
       QelIgnoreResult(leader->Build());
+    }
     QelDfsVisuEventsToolbox::DispatchModify(this);
   }
 
