@@ -66,8 +66,8 @@ inline bool LaysOutInLines(const QelListPtrQelDrwTextGroup& runs, std::size_t ch
   return outlined && text.CreateFlattenedCopy()->GetGPSize() == primitives;
 }
 
-/// Reads `input`, in UTF-8, lays it out, writes it and reads it again. Gives what went wrong, or
-/// null.
+/// Reads `input`, in UTF-8, lays it out, writes it, reads it again and writes it once more. Gives
+/// what went wrong, or null.
 inline const char* TryRichText(std::string_view input) {
   // Unknown symbols are logged, and rightly so.
   const QelLogRedirection silence([](std::string_view) {});
@@ -79,8 +79,10 @@ inline const char* TryRichText(std::string_view input) {
   if (!LaysOutInLines(runs, choice, false)) return "the lines are inconsistent";
   if (!LaysOutInLines(runs, choice, true)) return "the wrapped lines are inconsistent";
 
-  const QelListPtrQelDrwTextGroup& reread = second.Load(first.Encode());
+  const QelUnicodeString& written = first.Encode();
+  const QelListPtrQelDrwTextGroup& reread = second.Load(written);
   if (!HasConsistentPositions(reread)) return "the end positions do not add up after writing";
   if (PrintedCharacters(reread) != PrintedCharacters(runs)) return "writing changed the characters";
+  if (second.Encode() != written) return "writing again changed the string";
   return nullptr;
 }

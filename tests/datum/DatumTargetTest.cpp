@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "QelDftDatumTargetTextRange.h"
 #include "QelIAnnFactory.h"
 
@@ -162,8 +164,11 @@ TEST_F(DatumTargetTest, SpecifiersComeAndGoAndLeaveBothLines) {
     EXPECT_EQ(ReferenceOf(target), "A1") << specifier;
     EXPECT_EQ(QelUnicodeString(StringOf(target)).GetLengthInChar(), 5 + (specifier != 0));
   }
-  EXPECT_EQ(target->SetSizeSpecifier(5), kQelOk);
-  EXPECT_EQ(StringOf(target), "10\nA1");
+  // A code that names no specifier is refused and changes nothing.
+  for (const int unknown : {5, 3, -1, std::numeric_limits<int>::max()}) {
+    EXPECT_EQ(target->SetSizeSpecifier(unknown), kQelInvalidArg) << unknown;
+    EXPECT_EQ(StringOf(target), "10\nA1") << unknown;
+  }
 
   EXPECT_EQ(target->SetDiameter(2), kQelInvalidArg);
   EXPECT_EQ(target->SetDiameter(1), kQelOk);

@@ -41,7 +41,7 @@ TEST_F(GDTInstanceTest, TheValueOfTheFirstRowIsPublishedWhenItIsANumber) {
   const QelIValue_var value = ValueOf(NewFrame({{10, {L"0.05", L"A"}}}), "GDTValue");
   ASSERT_TRUE(value);
   EXPECT_DOUBLE_EQ(value->AsReal(), 0.00005);
-  for (const wchar_t* text : {L"A", L""}) {
+  for (const wchar_t* text : {L"A", L"", L"nan", L"inf", L"-inf", L"1e400"}) {
     EXPECT_FALSE(ValueOf(NewFrame({{10, {text}}}), "GDTValue")) << text;
   }
   EXPECT_FALSE(ValueOf(NewFrame({{10, {L"0.05"}}}), "Type"));

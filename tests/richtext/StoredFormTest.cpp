@@ -64,10 +64,16 @@ TEST(StoredForm, TheReaderTakesForeignAndDamagedStrings) {
       {R"({{\fonttbl{\f2 SYM1;}}{\field{\*\zqindex-2}{\fldrslt ⌀a□}}})",
        "__<DIAMETER>__SYM1.font|[-2:a]|__<SQUARE>__SYM1.font"},
       {"x\\b abc}", "abc"},
-      {"plain text", ""},
-      {"{{abc}", ""},
-      {"{abc}}", ""},
+      // A group left open closes where the text ends; a brace that closes nothing ends the text.
+      {"plain text", "ain text"},
+      {"{{abc}", "abc"},
+      {R"({{\ql abc})", "abc"},
+      {R"({a{\b b{\field{\*\zqindex2}{\fldrslt 12)", "a|b|[2:12]"},
+      {R"({a{\*\foo b)", "a"},
+      {"{abc}}", "abc"},
+      {"{a}}b", "a"},
       {"{abc}\\", ""},
+      {"{abc\\", ""},
       {R"({\info x})", ""},
       {R"({\fldrslt })", ""},
       {"", ""},
@@ -103,6 +109,21 @@ TEST(StoredForm, TablesAreReadWithGapsAndWithoutRepeatedColours) {
   EXPECT_THAT(SharedHeader().GetListOfHeaderColor(), ElementsAre(0, 0xFF, kRed));
   EXPECT_EQ(Written(runs, Codec::EncodeMode::Header),
             R"({{\fonttbl{\f2 B;}}{\colortbl\red0\green0\blue0;\red255\green0\blue0;}})");
+}
+
+TEST(StoredForm, AHeaderOnlyReadingStopsAfterTheTablesEvenWithAGroupLeftOpen) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({{\fonttbl{\f1 B;}}{\colortbl;}{text)", ""},
+      {R"({{\fonttbl{\f1 B;}}{text)", "text"},
+  };
+  for (const auto& [text, outline] : cases) {
+    const QelUnicodeString stored = text;
+    Runs runs;
+    SharedHeader().Clean();
+    Codec::Parse(&stored, &runs, true);
+    EXPECT_EQ(Outline(runs), outline) << text;
+    EXPECT_THAT(SharedHeader().GetListOfHeaderFont(), ElementsAre("Technical", "B"));
+  }
 }
 
 TEST(StoredForm, ARichTextSurvivesWritingAndReading) {
@@ -142,6 +163,38 @@ TEST(StoredForm, ABreakInsideAForeignFieldResultStaysInside) {
   EXPECT_EQ(runs[2].Integer(LineFeed), 1);
   EXPECT_EQ(runs[2].Integer(Tab), 0);
   EXPECT_EQ(ReadRuns(Written(runs)), runs);
+}
+
+TEST(StoredForm, ABreakInAFieldWithoutAnIndexStaysInsideItsRun) {
+  EXPECT_EQ(Outline(ReadRuns(R"({{\field{\fldrslt a\par b}}})")), "a\nb");
+  for (const char* stored : {
+           R"({{\field{\fldrslt a\par b}}})",
+           R"({{\field{\fldrslt a\tab b}}})",
+           R"({x{\field{\fldrslt {\b a\par\tab b\par}}}y})",
+           // A break taken literally ends no run, neither inside the text nor at its end.
+           "{a\\bin1 \nb}",
+           "{a\\bin1 \t}",
+           R"({{\field{\*\zqindex1}{\fldrslt a\bin1 )"
+           "\n}}})",
+           // What the run of a symbol does not take leaves its line feeds as they were.
+           R"({{\field{\fldrslt \symb <S>\par y\par\tab x}}})",
+           // A break in a name is taken literally too.
+           "{{\\fonttbl{\\f1 A\\bin1 \nB;}}{\\f1 \\symb <A\\bin1 \tB>}}",
+       }) {
+    const Runs runs = ReadRuns(stored);
+    const QelUnicodeString written = Written(runs);
+    EXPECT_EQ(ReadRuns(written), runs) << written.ToUtf8();
+    EXPECT_EQ(Written(ReadRuns(written)), written) << stored;
+  }
+}
+
+TEST(StoredForm, ATextsOwnNameForTheDefaultFontStaysOutOfOtherTexts) {
+  QelDrwTextRunCache named, plain;
+  const Runs& runs = named.Load(R"({{\fonttbl{\f0 Calibri;}}{\f0 a}})");
+  EXPECT_EQ(ValueAt<QelUnicodeString>(runs, Font, 1), "Technical");
+  named.Encode();
+  plain.Load(R"({{\ql\fs3500\f0\cf0 b}})");
+  EXPECT_EQ(plain.Encode(), R"({{\fonttbl{\f1 Technical;}}{\colortbl}{\ql\fs3500\f0\cf0 b}})");
 }
 
 TEST(StoredForm, ColoursThatDifferOnlyInTheLowByteShareAnEntry) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "QelDftKindDescription.h"
 #include "QelDftStyleChoice.h"
 #include "QelDrwTextCommon.h"
 #include "QelDrwTextServices.h"
@@ -152,7 +153,7 @@ QelResult Styler::UpdateAnchorPointStyle(QelIDftStyle& style, std::string_view p
 }
 
 QelResult Styler::GetDefaultAnchorCode(int& code) {
-  code = 0;
+  code = QelDftKindDescription::Of(*this).style.defaultAnchorCode.value_or(0);
   return kQelOk;
 }
 

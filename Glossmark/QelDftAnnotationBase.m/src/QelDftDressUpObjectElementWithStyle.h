@@ -48,7 +48,7 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
                                           DftApplyContext context);
   virtual QelResult UpdateAnchorPointStyle(QelIDftStyle& style, std::string_view prefix,
                                            QelIDrwTextProperties& properties);
-  /// For the platform; no step reads it.
+  /// For the platform; no step reads it. The kind's description gives it, and 0 where it does not.
   virtual QelResult GetDefaultAnchorCode(int& code);
 
   virtual QelResult ApplyBlankingStyle(const QelIDftStyle& style, std::string_view prefix,

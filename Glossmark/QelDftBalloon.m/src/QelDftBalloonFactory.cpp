@@ -15,9 +15,10 @@
 
 namespace {
 
-void ZeroAnchorDeltas(QelISpecAttrAccess& attributes) {
+QelResult ZeroAnchorDeltas(QelISpecAttrAccess& attributes) {
   const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta();
-  for (int i = 1; i <= attributes.GetListSize(key); ++i) attributes.SetDouble(key, 0, i);
+  for (int i = 1; i <= attributes.GetListSize(key); ++i) QEL_TRY(attributes.SetDouble(key, 0, i));
+  return kQelOk;
 }
 
 }  // namespace
@@ -40,16 +41,20 @@ QelResult QelDftBalloonFactory::CreateBalloon(const double anchor[2], const doub
     leader->SetPoint(1, anchor[0], anchor[1]);
   }
   QEL_TRY_OR_FAIL(created->SetBalloonString(string.ToWide().c_str()));
-  feature->Update();
+  QEL_TRY(feature->Update());
   return guard.KeepAs(balloon);
 }
 
 QelResult QelDftBalloonFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  if (const QelIDrwTextProperties_var properties = feature)
-    properties->SetScaleMode(kQelKeepsSheetSize);
-  if (const QelIDftElementWithLeader_var owner = feature) owner->SetStandardBehavior(false);
-  if (const QelISpecAttrAccess_var attributes = feature) ZeroAnchorDeltas(*attributes);
-  QelDftStandardToolbox::ApplyStyle(feature, GetStyleType());
+  if (const QelIDrwTextProperties_var properties = feature) {
+    QEL_TRY(properties->SetScaleMode(kQelKeepsSheetSize));
+  }
+  if (const QelIDftElementWithLeader_var owner = feature) {
+    QEL_TRY(owner->SetStandardBehavior(false));
+  }
+  if (const QelISpecAttrAccess_var attributes = feature) QEL_TRY(ZeroAnchorDeltas(*attributes));
+  // The standard's style adds to the defaults above; a balloon it cannot style keeps them.
+  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, GetStyleType()));
   return kQelOk;
 }
 

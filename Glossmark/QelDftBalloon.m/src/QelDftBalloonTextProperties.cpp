@@ -12,12 +12,14 @@ class QelDftBalloonTextProperties : public QelDftKindTextProperties {
   /// An old balloon has one colour for its text and its frame.
   QelResult AfterColorChange(unsigned red, unsigned green, unsigned blue, unsigned alpha) override {
     int version = 0;
-    GetAnnotationVersion(version);
+    QEL_TRY(GetAnnotationVersion(version));
     return HasSeparateColors(version) ? kQelOk : SetFrameColor(red, green, blue, alpha);
   }
 
   QelResult AfterFrameChange() override {
-    if (const QelIDrwTextModelObservable_var observable = this) observable->NotifyFrameChanged();
+    if (const QelIDrwTextModelObservable_var observable = this) {
+      return observable->NotifyFrameChanged();
+    }
     return kQelOk;
   }
 };

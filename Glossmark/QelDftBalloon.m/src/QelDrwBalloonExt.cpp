@@ -55,7 +55,7 @@ QelResult QelDrwBalloonExt::SetString(const QelUnicodeString& text) {
 
 QelResult QelDrwBalloonExt::SetLinkedParameter(QelBaseUnknown* parameter) {
   if (parameter) QEL_TRY(CheckLinkTarget(parameter, {}));
-  RemoveLink(nullptr);
+  QEL_TRY(RemoveLink(nullptr));
   const QelResult emptied = SetString({}, kReplacedText.start, kReplacedText.end);
   return QelFailed(emptied) || !parameter ? emptied : AddLink(0, parameter, {});
 }
@@ -85,7 +85,8 @@ void QelDrwBalloonExt::ComputeTextBox(Qel2DBoundingBox& box, BoxMode,
   const QelRef<Qel2DRep> rep = visu ? visu->BuildRep() : nullptr;
   if (const auto* bag = QelCast<QelDrwCpxText2DBagRep>(rep.Get())) {
     placement = bag->GetTransformation();
-    bag->GetTextBox(box, /*withFrame=*/true);
+    // A text that cannot be measured has an empty box.
+    if (QelFailed(bag->GetTextBox(box, /*withFrame=*/true))) box = {};
   }
 }
 

@@ -23,7 +23,7 @@ class QelEDftBalloonInstance : public QelEDrwTextInstance {
     const QelIDrwText_var text = this;
     if (!QEL_CHECK_HANDLE(text)) return nullptr;
     QelUnicodeString string;
-    text->GetString(string, kWholeText.start, kWholeText.end);
+    if (QelFailed(text->GetString(string, kWholeText.start, kWholeText.end))) return nullptr;
     return factory->CreateString(name, string);
   }
 

@@ -32,10 +32,10 @@ class QelEDrwBalloonMigrate : public QelDrwSimpleMigrAdapter {
     QEL_REQUIRE_HANDLE(earlier && newAnnotation);
     const QelIDftBalloon_var balloon = newAnnotation;
     QelIUjoParm_var parameter;
-    earlier->GetLinkedParameter(parameter.Out());
-    if (!balloon || !parameter) return kQelFail;
-    balloon->SetLinkedParameter(parameter.Get());
-    return kQelOk;
+    if (QelFailed(earlier->GetLinkedParameter(parameter.Out())) || !balloon || !parameter) {
+      return kQelFail;
+    }
+    return balloon->SetLinkedParameter(parameter.Get());
   }
 
   /// A migrated balloon keeps the version that it was created with.

@@ -18,7 +18,7 @@ class QelEDrwBalloonVisProperties : public QelEDrwTextVisProperties {
     const QelIDrwPrivateText_var text = this;
     QEL_REQUIRE_HANDLE(text);
     int version = 0;
-    text->GetVersion(version);
+    QEL_TRY(text->GetVersion(version));
     if (HasSeparateColors(version)) {
       return QelEDrwTextVisProperties::SetPropertiesAtt(values, type, geometry, sub);
     }
@@ -28,17 +28,19 @@ class QelEDrwBalloonVisProperties : public QelEDrwTextVisProperties {
     };
     const bool isPaint = type == QelVisPropertyType::Color || type == QelVisPropertyType::Opacity;
     if (geometry == QelVisGeometry::Fill && isPaint) return store(QelVisSubElement::FrameFill);
-    if (QelIncludes(type, QelVisPropertyType::Color) && values.color) ColorRuns(*values.color);
-    store(QelVisSubElement::Whole);
+    if (QelIncludes(type, QelVisPropertyType::Color) && values.color) {
+      QEL_TRY(ColorRuns(*values.color));
+    }
+    QEL_TRY(store(QelVisSubElement::Whole));
     return store(QelVisSubElement::FrameLines);
   }
 
  private:
-  void ColorRuns(QelColor color) {
+  QelResult ColorRuns(QelColor color) {
     const QelIDrwText_var text = this;
-    if (text)
-      text->SetTextProperty(QelDrwTextProperty::Color, kWholeText.start, kWholeText.end,
-                            PackedColorOf(color));
+    if (!text) return kQelOk;
+    return text->SetTextProperty(QelDrwTextProperty::Color, kWholeText.start, kWholeText.end,
+                                 PackedColorOf(color));
   }
 };
 

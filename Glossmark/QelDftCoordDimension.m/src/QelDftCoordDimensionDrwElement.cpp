@@ -15,7 +15,7 @@ class QelDftCoordDimensionDrwElement : public QelDrwExtIAnnotationComponentDrwEl
     const QelIDrwDimFormat_var format = this;
     QEL_REQUIRE_HANDLE(format);
     QelUnicodeString name;
-    if (format->GetFormatName(name) != kQelOk) return kQelOk;
+    if (QelFailed(format->GetFormatName(name))) return kQelOk;
 
     const QelIDrwPrivateText_var text = this;
     QEL_REQUIRE_HANDLE(text);
@@ -24,7 +24,7 @@ class QelDftCoordDimensionDrwElement : public QelDrwExtIAnnotationComponentDrwEl
     const QelIContainer_var container = feature->GetFeatContainer();
     QEL_REQUIRE_HANDLE(container);
     int version = 0;
-    text->GetVersion(version);
+    QEL_TRY(text->GetVersion(version));
     QelIAnnNumericalDescription_var description;
     const QelResult found = getAnnNumericalDecription(
         container, name, {QelCoordDimensionConfiguration(version), 0, 0}, description);

@@ -33,9 +33,10 @@ struct InitialValues {
 InitialValues ValuesFor(const QelBaseUnknown_var& element, const QelIView_var& view,
                         const double* point, bool inSpace) {
   if (const QelI2DAssocSelection_var selection = element) {
-    QelAnnSelection(view, selection->Get3DElement(), nullptr, {}, /*mode=*/2,
-                    QelAnnConfiguration::Predefined)
-        .Compute2DDataFor3DSelection();
+    // The selection only prepares what the build reads: the build tells whether it could.
+    QelIgnoreResult(QelAnnSelection(view, selection->Get3DElement(), nullptr, {}, /*mode=*/2,
+                                    QelAnnConfiguration::Predefined)
+                        .Compute2DDataFor3DSelection());
     return {.inSpace = inSpace};
   }
   if (QelAnswers<QelIDrawItem>(element) || QelAnswers<QelIDrwMarkupable>(element)) {
@@ -68,33 +69,34 @@ QelResult QelDftCoordDimensionFactory::CreateCoordDimension(QelBaseUnknown* elem
   const QelISpecAttrAccess_var attributes = feature;
   const QelIDrwText_var text = feature;
   QEL_REQUIRE_HANDLE(attributes && text);
-  text->SetTextParameter(QelDrwTextParameter::Version,
-                         QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+  QEL_TRY(text->SetTextParameter(QelDrwTextParameter::Version,
+                                 QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
 
   const QelAttrKey valueList = QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentValueList();
   QEL_REQUIRE_POINTER(valueList);
   // The number of values makes the kind of the dimension for good.
-  attributes->SetDoubles(valueList, values.inSpace ? QelRawColldouble{values.x, values.y, values.z}
-                                                   : QelRawColldouble{values.x, values.y});
+  QEL_TRY(attributes->SetDoubles(valueList, values.inSpace
+                                                ? QelRawColldouble{values.x, values.y, values.z}
+                                                : QelRawColldouble{values.x, values.y}));
 
   const QelIDftAnnotation_var annotation = feature;
   QEL_REQUIRE_HANDLE(annotation);
-  annotation->SetPosition(position);
+  QEL_TRY(annotation->SetPosition(position));
 
   const QelIDrwEltWithLeader_var owner = feature;
   if (const QelIDrwLeader_var leader = owner ? owner->GetLeader(1) : nullptr) {
     leader->SetPoint(1, point[0], point[1]);
-    if (!QelAnswers<QelIView>(element)) leader->CreatePointAssoc(element, 0, 0);
+    if (!QelAnswers<QelIView>(element)) QEL_TRY(leader->CreatePointAssoc(element, 0, 0));
   }
 
   const QelIContainer_var container = feature->GetFeatContainer();
   QEL_REQUIRE_HANDLE(container);
   const QelIDrwAnnFrame_var frame = QelTextFactory::CreateFrame(container);
   QEL_REQUIRE_HANDLE(frame);
-  frame->SetFrameType(QelDrwFrameType::Rectangle);
+  QEL_TRY(frame->SetFrameType(QelDrwFrameType::Rectangle));
   text->SetGlobalFrame(frame);
 
-  feature->Update();
+  QEL_TRY(feature->Update());
   QEL_REQUIRE(QelSucceeded(guard.KeepAs(dimension)));
   return kQelOk;
 }

@@ -70,10 +70,10 @@ QelResult QelDftCoordDimensionFeat::Build() {
   QEL_TRY(FindLeader(leader));
   int kind = 0;
   double x = 0, y = 0, z = 0;
-  dimension->GetCoordinates(kind, x, y, z);
+  QEL_TRY(dimension->GetCoordinates(kind, x, y, z));
   constexpr int kPointInSpace = 1;
   if (kind == 0) {
-    ReadPointOfDrawing(leader, view);
+    QEL_TRY(ReadPointOfDrawing(leader, view));
   } else if (kind == kPointInSpace) {
     QEL_TRY(leader.connector ? ReadVertex(leader) : ReadLocalPoint(leader));
   }
@@ -96,11 +96,11 @@ QelResult QelDftCoordDimensionFeat::FindLeader(Leader& leader) {
     QEL_REQUIRE_HANDLE(spatialOwner);
     const QelIAnn3DLeader_var spatial = spatialOwner->Get3DLeader(1);
     QEL_REQUIRE_HANDLE(spatial);
-    spatial->GetPointAssoc(leader.position);
+    QEL_TRY(spatial->GetPointAssoc(leader.position));
     feature = spatial;
   }
   QEL_REQUIRE_HANDLE(feature);
-  feature->Update();
+  QEL_TRY(feature->Update());
   if (leader.position) leader.element = leader.position->GetElement();
   leader.connector = leader.element;
   return kQelOk;
@@ -108,23 +108,28 @@ QelResult QelDftCoordDimensionFeat::FindLeader(Leader& leader) {
 
 int QelDftCoordDimensionFeat::GetAnnotationVersion() {
   int version = 0;
-  GetTextParameter(QelDrwTextParameter::Version, version);
+  if (QelFailed(GetTextParameter(QelDrwTextParameter::Version, version))) return 0;
   return version;
 }
 
 // The end of the leader in the view. A dimension whose only leader lies in space has no such
 // point, and keeps its values.
-void QelDftCoordDimensionFeat::ReadPointOfDrawing(const Leader& leader, const QelIView_var& view) {
+QelResult QelDftCoordDimensionFeat::ReadPointOfDrawing(const Leader& leader,
+                                                       const QelIView_var& view) {
   const QelList<QelMathPoint2D> points =
       leader.planar ? leader.planar->GetPoints() : QelList<QelMathPoint2D>();
-  if (!QEL_CHECK_MSG(!points.IsEmpty(), "problem in coordinate dimension")) return;
+  if (!QEL_CHECK_MSG(!points.IsEmpty(), "problem in coordinate dimension")) return kQelOk;
   QelMathPoint2D end = points[1];
   if (leader.connector &&
       QelCntrUtilities::GetCntrType(leader.connector) == QelCntrType::Generated &&
       GetAnnotationVersion() >= kFirstVersionInUnbrokenView) {
-    QelAnnViewContAccessTool::ComputeCoordsInUnbreakView(view, QelMathPoint2D(end), end);
+    // A point that cannot be taken out of the broken view keeps its place in the view.
+    if (QelFailed(
+            QelAnnViewContAccessTool::ComputeCoordsInUnbreakView(view, QelMathPoint2D(end), end))) {
+      end = points[1];
+    }
   }
-  SetValues(end.x, end.y, 0);
+  return SetValues(end.x, end.y, 0);
 }
 
 // A point that the element places in the model from its own coordinates.
@@ -141,7 +146,7 @@ QelResult QelDftCoordDimensionFeat::ReadLocalPoint(const Leader& leader) {
   if (QelSucceeded(converter->ConvertTo3D(
           local(QelKeySetDraftCatalog::GetKeyDrwAssociativePositionXLocal()),
           local(QelKeySetDraftCatalog::GetKeyDrwAssociativePositionYLocal()), depth, point))) {
-    SetValues(point.x, point.y, point.z);
+    return SetValues(point.x, point.y, point.z);
   }
   return kQelOk;
 }
@@ -169,7 +174,7 @@ QelResult QelDftCoordDimensionFeat::ReadVertex(const Leader& leader) {
     point = context->Apply(point);
   }
   point = TransformationToView(view, GetAnnotationVersion()).Apply(point);
-  if (stored) SetValues(point.x, point.y, point.z);
+  if (stored) return SetValues(point.x, point.y, point.z);
   return kQelOk;
 }
 

@@ -36,7 +36,7 @@ class GLOSSMARK_API QelDftCoordDimensionFeat : public QelDrwCoordDimensionExt,
 
   int GetAnnotationVersion();
   QelResult FindLeader(Leader& leader);
-  void ReadPointOfDrawing(const Leader& leader, const QelHandle<QelIView>& view);
+  QelResult ReadPointOfDrawing(const Leader& leader, const QelHandle<QelIView>& view);
   QelResult ReadLocalPoint(const Leader& leader);
   QelResult ReadVertex(const Leader& leader);
 };

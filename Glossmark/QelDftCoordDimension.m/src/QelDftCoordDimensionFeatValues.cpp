@@ -35,7 +35,7 @@ QelResult QelDftCoordDimensionFeat::SetValues(double x, double y, double z) {
   const int size = attributes->GetListSize(ValueListKey());
   for (int position = 1; position <= size; ++position) {
     if (attributes->GetDouble(ValueListKey(), position) == values[position - 1]) continue;
-    attributes->SetDouble(ValueListKey(), values[position - 1], position);
+    QEL_TRY(attributes->SetDouble(ValueListKey(), values[position - 1], position));
   }
   return kQelOk;
 }
@@ -65,13 +65,14 @@ QelResult QelDftCoordDimensionFeat::FormatValues(std::span<const double> values,
   const QelIDrwDimFormat_var format = this;
   QEL_REQUIRE_HANDLE(format);
   QelUnicodeString name;
-  if (format->GetFormatName(name) != kQelOk) return FormatValuesAsParameters(values, strings);
+  if (QelFailed(format->GetFormatName(name))) return FormatValuesAsParameters(values, strings);
 
   QelIAnnNumericalDescription_var description;
-  getAnnNumericalDecription(GetFeatContainer(), name,
-                            {QelCoordDimensionConfiguration(GetAnnotationVersion()), 0, 0},
-                            description);
-  QEL_REQUIRE_HANDLE(description);
+  QEL_REQUIRE_HANDLE(
+      QelSucceeded(getAnnNumericalDecription(
+          GetFeatContainer(), name, {QelCoordDimensionConfiguration(GetAnnotationVersion()), 0, 0},
+          description)) &&
+      description);
   double precision = 0;
   int factor = 0;
   QEL_REQUIRE(QelSucceeded(format->GetFormatPrecision(precision)) &&
@@ -88,7 +89,7 @@ QelResult QelDftCoordDimensionFeat::FormatValuesAsParameters(std::span<const dou
   const QelIDrwTextProperties_var properties = this;
   QEL_REQUIRE_HANDLE(properties);
   QelDrwUnitDisplayMode mode = QelDrwUnitDisplayMode::Hidden;
-  properties->GetUnitDisplayMode(mode);
+  QEL_TRY(properties->GetUnitDisplayMode(mode));
   const bool withUnit = mode == QelDrwUnitDisplayMode::Shown;
 
   // A parameter of no document, which goes with this call.
@@ -105,7 +106,7 @@ QelResult QelDftCoordDimensionFeat::FormatValuesAsParameters(std::span<const dou
                              ? QelIParmAsStored::Rendering::Alternative
                              : QelIParmAsStored::Rendering::Ordinary;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    parameter->SetValueStored(values[i]);
+    QEL_TRY(parameter->SetValueStored(values[i]));
     strings[i] += parameter->Render(rendering, withUnit);
   }
   return kQelOk;

@@ -62,7 +62,7 @@ QelIDrwSubText_var QelDrwCoordDimensionExt::GetSubText(int index) {
   if (!QEL_CHECK_HANDLE(attributes && text)) return nullptr;
 
   QelUnicodeString string;
-  text->GetString(string, kWholeText.start, kWholeText.end);
+  if (QelFailed(text->GetString(string, kWholeText.start, kWholeText.end))) return nullptr;
   const int length = string.GetLengthInChar();
   int breaks[kSubTextCount];
   for (int line = 0, from = 0; line < kSubTextCount; ++line) {

@@ -58,7 +58,7 @@ class QelEDftCoordDimensionTextProperties : public QelAnnTextPropertiesBaseAdapt
     const QelIDrwDimFormat_var format = this;
     QEL_REQUIRE_HANDLE(format);
     QelUnicodeString name;
-    named = format->GetFormatName(name) == kQelOk;
+    named = QelSucceeded(format->GetFormatName(name));
     return kQelOk;
   }
 };

@@ -29,9 +29,9 @@ class QelEDrwCoordDimMigrate : public QelDrwSimpleMigrAdapter {
     const QelIDrwCoordDimension_var earlier = this;
     QEL_REQUIRE_HANDLE(earlier);
     int type = kPointInSpace;
-    earlier->GetType(type);
+    QEL_TRY(earlier->GetType(type));
     double point[3] = {};
-    earlier->GetCoordinates(point[0], point[1], point[2]);
+    QEL_TRY(earlier->GetCoordinates(point[0], point[1], point[2]));
 
     const QelIView_var view = factory;
     const double position[] = {x, y};
@@ -41,8 +41,7 @@ class QelEDrwCoordDimMigrate : public QelDrwSimpleMigrAdapter {
     newAnnotation = dimension;
     QEL_REQUIRE_HANDLE(newAnnotation);
     QEL_TRY(CopyFormat(newAnnotation));
-    newAnnotation->Update();
-    return kQelOk;
+    return newAnnotation->Update();
   }
 
  private:
@@ -51,7 +50,7 @@ class QelEDrwCoordDimMigrate : public QelDrwSimpleMigrAdapter {
     const QelIDrwDimFormat_var earlier = this;
     QEL_REQUIRE_HANDLE(earlier);
     QelUnicodeString name;
-    if (earlier->GetFormatName(name) != kQelOk) return kQelOk;
+    if (QelFailed(earlier->GetFormatName(name))) return kQelOk;
     double precision = 0;
     int factor = 0;
     QEL_REQUIRE(QelSucceeded(earlier->GetFormatPrecision(precision)));

@@ -30,7 +30,7 @@ class QelDftDatumTargetElementWithStyle : public QelDftTextKindElementWithStyle 
     const int version = style.GetVersion();
     if (version < kFirstVersionWithSpecifier) {
       if (style.GetString("Diameter")) {
-        target->SetSizeSpecifier(style.Reads("Diameter", u"Yes") ? kDiameter : kNone);
+        QEL_TRY(target->SetSizeSpecifier(style.Reads("Diameter", u"Yes") ? kDiameter : kNone));
       }
       return kQelOk;
     }
@@ -38,10 +38,10 @@ class QelDftDatumTargetElementWithStyle : public QelDftTextKindElementWithStyle 
       const Specifier specifier = style.Reads("SizeSpecifier", u"Diameter") ? kDiameter
                                   : style.Reads("SizeSpecifier", u"Square") ? kSquare
                                                                             : kNone;
-      target->SetSizeSpecifier(specifier);
+      QEL_TRY(target->SetSizeSpecifier(specifier));
     }
     if (version >= kFirstVersionWithMovable && style.GetString("Movable")) {
-      target->SetMovable(style.Reads("Movable", u"Yes"));
+      QEL_TRY(target->SetMovable(style.Reads("Movable", u"Yes")));
     }
     return kQelOk;
   }

@@ -159,7 +159,7 @@ inline constexpr QelDftKindDescription kDatumFeatureKind{
     .isolateType = QelDrwAnnotationType::DatumFeature,
     .leaderAnchorCount = {},
     .style = {.type = kDatumFeatureFacts.styleFamily,
-              .defaultAnchorCode = {},
+              .defaultAnchorCode = kQelDatumAnchorCode,
               .paths = kDatumStylePaths},
     .text = {},
 };
@@ -170,7 +170,7 @@ inline constexpr QelDftKindDescription kDatumTargetKind{
     .isolateType = QelDrwAnnotationType::DatumTarget,
     .leaderAnchorCount = {},
     .style = {.type = kDatumTargetFacts.styleFamily,
-              .defaultAnchorCode = {},
+              .defaultAnchorCode = kQelDatumAnchorCode,
               .paths = kDatumStylePaths},
     .text = {},
 };

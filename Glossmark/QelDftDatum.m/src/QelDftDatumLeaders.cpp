@@ -88,12 +88,13 @@ class QelEDftDatumTargetAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAda
     QEL_TRY(ReadMovable(movable));
     if (!movable) return kQelClassValue;
     double delta = 0;
-    if (GetAnchorLeaderDelta(index, delta) != kQelOk) {
+    if (QelFailed(GetAnchorLeaderDelta(index, delta))) {
       anchor = QelMake<QelAnnLeaderAnchor>(0.0, Mode::WithoutViewScale, kNoDirection);
       return kQelOk;
     }
+    // A mode that cannot be read is the one with the view scale.
     Mode mode = Mode::WithViewScale;
-    GetDeltaValueMode(index, mode);
+    if (QelFailed(GetDeltaValueMode(index, mode))) mode = Mode::WithViewScale;
     const std::vector<QelMathDirection2D> directions =
         MovableTargetDirections(kMovableTargetAnchorCount);
     const bool known = index >= 1 && index <= std::ssize(directions);
@@ -114,14 +115,15 @@ class QelEDftDatumTargetAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAda
       anchors.Append(only);
       return kQelClassValue;
     }
+    // Anchors without a stored delta have none.
     QelRawColldouble deltas;
-    GetAnchorLeaderDeltaList(deltas);
+    if (QelFailed(GetAnchorLeaderDeltaList(deltas))) deltas = {};
     int count = 0;
     QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
     const std::vector<QelMathDirection2D> directions = MovableTargetDirections(count);
     for (int index = 1; index <= std::ssize(directions); ++index) {
       Mode mode = Mode::WithViewScale;
-      GetDeltaValueMode(index, mode);
+      if (QelFailed(GetDeltaValueMode(index, mode))) mode = Mode::WithViewScale;
       const double delta = deltas.HasPosition(index) ? deltas[index] : 0.0;
       const QelBaseUnknown_var entry = LeadAnchCastToQelBaseUnknown_var(
           delta, mode, directions[static_cast<std::size_t>(index) - 1]);
@@ -146,8 +148,7 @@ class QelEDftDatumTargetAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAda
   QelResult ReadMovable(bool& movable) {
     const QelIDftDatumTarget_var target = this;
     QEL_REQUIRE(target);
-    target->GetMovable(movable);
-    return kQelOk;
+    return target->GetMovable(movable);
   }
 };
 

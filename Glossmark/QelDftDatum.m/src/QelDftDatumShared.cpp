@@ -20,7 +20,7 @@ class QelDftDatumMove : public QelDrwAnnotation {
   QelResult EquivMove(const QelMathTransformation2D& transformation) override {
     if (const QelIDrwTextProperties_var properties = this) {
       int scaled = 0;
-      if (properties->GetScaleMode(scaled) == kQelNotUniform) properties->SetScaleMode(1);
+      if (properties->GetScaleMode(scaled) == kQelNotUniform) QEL_TRY(properties->SetScaleMode(1));
     }
     return QelDrwAnnotation::EquivMove(transformation);
   }

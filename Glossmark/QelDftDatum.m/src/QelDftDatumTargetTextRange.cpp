@@ -64,7 +64,9 @@ QelResult QelDftDatumTargetTextRange::SetString(const QelUnicodeString& text) {
 
   Runs& rebuilt = InitListOfGroup(RunsMode::Emptied);
   QelDrwParserGroup::SetString(&rebuilt, kTextEnd.start, kTextEnd.end, composed);
-  if (specifierLength) QelDrwParserGroup::SetSymbol(&rebuilt, specifier, standard.Get(), 1, 0);
+  if (specifierLength) {
+    QEL_TRY(QelDrwParserGroup::SetSymbol(&rebuilt, specifier, standard.Get(), 1, 0));
+  }
 
   if (line_ == kSizeLine) {
     start_ = 1 + specifierLength;

@@ -44,12 +44,12 @@ QelResult QelDrwDatumFeatureExt::CheckString(const QelUnicodeString& text, int s
 QelResult QelDrwDatumFeatureExt::SetLeaderNonStandard(bool nonStandard) {
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
-  attributes->SetBoolean(QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentLeaderStd(),
-                         !nonStandard);
+  QEL_TRY(attributes->SetBoolean(QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentLeaderStd(),
+                                 !nonStandard));
   if (const QelIAnnLeadersAnchor_var anchors = this) {
     const auto anchor = QelMake<QelAnnLeaderAnchor>(
         0.0, QelAnnLeaderAnchor::DeltaValueModeName::WithoutViewScale, QelMathDirection2D(0, 0));
-    anchors->SetLeaderAnchor(kAllLeaders, anchor.Get());
+    QEL_TRY(anchors->SetLeaderAnchor(kAllLeaders, anchor.Get()));
   }
   if (!nonStandard) {
     for (int index = 1; index <= GetNbLeader(); ++index) {

@@ -189,7 +189,7 @@ class QelEDftDatumTarget : public virtual QelIDftDatumTarget {
     if (old == wanted) return kQelOk;
     QEL_TRY_OR_FAIL(attributes->SetInteger(MovableKey(), wanted));
 
-    ResetAnchorDeltas(*attributes, old == kMovable ? kMovableAnchors : kFixedAnchors);
+    QEL_TRY(ResetAnchorDeltas(*attributes, old == kMovable ? kMovableAnchors : kFixedAnchors));
     for (int index = 1; index <= leaders->GetNbLeader(); ++index) {
       const QelIDrwLeader_var leader = leaders->GetLeader(index);
       if (leader && leader->GetAnchorPoint() != 0) leader->SetAnchorPoint(0);
@@ -211,8 +211,7 @@ class QelEDftDatumTarget : public virtual QelIDftDatumTarget {
 
   bool IsMovable() override {
     bool movable = false;
-    GetMovable(movable);
-    return movable;
+    return QelSucceeded(GetMovable(movable)) && movable;
   }
 
   /// The symbol of the text's first character, whatever the user has selected.
@@ -234,17 +233,22 @@ class QelEDftDatumTarget : public virtual QelIDftDatumTarget {
     const QelIDrwText_var text = this;
     QEL_REQUIRE_HANDLE(subString);
     QEL_REQUIRE_HANDLE(text);
+    if (specifier != kNoSpecifier && specifier != kDiameter && specifier != kSquare) {
+      return kQelInvalidArg;
+    }
+    // A deleted target takes no write, not even one that changes nothing.
+    if (IsNull()) return kQelFail;
     int current = kNoSpecifier;
     QEL_TRY(GetSizeSpecifier(&current));
     if (specifier == current) return kQelOk;
-    if (specifier != kNoSpecifier && specifier != kDiameter && specifier != kSquare) return kQelOk;
 
     if (current != kNoSpecifier) QEL_TRY(text->SetString({}, 1, 1));
     if (specifier == kNoSpecifier) return kQelOk;
-    subString->SetSubString(0, 0, QelDrwSubStringMode::Offsets);
+    QEL_TRY(subString->SetSubString(0, 0, QelDrwSubStringMode::Offsets));
     const QelResult inserted = subString->SetSymbol(QelUnicodeString(kSpecifierSymbols[specifier]));
-    subString->ResetSubString();
-    return QelFailed(inserted) ? inserted : kQelOk;
+    // The sub-string is let go of whatever the insertion gave.
+    const QelResult reset = subString->ResetSubString();
+    return QelFailed(inserted) ? inserted : QelFailed(reset) ? reset : kQelOk;
   }
 
   QelResult GetTextRangeIds(int& count, int** ids) override {
@@ -318,12 +322,12 @@ class QelEDftDatumTarget : public virtual QelIDftDatumTarget {
   }
 
   /// A target that was movable had two anchors; a fixed one, one.
-  static void ResetAnchorDeltas(QelISpecAttrAccess& attributes, int count) {
+  static QelResult ResetAnchorDeltas(QelISpecAttrAccess& attributes, int count) {
     const QelAttrKey key = Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta();
     QelRawColldouble deltas = attributes.GetDoubles(key);
     if (deltas.Size() < count) deltas.Items().resize(static_cast<std::size_t>(count), 0.0);
     for (int entry = 1; entry <= count; ++entry) deltas[entry] = 0.0;
-    attributes.SetDoubles(key, std::move(deltas));
+    return attributes.SetDoubles(key, std::move(deltas));
   }
 };
 

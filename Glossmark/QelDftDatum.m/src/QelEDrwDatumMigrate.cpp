@@ -55,7 +55,7 @@ class QelDrwDatumMigrate : public QelDrwSimpleMigrAdapter {
     const QelISpecAttrAccess_var attributes = newAnnotation;
     QEL_REQUIRE_HANDLE(attributes);
     if (const QelAttrKey key = Keys::GetKeyDrwTextTextGlobalParameter2()) {
-      attributes->SetInteger(key, kVersionField.With(attributes->GetInteger(key), version));
+      return attributes->SetInteger(key, kVersionField.With(attributes->GetInteger(key), version));
     }
     return kQelOk;
   }
@@ -133,9 +133,10 @@ class QelEDrwDatumTargetMigrate : public QelDrwDatumMigrate {
     QEL_REQUIRE_HANDLE(earlier && current);
     QelUnicodeString size, reference;
     int diameter = 0;
-    earlier->GetSize(size);
-    earlier->GetReference(reference);
-    earlier->GetDiameter(diameter);
+    // A text that cannot be read is copied empty, and the target is then not sized as a diameter.
+    if (QelFailed(earlier->GetSize(size))) size = {};
+    if (QelFailed(earlier->GetReference(reference))) reference = {};
+    if (QelFailed(earlier->GetDiameter(diameter))) diameter = 0;
     const auto specifier = diameter == 1 && !size.IsEmpty() ? QelDftSizeSpecifier::Diameter
                                                             : QelDftSizeSpecifier::None;
     const bool sized = QelSucceeded(current->SetTargetSize(size));

@@ -2,20 +2,23 @@
 
 #include "QelDftKindDescription.h"
 
+#include "platform/annotation/QelDrwTextTypes.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
 /// An editor lets a leader's symbol apply to either zone.
 inline constexpr int kEdgeIndicatorZones[] = {0, 1};
 
 /// What an edge indicator only answers: no frame, no isolation type of its own, one leader anchor,
-/// and its style.
+/// and its style, which anchors on the symbol by default.
 inline constexpr QelDftKindDescription kEdgeIndicatorKind{
     .frame = {},
     .applicationZones = true,
     .applicationZoneList = kEdgeIndicatorZones,
     .isolateType = {},
     .leaderAnchorCount = 1,
-    .style = {.type = "IndicatorEdge", .defaultAnchorCode = {}, .paths = {}},
+    .style = {.type = "IndicatorEdge",
+              .defaultAnchorCode = static_cast<int>(QelDrwAnchorType::Symbol),
+              .paths = {}},
     .text = {},
 };
 

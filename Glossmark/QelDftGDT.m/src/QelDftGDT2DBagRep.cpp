@@ -78,7 +78,7 @@ QelIDftTextRange_var GetRange(QelIDftGDT& frame, int row, int box) {
 
 int LengthOf(const QelIDftTextRange_var& range) {
   int length = 0;
-  if (range) range->GetLength(&length);
+  if (range) QelIgnoreResult(range->GetLength(&length));
   return length;
 }
 
@@ -136,7 +136,7 @@ std::optional<float> TextHeightOf(QelIDftGDT& frame) {
 bool IsBold(QelIDftGDT& frame) {
   const QelIDrwTextProperties_var properties = &frame;
   QelBoolean bold = false;
-  if (properties) properties->GetBold(bold);
+  if (properties) QelIgnoreResult(properties->GetBold(bold));
   return bold;
 }
 
@@ -152,9 +152,9 @@ QelTextStyle GlyphStyle(const QelFont* font, float height, int creationMode, boo
 
 QelDftGDT2DBagRep::QelDftGDT2DBagRep()
     : lines_(QelMake<Qel2DCustomRep>()), symbols_(QelMake<Qel2DCustomRep>()) {
-  AddChild(QelMake<Qel2DCustomRep>());
-  AddChild(lines_);
-  AddChild(symbols_);
+  QelIgnoreResult(AddChild(QelMake<Qel2DCustomRep>()));
+  QelIgnoreResult(AddChild(lines_));
+  QelIgnoreResult(AddChild(symbols_));
 }
 
 QelResult QelDftGDT2DBagRep::BuildFrame(QelIDftGDT* frame, const QelIDftAnnDataFromStd* standard,
@@ -230,7 +230,7 @@ QelDftGDT2DBagRep::Texts QelDftGDT2DBagRep::Measure(QelIDftGDT& frame,
       layoutRow.symbolWidth = Qel2DGeometricTextGP({}, symbol.glyphs, style).GetBox().Width();
     }
     int last = -1;
-    QelDftGDTAttributes::GetLastBox(frame, row, last);
+    QelIgnoreResult(QelDftGDTAttributes::GetLastBox(frame, row, last));
     auto& reps = texts.boxes.emplace_back();
     for (int box = 0; box <= last; ++box) {
       QelRef<QelDrwComplexTextRep> rep = measure(GetRange(frame, row, box), true);
@@ -269,7 +269,7 @@ void QelDftGDT2DBagRep::PlaceTexts(const Texts& texts) {
                             const std::optional<QelMathPoint2D>& at) {
     if (!rep || !at) return;
     rep->SetPosition(*at);
-    AddChild(rep);
+    QelIgnoreResult(AddChild(rep));
   };
   place(texts.upper, geometry_.upperText);
   for (std::size_t row = 0; row < texts.boxes.size(); ++row) {
@@ -303,7 +303,7 @@ void QelDftGDT2DBagRep::AddIndicatorSet(QelIDftGDT& frame, const QelIDftAnnDataF
   QelDftGDTIndicatorSetResult set =
       QelDftGDTBuildIndicatorSet(frame, rows, geometry_.rowHeight / 2, standard, visuData);
   if (!set.rep) return;
-  AddChild(set.rep);
+  QelIgnoreResult(AddChild(set.rep));
   if (QEL_CHECK(set.outline.size() == rows.size())) {
     std::ranges::copy(set.outline, contour_.begin() + static_cast<std::ptrdiff_t>(first));
   }
@@ -432,7 +432,7 @@ void QelDftGDT2DBagRep::AddBlanking(QelDrwBlankingDisplay mode, float margin) {
       mode == QelDrwBlankingDisplay::None ? QelFillMode::PickOnly : QelFillMode::Mask;
   QelList<QelMathPoint2D> points;
   std::vector<int> corners;
-  GetContour(points, corners);
+  QelIgnoreResult(GetContour(points, corners));
   if (points.Size() <= 2) return;
   QelGraphicAttributeSet attributes = QelDftVisuToolbox::AttributesOf(
       mode == QelDrwBlankingDisplay::OverGeometry ? QelDftVisuObjectType::MaskOverGeometry

@@ -17,6 +17,10 @@ struct QelDftGDTAttributes {
   static QelAttrKey Strings() { return QelKeySetDraftCatalog::GetKeyDftGDTStringList(); }
   static QelAttrKey IndicatorRows() { return QelKeySetDraftCatalog::GetKeyDftGDTIndicatorRows(); }
 
+  /// The tolerance codes of a row, from none (0) to total runout.
+  static constexpr int kLastToleranceType = 14;
+  static bool IsToleranceType(int type) { return type >= 0 && type <= kLastToleranceType; }
+
   /// The boxes of row r (from 1) that can hold a string: as the list holds one string for each box
   /// of every row, a stored number below 0 or beyond its size is damaged, and counts as 0 or its
   /// size. What is drawn or copied of a row stops there.

@@ -10,13 +10,14 @@ class QelDftGDTDefault : public QelDftKindDefault {
  protected:
   void ResetLeaderAssociativity(QelISpecObject* copy) override {
     if (const QelIDftGDT_var frame = copy) {
+      // The reset answers nothing: a row that cannot be reset keeps what it has.
       int rows = 0;
-      frame->GetNbRows(&rows);
-      if (rows > 0) frame->TruncateRow(1, 1);
+      if (QelFailed(frame->GetNbRows(&rows))) rows = 0;
+      if (rows > 0) QelIgnoreResult(frame->TruncateRow(1, 1));
       // A row left with neither symbol nor boxes disappears.
       for (int row = rows; row >= 2; --row) {
-        frame->TruncateRow(row, 0);
-        frame->SetToleranceType(row, 0);
+        QelIgnoreResult(frame->TruncateRow(row, 0));
+        QelIgnoreResult(frame->SetToleranceType(row, 0));
       }
     }
     QelDftKindDefault::ResetLeaderAssociativity(copy);

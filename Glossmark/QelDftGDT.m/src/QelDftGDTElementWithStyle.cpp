@@ -56,7 +56,7 @@ constexpr int kLastStandardAnchor = 3;
 void SetText(const QelIDftGDT_var& frame, int row, int box, const QelUnicodeString& text) {
   QelIDftTextRange_var range;
   if (QelSucceeded(frame->GetTextRange(row, box, range.Out())) && range) {
-    range->SetString(text.ToWide().c_str());
+    QelIgnoreResult(range->SetString(text.ToWide().c_str()));
   }
 }
 
@@ -70,44 +70,48 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
  public:
   QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) override {
     if (!style) return kQelFail;
-    ApplyOwnKeys(*style, "", mode, context);
+    // Each group applies what it can: the results of the steps are not looked at.
+    QelIgnoreResult(ApplyOwnKeys(*style, "", mode, context));
     if (const QelIDrwTextProperties_var properties = this) {
-      SetFontProperties(*style, kFont, *properties);
-      ApplyAnchorPointStyle(*style, kText, *properties, mode, context);
-      ApplyBlankingStyle(*style, kText, *properties, mode, context);
-      properties->SetScaleMode(ReadChoice(*style, {kText, "ApplyScale"}, kScaleModes));
-      properties->SetMirroring(ReadChoice(*style, {kText, "Mirroring"}, kMirrorings));
+      QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
+      QelIgnoreResult(ApplyAnchorPointStyle(*style, kText, *properties, mode, context));
+      QelIgnoreResult(ApplyBlankingStyle(*style, kText, *properties, mode, context));
+      QelIgnoreResult(
+          properties->SetScaleMode(ReadChoice(*style, {kText, "ApplyScale"}, kScaleModes)));
+      QelIgnoreResult(
+          properties->SetMirroring(ReadChoice(*style, {kText, "Mirroring"}, kMirrorings)));
     }
     if (const QelIDrwAnnotationComponent_var component = this) {
-      ApplyOrientationStyle(*style, kText, *component, mode, context);
+      QelIgnoreResult(ApplyOrientationStyle(*style, kText, *component, mode, context));
     }
     if (const QelIVisProperties_var graphic = this) {
-      SetGraphicProperties(*style, kGraphic, *graphic);
+      QelIgnoreResult(SetGraphicProperties(*style, kGraphic, *graphic));
     }
     if (const QelIDftElementWithLeader_var element = this) {
-      ApplyLeaderStyle(*style, kLeader, *element, mode, context);
+      QelIgnoreResult(ApplyLeaderStyle(*style, kLeader, *element, mode, context));
     }
     return kQelOk;
   }
 
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
-    UpdateOwnKeys(*style, "");
+    // Each group reads back what it can: the results of the steps are not looked at.
+    QelIgnoreResult(UpdateOwnKeys(*style, ""));
     if (const QelIDrwTextProperties_var properties = this) {
-      UpdateFontProperties(*style, kFont, *properties);
-      UpdateAnchorPointStyle(*style, kText, *properties);
-      UpdateBlankingStyle(*style, kText, *properties);
+      QelIgnoreResult(UpdateFontProperties(*style, kFont, *properties));
+      QelIgnoreResult(UpdateAnchorPointStyle(*style, kText, *properties));
+      QelIgnoreResult(UpdateBlankingStyle(*style, kText, *properties));
       WriteChoice(*style, {kText, "ApplyScale"}, kScaleModes,
                   PropertyOr(*properties, &QelIDrwTextProperties::GetScaleMode, 0) == 1 ? 1 : 0);
       UpdateChoice(*style, {kText, "Mirroring"}, kMirrorings, *properties,
                    &QelIDrwTextProperties::GetMirroring);
     }
     if (const QelIDrwAnnotationComponent_var component = this) {
-      UpdateOrientationStyle(*style, kText, *component);
+      QelIgnoreResult(UpdateOrientationStyle(*style, kText, *component));
     }
-    UpdateGraphicStyle(*style, kGraphic);
+    QelIgnoreResult(UpdateGraphicStyle(*style, kGraphic));
     if (const QelIDftElementWithLeader_var element = this) {
-      UpdateLeaderStyle(*style, kLeader, *element);
+      QelIgnoreResult(UpdateLeaderStyle(*style, kLeader, *element));
     }
     return kQelOk;
   }
@@ -121,7 +125,8 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   QelResult ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor) override {
     const QelIDftElementWithLeader_var element = this;
     bool standard = false;
-    if (element) element->GetStandardBehavior(&standard);
+    // A flag that cannot be read is clear, as without the interface.
+    if (element && QelFailed(element->GetStandardBehavior(&standard))) standard = false;
     leaderAnchor = 0;
     if (standard) {
       if (styleValue >= 0 && styleValue <= kLastStandardAnchor) leaderAnchor = styleValue;
@@ -152,13 +157,15 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
                          DftApplyContext context) {
     const QelIDftGDT_var frame = this;
     if (context == DftApplyContext::Modification || !frame) return kQelOk;
-    frame->SetToleranceType(1, static_cast<int>(ReadChoice(style, {prefix, "Type"}, kTypeNames)));
+    // Each key applies what it can; a text that cannot be reached is skipped.
+    QelIgnoreResult(frame->SetToleranceType(
+        1, static_cast<int>(ReadChoice(style, {prefix, "Type"}, kTypeNames))));
     if (const QelUnicodeString* value = style.GetString({prefix, "Value"})) {
       QelIDftTextRange_var range;
       if (QelFailed(frame->GetTextRange(1, 0, range.Out())) || !range) {
-        frame->AddRow(1, range.Out());
+        QelIgnoreResult(frame->AddRow(1, range.Out()));
       }
-      if (range) range->SetString(value->ToWide().c_str());
+      if (range) QelIgnoreResult(range->SetString(value->ToWide().c_str()));
     }
     if (const QelUnicodeString* upper = style.GetString({prefix, "UpperText"})) {
       SetText(frame, 0, 0, *upper);

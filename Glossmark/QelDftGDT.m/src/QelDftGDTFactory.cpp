@@ -43,16 +43,17 @@ void TakeLeadersOfDefault(const QelISpecObject_var& feature, LeaderChoice& choic
   for (int i = leaders->GetNbLeader(); i >= 1; --i) leaders->RemoveLeader(i);
 }
 
-void GiveNewFrameItsLook(const QelISpecObject_var& feature, const QelIDftGDT_var& frame) {
-  frame->SetToleranceType(1, kNewFrameType);
+QelResult GiveNewFrameItsLook(const QelISpecObject_var& feature, const QelIDftGDT_var& frame) {
+  QEL_TRY(frame->SetToleranceType(1, kNewFrameType));
   if (const QelIDrwTextProperties_var properties = feature) {
-    properties->SetCharacterSpacing(kNewFrameCharacterSpacing);
+    QEL_TRY(properties->SetCharacterSpacing(kNewFrameCharacterSpacing));
   }
   if (const QelIVisProperties_var properties = feature) {
     const QelVisPropertiesValues look{
         .color = QelColor{0, 0, 0, 0}, .lineType = kNewFrameLineType, .width = kNewFrameLineWidth};
-    properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
+    QEL_TRY(properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines));
   }
+  return kQelOk;
 }
 
 }  // namespace
@@ -67,8 +68,8 @@ QelResult QelDftGDTFactory::CreateGDT(int symbol, const double point[2], const d
   QelDftCreationGuard guard(feature);
 
   if (const QelIDftGDTModel_var model = feature) {
-    model->SetParameter(QelDftGDTParameter::Version,
-                        QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    QEL_TRY(model->SetParameter(QelDftGDTParameter::Version,
+                                QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
   }
   LeaderChoice choice{.symbol = symbol};
   if (fromDefault) TakeLeadersOfDefault(feature, choice);
@@ -76,15 +77,15 @@ QelResult QelDftGDTFactory::CreateGDT(int symbol, const double point[2], const d
   QelIDftLeader_var added;
   if (symbol >= static_cast<int>(QelSymbolType::Automatic)) {
     if (const QelIDftElementWithLeader_var owner = feature) {
-      owner->AddLeader(choice.anchor, point, added.Out(), QelSymbolType{choice.symbol});
+      QEL_TRY(owner->AddLeader(choice.anchor, point, added.Out(), QelSymbolType{choice.symbol}));
     }
   }
 
   const QelIDftGDT_var created = feature;
   if (!created) return kQelNoInterface;
-  created->SetPosition(position, DftAssociativityMode::Keep);
-  if (!fromDefault) GiveNewFrameItsLook(feature, created);
-  SetInContext(feature);
+  QEL_TRY(created->SetPosition(position, DftAssociativityMode::Keep));
+  if (!fromDefault) QEL_TRY(GiveNewFrameItsLook(feature, created));
+  QEL_TRY(SetInContext(feature));
   // A frame that does not stay takes its leader along, and neither output is filled.
   QEL_TRY(guard.KeepAs(frame));
   *leader = added.Detach();
@@ -92,7 +93,8 @@ QelResult QelDftGDTFactory::CreateGDT(int symbol, const double point[2], const d
 }
 
 QelResult QelDftGDTFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  QelDftStandardToolbox::ApplyStyle(feature, kGDTKind.style.type);
+  // A style that cannot be applied leaves the frame with the look it was made with.
+  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, kGDTKind.style.type));
   return kQelOk;
 }
 

@@ -16,11 +16,12 @@ QelDftGDTIndicatorSetResult QelDftGDTBuildIndicatorSet(QelIDftGDT& frame,
                                                        const QelIDftAnnDataFromStd& standard,
                                                        const QelDrwComplexTextVisuData& visuData) {
   const QelIDrwTextProperties_var properties = &frame;
+  // The runs of the upper text give the captions their look; without them there is no set.
   QelIDftTextRange_var upper;
-  frame.GetTextRange(0, 0, upper.Out());
+  if (QelFailed(frame.GetTextRange(0, 0, upper.Out()))) upper = nullptr;
   const QelIDrwPrivateText_var text = upper;
   QelListPtrQelDrwTextGroup* runs = nullptr;
-  if (text) text->GetListOfGroup(runs);
+  if (text && QelFailed(text->GetListOfGroup(runs))) runs = nullptr;
   if (!QEL_CHECK_HANDLE(properties && runs && !runs->IsEmpty())) return {};
   const QelDrwTextGroup style = (*runs)[1];
 
@@ -41,7 +42,7 @@ QelDftGDTRowIndicators QelDftGDTReadRowIndicators(QelIDftGDT& frame, int row) {
   const QelIAnnIndicatorSet_var set = &frame;
   if (!set) return carried;
   int count = 0;
-  set->GetNbAdjacentIndicators(row, &count);
+  if (QelFailed(set->GetNbAdjacentIndicators(row, &count))) count = 0;
   QelBaseUnknown_var indication;
   const QelResult read = set->GetInlineIndication(row, indication);
   QEL_CHECK_MSG(QelSucceeded(read), "failed to retrieve indication!");

@@ -28,7 +28,7 @@ class QelDftGDTTextProp : public QelDftRangesTextProperties {
 
  public:
   QelResult Refresh(int) override {
-    if (const QelISpecObject_var frame = this) frame->Build();
+    if (const QelISpecObject_var frame = this) return frame->Build();
     return kQelOk;
   }
 
@@ -53,13 +53,14 @@ class QelDftGDTTextProp : public QelDftRangesTextProperties {
     int version = 0;
     const QelIDftGDTModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    model->GetParameter(Parameter::Version, version);
+    QEL_TRY(model->GetParameter(Parameter::Version, version));
     const Sub sub = version >= kFirstVersionWithTextColor ? Sub::Texts : Sub::Whole;
     return ReadColor(sub, red, green, blue, alpha);
   }
   QelResult SetTextColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
     int version = 0;
-    if (const QelIDftGDTModel_var model = this) model->GetParameter(Parameter::Version, version);
+    if (const QelIDftGDTModel_var model = this)
+      QEL_TRY(model->GetParameter(Parameter::Version, version));
     const Sub sub = version >= kFirstVersionWithTextColor ? Sub::Texts : Sub::Whole;
     return WriteColor(sub, red, green, blue);
   }
@@ -142,9 +143,12 @@ class QelDftGDTTextProp : public QelDftRangesTextProperties {
       if (properties && QelSucceeded(write(*properties))) taken = true;
     }
     QelList<QelIDftTextRange_var> captions;
-    QelAnnIndicatorServices::RetrieveTextRanges(frame, captions);
-    for (const QelIDftTextRange_var& caption : captions) {
-      if (const QelIDftTextProperties_var properties = PropertiesOf(caption)) write(*properties);
+    if (QelSucceeded(QelAnnIndicatorServices::RetrieveTextRanges(frame, captions))) {
+      for (const QelIDftTextRange_var& caption : captions) {
+        if (const QelIDftTextProperties_var properties = PropertiesOf(caption)) {
+          QelIgnoreResult(write(*properties));
+        }
+      }
     }
     return QelOkIf(taken);
   }

@@ -20,8 +20,9 @@ inline std::vector<QelIDftTextRange_var> QelDftGDTTextsOf(QelIDftGDT& frame) {
   };
   add(0, 0);
   add(0, 1);
+  // A frame whose rows cannot be counted has only its texts above and below.
   int rows = 0;
-  frame.GetNbRows(&rows);
+  if (QelFailed(frame.GetNbRows(&rows))) rows = 0;
   for (int row = 1; row <= rows; ++row) {
     int last = -1;
     if (QelFailed(QelDftGDTAttributes::GetLastBox(frame, row, last))) continue;

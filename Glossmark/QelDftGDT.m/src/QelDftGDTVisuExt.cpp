@@ -69,7 +69,7 @@ void ReadMirror(QelBaseUnknown* frame, const QelIView_var& view, bool madeUp, in
   if (candidate == QelDftMirror::Undecided && view && (madeUp || QelAnswers<QelI2DDetail>(view))) {
     const QelIDrwTextProperties_var properties = frame;
     auto mirroring = QelDrwMirroringDefinition::None;
-    if (properties) properties->GetMirroring(mirroring);
+    if (properties) QelIgnoreResult(properties->GetMirroring(mirroring));
     const int code = static_cast<int>(mirroring) - 1;
     data.mirror = QelDrwMirrorCode{code};
     if (mirroring == QelDrwMirroringDefinition::AutoFlip) {
@@ -132,14 +132,14 @@ bool IsOnDimension(const QelIDrwAssociativeReference_var& link) {
 QelResult QelDftGDTVisuExt::ComputeVisuData(QelIDftGDT* frame, int level, Data& data) {
   if (!frame) return kQelFail;
   double position[2] = {0, 0};
-  frame->GetPosition(position);
+  QelIgnoreResult(frame->GetPosition(position));
   data.positionX = static_cast<float>(position[0]);
   data.positionY = static_cast<float>(position[1]);
   data.anchorPoint = 1;
 
   const QelIDrwTextProperties_var properties = frame;
   QEL_REQUIRE_HANDLE(properties);
-  properties->GetAnchorPoint(data.anchorPoint);
+  QelIgnoreResult(properties->GetAnchorPoint(data.anchorPoint));
 
   const QelIDftGDTModel_var model = frame;
   QEL_REQUIRE_HANDLE(model);
@@ -183,7 +183,7 @@ QelResult QelDftGDTVisuExt::ComputeVisuData(QelIDftGDT* frame, int level, Data& 
 
   if (const QelIDftElementWithLeader_var leaders = frame) {
     bool standard = false;
-    leaders->GetStandardBehavior(&standard);
+    QelIgnoreResult(leaders->GetStandardBehavior(&standard));
     data.standardBehavior = standard;
   }
   return kQelOk;
@@ -202,7 +202,7 @@ QelRef<Qel2DRep> QelDftGDTVisuExt::BuildRep() {
   if (!QEL_CHECK_HANDLE(frame)) return bag;
 
   Data data;
-  ComputeVisuData(frame.Get(), 0, data);
+  QelIgnoreResult(ComputeVisuData(frame.Get(), 0, data));
   if (QelFailed(bag->BuildFrame(frame.Get(), standard.Get(), data))) return {};
   leaderData_ = data;
   BuildLeadersRep(bag.Get());
@@ -233,7 +233,7 @@ QelRepChange QelDftGDTVisuExt::ModifyRep(const QelNotification& notification) {
 int QelDftGDTVisuExt::BuildLeaders(Qel2DBagRep& bag) {
   const QelIDftGDT_var frame = this;
   Data data;
-  if (frame) ComputeVisuData(frame.Get(), 0, data);
+  if (frame) QelIgnoreResult(ComputeVisuData(frame.Get(), 0, data));
   leaderData_ = data;
   const int count = BuildLeadersRep(&bag);
   leaderData_.reset();
@@ -261,7 +261,7 @@ QelRef<Qel2DRep> QelDftGDTVisuExt::BuildDittoRep(QelBaseUnknown*, const Qel3x3Ma
       bag->SetScaleCorrection(static_cast<float>(scale));
     }
     Data data;
-    ComputeVisuData(frame.Get(), level, data);
+    QelIgnoreResult(ComputeVisuData(frame.Get(), level, data));
     bag->UpdatePlacement(frame.Get(), data);
     leaderData_ = data;
     BuildLeadersRep(bag);
@@ -269,7 +269,8 @@ QelRef<Qel2DRep> QelDftGDTVisuExt::BuildDittoRep(QelBaseUnknown*, const Qel3x3Ma
   }
   if (const QelIVisProperties_var properties = this) {
     QelVisPropertiesValues values;
-    properties->GetPropertiesAtt(values, Type::All, QelVisGeometry::Lines, QelVisSubElement::Whole);
+    QelIgnoreResult(properties->GetPropertiesAtt(values, Type::All, QelVisGeometry::Lines,
+                                                 QelVisSubElement::Whole));
     SetLineGraphicAttribute(*bag, Type::All, values);
   }
   return rep;
@@ -288,10 +289,11 @@ void QelDftGDTVisuExt::SetLineGraphicAttribute(Qel2DRep& rep, Type type,
   if (!QEL_CHECK_HANDLE(properties)) return;
   QelVisPropertiesValues texts = values, lines = values;
   if (HasSeparateColors(GetAnnotationVersion())) {
-    properties->GetPropertiesAtt(texts, Type::Color, QelVisGeometry::Lines,
-                                 QelVisSubElement::Texts);
+    QelIgnoreResult(properties->GetPropertiesAtt(texts, Type::Color, QelVisGeometry::Lines,
+                                                 QelVisSubElement::Texts));
     for (const Type own : {Type::Color, Type::Width, Type::LineType}) {
-      properties->GetPropertiesAtt(lines, own, QelVisGeometry::Lines, QelVisSubElement::FrameLines);
+      QelIgnoreResult(properties->GetPropertiesAtt(lines, own, QelVisGeometry::Lines,
+                                                   QelVisSubElement::FrameLines));
     }
   }
   const auto applyLines = [&](Qel2DRep& child) {
@@ -384,7 +386,7 @@ QelResult QelDftGDTVisuExt::AddAnchorPoints(const Anchors& anchors, LeaderPath& 
   if (leaderData_) {
     data = *leaderData_;
   } else if (const QelIDftGDT_var frame = this) {
-    ComputeVisuData(frame.Get(), 0, data);
+    QelIgnoreResult(ComputeVisuData(frame.Get(), 0, data));
   }
   QelMathVector2D direction;
   if (anchors.directions.HasPosition(used)) direction = anchors.directions[used];
@@ -441,14 +443,16 @@ int QelDftGDTVisuExt::GetAnnotationVersion() {
 QelList<QelMathPoint2D> QelDftGDTVisuExt::GetFramePoints(Qel2DBagRep& bag) {
   QelList<QelMathPoint2D> points;
   std::vector<int> corners;
-  if (const auto* frame = QelCast<QelDftGDT2DBagRep>(&bag)) frame->GetContour(points, corners);
+  if (const auto* frame = QelCast<QelDftGDT2DBagRep>(&bag))
+    QelIgnoreResult(frame->GetContour(points, corners));
   return points;
 }
 
 QelList<QelMathPoint2D> QelDftGDTVisuExt::GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode,
                                                           bool) {
   QelList<QelMathPoint2D> points;
-  if (const auto* frame = QelCast<QelDftGDT2DBagRep>(&bag)) frame->GetLeaderAnchorPoints(points);
+  if (const auto* frame = QelCast<QelDftGDT2DBagRep>(&bag))
+    QelIgnoreResult(frame->GetLeaderAnchorPoints(points));
   return points;
 }
 

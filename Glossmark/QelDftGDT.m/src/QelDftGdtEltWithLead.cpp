@@ -21,11 +21,13 @@ class QelDftGdtEltWithLead : public QelEDftAnnEltWithLeaderExt {
   /// Also moves every leader to the anchor that suits the new behaviour.
   QelResult SetStandardBehavior(bool standard) override {
     const QelIDftGDTModel_var model = this;
-    if (!model) return kQelFail;
+    // A deleted frame takes no write, not even one that changes nothing.
+    if (!model || IsNull()) return kQelFail;
     int stored = 0;
-    model->GetParameter(QelDftGDTParameter::StandardBehavior, stored);
+    QEL_TRY(model->GetParameter(QelDftGDTParameter::StandardBehavior, stored));
     if ((stored != 0) == standard) return kQelOk;
     const QelResult written = model->SetParameter(QelDftGDTParameter::StandardBehavior, standard);
+    if (QelFailed(written)) return written;
     if (const QelIDrwEltWithLeader_var element = this) {
       for (int index = 1; index <= element->GetNbLeader(); ++index) {
         if (const QelIDrwLeader_var leader = element->GetLeader(index)) {

@@ -1,5 +1,7 @@
 #include "QelDrwGDTExt.h"
 
+#include <cstdint>
+
 #include "QelDftGDTGlyphs.h"
 #include "QelDrwTextModify.h"
 #include "QelIDftGDTModel.h"
@@ -13,6 +15,7 @@
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelIModelEvents.h"
 #include "platform/visu/QelIVisProperties.h"
 
@@ -33,10 +36,10 @@ void RenewOrientation(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orie
   constexpr int kAfterTip = 2;
   const QelMathPoint2D end = leader.GetPoint(leader.GetNbPoints() >= 2 ? kAfterTip : kBend);
   orientation.SetReference(end, kAcrossElement);
-  orientation.Compute();
+  if (QelFailed(orientation.Compute())) return;
   QelList<QelMathPoint2D> feet;
   QelList<QelMathDirection2D> directions;
-  if (orientation.GetCandidates(feet, directions) != kQelOk || directions.IsEmpty()) return;
+  if (QelFailed(orientation.GetCandidates(feet, directions)) || directions.IsEmpty()) return;
   orientation.SetOffset(directions[1].Dot(end - (feet.IsEmpty() ? QelMathPoint2D{} : feet[1])));
 }
 
@@ -58,16 +61,19 @@ void QelDrwGDTExt::Move(double dx, double dy) {
   const QelAttrKey xKey = QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionX();
   const QelAttrKey yKey = QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionY();
   QelMathPoint2D position{attributes->GetDouble(xKey) + dx, attributes->GetDouble(yKey) + dy};
+  // A move that would leave the frame at no drawable place is no move.
+  if (!QelAreAdmissible(dx, dy, position.x, position.y)) return;
 
   QelIDrwAssociativePosition_var link;
-  GetAssociativePosition(link);
-  if (link) {
+  if (QelSucceeded(GetAssociativePosition(link)) && link) {
     link->SetPoint(position, true);
-    QEL_CHECK_MSG(QelISpecObject_var(link)->Update() == 0, "UpdateProcess failed");
+    QEL_CHECK_MSG(QelSucceeded(QelISpecObject_var(link)->Update()), "UpdateProcess failed");
     position = link->GetPoint();
   }
-  attributes->SetDouble(xKey, position.x);
-  attributes->SetDouble(yKey, position.y);
+  if (QelFailed(attributes->SetDouble(xKey, position.x)) ||
+      QelFailed(attributes->SetDouble(yKey, position.y))) {
+    return;
+  }
 
   for (int i = 1; i <= GetNbLeader(); ++i) {
     const QelIDrwLeader_var leader = GetLeader(i);
@@ -75,7 +81,8 @@ void QelDrwGDTExt::Move(double dx, double dy) {
         leader ? leader->GetOrientAssoc() : nullptr;
     if (!orientation) continue;
     RenewOrientation(*leader, *orientation);
-    QelISpecObject_var(leader)->Update();
+    // A leader that cannot follow is drawn where it was; the frame moves all the same.
+    QelIgnoreResult(QelISpecObject_var(leader)->Update());
   }
   QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, position));
 }
@@ -101,9 +108,11 @@ void QelDrwGDTExt::AddLeader(const QelIDrwLeader_var& leader) {
   const QelIVisProperties_var added = leader;
   const QelISpecAttrAccess_var attributes = this;
   if (!frame || !added || !attributes) return;
+  // A leader whose look cannot be the frame's is added with its own.
   QelVisPropertiesValues values;
-  frame->GetPropertiesAtt(values, kFrameProperties, kFrameGeometry);
-  added->SetPropertiesAtt(values, kFrameProperties, kFrameGeometry);
+  if (QelSucceeded(frame->GetPropertiesAtt(values, kFrameProperties, kFrameGeometry))) {
+    QelIgnoreResult(added->SetPropertiesAtt(values, kFrameProperties, kFrameGeometry));
+  }
   QelDrwAnnotationComponentExt::AddLeader(leader);
 }
 
@@ -136,19 +145,20 @@ QelResult QelDrwGDTExt::GetAnchorDeltasAndVectors(QelRawColldouble& deltas,
 int QelDrwGDTExt::GetNbRow() {
   const QelIDftGDT_var frame = this;
   int count = 0;
-  if (frame) frame->GetNbRows(&count);
+  if (frame && QelFailed(frame->GetNbRows(&count))) return 0;
   return count;
 }
 
 int QelDrwGDTExt::GetNbBox(int row) {
   const QelIDftGDT_var frame = this;
   int count = 0;
-  if (frame) frame->GetNbBoxes(row, &count);
+  if (frame && QelFailed(frame->GetNbBoxes(row, &count))) return 0;
   return count;
 }
 
 void QelDrwGDTExt::SetType(int row, int type) {
-  if (const QelIDftGDT_var frame = this) frame->SetToleranceType(row, type);
+  // The earlier interface answers nothing: what is refused is not stored.
+  if (const QelIDftGDT_var frame = this) QelIgnoreResult(frame->SetToleranceType(row, type));
 }
 
 void QelDrwGDTExt::SetValue(int row, QelDrwGDTValueType type, const QelUnicodeString& value,
@@ -157,7 +167,7 @@ void QelDrwGDTExt::SetValue(int row, QelDrwGDTValueType type, const QelUnicodeSt
   if (!QEL_CHECK_HANDLE(model)) return;
   if (GetType(row) == 0 && type == QelDrwGDTValueType::None && value.IsEmpty() &&
       modifier == QelDrwGDTModifier::None) {
-    model->RemoveIndicatorRow(row);
+    QelIgnoreResult(model->RemoveIndicatorRow(row));
     return;
   }
   WriteBox(row, 0, QelDftGDTGlyphs::Compose(type, value, modifier), NewBox::AsRow);
@@ -180,7 +190,7 @@ void QelDrwGDTExt::SetString(int row, int box, const QelUnicodeString& value,
 }
 
 void QelDrwGDTExt::Truncate(int row, int box) {
-  if (const QelIDftGDT_var frame = this) frame->TruncateRow(row, box);
+  if (const QelIDftGDT_var frame = this) QelIgnoreResult(frame->TruncateRow(row, box));
 }
 
 int QelDrwGDTExt::GetType(int row) {
@@ -217,31 +227,32 @@ void QelDrwGDTExt::GetAnchor(int& h, int& v) {
 }
 
 void QelDrwGDTExt::SetAnchor(int h, int v) {
-  const int position = 3 * (h + 1) - v;
+  const std::int64_t position = 3 * (std::int64_t{h} + 1) - v;
   if (position < 1 || position > kPositions) return;
-  if (const QelIDftGDT_var frame = this) frame->SetAnchorPosition(position);
+  if (const QelIDftGDT_var frame = this) {
+    QelIgnoreResult(frame->SetAnchorPosition(static_cast<int>(position)));
+  }
 }
 
 void QelDrwGDTExt::WriteBox(int row, int box, const QelUnicodeString& text, NewBox creation) {
   const QelIDftGDT_var frame = this;
   if (!frame) return;
+  // The earlier interface answers nothing: a box that cannot be made or written stays as it was.
   QelIDftTextRange_var range;
-  frame->GetTextRange(row, box, range.Out());
-  if (!range) {
-    if (creation == NewBox::AsRow) {
-      frame->AddRow(row, range.Out());
-    } else {
-      frame->InsertBox(row, box, range.Out());
-    }
+  if (QelFailed(frame->GetTextRange(row, box, range.Out())) || !range) {
+    const QelResult made = creation == NewBox::AsRow ? frame->AddRow(row, range.Out())
+                                                     : frame->InsertBox(row, box, range.Out());
+    if (QelFailed(made) || !range) return;
     const QelIVisProperties_var properties = this;
     QelIDftTextProperties_var textProperties;
-    if (range && properties && QelSucceeded(range->GetTextProperties(textProperties.Out()))) {
-      QelVisPropertiesValues values;
-      properties->GetPropertiesAtt(values, kFrameProperties, kFrameGeometry);
-      if (values.color) textProperties->SetColor(PackedColor(*values.color));
+    QelVisPropertiesValues values;
+    if (properties && QelSucceeded(range->GetTextProperties(textProperties.Out())) &&
+        QelSucceeded(properties->GetPropertiesAtt(values, kFrameProperties, kFrameGeometry)) &&
+        values.color) {
+      QelIgnoreResult(textProperties->SetColor(PackedColor(*values.color)));
     }
   }
-  if (range) range->SetString(text.ToWide().c_str());
+  QelIgnoreResult(range->SetString(text.ToWide().c_str()));
 }
 
 QelUnicodeString QelDrwGDTExt::ReadBox(int row, int box) {
@@ -249,7 +260,10 @@ QelUnicodeString QelDrwGDTExt::ReadBox(int row, int box) {
   QelIDftTextRange_var range;
   if (!frame || QelFailed(frame->GetTextRange(row, box, range.Out())) || !range) return {};
   wchar_t* text = nullptr;
-  range->GetString(&text);
+  if (QelFailed(range->GetString(&text))) {
+    std::free(text);
+    return {};
+  }
   QelUnicodeString read(text);
   std::free(text);
   return read;

@@ -24,25 +24,28 @@
 
 namespace {
 
+// The copy of an earlier frame takes what it can: a text, a property or a link that the new frame
+// does not take is skipped, and the copy answers 0 once the new frame exists.
+
 constexpr double kEarlierCharacterSpacing = 0.2;
 
 void Connect(const QelIDrwSubscriber_var& link) {
-  if (link && !link->IsConnected()) link->DoConnection();
+  if (link && !link->IsConnected()) QelIgnoreResult(link->DoConnection());
 }
 
 void WriteText(QelIDftGDT& frame, int row, int box, const QelUnicodeString& text) {
   QelIDftTextRange_var range;
   if (box == 0) {
-    frame.AddRow(row, range.Out());
+    QelIgnoreResult(frame.AddRow(row, range.Out()));
   } else {
-    frame.InsertBox(row, box, range.Out());
+    QelIgnoreResult(frame.InsertBox(row, box, range.Out()));
   }
-  if (range) range->SetString(text.ToWide().c_str());
+  if (range) QelIgnoreResult(range->SetString(text.ToWide().c_str()));
 }
 
 void MigrRows(QelIDrwGDT& earlier, QelIDftGDT& frame) {
   for (int row = 1; row <= earlier.GetNbRow(); ++row) {
-    frame.SetToleranceType(row, earlier.GetType(row));
+    QelIgnoreResult(frame.SetToleranceType(row, earlier.GetType(row)));
     const int references = earlier.GetNbBox(row);
     for (int box = 0; box <= references; ++box) {
       QelDrwGDTValueType type = QelDrwGDTValueType::None;
@@ -62,11 +65,12 @@ void MigrVisProp(const QelIVisProperties_var& from, const QelIVisProperties_var&
   const QelIDrwTextProperties_var text = from;
   if (!from || !to || !text) return;
   unsigned red = 0, green = 0, blue = 0, alpha = 0;
-  text->GetColor(red, green, blue, alpha);
+  QelIgnoreResult(text->GetColor(red, green, blue, alpha));
   QelVisPropertiesValues values{.color = QelAnnPartProperties::ColorOf(red, green, blue)};
-  to->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
+  QelIgnoreResult(to->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
   values.width = 1;
-  to->SetPropertiesAtt(values, QelVisPropertyType::LineType, QelVisGeometry::Lines);
+  QelIgnoreResult(
+      to->SetPropertiesAtt(values, QelVisPropertyType::LineType, QelVisGeometry::Lines));
 }
 
 /// Copies of the leaders, without their anchor points.
@@ -80,13 +84,13 @@ void MigrLeaderData(const QelIDrwEltWithLeader_var& from, const QelIDrwEltWithLe
 
 void MigrTextProp(const QelIDrwTextProperties_var& from, const QelIDrwTextProperties_var& to) {
   if (!from || !to) return;
-  to->SetValue(from);
-  to->SetCharacterSpacing(kEarlierCharacterSpacing);
+  QelIgnoreResult(to->SetValue(from));
+  QelIgnoreResult(to->SetCharacterSpacing(kEarlierCharacterSpacing));
 }
 
 void AttachIfOn(const QelIDrwAssociativeReference_var& link, const QelBaseUnknown_var& from,
                 const QelBaseUnknown_var& to) {
-  if (link && link->GetElement() == from) link->Attach(to);
+  if (link && link->GetElement() == from) QelIgnoreResult(link->Attach(to));
 }
 
 /// The leaders on a leader, as deep as leaders can be put on leaders.
@@ -142,12 +146,12 @@ void MigrAnnotationData(const QelIDrwAnnotation_var& from, const QelIDrwAnnotati
   const QelDrwAssociativeLinks links(*from);
   if (const QelIDrwAssociativePosition_var position =
           InstanciateForCopy(links.position, container)) {
-    to->SetAssociativePosition(position);
+    QelIgnoreResult(to->SetAssociativePosition(position));
     Connect(position);
   }
   if (const QelIDrwAssociativeOrientation_var orientation =
           InstanciateForCopy(links.orientation, container)) {
-    to->SetAssociativeOrientation(orientation);
+    QelIgnoreResult(to->SetAssociativeOrientation(orientation));
     Connect(orientation);
   }
 }
@@ -156,7 +160,7 @@ void MigrGeneral(const QelISpecObject_var& from, const QelISpecObject_var& to) {
   MigrVisProp(from, to);
   MigrLeaderData(from, to);
   MigrTextProp(from, to);
-  MigrPointedAssoc(from, to);
+  QelIgnoreResult(MigrPointedAssoc(from, to));
   MigrAnnotationData(from, to);
 }
 
@@ -170,7 +174,8 @@ QelResult QelDrwMigrAnnotWeskServices::MigrGDT(QelIDrwGDT* oldFrame, QelIDftGDT*
   double position[2] = {0, 0};
   oldFrame->GetPosition(position[0], position[1]);
   QelIDftLeader_var leader;
-  factory->CreateDftGDT(QelDftGDTFactory::kNoLeader, position, position, leader.Out(), newFrame);
+  QelIgnoreResult(factory->CreateDftGDT(QelDftGDTFactory::kNoLeader, position, position,
+                                        leader.Out(), newFrame));
   if (!*newFrame) return kQelFail;
 
   MigrRows(*oldFrame, **newFrame);

@@ -46,14 +46,13 @@ bool CanAddBox(const QelISpecAttrAccess& attributes, int row) {
 }
 
 /// Puts `text` at element `index` of the string list, or at its end.
-void InsertString(QelISpecAttrAccess& attributes, int index, const QelUnicodeString& text) {
+QelResult InsertString(QelISpecAttrAccess& attributes, int index, const QelUnicodeString& text) {
   if (index > attributes.GetListSize(Cells::Strings())) {
-    attributes.SetString(Cells::Strings(), text);
-    return;
+    return attributes.SetString(Cells::Strings(), text);
   }
   QelListValQelUnicodeString strings = attributes.GetStrings(Cells::Strings());
   strings.InsertAt(index, text);
-  attributes.SetStrings(Cells::Strings(), std::move(strings));
+  return attributes.SetStrings(Cells::Strings(), std::move(strings));
 }
 
 /// An empty rich text in the character format of the upper text's first run; empty when the
@@ -65,8 +64,8 @@ QelUnicodeString BuildEmptyBoxText(const QelISpecAttrAccess& attributes) {
   // The tables of the parse must be those of the upper text alone.
   QelDrwTextRTFParserServices::GetHeaderGroup()->Clean();
   QelListPtrQelDrwTextGroup parsed;
-  QelDrwTextRTFParserServices::Parse(&upper, &parsed);
-  if (parsed.Size() < 1) return {};
+  if (QelFailed(QelDrwTextRTFParserServices::Parse(&upper, &parsed)) || parsed.Size() < 1)
+    return {};
   QelListPtrQelDrwTextGroup empty;
   empty.Append(QelDrwTextGroup(parsed[1], QelDrwTextGroup::CopyMode::Format));
   QelUnicodeString text;
@@ -118,27 +117,28 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
   QelResult SetToleranceType(int row, int type) override {
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes || row < 1 || row > kMaxFrameRows) return kQelFail;
+    if (!Cells::IsToleranceType(type)) return kQelInvalidArg;
     if (row > 1) QEL_TRY(CheckRowDefined(*attributes, row - 1));
     int rows = attributes->GetListSize(Cells::Types());
     if (row > rows) {
-      attributes->SetInteger(Cells::Types(), type);
+      QEL_TRY(attributes->SetInteger(Cells::Types(), type));
       ++rows;
     } else {
       const int previous = row == 1 ? -1 : attributes->GetInteger(Cells::Types(), row - 1);
       const int current = attributes->GetInteger(Cells::Types(), row);
-      ShiftLeaderAnchors(row, 0, ChangeOfType(previous, current, type));
-      attributes->SetInteger(Cells::Types(), type, row);
+      // The leaders that cannot be renumbered keep their anchors: the type is stored all the same.
+      QelIgnoreResult(ShiftLeaderAnchors(row, 0, ChangeOfType(previous, current, type)));
+      QEL_TRY(attributes->SetInteger(Cells::Types(), type, row));
     }
     if (attributes->GetListSize(Cells::Boxes()) != rows) {
-      attributes->SetInteger(Cells::Boxes(), 0);
-      return kQelOk;
+      return attributes->SetInteger(Cells::Boxes(), 0);
     }
     // A row with neither symbol nor boxes disappears; the first stays, which migration fills.
     if (row > 1 && type == 0 && attributes->GetInteger(Cells::Boxes(), row) == 0) {
-      attributes->RemoveElement(Cells::Boxes(), row);
-      attributes->RemoveElement(Cells::Types(), row);
+      QEL_TRY(attributes->RemoveElement(Cells::Boxes(), row));
+      QEL_TRY(attributes->RemoveElement(Cells::Types(), row));
       if (attributes->GetListSize(Cells::IndicatorRows()) >= row) {
-        attributes->RemoveElement(Cells::IndicatorRows(), row);
+        QEL_TRY(attributes->RemoveElement(Cells::IndicatorRows(), row));
       }
     }
     return kQelOk;
@@ -148,7 +148,8 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     if (!range) return kQelFail;
     *range = nullptr;
     const QelISpecAttrAccess_var attributes = this;
-    if (!attributes || row < 0 || box < 0) return kQelFail;
+    // A deleted frame hands out no range, which could not write its text.
+    if (!attributes || IsNull() || row < 0 || box < 0) return kQelFail;
     QelAttrKey key = nullptr;
     int index = 0;
     if (row >= 1) {
@@ -178,15 +179,12 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     int index = 0;
     if (ComputeStringIndex(*attributes, row, 0, index) == kQelFalse) {
       if (!CanAddBox(*attributes, row)) return kQelFail;
-      InsertString(*attributes, index, BuildEmptyBoxText(*attributes));
-      ShiftLeaderAnchors(row, 0, CellChange::BoxInserted);
-      if (attributes->GetListSize(Cells::Boxes()) >= row) {
-        attributes->SetInteger(Cells::Boxes(), 1, row);
-      } else {
-        attributes->SetInteger(Cells::Boxes(), 1);
-      }
+      QEL_TRY(InsertString(*attributes, index, BuildEmptyBoxText(*attributes)));
+      QelIgnoreResult(ShiftLeaderAnchors(row, 0, CellChange::BoxInserted));
+      const int at = attributes->GetListSize(Cells::Boxes()) >= row ? row : 0;
+      QEL_TRY(attributes->SetInteger(Cells::Boxes(), 1, at));
       if (attributes->GetListSize(Cells::Types()) < attributes->GetListSize(Cells::Boxes())) {
-        attributes->SetInteger(Cells::Types(), 0);
+        QEL_TRY(attributes->SetInteger(Cells::Types(), 0));
       }
     }
     return GetTextRange(row, 0, range);
@@ -203,9 +201,9 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
       const int boxes = Cells::BoxNumber(*attributes, row);
       // A box is only ever appended: another place would move the strings of the next row.
       if (box > boxes || boxes >= kMaxFrameBoxes || !CanAddBox(*attributes, row)) return kQelFail;
-      InsertString(*attributes, index, BuildEmptyBoxText(*attributes));
-      ShiftLeaderAnchors(row, box, CellChange::BoxInserted);
-      attributes->SetInteger(Cells::Boxes(), boxes + 1, row);
+      QEL_TRY(InsertString(*attributes, index, BuildEmptyBoxText(*attributes)));
+      QelIgnoreResult(ShiftLeaderAnchors(row, box, CellChange::BoxInserted));
+      QEL_TRY(attributes->SetInteger(Cells::Boxes(), boxes + 1, row));
     }
     return GetTextRange(row, box, range);
   }
@@ -220,9 +218,8 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     QEL_TRY(ComputeStringIndex(*attributes, row, box, index));
     // Strings missing from the list: nothing is removed, and that is no success.
     if (index - box + boxes - 1 > attributes->GetListSize(Cells::Strings())) return kQelFail;
-    for (int b = box; b < boxes; ++b) attributes->RemoveElement(Cells::Strings(), index);
-    attributes->SetInteger(Cells::Boxes(), box, row);
-    return kQelOk;
+    for (int b = box; b < boxes; ++b) QEL_TRY(attributes->RemoveElement(Cells::Strings(), index));
+    return attributes->SetInteger(Cells::Boxes(), box, row);
   }
 
   QelResult GetAnchorPosition(int* position) override {
@@ -300,6 +297,8 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
   }
 
   static int ShiftedAnchor(CellChange change, const RowWalk& walk, int box, int anchor) {
+    // An anchor that no frame has stays as it is rather than run past the largest number.
+    if (anchor > std::numeric_limits<int>::max() - kAnchorsPerCell) return anchor;
     const int m = CellPosition(anchor);
     const int b = walk.before;
     switch (change) {
@@ -337,7 +336,8 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     if (change == CellChange::None) return kQelOk;
     const QelIDftElementWithLeader_var element = this;
     bool standard = false;
-    if (element) element->GetStandardBehavior(&standard);
+    // A flag that cannot be read is clear, as without the interface.
+    if (element && QelFailed(element->GetStandardBehavior(&standard))) standard = false;
     if (standard) return kQelOk;
     const QelIDrwEltWithLeader_var leaders = this;
     if (!leaders || leaders->GetNbLeader() == 0) return kQelOk;
@@ -349,12 +349,13 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
       const QelIAnnLeadersAnchor_var anchors = this;
       QEL_REQUIRE_HANDLE(anchors);
       QelRef<QelAnnLeaderAnchor> record;
-      anchors->GetLeaderAnchor(anchor, record);
+      QelIgnoreResult(anchors->GetLeaderAnchor(anchor, record));
       QEL_REQUIRE(record);
       const int moved = ShiftedAnchor(change, walk, box, anchor);
       if (moved == anchor || moved < 1) continue;
       leader->SetAnchorPoint(moved);
-      anchors->SetLeaderAnchor(moved, record.Get());
+      // The frame keeps no record of a leader without an offset: that one is not stored.
+      QelIgnoreResult(anchors->SetLeaderAnchor(moved, record.Get()));
     }
     return kQelOk;
   }

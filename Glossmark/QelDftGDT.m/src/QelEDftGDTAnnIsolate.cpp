@@ -26,8 +26,8 @@ QelEDftGDTAnnIsolate::AssocType QelEDftGDTAnnIsolate::GetAssocType(
     const QelIDftGDTModel_var model = this;
     if (!QEL_CHECK_HANDLE(model)) return attachment;
     int version = 0;
-    model->GetParameter(QelDftGDTParameter::Version, version);
-    if (version > 0 && QelAnswers<QelIDrwDimDimension>(link->GetElement())) {
+    if (QelSucceeded(model->GetParameter(QelDftGDTParameter::Version, version)) && version > 0 &&
+        QelAnswers<QelIDrwDimDimension>(link->GetElement())) {
       attachment = AssocType::OnDimension;
     }
   }

@@ -9,6 +9,7 @@
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
@@ -28,12 +29,13 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
     double delta = 0;
-    if (GetAnchorLeaderDelta(index, delta) != kQelOk) {
+    if (QelFailed(GetAnchorLeaderDelta(index, delta))) {
       anchor = QelMake<QelAnnLeaderAnchor>(0.0, Mode::WithoutViewScale, QelMathDirection2D(0, 0));
       return kQelOk;
     }
     Mode mode = Mode::WithViewScale;
-    GetDeltaValueMode(index, mode);
+    // A mode that cannot be read is the one with the view scale.
+    if (QelFailed(GetDeltaValueMode(index, mode))) mode = Mode::WithViewScale;
     std::vector<QelMathDirection2D> directions;
     QEL_REQUIRE(QelSucceeded(GetDirections(directions)));
     const bool known = index >= 1 && index <= std::ssize(directions);
@@ -54,7 +56,8 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     ReadDeltas(*attributes, count, deltas);
     for (int index = 1; index <= count; ++index) {
       Mode mode = Mode::WithViewScale;
-      GetDeltaValueMode(index, mode);
+      // A mode that cannot be read is the one with the view scale.
+      if (QelFailed(GetDeltaValueMode(index, mode))) mode = Mode::WithViewScale;
       const auto at = static_cast<std::size_t>(index) - 1;
       anchors.Append(LeadAnchCastToQelBaseUnknown_var(deltas[at], mode, directions[at]));
     }
@@ -72,8 +75,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   QelResult GetAnnVersion(int& version) override {
     const QelIDftGDTModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    model->GetParameter(QelDftGDTParameter::Version, version);
-    return kQelOk;
+    return model->GetParameter(QelDftGDTParameter::Version, version);
   }
 
   QelResult GetAnchorLeaderDelta(int index, double& delta) override {
@@ -92,7 +94,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     if (packed.IsEmpty()) return kQelFail;
     for (const double entry : packed) {
       float anchor = 0, value = 0;
-      Get2FloatsFromDouble(entry, anchor, value);
+      QEL_TRY(Get2FloatsFromDouble(entry, anchor, value));
       if (QelDrwMigrAttributes::Truncated(anchor) == index) {
         delta = value;
         return kQelOk;
@@ -104,10 +106,13 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   QelResult SetAnchorLeaderDelta(int index, double delta) override {
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
+    if (!QelIsAdmissible(delta)) return kQelInvalidArg;
+    // A deleted frame takes no write, not even one that changes nothing.
+    if (IsNull()) return kQelFail;
     // Each packed entry holds the anchor in its lower four bytes and the delta in its upper four.
-    QelDrwMigrAttributes::MigrDouble(
+    QEL_TRY(QelDrwMigrAttributes::MigrDouble(
         attributes, Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta(),
-        Keys::GetKeyDftGDTLeaderDeltaPos(), Keys::GetKeyDftGDTLeaderDelta());
+        Keys::GetKeyDftGDTLeaderDeltaPos(), Keys::GetKeyDftGDTLeaderDelta()));
     const QelAttrKey positionsKey = Keys::GetKeyDftGDTLeaderDeltaPos();
     const QelAttrKey valuesKey = Keys::GetKeyDftGDTLeaderDelta();
     if (!positionsKey || !valuesKey || index < 1 ||
@@ -118,27 +123,26 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     if (!attributes->HasValue(positionsKey) && delta == 0) return kQelFail;
     const int found = attributes->GetIntegers(positionsKey).Locate(index);
     if (found > 0 && delta == 0) {
-      attributes->RemoveElement(positionsKey, found);
-      attributes->RemoveElement(valuesKey, found);
-    } else if (found > 0) {
-      attributes->SetDouble(valuesKey, delta, found);
-    } else if (delta != 0) {
-      attributes->SetInteger(positionsKey, index);
-      attributes->SetDouble(valuesKey, delta);
+      QEL_TRY(attributes->RemoveElement(positionsKey, found));
+      return attributes->RemoveElement(valuesKey, found);
     }
-    return kQelOk;
+    if (found > 0) return attributes->SetDouble(valuesKey, delta, found);
+    if (delta == 0) return kQelOk;
+    QEL_TRY(attributes->SetInteger(positionsKey, index));
+    return attributes->SetDouble(valuesKey, delta);
   }
 
  private:
   std::vector<QelDftGDTAnchorRow> ReadRows(QelIDftGDT& frame) {
+    // A frame or a row that cannot be read has no anchors, or a symbol cell only.
     int count = 0;
-    frame.GetNbRows(&count);
+    QelIgnoreResult(frame.GetNbRows(&count));
     std::vector<QelDftGDTAnchorRow> rows;
     for (int row = 1; row <= count; ++row) {
       QelDftGDTAnchorRow& entry = rows.emplace_back();
-      frame.GetToleranceType(row, &entry.toleranceType);
+      QelIgnoreResult(frame.GetToleranceType(row, &entry.toleranceType));
       int last = -1;
-      QelDftGDTAttributes::GetLastBox(frame, row, last);
+      QelIgnoreResult(QelDftGDTAttributes::GetLastBox(frame, row, last));
       entry.boxCount = last + 1;
       entry.indicators = QelDftGDTReadRowIndicators(frame, row);
     }
@@ -171,7 +175,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     for (const double entry :
          attributes.GetDoubles(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta())) {
       float anchor = 0, delta = 0;
-      Get2FloatsFromDouble(entry, anchor, delta);
+      if (QelFailed(Get2FloatsFromDouble(entry, anchor, delta))) continue;
       set(QelDrwMigrAttributes::Truncated(anchor), delta);
     }
   }

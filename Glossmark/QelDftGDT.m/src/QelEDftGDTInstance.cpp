@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 
 #include "Glossmark.h"
@@ -45,8 +46,12 @@ QelIValue_var ToleranceValueOf(QelIDrwGDT& frame, const QelUnicodeString& name) 
   QelUnicodeString text;
   frame.GetValue(1, valueType, text, modifier);
   double value = 0;
-  // A text that reads as no number, such as a datum letter, publishes nothing.
-  if (text.IsEmpty() || std::sscanf(text.ToUtf8().c_str(), "%le", &value) != 1) return nullptr;
+  // A text that reads as no number, such as a datum letter, publishes nothing; nor does one that
+  // reads as no finite number, such as "nan", "inf" or "1e400".
+  if (text.IsEmpty() || std::sscanf(text.ToUtf8().c_str(), "%le", &value) != 1 ||
+      !std::isfinite(value)) {
+    return nullptr;
+  }
   const QelIUjoParmFactory_var factory = QelParmDictionary::GetVolatileFactory();
   return factory ? factory->CreateReal(name, value * kValueScale) : nullptr;
 }
@@ -54,7 +59,7 @@ QelIValue_var ToleranceValueOf(QelIDrwGDT& frame, const QelUnicodeString& name) 
 QelIValue_var DisplayOf(const QelIDrwAnnotationComponent_var& component,
                         const QelUnicodeString& name) {
   auto display = QelDftTextBoxDisplay::Value;
-  if (component) component->GetTextBoxDisplay(display);
+  if (component && QelFailed(component->GetTextBoxDisplay(display))) return nullptr;
   // The stored codes leave a gap after the first; the positions in the enumeration do not.
   const int code = static_cast<int>(display);
   return EnumereOf(name, kDisplayNames,

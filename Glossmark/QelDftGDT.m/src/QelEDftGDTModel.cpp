@@ -55,10 +55,9 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
       case QelDftGDTParameter::Blanking: {
         if (!QEL_CHECK(unsignedValue < std::size(kBlankingCodes))) return kQelUnexpected;
         const int code = kBlankingCodes[value];
-        attributes->SetInteger(FirstWord(), kBlankingLow.With(word, code & 1));
+        QEL_TRY(attributes->SetInteger(FirstWord(), kBlankingLow.With(word, code & 1)));
         const int second = attributes->GetInteger(SecondWord());
-        attributes->SetInteger(SecondWord(), kBlankingHigh.With(second, code >> 1 & 1));
-        return kQelOk;
+        return attributes->SetInteger(SecondWord(), kBlankingHigh.With(second, code >> 1 & 1));
       }
       case QelDftGDTParameter::FontPitch:
         if (unsignedValue > 1) return kQelInvalidArg;
@@ -132,6 +131,8 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
       return kQelInvalidArg;
     }
     if (row > kMaxFrameRows) return kQelInvalidArg;
+    // A deleted frame takes no write, not even one that changes nothing.
+    if (IsNull()) return kQelFail;
     const int first = QelDftGDTAttributes::FirstString(*attributes, row);
     const int rowCount = attributes->GetListSize(QelDftGDTAttributes::Types());
     QEL_REQUIRE(rowCount == attributes->GetListSize(QelDftGDTAttributes::Boxes()));
@@ -142,15 +143,15 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
     if (removed.boxes < 1) return kQelOk;
 
     for (int b = 0; b < removed.boxes; ++b) {
-      attributes->RemoveElement(QelDftGDTAttributes::Strings(), first);
+      QEL_TRY(attributes->RemoveElement(QelDftGDTAttributes::Strings(), first));
     }
     if (attributes->GetListSize(QelDftGDTAttributes::IndicatorRows()) >= row) {
       QEL_CHECK_MSG(
           QelSucceeded(attributes->RemoveElement(QelDftGDTAttributes::IndicatorRows(), row)),
           "cannot remove indicator row!");
     }
-    attributes->RemoveElement(QelDftGDTAttributes::Boxes(), row);
-    attributes->RemoveElement(QelDftGDTAttributes::Types(), row);
+    QEL_TRY(attributes->RemoveElement(QelDftGDTAttributes::Boxes(), row));
+    QEL_TRY(attributes->RemoveElement(QelDftGDTAttributes::Types(), row));
     RenumberLeaders(rows, row);
     return kQelOk;
   }
@@ -163,8 +164,8 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
   static constexpr int kLowerText = 1;
 
   static QelResult Write(QelISpecAttrAccess& attributes, BitField field, int value) {
-    attributes.SetInteger(FirstWord(), field.With(attributes.GetInteger(FirstWord()), value));
-    return kQelOk;
+    return attributes.SetInteger(FirstWord(),
+                                 field.With(attributes.GetInteger(FirstWord()), value));
   }
 
   QelResult ClearText(int box) {
@@ -190,9 +191,11 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
       const int moved = QelDftGDTCells::AnchorAfterRowRemoval(rows, row, anchor);
       if (moved < 1 || moved == anchor) continue;
       QelRef<QelAnnLeaderAnchor> record;
-      if (anchors) anchors->GetLeaderAnchor(anchor, record);
+      // A leader without a record moves all the same, with the offset of its new anchor.
+      if (anchors) QelIgnoreResult(anchors->GetLeaderAnchor(anchor, record));
       leader->SetAnchorPoint(moved);
-      if (anchors && record) anchors->SetLeaderAnchor(moved, record.Get());
+      // The frame keeps no record of a leader without an offset: that one is not stored.
+      if (anchors && record) QelIgnoreResult(anchors->SetLeaderAnchor(moved, record.Get()));
     }
   }
 };

@@ -12,9 +12,8 @@ class QelEDftGDTVurUpgrade : public QelEDrwAnnotationVurUpgrade {
   QelResult UpgradeSpecifics() override {
     const QelIDftGDTModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    model->SetParameter(QelDftGDTParameter::Version,
-                        QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-    return kQelOk;
+    return model->SetParameter(QelDftGDTParameter::Version,
+                               QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
   }
 };
 

@@ -23,8 +23,9 @@ namespace {
 /// The upper and lower texts are boxes 0 and 1 of row 0.
 constexpr int kLastTextOfRowZero = 1;
 
-void SetText(const QelIDftTextRange_var& range, const QelUnicodeString& text) {
-  if (range) range->SetString(text.ToWide().c_str());
+QelResult SetText(const QelIDftTextRange_var& range, const QelUnicodeString& text) {
+  QEL_REQUIRE_HANDLE(range);
+  return range->SetString(text.ToWide().c_str());
 }
 
 QelUnicodeString ValueText(QelIDrwGDT& earlier, int row) {
@@ -42,26 +43,30 @@ QelUnicodeString BoxText(QelIDrwGDT& earlier, int row, int box) {
   return QelDftGDTGlyphs::Compose(QelDrwGDTValueType::None, value, modifier);
 }
 
-/// Row 0 empties the upper and lower texts; each other row takes its type and its boxes.
-void CopyRows(QelIDrwGDT& earlier, QelIDftGDT& frame) {
+/// Row 0 empties the upper and lower texts; each other row takes its type and its boxes. A stored
+/// type that the new frame does not take is not copied, as a stored document is not refused; a
+/// text that cannot be copied fails the migration.
+QelResult CopyRows(QelIDrwGDT& earlier, QelIDftGDT& frame) {
   for (int row = 0; row <= earlier.GetNbRow(); ++row) {
-    frame.SetToleranceType(row, earlier.GetType(row));
+    // Row 0 has no type: the new frame refuses it.
+    QelIgnoreResult(frame.SetToleranceType(row, earlier.GetType(row)));
     const int lastBox = row == 0 ? kLastTextOfRowZero : earlier.GetNbBox(row);
     if (row >= 1 && lastBox < 0) continue;
     for (int box = 0; box <= lastBox; ++box) {
       QelIDftTextRange_var range;
       if (row == 0) {
-        frame.GetTextRange(0, box, range.Out());
-        SetText(range, {});
+        QEL_TRY(frame.GetTextRange(0, box, range.Out()));
+        QEL_TRY(SetText(range, {}));
       } else if (box == 0) {
-        frame.AddRow(row, range.Out());
-        SetText(range, ValueText(earlier, row));
+        QEL_TRY(frame.AddRow(row, range.Out()));
+        QEL_TRY(SetText(range, ValueText(earlier, row)));
       } else {
-        frame.InsertBox(row, box, range.Out());
-        SetText(range, BoxText(earlier, row, box));
+        QEL_TRY(frame.InsertBox(row, box, range.Out()));
+        QEL_TRY(SetText(range, BoxText(earlier, row, box)));
       }
     }
   }
+  return kQelOk;
 }
 
 }  // namespace
@@ -105,11 +110,11 @@ class QelEDrwGDTMigrate : public QelDrwMigrateExt {
     frame->GetPosition(position[0], position[1]);
     QelIDftLeader_var leader;
     QelIDftGDT_var created;
-    factory->CreateDftGDT(QelDftGDTFactory::kNoLeader, position, position, leader.Out(),
-                          created.Out());
+    const QelResult made = factory->CreateDftGDT(QelDftGDTFactory::kNoLeader, position, position,
+                                                 leader.Out(), created.Out());
     current = created;
-    if (!current) return kQelFail;
-    CopyRows(*frame, *created);
+    if (QelFailed(made) || !current) return kQelFail;
+    QEL_TRY(CopyRows(*frame, *created));
     QEL_TRY(MigrateAnnotationData(earlier.Get(), current.Get()));
     QelDfsVisuEventsToolbox::DispatchModify(current.Get());
     return kQelOk;
@@ -129,11 +134,12 @@ class QelEDrwGDTMigrate : public QelDrwMigrateExt {
     const QelIDftGDT_var created = made;
     if (!frame || !created) return kQelFail;
     if (frame->GetNbRow() >= 1) {
-      created->SetToleranceType(1, frame->GetType(1));
+      // As in a view: a stored type that the new frame does not take is not copied.
+      QelIgnoreResult(created->SetToleranceType(1, frame->GetType(1)));
       if (frame->GetNbBox(1) >= 0) {
         QelIDftTextRange_var range;
-        created->AddRow(1, range.Out());
-        SetText(range, ValueText(*frame, 1));
+        QEL_TRY(created->AddRow(1, range.Out()));
+        QEL_TRY(SetText(range, ValueText(*frame, 1)));
       }
     }
     current = guard.Keep();

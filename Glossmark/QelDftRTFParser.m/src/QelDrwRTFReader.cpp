@@ -58,7 +58,9 @@ void AppendGlyphs(const QelDrwTextGroup& codes, QelListPtrQelDrwTextGroup& runs)
   for (const char16_t code : codes.Text()) {
     const QelUnicodeString character(code);
     QelUnicodeString name;
-    QelDrwEngineeringSymbolToolbox::GetSymbolNameFromFontAndUC(font, character, name);
+    // A character that names no symbol of its font stays a plain character.
+    QelIgnoreResult(
+        QelDrwEngineeringSymbolToolbox::GetSymbolNameFromFontAndUC(font, character, name));
     QelDrwTextGroup glyph(codes.Format());
     if (name.IsEmpty()) {
       glyph.Insert(0, character.View());
@@ -95,12 +97,15 @@ void QelDrwRTFReader::Read(std::u16string_view text) {
   if (runs_.IsEmpty()) runs_.Append({});
 }
 
+// Texts from outside may have a brace too few or too many: they keep what was read up to the end
+// of the string, or up to the brace that closes nothing.
 bool QelDrwRTFReader::ReadGroups(std::u16string_view text) {
   // The first group has no run before it to close, and no format to come back to.
   rest_ = text.substr(1);
   depth_ = 1;
-  while (!stopped_ && !rest_.empty()) ReadUnit();
-  return !stopped_ && depth_ == 0;
+  while (stop_ == Stop::None && !rest_.empty()) ReadUnit();
+  while (stop_ == Stop::None && depth_ > 0) CloseGroup();
+  return stop_ == Stop::None || stop_ == Stop::SurplusBrace;
 }
 
 void QelDrwRTFReader::Finish() {
@@ -143,7 +148,7 @@ void QelDrwRTFReader::ReadSemicolon() {
 
 void QelDrwRTFReader::ReadControlWord() {
   if (rest_.empty()) {
-    stopped_ = true;
+    stop_ = Stop::Damaged;
     return;
   }
   const std::size_t letters = CountLeading(rest_, IsLetter);
@@ -159,7 +164,7 @@ std::optional<int> QelDrwRTFReader::ReadNumber() {
   const bool negative = rest_.starts_with(u'-');
   if (negative) {
     rest_.remove_prefix(1);
-    if (rest_.size() <= 1) stopped_ = true;
+    if (rest_.size() <= 1) stop_ = Stop::Damaged;
   }
   const std::u16string_view digits = Take(CountLeading(rest_, IsDigit));
   if (digits.empty()) return std::nullopt;
@@ -234,15 +239,20 @@ void QelDrwRTFReader::ApplyToRun(const QelDrwRTFKeyword& keyword, std::optional<
 
 void QelDrwRTFReader::AddCharacters(std::u16string_view characters) {
   if (destination_ == Destination::Text || destination_ == Destination::Field) {
-    if (!characters.empty()) run_.KeepBreakInside();
+    // A symbol's run takes no characters, and what it does not take leaves its break as it was.
+    if (characters.empty() || run_.IsSymbol()) return;
+    run_.KeepBreakInside();
     run_.AppendText(characters);
   } else if (destination_ == Destination::FontTable || destination_ == Destination::Symbol) {
     name_.Append(characters);
   }
 }
 
+// Font 0 is the default drafting font, whatever name a text gives it. Its entry keeps that font,
+// which every text's stored tables name when they hold no other, so one text's name for it never
+// comes into another text's string.
 void QelDrwRTFReader::AddFont() {
-  if (int index = run_.Format().font; index <= kMaxFontNumber) {
+  if (int index = run_.Format().font; index != 0 && index <= kMaxFontNumber) {
     header_.AddFontToHeader(index, name_);
   }
   name_.Clear();
@@ -288,7 +298,7 @@ void QelDrwRTFReader::OpenGroup() {
 
 void QelDrwRTFReader::CloseGroup() {
   if (depth_ == 0) {
-    stopped_ = true;
+    stop_ = Stop::SurplusBrace;
     return;
   }
   LeaveDestination();
@@ -325,7 +335,7 @@ void QelDrwRTFReader::LeaveDestination() {
   if (IsInBody()) return CloseRun();
   if (depth_ != tableDepth_) return;
   destination_ = Destination::Text;
-  stopped_ = headerOnly_ && fontTableSeen_ && colorTableSeen_;
+  if (headerOnly_ && fontTableSeen_ && colorTableSeen_) stop_ = Stop::HeaderRead;
 }
 
 void QelDrwRTFReader::RestoreFormat() {

@@ -22,6 +22,16 @@ class QelDrwRTFReader {
  private:
   /// Where characters go.
   enum class Destination { Text, Skipped, ColorTable, FontTable, Field, Symbol };
+  /// Why the reading ended before the end of the string.
+  enum class Stop {
+    None,
+    /// The string ends inside a control word: what was read is not trusted.
+    Damaged,
+    /// A "}" closes more groups than were opened: what stands before it is the text.
+    SurplusBrace,
+    /// Both tables were read, and the caller asked for no more.
+    HeaderRead,
+  };
 
   /// The format that comes back when the group of that depth closes.
   struct SavedFormat {
@@ -61,7 +71,7 @@ class QelDrwRTFReader {
   const bool headerOnly_;
 
   std::u16string_view rest_;
-  bool stopped_ = false;
+  Stop stop_ = Stop::None;
   int hexDigitsLeft_ = 0;
   bool skipIfUnknown_ = false;
 

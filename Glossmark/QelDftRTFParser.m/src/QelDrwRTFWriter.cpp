@@ -31,6 +31,13 @@ std::u16string_view NameEscape(char16_t character) {
       return u"\\}";
     case u'\\':
       return u"\\\\";
+    // The reader skips these where they stand as they are.
+    case u'\n':
+      return u"\\bin1 \n";
+    case u'\t':
+      return u"\\bin1 \t";
+    case u'\r':
+      return u"\\bin1 \r";
     default:
       return {};
   }
@@ -45,11 +52,27 @@ std::u16string_view TextEscape(char16_t character) {
       return u"\\par ";
     case u'\t':
       return u"\\tab ";
-    case u'\r':
-      return u"\\bin1 \r";
     default:
       return NameEscape(character);
   }
+}
+
+bool IsBreak(char16_t character) { return character == u'\n' || character == u'\t'; }
+
+/// The characters of a run as they are written: escaped, and one that stands for itself.
+struct RunText {
+  std::u16string_view escaped;
+  std::u16string_view literal;
+};
+
+// A break that ends the text but not the run, as one read literally, is written literally too:
+// written as a word, it would end the run.
+RunText TextOf(const QelDrwTextGroup& run) {
+  const std::u16string_view text = run.TextWithoutBreak();
+  const bool endsWithLiteralBreak = !run.HasLineFeed() && !run.HasTab() && !run.IsSymbol() &&
+                                    !text.empty() && IsBreak(text.back());
+  if (!endsWithLiteralBreak) return {.escaped = text, .literal = {}};
+  return {.escaped = text.substr(0, text.size() - 1), .literal = text.substr(text.size() - 1)};
 }
 
 }  // namespace
@@ -103,12 +126,17 @@ void QelDrwRTFWriter::WriteColor(int color) {
 }
 
 void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
-  const bool inField = run.RawFieldIndex() != 0;
-  if (inField) {
-    out_.Append(u"{\\field{\\*");
+  const RunText text = TextOf(run);
+  // Only inside a field does a break go on in the same run: a run of plain text that holds one, as
+  // read from a field without an index, is written in such a field again.
+  const bool inField = run.RawFieldIndex() != 0 || std::ranges::any_of(text.escaped, IsBreak);
+  if (inField) out_.Append(u"{\\field{");
+  if (run.RawFieldIndex() != 0) {
+    out_.Append(u"\\*");
     WriteWord(u"zqindex", run.RawFieldIndex());
-    out_.Append(u"}{\\fldrslt ");
+    out_.Append(u"}{");
   }
+  if (inField) out_.Append(u"\\fldrslt ");
   out_ += u'{';
   // Most runs have the format of the run written before: its words are written again as they stood.
   static QelDrwRunFormat written;
@@ -122,10 +150,16 @@ void QelDrwRTFWriter::WriteRun(const QelDrwTextGroup& run) {
   // Only a field carries an applicative value or key.
   if (run.IsField()) WriteApplicativeWords(run);
   out_ += u' ';
-  WriteEscaped<TextEscape>(run.TextWithoutBreak());
+  // A symbol's run takes no characters but the line feeds that follow it inside a field.
   if (run.IsSymbol()) {
     out_.Append(u"\\symb ");
     WriteName(run.Symbol().View());
+  }
+  WriteEscaped<TextEscape>(text.escaped);
+  if (!text.literal.empty()) {
+    WriteWord(u"bin", 1);
+    out_ += u' ';
+    out_.Append(text.literal);
   }
   if (run.HasTab()) WriteWord(u"tab");
   if (run.HasLineFeed()) WriteWord(u"par");

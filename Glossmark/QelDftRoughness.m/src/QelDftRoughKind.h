@@ -2,13 +2,17 @@
 
 #include "QelDftKindDescription.h"
 
-/// A roughness symbol: styled by the standard's "RoughnessSymbol", isolated as a roughness symbol,
-/// and its editor offers the application zones of leaders.
+#include "platform/annotation/QelDrwTextTypes.h"
+
+/// A roughness symbol: styled by the standard's "RoughnessSymbol", anchored on its symbol by
+/// default, isolated as a roughness symbol, and its editor offers the application zones of leaders.
 inline constexpr QelDftKindDescription kRoughKind{
     .frame = {},
     .applicationZones = true,
     .isolateType = QelDrwAnnotationType::Roughness,
     .leaderAnchorCount = {},
-    .style = {.type = "RoughnessSymbol", .defaultAnchorCode = {}, .paths = {}},
+    .style = {.type = "RoughnessSymbol",
+              .defaultAnchorCode = static_cast<int>(QelDrwAnchorType::Symbol),
+              .paths = {}},
     .text = {},
 };

@@ -4,7 +4,7 @@
 #include "QelDftTextElementWithStyleBase.h"
 
 /// The style extension of a kind built on a text whose style has no values of its own: its type,
-/// its paths, its default anchor and whether its leaders are styled come from the kind's
+/// its paths and whether its leaders are styled come from the kind's
 /// description.
 class GLOSSMARK_API QelDftTextKindElementWithStyle : public QelDftTextElementWithStyleBase {
   GLOSSMARK_CLASS(QelDftTextKindElementWithStyle, QelDftTextElementWithStyleBase);
@@ -15,13 +15,6 @@ class GLOSSMARK_API QelDftTextKindElementWithStyle : public QelDftTextElementWit
     const std::string_view own = Kind().style.type;
     if (own.empty()) return kQelFail;
     type = own;
-    return kQelOk;
-  }
-
-  QelResult GetDefaultAnchorCode(int& code) override {
-    const std::optional<int> own = Kind().style.defaultAnchorCode;
-    if (!own) return QelDftTextElementWithStyleBase::GetDefaultAnchorCode(code);
-    code = *own;
     return kQelOk;
   }
 
