@@ -65,11 +65,16 @@ QelResult QelClipboard::Copy(const Objects& selected) {
 
 QelResult QelClipboard::Cut(const Objects& selected) {
   QEL_TRY(Copy(selected));
-  // An object that the selection names twice, or that went with another, is gone already.
+  // Every object goes that can; the first failure is the answer. One that the selection names
+  // twice, or that went along with another, is gone already and answers nothing.
+  QelResult result = kQelOk;
   for (const QelICutAndPastable_var object : selected) {
-    if (object) QEL_TRY(object->Remove());
+    if (!object) continue;
+    if (const QelResult removed = object->Remove(); QelFailed(removed) && QelSucceeded(result)) {
+      result = removed;
+    }
   }
-  return kQelOk;
+  return result;
 }
 
 Objects QelClipboard::Paste(QelBaseUnknown* target) const {

@@ -6,6 +6,7 @@
 
 #include "platform/feature/QelDocument.h"
 #include "platform/feature/QelFeature.h"
+#include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
 #include "platform/feature/QelOsmSUHandler.h"
@@ -236,6 +237,35 @@ TEST_F(Feature, ItsDeletionIsToldWhileItAnswersAndAPinKeepsItAsItWasHeld) {
   EXPECT_FALSE(pins[2].IsNull());
   EXPECT_TRUE(item->GetSpecObject(kPins, 1) == pins[1]);
   EXPECT_FALSE(pins[1]->GetFather());
+}
+
+TEST_F(Feature, ADeletedFeatureHandsOutNothingAndRefusesEveryWrite) {
+  const auto doomed = Make();
+  ASSERT_EQ(doomed->SetDouble(kSize, 2), kQelOk);
+  ASSERT_EQ(doomed->SetString(kLabel, u"M8"), kQelOk);
+  ASSERT_EQ(doomed->SetIntegers(kCodes, {1, 2, 3}), kQelOk);
+  ASSERT_EQ(doomed->SetSpecObject(kPeer, item), kQelOk);
+  const QelIProperty_var properties = doomed;
+  ASSERT_EQ(properties->SetProperty("Owner", CORBAAny(QelUnicodeString(u"me"))), kQelOk);
+  QelDeleteFeature(doomed);
+
+  EXPECT_EQ(doomed->GetDouble(kSize), 0);
+  EXPECT_TRUE(doomed->GetString(kLabel).IsEmpty());
+  EXPECT_FALSE(doomed->ShareString(kLabel));
+  EXPECT_TRUE(doomed->GetIntegers(kCodes).IsEmpty());
+  EXPECT_EQ(doomed->GetInteger(kCodes, 1), 0);
+  EXPECT_EQ(doomed->GetListSize(kCodes), 0);
+  EXPECT_FALSE(doomed->HasAttribute(kSize));
+  EXPECT_FALSE(doomed->GetSpecObject(kPeer));
+  EXPECT_FALSE(properties->GetProperty("Owner"));
+
+  EXPECT_EQ(doomed->SetInteger(kCodes, 4, 1), kQelFail);
+  EXPECT_EQ(doomed->SetIntegers(kCodes, {4}), kQelFail);
+  EXPECT_EQ(doomed->RemoveElement(kCodes, 1), kQelFail);
+  EXPECT_EQ(doomed->MoveElement(kCodes, 1, 2), kQelFail);
+  EXPECT_EQ(doomed->ReorderElements(kCodes, {1}), kQelFail);
+  EXPECT_EQ(doomed->Unset(kLabel), kQelFail);
+  EXPECT_EQ(doomed->SetSpecObject(kPeers, item), kQelFail);
 }
 
 TEST_F(Feature, ACallbackMayDeleteItsOwnFeatureAndThePublishersFather) {
