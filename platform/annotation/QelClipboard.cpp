@@ -65,8 +65,14 @@ QelResult QelClipboard::Copy(const Objects& selected) {
 
 QelResult QelClipboard::Cut(const Objects& selected) {
   QEL_TRY(Copy(selected));
-  for (const QelICutAndPastable_var object : selected) object->Remove();
-  return kQelOk;
+  // Every object goes that can; the first failure is the answer.
+  QelResult result = kQelOk;
+  for (const QelICutAndPastable_var object : selected) {
+    if (const QelResult removed = object->Remove(); QelFailed(removed) && QelSucceeded(result)) {
+      result = removed;
+    }
+  }
+  return result;
 }
 
 Objects QelClipboard::Paste(QelBaseUnknown* target) const {

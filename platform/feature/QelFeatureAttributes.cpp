@@ -197,7 +197,8 @@ void QelFeature::TakeSlots(std::size_t count, std::uint64_t held, std::size_t sl
 }
 
 const QelAttrValue* QelFeature::Find(QelAttrKey key) const {
-  if (!key) return nullptr;
+  // A deleted feature hands out nothing: what it held is no longer part of the document.
+  if (!key || IsNull()) return nullptr;
   if (const std::size_t slot = type_.SlotOf(*key); slot < slots_) return &SlotValue(slot);
   const auto added = std::ranges::find(Added(), key, &AddedAttribute::key);
   return added == Added().end() ? nullptr : &added->value;

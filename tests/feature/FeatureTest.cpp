@@ -6,6 +6,7 @@
 
 #include "platform/feature/QelDocument.h"
 #include "platform/feature/QelFeature.h"
+#include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
 #include "platform/feature/QelOsmSUHandler.h"
@@ -211,6 +212,35 @@ TEST_F(Feature, ADeletedFeatureLeavesItsHoldersAndStaysSafeToCall) {
   Spec(doomed)->Update();
   QelDeleteFeature(doomed);
   EXPECT_EQ(calls, "rr");
+}
+
+TEST_F(Feature, ADeletedFeatureHandsOutNothingAndRefusesEveryWrite) {
+  const auto doomed = Make();
+  ASSERT_EQ(doomed->SetDouble(kSize, 2), kQelOk);
+  ASSERT_EQ(doomed->SetString(kLabel, u"M8"), kQelOk);
+  ASSERT_EQ(doomed->SetIntegers(kCodes, {1, 2, 3}), kQelOk);
+  ASSERT_EQ(doomed->SetSpecObject(kPeer, item), kQelOk);
+  ASSERT_EQ(QelIProperty_var(doomed)->SetProperty("Owner", CORBAAny(QelUnicodeString(u"me"))),
+            kQelOk);
+  QelDeleteFeature(doomed);
+
+  EXPECT_EQ(doomed->GetDouble(kSize), 0);
+  EXPECT_TRUE(doomed->GetString(kLabel).IsEmpty());
+  EXPECT_FALSE(doomed->ShareString(kLabel));
+  EXPECT_TRUE(doomed->GetIntegers(kCodes).IsEmpty());
+  EXPECT_EQ(doomed->GetInteger(kCodes, 1), 0);
+  EXPECT_EQ(doomed->GetListSize(kCodes), 0);
+  EXPECT_FALSE(doomed->HasAttribute(kSize));
+  EXPECT_FALSE(doomed->GetSpecObject(kPeer));
+  EXPECT_FALSE(QelIProperty_var(doomed)->GetProperty("Owner"));
+
+  EXPECT_EQ(doomed->SetInteger(kCodes, 4, 1), kQelFail);
+  EXPECT_EQ(doomed->SetIntegers(kCodes, {4}), kQelFail);
+  EXPECT_EQ(doomed->RemoveElement(kCodes, 1), kQelFail);
+  EXPECT_EQ(doomed->MoveElement(kCodes, 1, 2), kQelFail);
+  EXPECT_EQ(doomed->ReorderElements(kCodes, {1}), kQelFail);
+  EXPECT_EQ(doomed->Unset(kLabel), kQelFail);
+  EXPECT_EQ(doomed->SetSpecObject(kPeers, item), kQelFail);
 }
 
 TEST_F(Feature, ACallbackMayDeleteItsOwnFeatureAndThePublishersFather) {

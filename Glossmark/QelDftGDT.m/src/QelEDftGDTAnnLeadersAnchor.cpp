@@ -119,6 +119,9 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
         attributes->GetListSize(positionsKey) != attributes->GetListSize(valuesKey)) {
       return kQelFail;
     }
+    // An anchor that the frame does not have takes no delta.
+    int count = 0;
+    if (QelFailed(GetNbLeaderAnchors(count)) || index > count) return kQelFail;
     // The first delta of a frame starts the pairs; no pair for it answers as any other absent one.
     if (!attributes->HasValue(positionsKey) && delta == 0) return kQelFail;
     const int found = attributes->GetIntegers(positionsKey).Locate(index);

@@ -146,17 +146,19 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
     const QelResult texts = ApplyCellTextStyle(*style, kCells);
     QelIgnoreResult(KeepFirstFailure(texts, ApplyCellLayout(*style, kCells, false)));
   }
+  // A value that the table refuses leaves it as it was, and the steps after it still apply: the
+  // style answers 0 all the same.
   if (const QelIDrwTextProperties_var properties = this) {
-    QEL_TRY(ApplyAnchorPointStyle(*style, "", *properties, mode, context));
-    QEL_TRY(ApplyBlankingStyle(*style, "", *properties, mode, context));
+    QelIgnoreResult(ApplyAnchorPointStyle(*style, "", *properties, mode, context));
+    QelIgnoreResult(ApplyBlankingStyle(*style, "", *properties, mode, context));
     if (const auto flip = style->GetCode("Mirroring", kMirrorings))
-      QEL_TRY(properties->SetAutoFlip(*flip));
+      QelIgnoreResult(properties->SetAutoFlip(*flip));
   }
   if (const QelIDrwAnnotationComponent_var component = this) {
-    QEL_TRY(ApplyOrientationStyle(*style, "", *component, mode, context));
+    QelIgnoreResult(ApplyOrientationStyle(*style, "", *component, mode, context));
   }
   if (const QelIVisProperties_var graphic = this) {
-    QEL_TRY(SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes));
+    QelIgnoreResult(SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes));
   }
   // With leaders or without: the deltas that the anchors answer are those of the style.
   if (const QelIDftElementWithLeader_var element = this) {
@@ -309,20 +311,22 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
 QelResult QelDftTableElementWithStyle::UpdateStyle(QelIDftStyle* style) {
   if (!style) return kQelFail;
   const QelDrwTableHeldCells held(this);
-  QEL_TRY(UpdateCellStyle(*style, kCells));
+  // Each group is written whatever became of the one before: a value that cannot be read leaves
+  // only its own keys out.
+  QelIgnoreResult(UpdateCellStyle(*style, kCells));
   if (const QelIDrwTextProperties_var properties = this) {
-    QEL_TRY(UpdateAnchorPointStyle(*style, "", *properties));
-    QEL_TRY(UpdateBlankingStyle(*style, "", *properties));
+    QelIgnoreResult(UpdateAnchorPointStyle(*style, "", *properties));
+    QelIgnoreResult(UpdateBlankingStyle(*style, "", *properties));
     if (QelBoolean flip = 0; QelSucceeded(properties->GetAutoFlip(flip))) {
       WriteChoice(*style, "Mirroring", kMirrorings, QelBoolean{flip != 0});
     }
   }
   if (const QelIDrwAnnotationComponent_var component = this) {
-    QEL_TRY(UpdateOrientationStyle(*style, "", *component));
+    QelIgnoreResult(UpdateOrientationStyle(*style, "", *component));
   }
-  QEL_TRY(UpdateGraphicStyle(*style, "Graphic"));
+  QelIgnoreResult(UpdateGraphicStyle(*style, "Graphic"));
   if (const QelIDftElementWithLeader_var element = this) {
-    QEL_TRY(UpdateLeaderStyle(*style, "Leader", *element));
+    QelIgnoreResult(UpdateLeaderStyle(*style, "Leader", *element));
   }
   return kQelOk;
 }
