@@ -68,9 +68,7 @@ QelResult QelClipboard::Cut(const Objects& selected) {
   // Every object goes that can; the first failure is the answer.
   QelResult result = kQelOk;
   for (const QelICutAndPastable_var object : selected) {
-    if (const QelResult removed = object->Remove(); QelFailed(removed) && QelSucceeded(result)) {
-      result = removed;
-    }
+    result = QelFirstFailure(result, object->Remove());
   }
   return result;
 }

@@ -99,11 +99,6 @@ class QelDftTableElementWithStyle : public QelDftDressUpObjectElementWithStyle {
 
 namespace {
 
-/// The first of two results that failed, else the first.
-QelResult KeepFirstFailure(QelResult first, QelResult second) {
-  return QelFailed(first) || QelSucceeded(second) ? first : second;
-}
-
 /// The selection of a table's editor, set aside while a style goes to the whole table and put
 /// back afterwards.
 class SetSelectionAside {
@@ -144,7 +139,7 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
     QelIgnoreResult(ApplyCellStyles(*style, mode, context));
   } else {
     const QelResult texts = ApplyCellTextStyle(*style, kCells);
-    QelIgnoreResult(KeepFirstFailure(texts, ApplyCellLayout(*style, kCells, false)));
+    QelIgnoreResult(QelFirstFailure(texts, ApplyCellLayout(*style, kCells, false)));
   }
   // A value that the table refuses leaves it as it was, and the steps after it still apply: the
   // style answers 0 all the same.
@@ -200,11 +195,11 @@ QelResult QelDftTableElementWithStyle::ApplyCellStyles(const QelIDftStyle& style
                                                        DftApplyContext) {
   QEL_CHECK_MSG(style.HasNode("CellStyles"), "Node CellStyles not found in the xml structure");
   QelResult result = ApplyCellTextStyle(style, kWholeTable);
-  result = KeepFirstFailure(result, ApplyCellLayout(style, kWholeTable, false));
+  result = QelFirstFailure(result, ApplyCellLayout(style, kWholeTable, false));
   for (const Band& band : kBands) {
-    if (style.HasNode(band.prefix)) result = KeepFirstFailure(result, ApplyBandStyle(style, band));
+    if (style.HasNode(band.prefix)) result = QelFirstFailure(result, ApplyBandStyle(style, band));
   }
-  return KeepFirstFailure(result, ApplyMargins(style, ""));
+  return QelFirstFailure(result, ApplyMargins(style, ""));
 }
 
 QelResult QelDftTableElementWithStyle::ApplyCellTextStyle(const QelIDftStyle& style,

@@ -58,14 +58,20 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
   float rowMargin = kRowMargin, columnMargin = kColumnMargin;
   QEL_TRY(block.table->GetMargins(&rowMargin, &columnMargin));
   const int alignment = TitleAlignment(block.textProperties);
+  // Every piece takes each step that it can; the first failure is the answer.
+  QelResult result = kQelOk;
   for (const QelIDftTable_var& piece : QelDrwTablePieces::Chain(table)) {
-    QEL_TRY(piece->SetMargins(rowMargin, columnMargin));
-    if (const QelIVisProperties_var properties = piece)
-      QEL_TRY(properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines));
+    result = QelFirstFailure(result, piece->SetMargins(rowMargin, columnMargin));
+    if (const QelIVisProperties_var properties = piece) {
+      result = QelFirstFailure(result, properties->SetPropertiesAtt(look, QelVisPropertyType::All,
+                                                                    QelVisGeometry::Lines));
+    }
     // The copy of the text properties anchors every cell alike: the title rows come after it.
-    if (const QelIDrwTextProperties_var text = piece) QEL_TRY(text->SetValue(block.textProperties));
+    if (const QelIDrwTextProperties_var text = piece) {
+      result = QelFirstFailure(result, text->SetValue(block.textProperties));
+    }
     int columns = 0;
-    QEL_TRY(piece->GetNbColumns(&columns));
+    result = QelFirstFailure(result, piece->GetNbColumns(&columns));
     if (!block.updateMode && block.titleRows > 0) {
       if (block.recapLine) {
         for (int row = 1; row <= kRecapTitleRows; ++row)
@@ -78,7 +84,7 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
     // turns, their merges, borders and alignment with them, and every data row keeps its cells.
     if (QelDrwTablePieces::DirectionOf(block) < 0) QelIgnoreResult(piece->Invert(2));
   }
-  return kQelOk;
+  return result;
 }
 
 /// In update mode, each piece takes the angle of the updated table and lies where turning it
