@@ -25,11 +25,11 @@ std::vector<const Sample*>& Sample::Registry() {
   return samples;
 }
 
-void CheckSampleStep(QelResult result, std::string_view step, std::source_location location) {
+void CheckSampleStep(QelResult result, std::string_view step, const char* file, int line) {
   if (QelSucceeded(result)) return;
   std::ostringstream message;
-  message << std::filesystem::path(location.file_name()).filename().string() << ':'
-          << location.line() << ": the step " << step << " failed (0x" << std::hex << std::uppercase
-          << std::setw(8) << std::setfill('0') << static_cast<std::uint32_t>(result) << ')';
+  message << std::filesystem::path(file).filename().string() << ':' << line << ": the step " << step
+          << " failed (0x" << std::hex << std::uppercase << std::setw(8) << std::setfill('0')
+          << static_cast<std::uint32_t>(result) << ')';
   throw SampleStepFailure(message.str());
 }

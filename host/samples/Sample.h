@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,11 +22,10 @@ class SampleStepFailure : public std::runtime_error {
 
 /// Throws `SampleStepFailure`, with a message that names `step` and where it stands, if `result` is
 /// a failure.
-void CheckSampleStep(QelResult result, std::string_view step,
-                     std::source_location location = std::source_location::current());
+void CheckSampleStep(QelResult result, std::string_view step, const char* file, int line);
 
 /// A step that builds a sample sheet, which must succeed: `SAMPLE_STEP(text->SetAnchorPoint(4));`.
-#define SAMPLE_STEP(...) CheckSampleStep((__VA_ARGS__), #__VA_ARGS__)
+#define SAMPLE_STEP(...) CheckSampleStep((__VA_ARGS__), #__VA_ARGS__, __FILE__, __LINE__)
 
 /// A sheet that the demo writes as `<name>.svg` and the tests compare with the golden file of that
 /// name. Each has a source file in this folder, which ends with a line such as:

@@ -69,10 +69,7 @@ QelResult QelClipboard::Cut(const Objects& selected) {
   // twice, or that went along with another, is gone already and answers nothing.
   QelResult result = kQelOk;
   for (const QelICutAndPastable_var object : selected) {
-    if (!object) continue;
-    if (const QelResult removed = object->Remove(); QelFailed(removed) && QelSucceeded(result)) {
-      result = removed;
-    }
+    if (object) result = QelFirstFailure(result, object->Remove());
   }
   return result;
 }

@@ -27,7 +27,7 @@ QelResult QelDftAnnVisPropertiesAdapter::SetPropertiesAtt(const QelVisProperties
   // Every part takes the look that it can; the first failure is the answer.
   QelResult result = kQelOk;
   const auto keepFirstFailure = [&result](QelResult step) {
-    if (QelFailed(step) && QelSucceeded(result)) result = step;
+    result = QelFirstFailure(result, step);
   };
   if ((sub == Sub::Whole || sub == Sub::Texts) && QelIncludes(type, Type::Color) && values.color) {
     QelListValQelBaseUnknown_var texts;

@@ -10,6 +10,7 @@
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftText.h"
@@ -42,6 +43,17 @@ class SharedRefusalTest : public TextFixture {
     rough->GetText(1, range.Out());
     range->SetString(L"Ra");
     return rough;
+  }
+
+  /// A frame whose anchors are stored by the path that kinds with directed anchors share.
+  QelIDftGDT_var NewFrame() const {
+    constexpr double kTip[] = {30, 30}, kPosition[] = {40, 40};
+    QelIDftGDT_var frame;
+    QelHandle<QelIDftLeader> leader;
+    EXPECT_EQ(
+        QelIAnnFactory_var(view)->CreateDftGDT(-1, kTip, kPosition, leader.Out(), frame.Out()),
+        kQelOk);
+    return frame;
   }
 
   QelIAnnIndicatorEdge_var NewEdge() const {
@@ -139,8 +151,10 @@ TEST_F(SharedRefusalTest, TextRunsAndRangesRefuseRealsThatCannotBeStored) {
 TEST_F(SharedRefusalTest, LeaderAnchorsRefuseDeltasThatCannotBeDrawn) {
   const QelIDftRough_var rough = NewRough();
   const QelIAnnIndicatorEdge_var edge = NewEdge();
+  const QelIDftGDT_var frame = NewFrame();
   for (const QelIAnnLeadersAnchor_var& anchors :
-       {QelIAnnLeadersAnchor_var(rough), QelIAnnLeadersAnchor_var(edge)}) {
+       {QelIAnnLeadersAnchor_var(rough), QelIAnnLeadersAnchor_var(edge),
+        QelIAnnLeadersAnchor_var(frame)}) {
     ASSERT_TRUE(anchors);
     const QelRawColldouble before = DeltasOf(anchors);
     for (const double delta : kHostile) {

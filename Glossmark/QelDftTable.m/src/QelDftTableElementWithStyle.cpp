@@ -89,7 +89,7 @@ class QelDftTableElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   void ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta) override;
 
  private:
-  void ApplyCellStyles(const QelIDftStyle& style, DftApplyMode mode, DftApplyContext context);
+  QelResult ApplyCellStyles(const QelIDftStyle& style, DftApplyMode mode, DftApplyContext context);
   QelResult ApplyCellTextStyle(const QelIDftStyle& style, std::string_view prefix);
   QelResult ApplyCellLayout(const QelIDftStyle& style, std::string_view prefix, bool selected);
   QelResult ApplyMargins(const QelIDftStyle& style, std::string_view prefix);
@@ -105,11 +105,12 @@ class SetSelectionAside {
  public:
   explicit SetSelectionAside(QelBaseUnknown* table) : editor_(table) {
     if (!editor_) return;
-    editor_->GetSelection(&kept_[0], &kept_[1], &kept_[2], &kept_[3]);
-    if (IsKept()) editor_->UnselectAll();
+    QelIgnoreResult(editor_->GetSelection(&kept_[0], &kept_[1], &kept_[2], &kept_[3]));
+    if (IsKept()) QelIgnoreResult(editor_->UnselectAll());
   }
   ~SetSelectionAside() {
-    if (editor_ && IsKept()) editor_->SelectCells(kept_[0], kept_[1], kept_[2], kept_[3]);
+    if (editor_ && IsKept())
+      QelIgnoreResult(editor_->SelectCells(kept_[0], kept_[1], kept_[2], kept_[3]));
   }
   SetSelectionAside(const SetSelectionAside&) = delete;
   SetSelectionAside& operator=(const SetSelectionAside&) = delete;
@@ -132,11 +133,13 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
   const SetSelectionAside aside(this);
   // Each property goes to the cells one after the other; their list is read once for all.
   const QelDrwTableHeldCells held(this);
+  // The cells take what they can: a table whose rows outnumber its cell texts (rows set without
+  // cells) cannot anchor those rows, and the rest of the style still applies.
   if (standard->GetLevel() >= kFirstLevelWithBands) {
-    ApplyCellStyles(*style, mode, context);
+    QelIgnoreResult(ApplyCellStyles(*style, mode, context));
   } else {
-    ApplyCellTextStyle(*style, kCells);
-    ApplyCellLayout(*style, kCells, false);
+    const QelResult texts = ApplyCellTextStyle(*style, kCells);
+    QelIgnoreResult(QelFirstFailure(texts, ApplyCellLayout(*style, kCells, false)));
   }
   // A value that the table refuses leaves it as it was, and the steps after it still apply: the
   // style answers 0 all the same.
@@ -187,15 +190,16 @@ void QelDftTableElementWithStyle::ApplyAnchorDeltas(QelIDftElementWithLeader& el
   QelDftDressUpObjectElementWithStyle::ApplyAnchorDeltas(element, count, delta);
 }
 
-void QelDftTableElementWithStyle::ApplyCellStyles(const QelIDftStyle& style, DftApplyMode,
-                                                  DftApplyContext) {
+/// Every step runs; the first failure is answered.
+QelResult QelDftTableElementWithStyle::ApplyCellStyles(const QelIDftStyle& style, DftApplyMode,
+                                                       DftApplyContext) {
   QEL_CHECK_MSG(style.HasNode("CellStyles"), "Node CellStyles not found in the xml structure");
-  ApplyCellTextStyle(style, kWholeTable);
-  ApplyCellLayout(style, kWholeTable, false);
+  QelResult result = ApplyCellTextStyle(style, kWholeTable);
+  result = QelFirstFailure(result, ApplyCellLayout(style, kWholeTable, false));
   for (const Band& band : kBands) {
-    if (style.HasNode(band.prefix)) ApplyBandStyle(style, band);
+    if (style.HasNode(band.prefix)) result = QelFirstFailure(result, ApplyBandStyle(style, band));
   }
-  ApplyMargins(style, "");
+  return QelFirstFailure(result, ApplyMargins(style, ""));
 }
 
 QelResult QelDftTableElementWithStyle::ApplyCellTextStyle(const QelIDftStyle& style,
@@ -207,10 +211,10 @@ QelResult QelDftTableElementWithStyle::ApplyCellTextStyle(const QelIDftStyle& st
   QEL_TRY(SetFontProperties(style, Key(prefix, "Font"), *properties));
   const auto mode = ReadChoice(style, {prefix, "LineSpacingMode"}, kQelLineSpacingModeWords);
   QEL_TRY(properties->SetLineSpacingMode(mode));
-  properties->SetLineSpacing(style.GetReal({prefix, "LineSpacing"}).value_or(0.0));
-  properties->SetUnitDisplayMode(
-      static_cast<QelDrwUnitDisplayMode>(ReadChoice(style, {prefix, "DisplayUnit"}, kSwitches)));
-  properties->SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kSwitches));
+  QEL_TRY(properties->SetLineSpacing(style.GetReal({prefix, "LineSpacing"}).value_or(0.0)));
+  QEL_TRY(properties->SetUnitDisplayMode(
+      static_cast<QelDrwUnitDisplayMode>(ReadChoice(style, {prefix, "DisplayUnit"}, kSwitches))));
+  QEL_TRY(properties->SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kSwitches)));
   ApplyScriptFactors(style, prefix, *properties);
   // Bands and layouts that follow may set cells apart.
   QelDrwTableAlikeCells::Forget(QelIDftTable_var(this).Get());
@@ -279,7 +283,7 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   if (band.rows) {
     QEL_TRY(table->GetNbRows(&count));
   } else {
-    table->GetNbColumns(&count);
+    QEL_TRY(table->GetNbColumns(&count));
   }
   if (!QEL_CHECK(count >= 1)) return kQelOk;
   const int lines = static_cast<int>(std::min(std::floor(*size + 0.5), static_cast<double>(count)));
@@ -291,7 +295,7 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   if (band.rows) {
     QEL_TRY(editor->SelectRows(first, last));
   } else {
-    editor->SelectColumns(first, last);
+    QEL_TRY(editor->SelectColumns(first, last));
   }
   QEL_TRY(ApplyCellTextStyle(style, band.prefix));
   QEL_TRY(ApplyCellLayout(style, band.prefix, true));
