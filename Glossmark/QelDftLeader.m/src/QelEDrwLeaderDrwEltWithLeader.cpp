@@ -47,7 +47,8 @@ void CopyLook(const QelIVisProperties_var& source, const QelIVisProperties_var& 
   for (const QelVisGeometry geometry : {QelVisGeometry::General, QelVisGeometry::Lines}) {
     QelVisPropertiesValues values;
     if (QelSucceeded(source->GetPropertiesAtt(values, QelVisPropertyType::All, geometry))) {
-      target->SetPropertiesAtt(values, QelVisPropertyType::All, geometry);
+      // A carried leader that refuses the look keeps its own.
+      QelIgnoreResult(target->SetPropertiesAtt(values, QelVisPropertyType::All, geometry));
     }
   }
 }
@@ -72,10 +73,11 @@ void QelEDrwLeaderDrwEltWithLeader::AddLeader(const QelIDrwLeader_var& leader) {
 }
 
 void QelEDrwLeaderDrwEltWithLeader::RemoveLeader(int index) {
+  // The interface answers nothing: an index that names no leader removes none.
   if (index == 0) {
-    AttributesOf(this).Unset(LeadersKey());
+    QelIgnoreResult(AttributesOf(this).Unset(LeadersKey()));
   } else {
-    AttributesOf(this).RemoveElement(LeadersKey(), index);
+    QelIgnoreResult(AttributesOf(this).RemoveElement(LeadersKey(), index));
   }
 }
 
