@@ -7,7 +7,9 @@
 namespace {
 
 QelIDrwGeometry_var AddGeometry(const QelIView_var& view, const QelDrwShape& shape, LineLook look) {
-  QelIDrwGeometry_var geometry = QelIDrwGeometryFactory_var(view)->CreateGeometry(shape);
+  const QelIDrwGeometryFactory_var factory = view;
+  if (!factory) return nullptr;
+  QelIDrwGeometry_var geometry = factory->CreateGeometry(shape);
   if (const QelIVisProperties_var properties = geometry) {
     QEL_CHECK(QelSucceeded(
         properties->SetPropertiesAtt({.lineType = look.lineType, .width = look.thickness},

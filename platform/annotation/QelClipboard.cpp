@@ -65,10 +65,11 @@ QelResult QelClipboard::Copy(const Objects& selected) {
 
 QelResult QelClipboard::Cut(const Objects& selected) {
   QEL_TRY(Copy(selected));
-  // Every object goes that can; the first failure is the answer.
+  // Every object goes that can; the first failure is the answer. One that the selection names
+  // twice, or that went along with another, is gone already and answers nothing.
   QelResult result = kQelOk;
   for (const QelICutAndPastable_var object : selected) {
-    result = QelFirstFailure(result, object->Remove());
+    if (object) result = QelFirstFailure(result, object->Remove());
   }
   return result;
 }

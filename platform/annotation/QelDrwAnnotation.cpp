@@ -73,6 +73,7 @@ bool CanFollow(const QelIDrwAnnotation_var& annotation, QelBaseUnknown* element,
 /// A new link in the place of the one under a key.
 QelIDrwAssociativeReference_var ReplaceLink(const QelISpecObject_var& owner, QelAttrKey key,
                                             std::string_view lateType) {
+  if (!owner) return nullptr;
   QelIDrwAssociativeReference_var link =
       QelOsmSUHandler(lateType, kQelDraftCatalog).Instanciate(owner->GetFeatContainer());
   if (!link || QelFailed(QelISpecAttrAccess_var(owner)->SetSpecObject(key, link))) return nullptr;

@@ -145,6 +145,7 @@ QelResult QelFeature::Update() {
 void QelFeature::Delete() {
   if (std::exchange(deleting_, true)) return;
   const QelRef<QelFeature> keptAlive = this;
+  Rare().heldFace = static_cast<QelISpecObject*>(FindInterface(QelISpecObject::kIID));
   DispatchCallbacks(*this, QelDeleteNotification());
   for (const auto& child : Children()) {
     if (child->Father() == this) QelDeleteFeature(child);

@@ -373,8 +373,13 @@ QelFeature* QelFeature::LinkedFeature(QelAttrKey key, int position) const {
   return links->At(position).Target();
 }
 
+QelISpecObject_var QelFeature::AsHeld(QelFeature* feature) {
+  if (!feature || !feature->IsNull()) return feature;
+  return feature->rare_ ? feature->rare_->heldFace : nullptr;
+}
+
 QelISpecObject_var QelFeature::GetSpecObject(QelAttrKey key, int position) const {
-  return LinkedFeature(key, position);
+  return AsHeld(LinkedFeature(key, position));
 }
 
 QelListValQelISpecObject_var QelFeature::GetSpecObjects(QelAttrKey key) const {
@@ -382,7 +387,7 @@ QelListValQelISpecObject_var QelFeature::GetSpecObjects(QelAttrKey key) const {
   if (!links) return {};
   std::vector<QelISpecObject_var> objects;
   objects.reserve(static_cast<std::size_t>(links->Size()));
-  links->ForEachTarget([&objects](QelFeature* target) { objects.emplace_back(target); });
+  links->ForEachTarget([&objects](QelFeature* target) { objects.push_back(AsHeld(target)); });
   return QelListValQelISpecObject_var(std::move(objects));
 }
 

@@ -92,6 +92,9 @@ void QelDictionary::ForgetRoutes() {
 }
 
 void* QelBaseUnknown::FindInterface(const QelIID& iid) const {
+  // A null object answers nothing but itself, as a handle on its base takes it without a query:
+  // whoever still holds it can call only what it held before.
+  if (IsNull()) return iid == QelBaseUnknown::kIID ? GetImpl() : nullptr;
   return QelDictionary::Query(*GetImpl(), iid);
 }
 

@@ -206,12 +206,16 @@ TEST_F(SharedRefusalTest, TheTextsOfADeletedFeatureAreNoLongerHandedOutOrRead) {
   ASSERT_EQ(rough->GetText(1, roughText.Out()), kQelOk);
   ASSERT_EQ(edge->GetTextRange(1, edgeText), kQelOk);
   const QelIDrwText_var text = NewText(u"abc");
+  const QelIDftText_var plain = text;
   QelIDftTextRange_var plainText;
-  ASSERT_EQ(QelIDftText_var(text)->GetTextRange(plainText.Out(), 0, 0), kQelOk);
+  ASSERT_EQ(plain->GetTextRange(plainText.Out(), 0, 0), kQelOk);
 
+  const QelIDrwTextProperties_var roughProperties = rough;
+  const QelIAnnLeadersAnchor_var anchors = rough;
   QelDeleteFeature(rough);
   QelDeleteFeature(edge);
   QelDeleteFeature(text);
+  EXPECT_FALSE(QelIDrwTextProperties_var(rough)) << "a deleted feature answers no query";
 
   QelIDftTextRange_var range;
   EXPECT_EQ(rough->GetText(1, range.Out()), kQelFail);
@@ -220,7 +224,7 @@ TEST_F(SharedRefusalTest, TheTextsOfADeletedFeatureAreNoLongerHandedOutOrRead) {
   EXPECT_FALSE(range);
   EXPECT_EQ(edge->GetTextRange(1, range), kQelFail);
   EXPECT_FALSE(range);
-  EXPECT_EQ(QelIDftText_var(text)->GetTextRange(range.Out(), 0, 0), kQelFail);
+  EXPECT_EQ(plain->GetTextRange(range.Out(), 0, 0), kQelFail);
   EXPECT_FALSE(range);
 
   // A range taken before the deletion reads and writes nothing.
@@ -237,9 +241,8 @@ TEST_F(SharedRefusalTest, TheTextsOfADeletedFeatureAreNoLongerHandedOutOrRead) {
     EXPECT_FALSE(properties);
   }
 
-  const QelIDrwTextProperties_var properties = rough;
-  EXPECT_TRUE(QelFailed(properties->SetFontSize(5)));
-  EXPECT_TRUE(QelFailed(QelIAnnLeadersAnchor_var(rough)->SetLeaderAnchor(
+  EXPECT_TRUE(QelFailed(roughProperties->SetFontSize(5)));
+  EXPECT_TRUE(QelFailed(anchors->SetLeaderAnchor(
       1,
       QelMake<QelAnnLeaderAnchor>(2.0, Mode::WithoutViewScale, QelMathDirection2D(-1, 0)).Get())));
 }

@@ -104,11 +104,11 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   }
 
   QelResult SetAnchorLeaderDelta(int index, double delta) override {
-    const QelISpecAttrAccess_var attributes = this;
-    QEL_REQUIRE_HANDLE(attributes);
     if (!QelIsAdmissible(delta)) return kQelInvalidArg;
     // A deleted frame takes no write, not even one that changes nothing.
     if (IsNull()) return kQelFail;
+    const QelISpecAttrAccess_var attributes = this;
+    QEL_REQUIRE_HANDLE(attributes);
     // Each packed entry holds the anchor in its lower four bytes and the delta in its upper four.
     QEL_TRY(QelDrwMigrAttributes::MigrDouble(
         attributes, Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta(),
