@@ -127,6 +127,13 @@ void QelFeature::SetUpToDate(bool upToDate) {
   }
 }
 
+void* QelFeature::AnswerWhenNull(const QelIID& iid) const {
+  if (iid == QelISpecAttrAccess::kIID) {
+    return static_cast<QelISpecAttrAccess*>(const_cast<QelFeature*>(this));
+  }
+  return QelBaseUnknown::AnswerWhenNull(iid);
+}
+
 void QelFeature::MarkStaleWithFathers() {
   for (QelFeature* feature = this; feature; feature = feature->Father()) feature->upToDate_ = false;
 }

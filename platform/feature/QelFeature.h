@@ -115,6 +115,10 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
  protected:
   explicit QelFeature(const QelLateType& type);
 
+  /// A deleted feature still answers its attributes, which hand out nothing and take no write: a
+  /// holder that reads or writes them fails as it would on any attribute of a deleted feature.
+  void* AnswerWhenNull(const QelIID& iid) const override;
+
  private:
   friend class QelFeatureContainer;
   friend class QelLink;

@@ -65,6 +65,9 @@ class QEL_API QelBaseUnknown {
                                          const QelSysChangeComponentStateContext* context);
 
  protected:
+  /// What the whole still answers once it is a null object: by default only `QelBaseUnknown`, as
+  /// itself.
+  virtual void* AnswerWhenNull(const QelIID& iid) const;
   /// Turns the whole into a null object: weak handles read empty, and its callbacks are removed.
   void BecomeNull();
 

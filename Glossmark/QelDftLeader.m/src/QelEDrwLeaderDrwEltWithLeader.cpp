@@ -55,16 +55,19 @@ void CopyLook(const QelIVisProperties_var& source, const QelIVisProperties_var& 
 
 }  // namespace
 
+// A deleted leader carries none, and takes none.
+
 QelIDrwLeader_var QelEDrwLeaderDrwEltWithLeader::GetLeader(int index) {
-  return index >= 1 ? AttributesOf(this).GetSpecObject(LeadersKey(), index) : nullptr;
+  if (QelFailed(QelLiving(this)) || index < 1) return nullptr;
+  return AttributesOf(this).GetSpecObject(LeadersKey(), index);
 }
 
 int QelEDrwLeaderDrwEltWithLeader::GetNbLeader() {
-  return AttributesOf(this).GetListSize(LeadersKey());
+  return QelSucceeded(QelLiving(this)) ? AttributesOf(this).GetListSize(LeadersKey()) : 0;
 }
 
 void QelEDrwLeaderDrwEltWithLeader::AddLeader(const QelIDrwLeader_var& leader) {
-  if (!leader || !CanCarry(this, leader)) return;
+  if (QelFailed(QelLiving(this)) || !leader || !CanCarry(this, leader)) return;
   if (QelFailed(AttributesOf(this).SetSpecObject(LeadersKey(), leader))) return;
   if (const QelISpecObject_var annotation = AnnotationAbove(this)) {
     leader->SetAttachElem(annotation.Get());
@@ -74,6 +77,7 @@ void QelEDrwLeaderDrwEltWithLeader::AddLeader(const QelIDrwLeader_var& leader) {
 
 void QelEDrwLeaderDrwEltWithLeader::RemoveLeader(int index) {
   // The interface answers nothing: an index that names no leader removes none.
+  if (QelFailed(QelLiving(this))) return;
   if (index == 0) {
     QelIgnoreResult(AttributesOf(this).Unset(LeadersKey()));
   } else {
@@ -82,6 +86,7 @@ void QelEDrwLeaderDrwEltWithLeader::RemoveLeader(int index) {
 }
 
 void QelEDrwLeaderDrwEltWithLeader::RemoveLeader(const QelIDrwLeader_var& leader) {
+  if (QelFailed(QelLiving(this))) return;
   if (const int index = AttributesOf(this).Locate(LeadersKey(), leader)) RemoveLeader(index);
 }
 
