@@ -99,6 +99,14 @@ bool IsOrdinary(const std::vector<QelMathPoint2D>& points) {
                              [](QelMathPoint2D point) { return point.DistanceTo({}) < 1e4; });
 }
 
+// The late type of a feature, or what else it is.
+std::string KindOf(const QelBaseUnknown_var& element) {
+  if (!element) return "nothing";
+  const QelISpecObject_var feature = element;
+  const std::string kind = feature ? feature->GetType().ToUtf8() : "no feature";
+  return element->IsNull() ? "deleted " + kind : kind;
+}
+
 /// One document's life.
 class Episode {
  public:
@@ -145,9 +153,12 @@ class Episode {
                                    &Episode::Delete,
                                    &Episode::Draw};
     for (int step = 0; step < steps && !testing::Test::HasFailure(); ++step) {
-      SCOPED_TRACE(testing::Message() << "step " << step);
       target_ = dice_.Pick(elements_);
-      (this->*(target_ ? dice_.Pick(kActions) : &Episode::Create))();
+      // Counted in the list above.
+      const int action = target_ ? dice_.Below(std::size(kActions)) : 0;
+      SCOPED_TRACE(testing::Message()
+                   << "step " << step << ", action " << action << " on " << KindOf(target_));
+      (this->*kActions[action])();
     }
   }
 
@@ -165,7 +176,13 @@ class Episode {
       feature->Update();
     }
     const std::string before = DescribeStoredData(target_);
-    if (QelFailed(choices[choice](*target))) {
+    const bool deleted = target_->IsNull();
+    const QelResult result = choices[choice](*target);
+    // Every write and every read on a deleted feature fails.
+    EXPECT_TRUE(!deleted || QelFailed(result))
+        << typeid(I).name() << ", call " << choice << " on a deleted feature answers 0x" << std::hex
+        << result << std::dec;
+    if (QelFailed(result)) {
       EXPECT_EQ(DescribeStoredData(target_), before) << typeid(I).name() << ", call " << choice;
     }
   }
@@ -804,7 +821,7 @@ class Episode {
         bill->MoveItem(dice_.Index(4), dice_.Index(4));
         break;
       case 3:
-        bill->ShiftItemIDs(dice_.Below(3) - 1);
+        bill->ShiftItemIDs(dice_.Offset(1));
         break;
       case 4:
         bill->SynchronizeColumns();
