@@ -1,7 +1,9 @@
 #include "platform/annotation/QelAnnotationKinds.h"
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftArrow.h"
+#include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftText.h"
+#include "platform/annotation/QelIDftWelding.h"
 #include "platform/object/QelIUnknownList.h"
 #include "tests/balloon/BalloonFixture.h"
 
@@ -67,7 +69,7 @@ TEST_F(ViewFactoryTest, ACreationRefusesWhatTheSettersRefuseAndMakesNothing) {
   const QelIDrwText_var model = NewText("model");
   const auto objects = QelMake<QelIUnknownListImpl>();
   const int features = FeatureCount();
-  for (const double bad : {double{NAN}, double{INFINITY}, 1e10}) {
+  for (const double bad : {double{NAN}, double{INFINITY}, -double{INFINITY}, 1e10, 1e300}) {
     SCOPED_TRACE(bad);
     const double point[] = {bad, 0};
     const double other[] = {0, 1};
@@ -99,6 +101,17 @@ TEST_F(ViewFactoryTest, ACreationRefusesWhatTheSettersRefuseAndMakesNothing) {
     EXPECT_FALSE(factory->CreateTextFromModel(model, point, nullptr));
     EXPECT_FALSE(factory->CreateBalloon(0, 0, bad, 0, "1"));
     EXPECT_FALSE(factory->CreateBalloon(bad, 0, 0, 0, "1"));
+    QelIDftRough_var rough;
+    QelIDftWelding_var welding;
+    EXPECT_EQ(factory->CreateDftRough(point, rough.Out()), kQelInvalidArg);
+    EXPECT_EQ(QelIDftAnnotationFactory_var(view)->CreateDftRough(point, rough.Out()),
+              kQelInvalidArg);
+    EXPECT_EQ(factory->CreateDftWelding(point, welding.Out(), nullptr, nullptr), kQelInvalidArg);
+    EXPECT_EQ(QelIDftAnnotationFactory_var(view)->CreateDftWelding(point, nullptr, nullptr,
+                                                                   welding.Out()),
+              kQelInvalidArg);
+    EXPECT_FALSE(rough);
+    EXPECT_FALSE(welding);
   }
   EXPECT_EQ(FeatureCount(), features);
 }

@@ -1,9 +1,12 @@
 #include "QelAnnBuildStatusToolbox.h"
 #include "QelAnnCalloutTextProxy.h"
 #include "QelDrwTextSpan.h"
+#include "QelIAnnCalloutModel.h"
 
+#include "platform/annotation/QelIAnnCalloutProperties.h"
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/knowledge/QelIUjoParm.h"
@@ -136,6 +139,37 @@ TEST_F(CalloutFactoryTest, IsMadeThroughTheFactoryOfTheApplicationToo) {
             kQelInvalidArg);
   EXPECT_FALSE(refused);
   EXPECT_EQ(CalloutsOf(section), 3);
+}
+
+TEST_F(CalloutFactoryTest, APointThatCannotBeDrawnMakesNoCallout) {
+  const QelIDftAnnotationFactory_var application = view;
+  const int callouts = CalloutsOf(section);
+  for (const double bad : {double{NAN}, double{INFINITY}, -double{INFINITY}, 1e300}) {
+    SCOPED_TRACE(bad);
+    const double far[] = {bad, 50};
+    QelBaseUnknown_var made;
+    EXPECT_EQ(application->CreateDftSectionCallout(section.Get(), kBelow, far, made),
+              kQelInvalidArg);
+    EXPECT_EQ(application->CreateDftSectionCallout(section.Get(), far, kAbove, made),
+              kQelInvalidArg);
+    EXPECT_FALSE(made);
+  }
+  EXPECT_EQ(CalloutsOf(section), callouts);
+}
+
+TEST_F(CalloutFactoryTest, EveryCallOnADeletedCalloutFails) {
+  const QelIAnnCallout_var callout = NewSectionCallout();
+  const QelIAnnCalloutProperties_var properties = callout;
+  const QelIAnnCalloutModel_var model = callout;
+  QelDeleteFeature(callout);
+  double length = 0;
+  int mode = 0;
+  EXPECT_TRUE(QelFailed(properties->MoveExtremity(0, {0, -60}, 1)));
+  EXPECT_TRUE(QelFailed(properties->SetExtLength(5)));
+  EXPECT_TRUE(QelFailed(properties->GetExtLength(length)));
+  EXPECT_TRUE(QelFailed(properties->SetArrowAttachMode(1)));
+  EXPECT_TRUE(QelFailed(properties->GetArrowAttachMode(mode)));
+  EXPECT_TRUE(QelFailed(model->SetTextOffset(QelIAnnCalloutModel::First, 1, 1)));
 }
 
 TEST_F(CalloutFactoryTest, GivesNewProxiesForTheTextsAtEachCall) {

@@ -103,10 +103,15 @@ TEST_F(WeldingData, SymbolsContoursAndFinishesTakeTheirElementsAndNames) {
   ASSERT_EQ(welding->SetFinishName(QelUnicodeString("G"), 2), kQelOk);
   EXPECT_EQ(Symbols(welding)[12 - 1], 2);
   EXPECT_EQ(Symbols(welding)[14 - 1], 3);
-  // Unknown words store 0; unknown numbers read as none.
+  // Unknown words store 0; unknown numbers are refused, and one that a document holds reads as
+  // none.
   ASSERT_EQ(welding->SetFinishName(QelUnicodeString("Polished"), 1), kQelOk);
   EXPECT_EQ(Symbols(welding)[7 - 1], 0);
-  ASSERT_EQ(welding->SetContour(7, 1, 1), kQelOk);
+  EXPECT_EQ(welding->SetContour(7, 1, 1), kQelInvalidArg);
+  EXPECT_EQ(Symbols(welding)[4 - 1], 0);
+  ASSERT_EQ(QelISpecAttrAccess_var(welding)->SetInteger(
+                QelKeySetDraftCatalog::GetKeyDrwWeldingWeldingSymbols(), 7, 4),
+            kQelOk);
   QelUnicodeString contour;
   EXPECT_EQ(welding->GetContourName(contour, 1, 1), kQelOk);
   EXPECT_EQ(contour.ToUtf8(), "NoWelding");

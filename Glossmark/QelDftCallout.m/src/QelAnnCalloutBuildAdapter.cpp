@@ -28,7 +28,11 @@ QelResult QelAnnCalloutBuildAdapter::Build() {
   bool datum = false;
   QEL_REQUIRE(QelSucceeded(QelAnnBuildStatusToolbox::IsDatum(callout, datum)));
   bool error = false;
-  if (!datum) error = RebuildCuttingLine() != kQelOk;
+  // No definition, or a plane parallel to the view (`kQelFalse`), leaves no cutting line.
+  if (!datum) {
+    const QelResult rebuilt = RebuildCuttingLine();
+    error = QelFailed(rebuilt) || rebuilt == kQelFalse;
+  }
   if (!error) error = QelFailed(QelAnnCalloutBuildToolbox::UpdateDescription(callout));
   QEL_REQUIRE(QelSucceeded(QelAnnBuildStatusToolbox::SetBuildErrorStatus(callout, error)));
   QelDfsVisuEventsToolbox::DispatchModify(callout);
@@ -38,14 +42,15 @@ QelResult QelAnnCalloutBuildAdapter::Build() {
 QelResult QelAnnCalloutBuildAdapter::RebuildCuttingLine() {
   std::unique_ptr<CalloutDefinition> profile;
   const QelResult found = QelAnnCalloutBuildToolbox::GetProfile(GetImpl(), profile);
-  return found == kQelOk ? BuildCuttingLine(profile.get()) : found;
+  if (QelFailed(found) || found == kQelFalse) return found;
+  return BuildCuttingLine(profile.get());
 }
 
 QelResult QelAnnCalloutBuildAdapter::BuildCuttingLine(const CalloutDefinition* profile) {
   if (!QEL_CHECK_POINTER(profile)) return kQelInvalidArg;
   std::vector<QelMathPoint2D> vertices;
   const QelResult computed = ComputeCuttingLineVertices(profile, vertices);
-  if (computed != kQelOk) return computed;
+  if (QelFailed(computed) || computed == kQelFalse) return computed;
   QEL_REQUIRE(
       QelSucceeded(QelAnnCalloutBuildToolbox::WriteCuttingLineVertices(GetImpl(), vertices)));
   return kQelOk;
@@ -60,7 +65,7 @@ QelResult QelEAnnMonoPlaneCalloutBuild::ComputeCuttingLineVertices(
   }
   double first = -1.0;
   double second = 1.0;
-  QelAnnCalloutBuildToolbox::ReadExtremitiesParam(callout, first, second);
+  QelIgnoreResult(QelAnnCalloutBuildToolbox::ReadExtremitiesParam(callout, first, second));
   vertices.clear();
   QelMathPlane viewPlane;
   QEL_REQUIRE(QelSucceeded(QelAnnCalloutBuildToolbox::GetCalloutViewSupport(callout, viewPlane)));
@@ -68,7 +73,7 @@ QelResult QelEAnnMonoPlaneCalloutBuild::ComputeCuttingLineVertices(
   QelMathDirection2D direction;
   const QelResult found = QelAnnCalloutBuildToolbox::GetMonoPlaneCalloutProfileDefinition(
       callout, viewPlane, profile, origin, direction);
-  if (found != kQelOk) return found;
+  if (QelFailed(found) || found == kQelFalse) return found;
   vertices = {origin + direction * first, origin + direction * second};
   return kQelOk;
 }

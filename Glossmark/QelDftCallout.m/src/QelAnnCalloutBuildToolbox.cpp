@@ -75,7 +75,7 @@ void WriteLine(QelIProperty& properties, std::string_view name, const QelMathLin
   const QelMathPoint2D start = line.GetOrigin();
   const QelMathPoint2D end = line.EvalPoint(1);
   const std::array values{start.x, start.y, end.x, end.y};
-  QelWriteCalloutDoubles(properties, name, values);
+  QelIgnoreResult(QelWriteCalloutDoubles(properties, name, values));
 }
 
 int VersionOf(QelBaseUnknown* callout) {
@@ -313,7 +313,7 @@ QelResult QelAnnCalloutBuildToolbox::GetMonoPlaneCalloutProfileDefinition(
       newPosition ? Foot(viewPlane.Project(QelMathPoint{}), start, found) : start;
   if (!IsPerpendicular(callout)) {
     double offset = 0;
-    model->GetStoredOffsetForPlane(offset);
+    QelIgnoreResult(model->GetStoredOffsetForPlane(offset));
     foundOrigin += found.Perpendicular() * offset;
   }
   origin = foundOrigin;
@@ -330,7 +330,7 @@ QelResult QelAnnCalloutBuildToolbox::GetProfile(QelBaseUnknown* callout,
   const QelResult found = model->GetDefinition(definition);
   if (found == kQelFalse) return found;
   const QelIDrwCalloutSpec_var spec = definition;
-  if (found != kQelOk || !spec) return kQelFail;
+  if (QelFailed(found) || !spec) return kQelFail;
   std::unique_ptr<CalloutDefinition> created;
   if (QelFailed(spec->CreateProfile(created)) || !created) return kQelFail;
   profile = std::move(created);
@@ -383,8 +383,7 @@ QelResult QelAnnCalloutBuildToolbox::WriteCuttingLineVertices(
     values.push_back(vertex.x);
     values.push_back(vertex.y);
   }
-  QelWriteCalloutDoubles(*properties, Geometry::kPoints, values);
-  return kQelOk;
+  return QelWriteCalloutDoubles(*properties, Geometry::kPoints, values);
 }
 
 QelResult QelAnnCalloutBuildToolbox::ReadExtremities(QelBaseUnknown* callout, QelMathLine2D& first,
@@ -417,7 +416,7 @@ QelResult QelAnnCalloutBuildToolbox::WriteExtremitiesParam(QelBaseUnknown* callo
   QEL_REQUIRE_HANDLE(properties);
   QEL_REQUIRE_HANDLE(feature);
   const std::array values{first, second};
-  QelWriteCalloutDoubles(*properties, Geometry::kExtremitiesParam, values);
+  QEL_TRY(QelWriteCalloutDoubles(*properties, Geometry::kExtremitiesParam, values));
   feature->SetUpToDate(false);
   return kQelOk;
 }

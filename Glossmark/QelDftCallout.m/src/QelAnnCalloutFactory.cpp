@@ -17,6 +17,7 @@
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelOsmSUHandler.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/system/QelEnvironment.h"
 #include "platform/visu/QelIModelEvents.h"
 #include "platform/visu/QelIVisProperties.h"
@@ -75,8 +76,7 @@ QelResult QelAnnCalloutTextFactory::CreateText(int index) {
     QelDeleteFeature(text);
     return kQelFail;
   }
-  text->Update();
-  return kQelOk;
+  return text->Update();
 }
 
 QelResult QelAnnCalloutTextFactory::Instantiate(QelISpecObject_var& text) const {
@@ -88,10 +88,10 @@ QelResult QelAnnCalloutTextFactory::Instantiate(QelISpecObject_var& text) const 
   QEL_REQUIRE_HANDLE(text);
   const QelIDrwText_var drwText = text;
   QEL_REQUIRE_HANDLE(drwText);
-  drwText->SetTextParameter(QelDrwTextParameter::Version,
-                            QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-  drwText->SetTextParameter(QelDrwTextParameter::BackField, 1);
-  if (IsTextBlankingOff()) drwText->SetTextParameter(QelDrwTextParameter::Blanking, 0);
+  QEL_TRY(drwText->SetTextParameter(QelDrwTextParameter::Version,
+                                    QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
+  QEL_TRY(drwText->SetTextParameter(QelDrwTextParameter::BackField, 1));
+  if (IsTextBlankingOff()) QEL_TRY(drwText->SetTextParameter(QelDrwTextParameter::Blanking, 0));
   return QelDftVisPropertiesToolbox::SetLayer(text.Get(), 0);
 }
 
@@ -101,13 +101,12 @@ QelResult QelAnnCalloutTextFactory::Attach(const QelISpecObject_var& text, int i
   const QelAttrKey key =
       attributes->GetAttrKey(index == 0 ? "FirstExtremityText" : "SecondExtremityText");
   QEL_REQUIRE_HANDLE(key);
-  attributes->SetSpecObject(key, text);
+  QEL_TRY(attributes->SetSpecObject(key, text));
   const QelIDrwSubscriber_var subscriber = text;
   QEL_REQUIRE_HANDLE(subscriber);
   QelDfsVisuEventsToolbox::Connect(callout_.Get(), text.Get());
   QelDfsVisuEventsToolbox::DispatchCreate(text.Get(), callout_.Get());
-  subscriber->DoConnection();
-  return kQelOk;
+  return subscriber->DoConnection();
 }
 
 QelResult CreateTexts(const QelISpecObject_var& callout) {
@@ -122,8 +121,7 @@ QelResult ForceNewPosition(const QelISpecObject_var& callout, int version) {
   if (!IsNewPositionForced() || version >= kFirstVersionWithNewPosition) return kQelOk;
   const QelIProperty_var property = callout;
   QEL_REQUIRE_HANDLE(property);
-  property->SetProperty(kNewPositionMark, CORBAAny(std::uint16_t{1}));
-  return kQelOk;
+  return property->SetProperty(kNewPositionMark, CORBAAny(std::uint16_t{1}));
 }
 
 /// The standard's text attach mode; none for a standard that the row does not name.
@@ -144,6 +142,8 @@ QelResult QelAnnCalloutFactory::CreateCallout(QelBaseUnknown* definition, const 
   if (!QEL_CHECK_POINTER(definition) || !QEL_CHECK(first && second)) {
     return kQelInvalidArg;
   }
+  // A point out of bounds would give extremity lines of no length.
+  if (!QelAreAdmissible(first, second)) return kQelInvalidArg;
   if (!QelAnnCalloutBuildToolbox::IsViewTypeValidForCalloutCreation(GetContext().Get())) {
     return kQelNotImplemented;
   }
@@ -171,7 +171,7 @@ QelResult QelAnnCalloutFactory::CreateUnplacedCallout(QelBaseUnknown* definition
 }
 
 QelResult QelAnnCalloutFactory::Prepare(const QelISpecObject_var& feature) {
-  QelDrwAnnComponentServices::SetCurrentVersionNumber(feature.Get());
+  QEL_TRY(QelDrwAnnComponentServices::SetCurrentVersionNumber(feature.Get()));
   QEL_TRY(ForceNewPosition(feature, QelDrwAnnComponentServices::GetVersionNumber(feature.Get())));
   QEL_REQUIRE_STEP(QelAnswers<QelIAnnCalloutModel>(feature),
                    "New Callout instance does not support QelIAnnCalloutModel");
@@ -196,7 +196,7 @@ QelResult QelAnnCalloutFactory::Finish(const QelISpecObject_var& feature) {
                    "Failed to apply style to the new Callout instance");
   QEL_REQUIRE_STEP(QelSucceeded(ApplyTextPositioningMode(feature)),
                    "Failed to apply Text Positioning Mode to the new Callout instance");
-  feature->Update();
+  QEL_TRY(feature->Update());
   bool failed = true;
   if (QelFailed(QelAnnBuildStatusToolbox::GetBuildErrorStatus(feature.Get(), failed)) || failed) {
     return kQelFail;
@@ -205,7 +205,8 @@ QelResult QelAnnCalloutFactory::Finish(const QelISpecObject_var& feature) {
 }
 
 QelResult QelAnnCalloutFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  QelDftStandardToolbox::ApplyStyle(feature, row_.styleType);
+  // A standard without the callout's style leaves it as it was made.
+  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, row_.styleType));
   return kQelOk;
 }
 
@@ -243,8 +244,10 @@ QelResult QelAnnCalloutFactory::SetDefinitionParameters(const QelISpecObject_var
   QEL_REQUIRE(QelSucceeded(QelAnnCalloutBuildToolbox::GetProfile(callout.Get(), profile)));
   QelMathPoint2D origin{};
   QelMathDirection2D direction;
-  if (QelAnnCalloutBuildToolbox::GetMonoPlaneCalloutProfileDefinition(
-          callout.Get(), plane, profile.get(), origin, direction) != kQelOk) {
+  // A cutting plane parallel to the view (`kQelFalse`) places no ends either.
+  if (const QelResult found = QelAnnCalloutBuildToolbox::GetMonoPlaneCalloutProfileDefinition(
+          callout.Get(), plane, profile.get(), origin, direction);
+      QelFailed(found) || found == kQelFalse) {
     return kQelFail;
   }
   double t1 = (first - origin).Dot(direction);

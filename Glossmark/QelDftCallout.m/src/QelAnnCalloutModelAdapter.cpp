@@ -43,8 +43,9 @@ QelResult QelAnnCalloutModelAdapter::ReadValid(QelAnnCalloutItemId id,
                                                QelResult (Model::*reader)(Stored&), Out& out) {
   const QelAnnCalloutItem& item = QelAnnCalloutItemOf(id);
   out = static_cast<Out>(item.initial);
+  QEL_TRY(QelLiving(this));
   Stored stored{};
-  if (!QEL_CHECK((this->*reader)(stored) == kQelOk)) return kQelUnexpected;
+  if (!QEL_CHECK(QelSucceeded((this->*reader)(stored)))) return kQelUnexpected;
   if (!QEL_CHECK(item.valid.Holds(static_cast<double>(stored)))) return kQelUnexpected;
   out = static_cast<Out>(stored);
   return kQelOk;
@@ -53,10 +54,11 @@ QelResult QelAnnCalloutModelAdapter::ReadValid(QelAnnCalloutItemId id,
 template <class Stored, class In>
 QelResult QelAnnCalloutModelAdapter::WriteValid(QelAnnCalloutItemId id,
                                                 QelResult (Model::*writer)(Stored), In value) {
+  QEL_TRY(QelLiving(this));
   if (!QEL_CHECK(QelAnnCalloutItemOf(id).valid.Holds(static_cast<double>(value)))) {
     return kQelInvalidArg;
   }
-  if (!QEL_CHECK((this->*writer)(static_cast<Stored>(value)) == kQelOk)) return kQelUnexpected;
+  if (!QEL_CHECK(QelSucceeded((this->*writer)(static_cast<Stored>(value))))) return kQelUnexpected;
   return kQelOk;
 }
 
@@ -71,6 +73,7 @@ QEL_CALLOUT_VALIDATED_ITEMS(QEL_DEFINE_VALIDATED)
 #undef QEL_DEFINE_VALIDATED
 
 QelResult QelAnnCalloutModelAdapter::SetDefinition(const QelBaseUnknown_var& definition) {
+  QEL_TRY(QelLiving(this));
   if (!QEL_CHECK_POINTER(definition)) return kQelInvalidArg;
   const QelIDrwCalloutSpec_var specification = definition;
   if (!QEL_CHECK_HANDLE(specification)) return kQelInvalidArg;
@@ -81,28 +84,33 @@ QelResult QelAnnCalloutModelAdapter::SetDefinition(const QelBaseUnknown_var& def
     return kQelUnexpected;
   }
   if (!QEL_CHECK(QelSucceeded(subscriber->RemoveConnection()))) return kQelUnexpected;
-  const bool linked = SetStoredDefinition(definition) == kQelOk && LinkTexts(parameter) == kQelOk &&
-                      subscriber->DoConnection() == kQelOk;
+  const bool linked = QelSucceeded(SetStoredDefinition(definition)) &&
+                      QelSucceeded(LinkTexts(parameter)) &&
+                      QelSucceeded(subscriber->DoConnection());
   return QEL_CHECK(linked) ? kQelOk : kQelUnexpected;
 }
 
 QelResult QelAnnCalloutModelAdapter::GetDefinition(QelBaseUnknown_var& definition) {
   definition = nullptr;
+  QEL_TRY(QelLiving(this));
   return GetStoredDefinition(definition);
 }
 
 QelResult QelAnnCalloutModelAdapter::RemoveDefinition() {
+  QEL_TRY(QelLiving(this));
   const QelIDrwSubscriber_var subscriber = this;
   QEL_REQUIRE_HANDLE(subscriber);
   const bool removed = QelSucceeded(subscriber->RemoveConnection()) &&
-                       SetStoredDefinition(nullptr) == kQelOk && LinkTexts(nullptr) == kQelOk;
+                       QelSucceeded(SetStoredDefinition(nullptr)) &&
+                       QelSucceeded(LinkTexts(nullptr));
   return QEL_CHECK(removed) ? kQelOk : kQelUnexpected;
 }
 
 QelResult QelAnnCalloutModelAdapter::GetExtremityOffsets(double& first, double& second) {
   first = second = 0.0;
-  const bool read = GetStoredExtremityOffset(First, first) == kQelOk &&
-                    GetStoredExtremityOffset(Second, second) == kQelOk;
+  QEL_TRY(QelLiving(this));
+  const bool read = QelSucceeded(GetStoredExtremityOffset(First, first)) &&
+                    QelSucceeded(GetStoredExtremityOffset(Second, second));
   return QEL_CHECK(read) ? kQelOk : kQelUnexpected;
 }
 
@@ -117,16 +125,18 @@ QelResult QelAnnCalloutModelAdapter::SetArrowAttachMode(int mode) {
 QelResult QelAnnCalloutModelAdapter::GetGlobalColor(unsigned int& red, unsigned int& green,
                                                     unsigned int& blue) {
   red = green = blue = 0;
+  QEL_TRY(QelLiving(this));
   std::uint32_t packed = 0;
-  if (!QEL_CHECK(GetStoredGlobalColor(packed) == kQelOk)) return kQelUnexpected;
+  if (!QEL_CHECK(QelSucceeded(GetStoredGlobalColor(packed)))) return kQelUnexpected;
   return DecodeRGB(packed, red, green, blue);
 }
 
 QelResult QelAnnCalloutModelAdapter::SetGlobalColor(unsigned int red, unsigned int green,
                                                     unsigned int blue) {
+  QEL_TRY(QelLiving(this));
   unsigned int packed = 0;
   if (QelFailed(EncodeRGB(red, green, blue, packed))) return kQelInvalidArg;
-  if (!QEL_CHECK(SetStoredGlobalColor(packed) == kQelOk)) return kQelUnexpected;
+  if (!QEL_CHECK(QelSucceeded(SetStoredGlobalColor(packed)))) return kQelUnexpected;
   const QelVisPropertiesValues values{
       .color = QelColor{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)}};
   QelIDrwText_var first;
@@ -152,15 +162,17 @@ QelResult QelAnnCalloutModelAdapter::SetViewScaleDependant(QelBoolean dependant)
 
 QelResult QelAnnCalloutModelAdapter::GetTextOffset(Extremity extremity, double& u, double& v) {
   u = v = 0.0;
-  const bool read =
-      GetStoredTextOffsetU(extremity, u) == kQelOk && GetStoredTextOffsetV(extremity, v) == kQelOk;
+  QEL_TRY(QelLiving(this));
+  const bool read = QelSucceeded(GetStoredTextOffsetU(extremity, u)) &&
+                    QelSucceeded(GetStoredTextOffsetV(extremity, v));
   return QEL_CHECK(read) ? kQelOk : kQelUnexpected;
 }
 
 QelResult QelAnnCalloutModelAdapter::SetTextOffset(Extremity extremity, double u, double v) {
+  QEL_TRY(QelLiving(this));
   if (!QEL_CHECK(IsExtremity(extremity) && HoldsOffset(u) && HoldsOffset(v))) return kQelInvalidArg;
-  const bool written =
-      SetStoredTextOffsetU(extremity, u) == kQelOk && SetStoredTextOffsetV(extremity, v) == kQelOk;
+  const bool written = QelSucceeded(SetStoredTextOffsetU(extremity, u)) &&
+                       QelSucceeded(SetStoredTextOffsetV(extremity, v));
   return QEL_CHECK(written) ? kQelOk : kQelUnexpected;
 }
 
@@ -169,6 +181,7 @@ QelResult QelAnnCalloutModelAdapter::GetTextFreePos(bool& free) {
 }
 
 QelResult QelAnnCalloutModelAdapter::SetTextFreePos(QelBoolean free) {
+  QEL_TRY(QelLiving(this));
   if (!IsFlag(free)) return kQelInvalidArg;
   QelIDrwText_var texts[2];
   if (!QEL_CHECK(QelSucceeded(
@@ -183,13 +196,15 @@ QelResult QelAnnCalloutModelAdapter::SetTextFreePos(QelBoolean free) {
     QelMathPoint2D offset;
     const bool frozen = QelSucceeded(QelAnnCalloutBuildToolbox::SheetToCalloutPosition(
                             this, sheet, extremity, offset)) &&
-                        SetTextOffset(extremity, offset.x, offset.y) == kQelOk;
+                        QelSucceeded(SetTextOffset(extremity, offset.x, offset.y));
     if (!QEL_CHECK(frozen)) return kQelUnexpected;
   }
   return SetStoredTextFreePos(free);
 }
 
 QelResult QelAnnCalloutModelAdapter::SetExtremityOffset(Extremity extremity, double offset) {
+  QEL_TRY(QelLiving(this));
   if (!QEL_CHECK(IsExtremity(extremity) && HoldsOffset(offset))) return kQelInvalidArg;
-  return QEL_CHECK(SetStoredExtremityOffset(extremity, offset) == kQelOk) ? kQelOk : kQelUnexpected;
+  return QEL_CHECK(QelSucceeded(SetStoredExtremityOffset(extremity, offset))) ? kQelOk
+                                                                              : kQelUnexpected;
 }

@@ -24,13 +24,13 @@ QelResult QelAnnCalloutToolbox::ActivateNewPosBehavior(QelIAnnCallout* callout) 
   if (IsOfEarlierVersion(callout)) {
     const QelIProperty_var properties = callout;
     QEL_REQUIRE_HANDLE(properties);
-    properties->SetProperty(QelAnnCalloutGeometry::kNewAlgoPosition, CORBAAny(std::uint16_t{1}));
+    QEL_TRY(properties->SetProperty(QelAnnCalloutGeometry::kNewAlgoPosition,
+                                    CORBAAny(std::uint16_t{1})));
   }
   const QelISpecObject_var feature = callout;
   QEL_REQUIRE_HANDLE(feature);
   feature->SetUpToDate(false);
-  feature->Update();
-  return kQelOk;
+  return feature->Update();
 }
 
 bool QelAnnCalloutToolbox::IsNewPosBehaviorActivated(QelIAnnCallout* callout) {

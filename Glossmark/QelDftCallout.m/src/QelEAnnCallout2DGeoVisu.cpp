@@ -111,7 +111,7 @@ void DrawCuttingLine(Qel2DBagRep& bag, const Drawing& drawing) {
   rep->Add<Qel2DLineGP>(LineAttributes(drawing.color, drawing.cutLineType, drawing.cutThickness),
                         drawing.line);
   rep->SetBoundingElement(Qel2DBoundingBox::Around(drawing.line));
-  bag.AddChild(rep);
+  QelIgnoreResult(bag.AddChild(rep));
 }
 
 void DrawExtremity(Qel2DBagRep& bag, const Drawing& drawing, const QelMathLine2D& extremity) {
@@ -120,7 +120,7 @@ void DrawExtremity(Qel2DBagRep& bag, const Drawing& drawing, const QelMathLine2D
   rep->SetGraphicAttributeSet(
       LineAttributes(drawing.color, drawing.extLineType, drawing.extThickness));
   rep->SetBoundingElement(Qel2DBoundingBox::Around(points));
-  bag.AddChild(rep);
+  QelIgnoreResult(bag.AddChild(rep));
 }
 
 void DrawCorners(Qel2DBagRep& bag, const Drawing& drawing) {
@@ -131,7 +131,7 @@ void DrawCorners(Qel2DBagRep& bag, const Drawing& drawing) {
     rep->Add<Qel2DLineGP>(attributes, std::vector<QelMathPoint2D>(corner.begin(), corner.end()));
     rep->AddBoundingElement(Qel2DBoundingBox::Around(corner));
   }
-  bag.AddChild(rep);
+  QelIgnoreResult(bag.AddChild(rep));
 }
 
 void DrawArrow(Qel2DBagRep& bag, const Drawing& drawing, const QelMathLine2D& arrow) {
@@ -152,7 +152,7 @@ void DrawArrow(Qel2DBagRep& bag, const Drawing& drawing, const QelMathLine2D& ar
   QelGraphicAttributeSet attributes = rep->GetGraphicAttributeSet();
   QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::CalloutLine, attributes);
   rep->SetGraphicAttributeSet(attributes);
-  bag.AddChild(rep);
+  QelIgnoreResult(bag.AddChild(rep));
 }
 
 /// The drawn cutting line runs from the end of one extremity line to the end of the other.
@@ -192,7 +192,7 @@ void AddTextRep(Qel2DBagRep& texts, const QelIDrwText_var& text) {
   if (!QEL_CHECK(text && !text.IsNull())) return;
   const QelRef<Qel2DRep> rep = QelVisManager::GetVisManager().BuildRep(text.Get());
   if (!QEL_CHECK_POINTER(rep)) return;
-  texts.AddChild(rep);
+  QelIgnoreResult(texts.AddChild(rep));
 }
 
 constexpr char kSettings[] = "QelNaltToolsOptions";
@@ -267,12 +267,16 @@ QelRef<Qel2DRep> QelEAnnCallout2DGeoVisu::BuildRep() {
   const auto callout = QelMake<Qel2DBagRep>();
   const auto geometry = QelMake<Qel2DBagRep>();
   const auto texts = QelMake<Qel2DBagRep>();
-  callout->AddChild(geometry);
-  callout->AddChild(texts);
+  QelIgnoreResult(callout->AddChild(geometry));
+  QelIgnoreResult(callout->AddChild(texts));
   const QelIAnnCalloutModel_var model = this;
   if (!QEL_CHECK_HANDLE(model)) return callout;
   Drawing drawing;
-  if (BuildGeometry(*model, *geometry, drawing) != kQelOk) return callout;
+  // A callout without its cutting line (`kQelFalse`) draws nothing more.
+  if (const QelResult built = BuildGeometry(*model, *geometry, drawing);
+      QelFailed(built) || built == kQelFalse) {
+    return callout;
+  }
   std::array<QelIDrwText_var, 2> extremityTexts;
   if (QelFailed(QelAnnCalloutBuildToolbox::GetExtremititiesTexts(GetImpl(), extremityTexts[0],
                                                                  extremityTexts[1]))) {

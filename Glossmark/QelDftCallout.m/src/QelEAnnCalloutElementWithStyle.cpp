@@ -44,17 +44,17 @@ QelResult SetItem(Model& model, Id id, double value) {
 /// Through the validated reader of the item: its default when what is stored is out of range.
 double GetItem(Model& model, Id id) {
   switch (id) {
-#define QEL_GET_ITEM(Name, Type)       \
-  case Id::Name: {                     \
-    Type value{};                      \
-    model.Get##Name(value);            \
-    return static_cast<double>(value); \
+#define QEL_GET_ITEM(Name, Type)             \
+  case Id::Name: {                           \
+    Type value{};                            \
+    QelIgnoreResult(model.Get##Name(value)); \
+    return static_cast<double>(value);       \
   }
     QEL_CALLOUT_VALIDATED_ITEMS(QEL_GET_ITEM)
 #undef QEL_GET_ITEM
     case Id::ArrowAttachMode: {
       bool tail = false;
-      model.GetArrowAttachMode(tail);
+      QelIgnoreResult(model.GetArrowAttachMode(tail));
       return tail ? 1.0 : 0.0;
     }
     default:
@@ -89,10 +89,11 @@ double StyleValue(const QelIDftStyle& style, const QelAnnCalloutItem& item) {
 void ApplyColor(const QelIDftStyle& style, const QelAnnCalloutItem& item, Model& model) {
   const QelRawCollint* components = style.GetIntegers(item.styleKey);
   if (components && components->Size() == 3) {
-    model.SetGlobalColor(As<unsigned int>((*components)[1]), As<unsigned int>((*components)[2]),
-                         As<unsigned int>((*components)[3]));
+    QelIgnoreResult(model.SetGlobalColor(As<unsigned int>((*components)[1]),
+                                         As<unsigned int>((*components)[2]),
+                                         As<unsigned int>((*components)[3])));
   } else {
-    model.SetGlobalColor(0, 0, 0);
+    QelIgnoreResult(model.SetGlobalColor(0, 0, 0));
   }
 }
 
@@ -117,7 +118,7 @@ void WriteStyleValue(QelIDftStyle& style, const QelAnnCalloutItem& item, double 
 
 void WriteColor(QelIDftStyle& style, const QelAnnCalloutItem& item, Model& model) {
   unsigned int rgb[3] = {};
-  model.GetGlobalColor(rgb[0], rgb[1], rgb[2]);
+  QelIgnoreResult(model.GetGlobalColor(rgb[0], rgb[1], rgb[2]));
   style.SetIntegers(item.styleKey, QelRawCollint{static_cast<int>(rgb[0]), static_cast<int>(rgb[1]),
                                                  static_cast<int>(rgb[2])});
 }
@@ -144,11 +145,13 @@ class QelEAnnCalloutElementWithStyle : public QelDftDressUpObjectElementWithStyl
       if (item.styleRead == Read::Color) {
         ApplyColor(*style, item, *model);
       } else if (item.styleRead != Read::None) {
-        SetItem(*model, static_cast<Id>(row), StyleValue(*style, item));
+        QelIgnoreResult(SetItem(*model, static_cast<Id>(row), StyleValue(*style, item)));
       }
     }
-    for (const auto& text : properties) SetFontProperties(*style, "Text.Font", *text);
-    for (const auto& text : properties) QelAnnStyleToolbox::ApplyFrameStyle(*style, "Text", *text);
+    for (const auto& text : properties) {
+      QelIgnoreResult(SetFontProperties(*style, "Text.Font", *text));
+      QelIgnoreResult(QelAnnStyleToolbox::ApplyFrameStyle(*style, "Text", *text));
+    }
     return kQelOk;
   }
 
@@ -176,10 +179,10 @@ class QelEAnnCalloutElementWithStyle : public QelDftDressUpObjectElementWithStyl
     }
     QelIDrwText_var first;
     QelIDrwText_var second;
-    QelAnnCalloutBuildToolbox::GetExtremititiesTexts(this, first, second);
+    QelIgnoreResult(QelAnnCalloutBuildToolbox::GetExtremititiesTexts(this, first, second));
     if (const QelIDrwTextProperties_var text = first) {
-      UpdateFontProperties(*style, "Text.Font", *text);
-      UpdateFrameStyle(*style, "Text", *text);
+      QelIgnoreResult(UpdateFontProperties(*style, "Text.Font", *text));
+      QelIgnoreResult(UpdateFrameStyle(*style, "Text", *text));
     }
     return kQelOk;
   }

@@ -53,8 +53,7 @@ QelResult Rebuild(QelBaseUnknown* callout) {
   const QelISpecObject_var feature = callout;
   QEL_REQUIRE_HANDLE(feature);
   feature->SetUpToDate(false);
-  feature->Update();
-  return kQelOk;
+  return feature->Update();
 }
 
 /// What this connection has registered, undone in reverse order should a later step fail.
@@ -100,7 +99,8 @@ QelResult QelEAnnCalloutSubscriber::DoConnection() {
   const QelIAnnCalloutModel_var model = this;
   QEL_REQUIRE_HANDLE(inView && model);
   QelBaseUnknown_var definition;
-  if (DefinitionOf(model, definition) != kQelOk) {
+  if (const QelResult found = DefinitionOf(model, definition);
+      QelFailed(found) || found == kQelFalse) {
     connected_ = 1;
     return kQelOk;
   }
@@ -117,10 +117,10 @@ QelResult QelEAnnCalloutSubscriber::Register(const QelBaseUnknown_var& definitio
   const QelBaseUnknown_var callout = this;
   QEL_REQUIRE(QelSucceeded(spec->AddCallout(callout)));
   Registrations made;
-  made.Made([&] { spec->RemoveCallout(callout); });
+  made.Made([&] { QelIgnoreResult(spec->RemoveCallout(callout)); });
   QEL_REQUIRE_HANDLE(view);
   QEL_TRY(ConnectViewPlane(this, view, /*adding=*/true));
-  made.Made([&] { ConnectViewPlane(this, view, /*adding=*/false); });
+  made.Made([&] { QelIgnoreResult(ConnectViewPlane(this, view, /*adding=*/false)); });
   QEL_TRY(ConnectMakeUp(this, view, /*adding=*/true));
   made.Keep();
   return kQelOk;
@@ -133,7 +133,8 @@ QelResult QelEAnnCalloutSubscriber::RemoveConnection() {
   QEL_REQUIRE_HANDLE(inView && model);
   if (const QelIView_var view = inView->GetView()) QEL_TRY(UnregisterFromViews(view));
   QelBaseUnknown_var definition;
-  if (DefinitionOf(model, definition) != kQelOk) {
+  if (const QelResult found = DefinitionOf(model, definition);
+      QelFailed(found) || found == kQelFalse) {
     connected_ = 0;
     return kQelOk;
   }
@@ -155,7 +156,7 @@ class QelEAnnCalloutViewPlaneObserver : public virtual QelIViewPlaneObserver {
   QEL_CLASS(QelEAnnCalloutViewPlaneObserver, QelBaseUnknown);
 
  public:
-  void OnViewPlaneChanged() override { Rebuild(this); }
+  void OnViewPlaneChanged() override { QelIgnoreResult(Rebuild(this)); }
 };
 
 /// A new scale of the view measures the callout again from the same vertices.
@@ -164,7 +165,7 @@ class QelEAnnCalloutVMUObserver : public virtual QelIDftVMUObserver {
 
  public:
   void OnScaleChanged() override {
-    QEL_CHECK_MSG(QelAnnCalloutBuildToolbox::UpdateDescription(this) == kQelOk,
+    QEL_CHECK_MSG(QelSucceeded(QelAnnCalloutBuildToolbox::UpdateDescription(this)),
                   "Scale modification cannot be taken into account");
   }
   void OnPositionChanged() override {}
@@ -196,7 +197,8 @@ class QelEAnnCalloutSheetViewsObserver : public QelESheetViewsObserverAdapter {
     const QelIAnnCalloutModel_var model = callout;
     QEL_REQUIRE_HANDLE(model);
     QelBaseUnknown_var definition;
-    if (!QEL_CHECK(DefinitionOf(model, definition) == kQelOk && definition)) return kQelFail;
+    // A definition that is absent (`kQelFalse`) leaves `definition` empty.
+    if (!QEL_CHECK(QelSucceeded(DefinitionOf(model, definition)) && definition)) return kQelFail;
     if (!definition->IsEqual(view)) return kQelFalse;
     QelDftModelToolbox::DeleteSpec(callout);
     return kQelOk;

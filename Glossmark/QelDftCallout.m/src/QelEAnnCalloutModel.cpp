@@ -134,8 +134,7 @@ class QelEAnnCalloutModel : public QelAnnCalloutModelAdapter {
   QelResult Write(Id id, int extremity, T value) {
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
-    properties->SetProperty(QelAnnCalloutItemOf(id).Name(extremity), CORBAAny(value));
-    return kQelOk;
+    return properties->SetProperty(QelAnnCalloutItemOf(id).Name(extremity), CORBAAny(value));
   }
 };
 

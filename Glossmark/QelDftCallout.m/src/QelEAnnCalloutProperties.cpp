@@ -9,6 +9,7 @@
 
 #include "platform/annotation/QelIAnnCalloutProperties.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelIModelEvents.h"
 
 namespace {
@@ -24,8 +25,7 @@ QelResult UpdateCallout(const QelIAnnCalloutModel_var& model) {
   const QelISpecObject_var callout = model;
   QEL_REQUIRE_HANDLE(callout);
   callout->SetUpToDate(false);
-  callout->Update({});
-  return kQelOk;
+  return callout->Update({});
 }
 
 }  // namespace
@@ -66,6 +66,7 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
 
   QelResult GetExtremityOffsets(double& first, double& second) override {
     first = second = 0.0;
+    QEL_TRY(QelLiving(this));
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     return model->GetExtremityOffsets(first, second);
@@ -84,11 +85,13 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
 
   QelResult GetGlobalColor(unsigned int& red, unsigned int& green, unsigned int& blue) override {
     red = green = blue = 0;
+    QEL_TRY(QelLiving(this));
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     return model->GetGlobalColor(red, green, blue);
   }
   QelResult SetGlobalColor(unsigned int red, unsigned int green, unsigned int blue) override {
+    QEL_TRY(QelLiving(this));
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     return Refresh(false, model->SetGlobalColor(red, green, blue));
@@ -99,6 +102,7 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
   }
   /// No callout can be independent of its view's scale; it is refreshed all the same.
   QelResult SetViewScaleDependant(QelBoolean dependant) override {
+    QEL_TRY(QelLiving(this));
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     return Refresh(true, model->SetViewScaleDependant(dependant));
@@ -117,6 +121,7 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
     if (!QEL_CHECK(QelAnnCalloutItemOf(Id::OffsetForPlane).valid.Holds(offset))) {
       return kQelInvalidArg;
     }
+    QEL_TRY(QelLiving(this));
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     const QelResult stored = model->SetStoredOffsetForPlane(offset);
@@ -127,6 +132,7 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
   QelResult GetArrowPointOnExtremity(int extremity, QelMathPoint2D& point) override {
     point = {};
     if (!IsExtremity(extremity)) return kQelInvalidArg;
+    QEL_TRY(QelLiving(this));
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     QelMathLine2D extremities[2];
@@ -144,6 +150,7 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
  private:
   template <class Value>
   QelResult Read(QelResult (Model::*getter)(Value&), Value& value) {
+    QEL_TRY(QelLiving(this));
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     return ((*model).*getter)(value);
@@ -152,13 +159,15 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
   /// Sets through the data, then refreshes whatever the data answered.
   template <class Value, class Argument>
   QelResult Change(Id id, QelResult (Model::*setter)(Value), Argument value) {
+    QEL_TRY(QelLiving(this));
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     return Refresh(QelAnnCalloutItemOf(id).redescribes, ((*model).*setter)(value));
   }
 
   QelResult Refresh(bool redescribe, QelResult result) {
-    if (redescribe) Toolbox::UpdateDescription(this);
+    // A description that cannot be made now is made at the next build.
+    if (redescribe) QelIgnoreResult(Toolbox::UpdateDescription(this));
     QelDfsVisuEventsToolbox::DispatchModify(this);
     return result;
   }
@@ -169,6 +178,8 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
 QelResult QelEAnnCalloutProperties::MoveExtremity(int extremity, const QelMathPoint2D& target,
                                                   int mode) {
   if (!IsExtremity(extremity)) return kQelInvalidArg;
+  if (!QelAreAdmissible(target.x, target.y)) return kQelInvalidArg;
+  QEL_TRY(QelLiving(this));
   const QelISpecObject_var callout = this;
   QEL_REQUIRE_HANDLE(callout);
   if (callout->IsSubTypeOf(DfAnnMultiPlaneSectionCallout)) return kQelOk;

@@ -26,7 +26,7 @@ class QelEAnnCalloutAlias : public QelEOsmAlias {
   void SetAlias(const QelUnicodeString& alias) override {
     const QelIProperty_var property = this;
     if (!QEL_CHECK_HANDLE(property)) return;
-    property->SetProperty(kAlias, CORBAAny(alias));
+    QelIgnoreResult(property->SetProperty(kAlias, CORBAAny(alias)));
   }
 
   QelUnicodeString GetAlias() override {
@@ -46,8 +46,8 @@ class QelEAnnCalloutAnnIsolate : public virtual QelIAnnIsolate {
   QelResult Isolate(ModeToIsolate) override {
     const QelIAnnCalloutModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    QEL_REQUIRE(model->RemoveDefinition() == kQelOk);
-    QEL_REQUIRE(QelAnnBuildStatusToolbox::SetDatum(this, true) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(model->RemoveDefinition()));
+    QEL_REQUIRE(QelSucceeded(QelAnnBuildStatusToolbox::SetDatum(this, true)));
     return kQelOk;
   }
   bool HaveExternalConnector() override { return false; }
@@ -94,9 +94,9 @@ class QelEAnnCalloutSubstituteColor : public virtual QelI2DSubstituteColor {
     unsigned red = 0;
     unsigned green = 0;
     unsigned blue = 0;
-    QEL_REQUIRE(model->GetGlobalColor(red, green, blue) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(model->GetGlobalColor(red, green, blue)));
     if (red != oldRed || green != oldGreen || blue != oldBlue) return kQelOk;
-    QEL_REQUIRE(model->SetGlobalColor(newRed, newGreen, newBlue) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(model->SetGlobalColor(newRed, newGreen, newBlue)));
     return kQelOk;
   }
 };

@@ -45,8 +45,7 @@ class QelEAnnCalloutTextProxyEditor : public QelAnnCalloutTextForwarder<QelIAnnC
         callout.Get(), position, extremity, offsets)));
     QEL_REQUIRE(QelSucceeded(model->SetTextOffset(extremity, offsets.x, offsets.y)));
     callout->SetUpToDate(false);
-    callout->Update();
-    return kQelOk;
+    return callout->Update();
   }
 
   bool IsFreePosition() override {
@@ -70,7 +69,7 @@ class QelEAnnCalloutTextProxyEditor : public QelAnnCalloutTextForwarder<QelIAnnC
     if (!text) return kQelUnexpected;
     const QelIAnnCalloutModel_var model = CalloutOf(text);
     QEL_REQUIRE_HANDLE(model);
-    QEL_REQUIRE(model->GetTextFreePos(free) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(model->GetTextFreePos(free)));
     return kQelOk;
   }
 

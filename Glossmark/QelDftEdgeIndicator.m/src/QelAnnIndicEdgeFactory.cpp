@@ -17,6 +17,7 @@
 #include "platform/drafting/QelIDrwAssociativityFactory.h"
 #include "platform/drafting/QelIView.h"
 #include "platform/feature/QelLateType.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelSymbolType.h"
 
 /// Makes one edge indicator of a view, from the startup it names.
@@ -28,25 +29,27 @@ class QelAnnIndicEdgeFactory : public QelDrwGenericFactory {
   QelResult CreateIndicatorEdge(const double position[2], QelIAnnIndicatorEdge_var& edge,
                                 QelBaseUnknown* first, QelBaseUnknown* second) {
     if (!QEL_CHECK_POINTER(position)) return kQelUnexpected;
+    if (!QelAreAdmissible(position)) return kQelInvalidArg;
     QelISpecObject_var feature;
     bool fromDefault = false;
-    GetInstance(feature, fromDefault);
+    // The feature says whether one was made.
+    QelIgnoreResult(GetInstance(feature, fromDefault));
     QEL_REQUIRE_HANDLE(feature);
     QelDftCreationGuard guard(feature);
     // Another startup must still make an indicator.
     QEL_REQUIRE(feature->IsSubTypeOf(DfAnnIndicatorEdge));
     if (const QelIDftAnnotation_var annotation = feature) {
-      annotation->SetPosition(position, DftAssociativityMode::Keep);
+      QEL_TRY(annotation->SetPosition(position, DftAssociativityMode::Keep));
     }
     const QelIAnnIndicEdgeModel_var model = feature;
     QEL_REQUIRE_HANDLE(model);
-    model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    QEL_TRY(model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
     const QelIAnnIndicatorEdge_var created = feature;
     QEL_REQUIRE_HANDLE(created);
 
     const QelIDrwLeader_var leader = AddLeader(feature, position, fromDefault);
     QEL_REQUIRE_POINTER(leader);
-    SetInContext(feature);
+    QEL_TRY(SetInContext(feature));
     AttachLeaderEnd(*leader, position, first, second);
     guard.Keep();
     edge = created;
@@ -67,7 +70,8 @@ class QelAnnIndicEdgeFactory : public QelDrwGenericFactory {
 
  protected:
   QelResult ApplyStyle(const QelISpecObject_var& feature) override {
-    QelDftStandardToolbox::ApplyStyle(feature, kEdgeIndicatorKind.style.type);
+    // A standard without an indicator style leaves the indicator as it was made.
+    QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, kEdgeIndicatorKind.style.type));
     return kQelOk;
   }
 
@@ -81,12 +85,15 @@ class QelAnnIndicEdgeFactory : public QelDrwGenericFactory {
   Startup GetInitSUH() const override { return {startup_, catalog_}; }
 
  private:
-  /// The new indicator's leader, or the first of a default's, with its end at the position.
+  /// The new indicator's leader, or the first of a default's, with its end at the position; none
+  /// when it cannot be made so.
   static QelIDrwLeader_var AddLeader(const QelISpecObject_var& feature, const double position[2],
                                      bool fromDefault) {
     const QelIDrwLeader_var leader = AddFirstLeader(feature.Get(), position, fromDefault);
     const QelIDftElementWithLeader_var element = feature;
-    if (leader && element && !fromDefault) element->SetAnchorDelta(1, 0.0);
+    if (leader && element && !fromDefault && QelFailed(element->SetAnchorDelta(1, 0.0))) {
+      return nullptr;
+    }
     return leader;
   }
 

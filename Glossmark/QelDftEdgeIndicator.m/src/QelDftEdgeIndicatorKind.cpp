@@ -45,9 +45,10 @@ class QelEAnnIndicEdgeDftElementWithStyle : public QelDftDressUpObjectElementWit
  public:
   QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) override {
     if (!style) return kQelFail;
+    // Each step applies what it can; one that fails does not stop the others.
     if (const QelIDrwTextProperties_var properties = this) {
-      SetFontProperties(*style, kFont, *properties);
-      ApplyAnchorPointStyle(*style, kText, *properties, mode, context);
+      QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
+      QelIgnoreResult(ApplyAnchorPointStyle(*style, kText, *properties, mode, context));
     }
     ApplyTextRangeStyle(*style, kLineSpacingMode, mode, context);
     return kQelOk;
@@ -84,23 +85,27 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
     anchor.Reset();
+    QEL_TRY(QelLiving(this));
     double delta = 0;
-    if (GetAnchorLeaderDelta(index, delta) != kQelOk) {
+    if (QelFailed(GetAnchorLeaderDelta(index, delta))) {
       anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, kNowhere);
       return kQelOk;
     }
     Mode mode = Mode::WithViewScale;
-    GetDeltaValueMode(index, mode);
+    // A leader without a stored mode keeps the first.
+    QelIgnoreResult(GetDeltaValueMode(index, mode));
     anchor = index <= 1 ? QelMake<QelAnnLeaderAnchor>(delta, mode, kLeftwards)
                         : QelMake<QelAnnLeaderAnchor>(kDefaultDelta, mode, kNowhere);
     return kQelOk;
   }
 
   QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) override {
+    QEL_TRY(QelLiving(this));
+    // Without a stored delta and mode the anchor takes the defaults.
     double delta = kDefaultDelta;
-    GetAnchorLeaderDelta(1, delta);
+    QelIgnoreResult(GetAnchorLeaderDelta(1, delta));
     Mode mode = Mode::WithViewScale;
-    GetDeltaValueMode(1, mode);
+    QelIgnoreResult(GetDeltaValueMode(1, mode));
     const auto anchor = QelMake<QelAnnLeaderAnchor>(delta, mode, kLeftwards);
     QEL_REQUIRE_HANDLE(anchor);
     anchors.Append(anchor);
@@ -108,6 +113,7 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
   }
 
   QelResult GetNbLeaderAnchors(int& count) override {
+    QEL_TRY(QelLiving(this));
     count = *kEdgeIndicatorKind.leaderAnchorCount;
     return kQelOk;
   }
@@ -115,8 +121,7 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
   QelResult GetAnnVersion(int& version) override {
     const QelIAnnIndicEdgeModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    model->GetVersion(version);
-    return kQelOk;
+    return model->GetVersion(version);
   }
 };
 
@@ -150,8 +155,7 @@ class QelEAnnIndicEdgeVurUpgrade : public QelEDrwAnnotationVurUpgrade {
   QelResult UpgradeSpecifics() override {
     const QelIAnnIndicEdgeModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-    return kQelOk;
+    return model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
   }
 };
 
@@ -176,7 +180,8 @@ class QelEAnnIndicEdgeVisProperties : public QelDftAnnVisPropertiesAdapter {
 
   void GetAnnotationVersion(int& version) override {
     const QelIAnnIndicEdgeModel_var model = this;
-    if (QEL_CHECK_HANDLE(model)) model->GetVersion(version);
+    // An unreadable version reads as the earliest.
+    if (QEL_CHECK_HANDLE(model)) QelIgnoreResult(model->GetVersion(version));
   }
 };
 

@@ -67,13 +67,13 @@ class QelEAnnIndicEdge2DGeoVisu : public QelEDrwAnnWithTextRangeVisu {
                        .textHeight = data.textSize,
                        .version = data.version,
                        .markedForLinking = data.markedForLinking};
-    properties->GetLineSpacing(layout.lineSpacing);
+    QelIgnoreResult(properties->GetLineSpacing(layout.lineSpacing));
     bag->BuildSymbol(data.textSize, static_cast<float>(LeaderGap()));
     for (const int slot : kSlotOrder) AddSlotText(*indicator, slot, layout, *bag);
 
-    QelDftVisuToolbox::AddRepInFirst(
+    QelIgnoreResult(QelDftVisuToolbox::AddRepInFirst(
         *bag, CreateBlankingRep(bag->GetExtents(), data.blankingDisplay,
-                                static_cast<float>(data.blankingMargin), BlankingBox::Given));
+                                static_cast<float>(data.blankingMargin), BlankingBox::Given)));
     if (ditto && data.version > 0) ApplyDittoPlacement(ditto->matrix, false, data);
     Qel3x3Matrix matrix;
     ComputeTextMatrix(bag.Get(), data, matrix);
@@ -88,7 +88,7 @@ class QelEAnnIndicEdge2DGeoVisu : public QelEDrwAnnWithTextRangeVisu {
     data.anchorPoint = kNoAnchor;
     data.anchorStep = true;
     const QelIAnnIndicEdgeModel_var model = this;
-    if (QEL_CHECK_HANDLE(model)) model->GetVersion(data.version);
+    if (QEL_CHECK_HANDLE(model)) QelIgnoreResult(model->GetVersion(data.version));
   }
 
   QelDrwTextExtents GetTextExtents(Qel2DBagRep& bag) override {
@@ -140,7 +140,7 @@ class QelEAnnIndicEdge2DGeoVisu : public QelEDrwAnnWithTextRangeVisu {
   int GetAnnotationVersion() override {
     int version = 0;
     const QelIAnnIndicEdgeModel_var model = this;
-    if (QEL_CHECK_HANDLE(model)) model->GetVersion(version);
+    if (QEL_CHECK_HANDLE(model)) QelIgnoreResult(model->GetVersion(version));
     return version;
   }
 

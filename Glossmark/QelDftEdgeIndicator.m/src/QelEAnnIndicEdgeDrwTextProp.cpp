@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GlossmarkLimits.h"
 #include "QelDftEdgeIndicatorKind.h"
 #include "QelDftRangesTextProperties.h"
 #include "QelIAnnIndicEdgeModel.h"
@@ -51,7 +52,9 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
 
  public:
   QelResult Refresh(int) override {
-    if (const QelISpecObject_var feature = this) feature->Build();
+    QEL_TRY(QelLiving(this));
+    // An indicator that cannot be drawn now is drawn when next shown.
+    if (const QelISpecObject_var feature = this) QelIgnoreResult(feature->Build());
     return kQelOk;
   }
 
@@ -69,7 +72,7 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
     return ReadAll(&QelIDftTextProperties::GetFontSize, size);
   }
   QelResult SetFontSize(double size) override {
-    if (size < DftMinFontSize) return kQelInvalidArg;
+    if (!IsAdmissibleTextSize(size) || size < DftMinFontSize) return kQelInvalidArg;
     return WriteAll(&QelIDftTextProperties::SetFontSize, size);
   }
   QelResult GetBold(QelBoolean& on) override {
@@ -89,6 +92,7 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
   }
   /// Fails when no text takes it.
   QelResult SetFontRatio(double ratio) override {
+    if (!IsAdmissibleTextSize(ratio)) return kQelInvalidArg;
     bool taken = false;
     const QelResult result = WriteAll(&QelIDftTextProperties::SetFontRatio, ratio, &taken);
     return QelFailed(result) || taken ? result : kQelFail;
@@ -97,6 +101,7 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
     return ReadAll(&QelIDftTextProperties::GetCharacterSpacing, spacing);
   }
   QelResult SetCharacterSpacing(double spacing) override {
+    if (!IsAdmissibleTextSpacing(spacing)) return kQelInvalidArg;
     return WriteAll(&QelIDftTextProperties::SetCharacterSpacing, spacing);
   }
 
@@ -176,6 +181,7 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
 
   /// The texts of the five slots; `kQelUnexpected` without the indicator's interface.
   QelResult Texts(std::vector<QelIDftTextRange_var>& texts) {
+    QEL_TRY(QelLiving(this));
     const QelIAnnIndicatorEdge_var indicator = this;
     QEL_REQUIRE_HANDLE(indicator);
     for (int slot = 1; slot <= kEdgeIndicatorSlots; ++slot) {
@@ -216,15 +222,18 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
                      bool* taken = nullptr) {
     std::vector<QelIDftTextRange_var> texts;
     QEL_TRY(Texts(texts));
+    // Every text is written; the first refusal is the answer.
     bool any = false;
+    QelResult result = kQelOk;
     for (const QelIDftTextRange_var& text : texts) {
       if (const QelIDftTextProperties_var properties = PropertiesOf(text)) {
-        ((*properties).*set)(value);
+        const QelResult written = ((*properties).*set)(value);
+        if (QelFailed(written) && QelSucceeded(result)) result = written;
         any = true;
       }
     }
     if (taken) *taken = any;
-    return kQelOk;
+    return result;
   }
 };
 

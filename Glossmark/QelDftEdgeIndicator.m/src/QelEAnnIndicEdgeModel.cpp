@@ -1,5 +1,6 @@
 // The stored data of an edge indicator.
 
+#include "GlossmarkLimits.h"
 #include "QelDftEdgeIndicatorKind.h"
 #include "QelDftTextRange.h"
 #include "QelIAnnIndicEdgeModel.h"
@@ -39,6 +40,7 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
  public:
   QelResult GetTextRange(int slot, QelIDftTextRange_var& range) override {
     if (slot < 1 || slot > kEdgeIndicatorSlots) return kQelFail;
+    QEL_TRY(QelLiving(this));
     QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     range = QelMake<QelDftTextRange>(std::move(attributes),
@@ -47,16 +49,18 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
   }
 
   QelResult RemoveExtraTexts() override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     const QelAttrKey key = Keys::GetKeyAnnIndicatorEdgeRtfStringList();
     for (int last = attributes->GetListSize(key); last >= 2; --last) {
-      attributes->RemoveElement(key, last);
+      QEL_TRY(attributes->RemoveElement(key, last));
     }
     return kQelOk;
   }
 
   QelResult SetAnchorPosition(int code) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     const int normalized = Normalized(code);
@@ -68,6 +72,7 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
 
   QelResult GetAnchorPosition(int* code) override {
     if (!code) return kQelFail;
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     const QelAttrKey key = Keys::GetKeyAnnIndicatorEdgeAnchorPosition();
@@ -76,13 +81,13 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
   }
 
   QelResult SetVersion(const int& version) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     if (version != QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()) {
       QEL_REPORT("Invalid version number");
     }
-    attributes->SetInteger(VersionKey(), version);
-    return kQelOk;
+    return attributes->SetInteger(VersionKey(), version);
   }
   QelResult GetVersion(int& version) override { return Read(VersionKey(), version); }
 
@@ -101,12 +106,13 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
   }
 
   QelResult SetLineSpacing(const double& spacing) override {
+    if (!IsAdmissibleTextSize(spacing)) return kQelInvalidArg;
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
-    attributes->SetDouble(Keys::GetKeyAnnIndicatorEdgeLineSpacing(), spacing);
-    return kQelOk;
+    return attributes->SetDouble(Keys::GetKeyAnnIndicatorEdgeLineSpacing(), spacing);
   }
   QelResult GetLineSpacing(double& spacing) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     spacing = attributes->GetDouble(Keys::GetKeyAnnIndicatorEdgeLineSpacing());
@@ -117,6 +123,7 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
   /// Clears the output first.
   QelResult Read(QelAttrKey key, int& value) {
     value = 0;
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     value = attributes->GetInteger(key);
@@ -127,8 +134,7 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     QEL_REQUIRE(static_cast<unsigned>(value) < bound);
-    attributes->SetInteger(key, value);
-    return kQelOk;
+    return attributes->SetInteger(key, value);
   }
 };
 

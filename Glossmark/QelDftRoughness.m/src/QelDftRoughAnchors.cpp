@@ -41,7 +41,8 @@ double QelDftRoughAnchors::GetGap(const QelIDftAnnDataFromStd& standard, bool be
 
 bool QelDftRoughAnchors::UnderMiddle(QelBaseUnknown* symbol) {
   int code = kAnchorWithoutProperties;
-  if (const QelIDrwTextProperties_var properties = symbol) properties->GetAnchorPoint(code);
+  if (const QelIDrwTextProperties_var properties = symbol)
+    QelIgnoreResult(properties->GetAnchorPoint(code));
   return code >= kFirstAnchorOfType20 && code <= kLastAnchorOfType20;
 }
 

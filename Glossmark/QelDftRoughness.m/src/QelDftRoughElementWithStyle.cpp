@@ -52,7 +52,7 @@ constexpr TextKey kTextKeys[] = {
 
 QelIDftTextRange_var TextOf(QelIDftRough& rough, int number) {
   QelIDftTextRange_var range;
-  rough.GetText(number, range.Out());
+  QelIgnoreResult(rough.GetText(number, range.Out()));
   return range;
 }
 
@@ -79,24 +79,25 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
  public:
   QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) override {
     if (!style) return kQelFail;
-    ApplyValues(*style, kValues, context);
+    // Each step applies what it can; one that fails does not stop the others.
+    QelIgnoreResult(ApplyValues(*style, kValues, context));
     if (const QelIDrwTextProperties_var properties = this) {
-      SetFontProperties(*style, kFont, *properties);
-      ApplyAnchorPointStyle(*style, kText, *properties, mode, context);
-      ApplyBlankingStyle(*style, kText, *properties, mode, context);
+      QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
+      QelIgnoreResult(ApplyAnchorPointStyle(*style, kText, *properties, mode, context));
+      QelIgnoreResult(ApplyBlankingStyle(*style, kText, *properties, mode, context));
     }
     if (const QelIVisProperties_var graphic = this) {
-      SetGraphicProperties(*style, kGraphic, *graphic);
+      QelIgnoreResult(SetGraphicProperties(*style, kGraphic, *graphic));
     }
     if (const QelIDftElementWithLeader_var element = this) {
-      ApplyLeaderStyle(*style, kLeader, *element, mode, context);
+      QelIgnoreResult(ApplyLeaderStyle(*style, kLeader, *element, mode, context));
     }
     return kQelOk;
   }
 
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
-    UpdateValues(*style, kValues);
+    QelIgnoreResult(UpdateValues(*style, kValues));
     UpdateSharedStyle(*style);
     return kQelOk;
   }
@@ -121,7 +122,7 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     if (!withStandard || !withStandard->GetStandard() || !anchors) {
       return QelDftDressUpObjectElementWithStyle::GetAnchorCount(standardBehavior, element, count);
     }
-    anchors->GetNbLeaderAnchors(count);
+    QelIgnoreResult(anchors->GetNbLeaderAnchors(count));
     return kQelFail;
   }
 
@@ -138,13 +139,13 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
       const QelUnicodeString* text = style.GetString({group, key.applied});
       if (!text || !IsAuthorized(key, standard.Get())) continue;
       if (const QelIDftTextRange_var range = TextOf(*rough, number)) {
-        range->SetString(text->ToWide().c_str());
+        QelIgnoreResult(range->SetString(text->ToWide().c_str()));
       }
     }
-    rough->SetType(ReadChoice(style, {group, "Type"}, kTypes));
-    rough->SetLayMode(ReadChoice(style, {group, "Mode"}, kModes));
-    rough->SetSpecificationLine(!style.Reads({group, "SpecificationLine"}, u"No"));
-    rough->SetAllAround(style.Reads({group, "AllAround"}, u"Yes"));
+    QelIgnoreResult(rough->SetType(ReadChoice(style, {group, "Type"}, kTypes)));
+    QelIgnoreResult(rough->SetLayMode(ReadChoice(style, {group, "Mode"}, kModes)));
+    QelIgnoreResult(rough->SetSpecificationLine(!style.Reads({group, "SpecificationLine"}, u"No")));
+    QelIgnoreResult(rough->SetAllAround(style.Reads({group, "AllAround"}, u"Yes")));
     return kQelOk;
   }
 
@@ -157,13 +158,15 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
                 ReadOr([&](int& mode) { return rough->GetLayMode(&mode); }, 0));
     bool line = true;
     bool allAround = false;
-    rough->GetSpecificationLine(&line);
-    rough->GetAllAround(&allAround);
+    // A flag that cannot be read is written as its default.
+    QelIgnoreResult(rough->GetSpecificationLine(&line));
+    QelIgnoreResult(rough->GetAllAround(&allAround));
     WriteChoice(style, {group, "SpecificationLine"}, kYesNo, line ? 1 : 0);
     WriteChoice(style, {group, "AllAround"}, kYesNo, allAround ? 1 : 0);
     for (int number = 1; number <= static_cast<int>(std::size(kTextKeys)); ++number) {
       QelBuffer<wchar_t> text;
-      if (const QelIDftTextRange_var range = TextOf(*rough, number)) range->GetString(text.Out());
+      if (const QelIDftTextRange_var range = TextOf(*rough, number))
+        QelIgnoreResult(range->GetString(text.Out()));
       style.SetString({group, kTextKeys[number - 1].updated},
                       text ? QelUnicodeString(text.Get()) : QelUnicodeString());
     }

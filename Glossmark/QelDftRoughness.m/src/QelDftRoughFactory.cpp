@@ -10,6 +10,7 @@
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelIView.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/system/QelEnvironment.h"
 
 namespace {
@@ -21,33 +22,33 @@ constexpr char kFlipTextSwitch[] = "Qel_RoughFlipText_LA";
 
 QelResult QelDftRoughFactory::CreateRough(const double position[2], QelIDftRough** rough) {
   if (!rough || *rough || !position) return kQelFail;
+  if (!QelAreAdmissible(position)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
   QelDftCreationGuard guard(feature);
 
   if (const QelIDftAnnotation_var annotation = feature) {
-    annotation->SetPosition(position, DftAssociativityMode::Keep);
+    QEL_TRY(annotation->SetPosition(position, DftAssociativityMode::Keep));
   }
   if (const QelIDftRoughModel_var model = feature) {
-    model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-    if (QelIsSwitchSet(kFlipTextSwitch)) model->SetFlipText(true);
+    QEL_TRY(model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
+    if (QelIsSwitchSet(kFlipTextSwitch)) QEL_TRY(model->SetFlipText(true));
   }
-  SetInContext(feature);
+  QEL_TRY(SetInContext(feature));
   return guard.KeepAs(rough);
 }
 
 QelResult QelDftRoughFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  QelDftStandardToolbox::ApplyStyle(feature, kRoughKind.style.type);
+  // A standard without a roughness style leaves the symbol as it was made.
+  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, kRoughKind.style.type));
   return kQelOk;
 }
 
 QelResult QelDftRoughFactory::Aggregate(const QelISpecObject_var& feature) {
   const QelIView_var view = GetContext();
-  if (const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr) {
-    dressUp->AddAnnotation(feature);
-  }
-  return kQelOk;
+  const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
+  return dressUp ? dressUp->AddAnnotation(feature) : kQelFail;
 }
 
 QelDrwGenericFactory::Startup QelDftRoughFactory::GetInitSUH() const {

@@ -44,13 +44,15 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
     anchor.Reset();
+    QEL_TRY(QelLiving(this));
     double delta = 0;
-    if (GetAnchorLeaderDelta(index, delta) != kQelOk) {
+    if (QelFailed(GetAnchorLeaderDelta(index, delta))) {
       anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, kNowhere);
       return kQelOk;
     }
     Mode mode = Mode::WithViewScale;
-    GetDeltaValueMode(index, mode);
+    // A leader without a stored mode keeps the first.
+    QelIgnoreResult(GetDeltaValueMode(index, mode));
     int count = 0;
     QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
     anchor = index >= 1 && index <= count
@@ -66,7 +68,8 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     if (QelFailed(GetNbLeaderAnchors(count))) return kQelFail;
     double deltas[kAllAnchors] = {kListedDelta, kListedDelta, kListedDelta};
     QelRawColldouble stored;
-    GetAnchorLeaderDeltaList(stored);
+    // Without stored deltas each anchor takes the listed one.
+    QelIgnoreResult(GetAnchorLeaderDeltaList(stored));
     if (stored.Size() >= kSideAnchors) {
       deltas[0] = stored[1];
       deltas[1] = stored[2];
@@ -74,7 +77,7 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     if (count == kAllAnchors && stored.Size() == kAllAnchors) deltas[2] = stored[3];
     for (int index = 1; index <= count; ++index) {
       Mode mode = Mode::WithViewScale;
-      GetDeltaValueMode(index, mode);
+      QelIgnoreResult(GetDeltaValueMode(index, mode));
       const auto anchor =
           QelMake<QelAnnLeaderAnchor>(deltas[index - 1], mode, kAnchorDirections[index - 1]);
       if (QEL_CHECK_HANDLE(anchor)) anchors.Append(anchor);
@@ -83,6 +86,7 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   }
 
   QelResult GetNbLeaderAnchors(int& count) override {
+    QEL_TRY(QelLiving(this));
     const QelIDftElementWithStandard_var withStandard = this;
     if (!QEL_CHECK_HANDLE(withStandard)) return kQelFail;
     const QelIDftAnnDataFromStd_var standard = withStandard->GetStandard();
@@ -94,8 +98,7 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   QelResult GetAnnVersion(int& version) override {
     const QelIDftRoughModel_var model = this;
     if (!model) return kQelFail;
-    model->GetVersion(version);
-    return kQelOk;
+    return model->GetVersion(version);
   }
 };
 
@@ -118,8 +121,7 @@ class QelEDftRoughVurUpgrade : public QelEDrwAnnotationVurUpgrade {
   QelResult UpgradeSpecifics() override {
     const QelIDftRoughModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-    return kQelOk;
+    return model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
   }
 };
 
@@ -145,7 +147,8 @@ class QelEDftRoughDrwDefault : public QelDftKindDefault {
 
  protected:
   void ResetLeaderAssociativity(QelISpecObject* copy) override {
-    if (const QelIDftRoughModel_var model = copy) model->TruncateTexts();
+    // A copy whose texts cannot be cut keeps them, which only costs room.
+    if (const QelIDftRoughModel_var model = copy) QelIgnoreResult(model->TruncateTexts());
     QelDftKindDefault::ResetLeaderAssociativity(copy);
   }
 };
@@ -162,11 +165,11 @@ class QelEDftRoughVisProperties : public QelDftAnnVisPropertiesAdapter {
     QEL_REQUIRE_HANDLE(rough);
     for (int number = 1; number <= kTexts; ++number) {
       QelIDftTextRange_var range;
-      rough->GetText(number, range.Out());
+      QEL_TRY(rough->GetText(number, range.Out()));
       if (QEL_CHECK_HANDLE(range)) texts.Append(range);
     }
     QelIDftTextRange_var lay;
-    rough->GetLayRange(lay.Out());
+    QEL_TRY(rough->GetLayRange(lay.Out()));
     QEL_REQUIRE_HANDLE(lay);
     texts.Append(lay);
     return kQelOk;
@@ -174,7 +177,8 @@ class QelEDftRoughVisProperties : public QelDftAnnVisPropertiesAdapter {
 
   void GetAnnotationVersion(int& version) override {
     const QelIDftRoughModel_var model = this;
-    if (QEL_CHECK_HANDLE(model)) model->GetVersion(version);
+    // An unreadable version reads as the earliest.
+    if (QEL_CHECK_HANDLE(model)) QelIgnoreResult(model->GetVersion(version));
   }
 };
 

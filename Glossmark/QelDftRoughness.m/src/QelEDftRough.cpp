@@ -75,22 +75,25 @@ class QelEDftRough : public virtual QelIDftRough {
   }
 
   QelResult SetLayMode(int mode) override {
-    const QelIDftTextRange_var range = LayRange();
+    if (mode < 0 || mode >= static_cast<int>(std::size(kLayTexts))) return kQelFail;
+    QelIDftTextRange_var range;
+    QEL_TRY(GetLayRange(range.Out()));
     if (!range) return kQelFail;
     if (mode == kPerpendicularLay) {
-      range->SetString(L"");
+      QEL_TRY(range->SetString(L""));
       return range->InsertSymbol(QelUnicodeString(PerpendicularitySymbolStruct.name), 1);
     }
-    if (mode < 0 || mode >= static_cast<int>(std::size(kLayTexts))) return kQelFail;
     return range->SetString(QelUnicodeString(kLayTexts[mode]).ToWide().c_str());
   }
 
   QelResult GetLayMode(int* mode) override {
-    const QelIDftTextRange_var range = LayRange();
-    if (!range || !mode) return kQelFail;
+    if (!mode) return kQelFail;
+    QelIDftTextRange_var range;
+    QEL_TRY(GetLayRange(range.Out()));
+    if (!range) return kQelFail;
     *mode = 0;
     QelBuffer<wchar_t> string;
-    range->GetString(string.Out());
+    QEL_TRY(range->GetString(string.Out()));
     if (!string) return kQelOk;
     const QelUnicodeString text(string.Get());
     for (const int lay : kLaysByLetter) {
@@ -123,12 +126,6 @@ class QelEDftRough : public virtual QelIDftRough {
   }
 
  private:
-  QelIDftTextRange_var LayRange() {
-    QelIDftTextRange_var range;
-    GetLayRange(range.Out());
-    return range;
-  }
-
   QelResult Write(QelDftRoughParameter kind, bool on) {
     const QelIDftRoughModel_var model = this;
     if (!model) return kQelFail;

@@ -93,10 +93,10 @@ void QelEDftRough2DGeoVisu::InitVisuData(Data& data) {
   data.blankingDisplay = QelDrwBlankingDisplay::None;
   if (const QelIDftRoughModel_var model = this) {
     int version = 0;
-    model->GetVersion(version);
+    QelIgnoreResult(model->GetVersion(version));
     if (version > 0) data.version = version;
     int reversed = 0;
-    model->GetGlobalParameter(QelDftRoughParameter::Reversed, reversed);
+    QelIgnoreResult(model->GetGlobalParameter(QelDftRoughParameter::Reversed, reversed));
     data.halfTurn = reversed > 0;
     data.mirrorStep = data.version < kFirstVersionWithFlipSwitch || model->GetFlipText();
   }
@@ -127,7 +127,7 @@ void QelEDftRough2DGeoVisu::AddTexts(QelDftRough2DBagRep& bag, QelIDftRough& rou
   for (const int number : kTextOrder) {
     QelIDftTextRange_var range;
     if (number != kLayText) {
-      rough.GetText(number, range.Out());
+      QelIgnoreResult(rough.GetText(number, range.Out()));
       if (const QelListPtrQelDrwTextGroup* runs = RunsOf(range)) {
         bag.AddIndexedText(number, *runs, style, placement);
       }
@@ -135,7 +135,7 @@ void QelEDftRough2DGeoVisu::AddTexts(QelDftRough2DBagRep& bag, QelIDftRough& rou
     }
     int lay = 0;
     if (QelFailed(rough.GetLayMode(&lay)) || lay == 0) continue;
-    rough.GetLayRange(range.Out());
+    QelIgnoreResult(rough.GetLayRange(range.Out()));
     if (const QelListPtrQelDrwTextGroup* runs = RunsOf(range)) bag.AddText(*runs, style);
   }
   AddSymbol(bag, data, placement.otherRequirement);
@@ -146,11 +146,11 @@ void QelEDftRough2DGeoVisu::AddSymbol(QelDftRough2DBagRep& bag, const Data& data
       .sixtyDegrees = data.sixtyDegreeLegs, .height = data.textSize, .longLeg = longLeg};
   if (const QelIDftRoughModel_var model = this) {
     int value = 0;
-    model->GetGlobalParameter(QelDftRoughParameter::Type, symbol.type);
-    model->GetGlobalParameter(QelDftRoughParameter::AllAround, value);
+    QelIgnoreResult(model->GetGlobalParameter(QelDftRoughParameter::Type, symbol.type));
+    QelIgnoreResult(model->GetGlobalParameter(QelDftRoughParameter::AllAround, value));
     symbol.allAround = value != 0;
     value = 1;
-    model->GetGlobalParameter(QelDftRoughParameter::SpecificationLine, value);
+    QelIgnoreResult(model->GetGlobalParameter(QelDftRoughParameter::SpecificationLine, value));
     symbol.specificationLine = value != 0;
   }
   bag.AddSymbol(symbol);
@@ -161,13 +161,14 @@ void QelEDftRough2DGeoVisu::AddBlanking(QelDftRough2DBagRep& bag, const Data& da
       KeepsGrownBlanking(data.version) ? BlankingBox::Grown : BlankingBox::Given;
   QelRef<Qel2DCustomRep> blanking = CreateBlankingRep(
       bag.GetBox(), data.blankingDisplay, static_cast<float>(data.blankingMargin), bounds);
-  if (blanking) QelDftVisuToolbox::AddRepInFirst(bag, std::move(blanking));
+  if (blanking) QelIgnoreResult(QelDftVisuToolbox::AddRepInFirst(bag, std::move(blanking)));
 }
 
 void QelEDftRough2DGeoVisu::UpdateExtensionLine(QelDftRough2DBagRep& bag) {
   bag.RemoveLines();
   int code = kPresetAnchor;
-  if (const QelIDrwTextProperties_var properties = this) properties->GetAnchorPoint(code);
+  if (const QelIDrwTextProperties_var properties = this)
+    QelIgnoreResult(properties->GetAnchorPoint(code));
   const int column = code % 10;
   if (column != 3 && column != 6 && column != 9) return;
 

@@ -140,7 +140,7 @@ int QelEDftRough2DGeoVisu::GetAnnotationVersion() {
   const QelIDftRoughModel_var model = this;
   if (!QEL_CHECK_HANDLE(model)) return 0;
   int version = 0;
-  model->GetVersion(version);
+  QelIgnoreResult(model->GetVersion(version));
   return version;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "GlossmarkLimits.h"
 #include "QelDftRangesTextProperties.h"
 #include "QelIDftRoughModel.h"
 
@@ -19,7 +20,8 @@ std::vector<QelIDftTextRange_var> TextsOf(QelIDftRough& rough, bool withLay) {
   std::vector<QelIDftTextRange_var> ranges;
   for (int number = 1; number <= kTexts; ++number) {
     QelIDftTextRange_var range;
-    rough.GetText(number, range.Out());
+    // A text that the symbol lacks is passed over.
+    QelIgnoreResult(rough.GetText(number, range.Out()));
     if (range) ranges.push_back(range);
   }
   QelIDftTextRange_var lay;
@@ -39,13 +41,16 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
 
  public:
   QelResult Refresh(int) override {
-    if (const QelISpecObject_var feature = this) feature->Update();
+    QEL_TRY(QelLiving(this));
+    // A symbol that cannot be redrawn now is redrawn when next shown.
+    if (const QelISpecObject_var feature = this) QelIgnoreResult(feature->Update());
     return kQelOk;
   }
 
   QelResult GetFontName(QelUnicodeString& name) override {
     wchar_t* read = nullptr;
-    ReadCharacters([&read](QelIDftTextProperties& text) { return text.GetFontName(&read); });
+    QEL_TRY(
+        ReadCharacters([&read](QelIDftTextProperties& text) { return text.GetFontName(&read); }));
     if (!read) return kQelFail;
     name = QelUnicodeString(read);
     std::free(read);
@@ -58,6 +63,8 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
   }
   /// Fails when no text takes it.
   QelResult SetFontRatio(double ratio) override {
+    QEL_TRY(QelLiving(this));
+    if (!IsAdmissibleTextSize(ratio)) return kQelInvalidArg;
     const QelIDftRough_var rough = this;
     if (!rough) return kQelFail;
     return QelOkIf(WriteAll(TextsOf(*rough, true), &QelIDftTextProperties::SetFontRatio, ratio));
@@ -124,11 +131,12 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
   /// From the first of texts 1 to 8 that has text properties; never from the lay symbol. The
   /// texts after it are not fetched.
   QelResult ReadCharacters(const CharacterCall& read) override {
+    QEL_TRY(QelLiving(this));
     const QelIDftRough_var rough = this;
     if (!rough) return kQelFail;
     for (int number = 1; number <= kTexts; ++number) {
       QelIDftTextRange_var range;
-      rough->GetText(number, range.Out());
+      QelIgnoreResult(rough->GetText(number, range.Out()));
       if (const QelIDftTextProperties_var properties = PropertiesOf(range)) {
         return read(*properties);
       }
@@ -136,13 +144,21 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
     return kQelFail;
   }
 
+  /// Every text is written; the first refusal is the answer.
   QelResult WriteCharacters(const CharacterCall& write) override {
+    QEL_TRY(QelLiving(this));
     const QelIDftRough_var rough = this;
     if (!rough) return kQelFail;
+    QelResult result = kQelOk;
     for (const QelIDftTextRange_var& range : TextsOf(*rough, true)) {
-      if (const QelIDftTextProperties_var properties = PropertiesOf(range)) write(*properties);
+      const QelIDftTextProperties_var properties = PropertiesOf(range);
+      if (!properties) continue;
+      if (const QelResult written = write(*properties);
+          QelFailed(written) && QelSucceeded(result)) {
+        result = written;
+      }
     }
-    return kQelOk;
+    return result;
   }
 };
 

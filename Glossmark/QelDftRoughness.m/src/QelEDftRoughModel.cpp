@@ -89,6 +89,7 @@ class QelEDftRoughModel : public virtual QelIDftRoughModel {
  public:
   QelResult GetTextRange(const int& index, QelIDftTextRange** range) override {
     if (static_cast<unsigned>(index) > kLastText || !range || *range) return kQelFail;
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     const auto text =
@@ -98,6 +99,7 @@ class QelEDftRoughModel : public virtual QelIDftRoughModel {
   }
 
   QelResult SetGlobalParameter(QelDftRoughParameter kind, const int& value) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     if (static_cast<unsigned>(kind) > static_cast<unsigned>(QelDftRoughParameter::ScaleMode)) {
@@ -106,11 +108,12 @@ class QelEDftRoughModel : public virtual QelIDftRoughModel {
     const int word = attributes->GetInteger(Word());
     const std::optional<int> written = Written(word, kind, value);
     if (!written) return kQelUnexpected;
-    if (*written != word) attributes->SetInteger(Word(), *written);
+    if (*written != word) QEL_TRY(attributes->SetInteger(Word(), *written));
     return kQelOk;
   }
 
   QelResult GetGlobalParameter(QelDftRoughParameter kind, int& value) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     const int word = attributes->GetInteger(Word());
@@ -152,14 +155,15 @@ class QelEDftRoughModel : public virtual QelIDftRoughModel {
   QelResult SetAnchorPosition(int code) override {
     const int anchor = NormalizedAnchor(code);
     if (anchor == 0) return kQelFail;
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     if (anchor == kUnsetAnchor && !attributes->HasValue(Anchor())) return kQelOk;
-    attributes->SetInteger(Anchor(), anchor);
-    return kQelOk;
+    return attributes->SetInteger(Anchor(), anchor);
   }
 
   QelResult GetAnchorPosition(int& code) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     code = attributes->HasValue(Anchor()) ? attributes->GetInteger(Anchor()) : kUnsetAnchor;
@@ -167,10 +171,11 @@ class QelEDftRoughModel : public virtual QelIDftRoughModel {
   }
 
   QelResult TruncateTexts() override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     for (int element = attributes->GetListSize(Texts()); element >= 2; --element) {
-      attributes->RemoveElement(Texts(), element);
+      QEL_TRY(attributes->RemoveElement(Texts(), element));
     }
     return kQelOk;
   }
@@ -205,8 +210,7 @@ class QelEDftRoughModel : public virtual QelIDftRoughModel {
       key = attributes->GetAttrKey(kFlipText);
       QEL_REQUIRE_HANDLE(key);
     }
-    attributes->SetInteger(key, flip ? 1 : 0);
-    return kQelOk;
+    return attributes->SetInteger(key, flip ? 1 : 0);
   }
 };
 

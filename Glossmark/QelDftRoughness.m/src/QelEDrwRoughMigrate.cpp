@@ -73,20 +73,21 @@ void MigrateReversed(QelIDrwRough& earlier, QelIDftRough& current) {
       annotation->SetOrientation(angle - kHalfTurn);
     }
   }
-  current.SetInverted(reversed != 0);
+  QelIgnoreResult(current.SetInverted(reversed != 0));
 }
 
+// A stored symbol migrates as far as it can: a value that the new one refuses is left out.
 void MigrateValues(QelIDrwRough& earlier, QelIDftRough& current) {
   const int type = earlier.GetType();
   if (type >= kFirstEarlierType && type <= kLastEarlierType) {
     if (const QelIDftRoughModel_var model = &current) {
-      model->SetGlobalParameter(QelDftRoughParameter::Type, type - 1);
+      QelIgnoreResult(model->SetGlobalParameter(QelDftRoughParameter::Type, type - 1));
     }
   }
   const LineFlags lines = LineFlagsOf(earlier.GetLineMode());
-  current.SetAllAround(lines.allAround);
-  current.SetSpecificationLine(lines.specificationLine);
-  current.SetLayMode(LayModeOf(earlier.GetLayMode()));
+  QelIgnoreResult(current.SetAllAround(lines.allAround));
+  QelIgnoreResult(current.SetSpecificationLine(lines.specificationLine));
+  QelIgnoreResult(current.SetLayMode(LayModeOf(earlier.GetLayMode())));
   MigrateReversed(earlier, current);
 }
 
@@ -99,8 +100,8 @@ void MigrateTexts(QelIDrwRough& earlier, QelIDftRough& current) {
       text = QelUnicodeString(" ");
     }
     QelIDftTextRange_var range;
-    current.GetText(kNewTextOf[old - 1], range.Out());
-    if (range) range->SetString(text.ToWide().c_str());
+    QelIgnoreResult(current.GetText(kNewTextOf[old - 1], range.Out()));
+    if (range) QelIgnoreResult(range->SetString(text.ToWide().c_str()));
   }
 }
 
@@ -160,15 +161,15 @@ class QelEDrwRoughMigrate : public QelDrwMigrateExt {
                                   QelIDrwTextProperties* newProperties) override {
     const QelIDrwTextProperties_var earlier = oldProperties;
     if (!earlier || !newProperties) return kQelInvalidArg;
-    newProperties->SetValue(earlier);
+    QelIgnoreResult(newProperties->SetValue(earlier));
     constexpr int kUnset = 36;
     constexpr int kSymbolTens = 20;
     int code = kUnset;
-    earlier->GetAnchorPoint(code);
-    newProperties->SetAnchorPoint(kSymbolTens + code % 10);
+    QelIgnoreResult(earlier->GetAnchorPoint(code));
+    QelIgnoreResult(newProperties->SetAnchorPoint(kSymbolTens + code % 10));
     constexpr double kCharacterSpacing = 0.2;
-    newProperties->SetCharacterSpacing(kCharacterSpacing);
-    newProperties->SetBlanking(1);
+    QelIgnoreResult(newProperties->SetCharacterSpacing(kCharacterSpacing));
+    QelIgnoreResult(newProperties->SetBlanking(1));
     return kQelOk;
   }
 
@@ -180,9 +181,8 @@ class QelEDrwRoughMigrate : public QelDrwMigrateExt {
     const QelIDftAnnotationFactory_var factory = element ? element->GetView() : nullptr;
     if (!factory) return kQelFail;
     constexpr double kOrigin[] = {0, 0};
-    factory->CreateDftRough(kOrigin, current.Out());
-    if (!current) return kQelFail;
-    MigrateAnnotationData(earlier.Get(), current.Get());
+    if (QelFailed(factory->CreateDftRough(kOrigin, current.Out())) || !current) return kQelFail;
+    QelIgnoreResult(MigrateAnnotationData(earlier.Get(), current.Get()));
     MigrateValues(*rough, *current);
     MigrateTexts(*rough, *current);
     QelDfsVisuEventsToolbox::DispatchModify(current.Get());
@@ -203,7 +203,7 @@ class QelEDrwRoughMigrate : public QelDrwMigrateExt {
     const QelIDrwRough_var rough = earlier;
     if (!rough || QelFailed(guard.KeepAs(current.Out()))) return kQelFail;
     CopyStoredContext(earlier.Get(), made.Get(), true);
-    MigrateAnnotationData(earlier.Get(), made.Get());
+    QelIgnoreResult(MigrateAnnotationData(earlier.Get(), made.Get()));
     MigrateValues(*rough, *current);
     return kQelOk;
   }

@@ -131,17 +131,20 @@ QelResult QelDftWeldingData::UpgradeSymbolLayout(QelBaseUnknown* symbol) {
   QEL_REQUIRE_HANDLE(attributes);
   QelVisPropertiesValues values;
   for (const QelVisPropertyType type : kKeptProperties) {
-    properties->GetPropertiesAtt(values, type, QelVisGeometry::Lines);
+    // A property that is not set is not written back.
+    QelIgnoreResult(properties->GetPropertiesAtt(values, type, QelVisGeometry::Lines));
   }
   if (HasCurrentLayout(GetLayoutVersion(symbol))) return kQelOk;
   QelRawCollint list = ReadInCurrentOrder(*attributes);
   QEL_TRY(model->SetGlobalParameter(QelDrwWeldingParameter::Version,
                                     QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
   const QelResult written = attributes->SetIntegers(Symbols(), std::move(list));
-  properties->SetPropertiesAtt(values, QelVisPropertyType::Color, QelVisGeometry::Lines,
-                               QelVisSubElement::Texts);
+  // The properties go back where they were; one that was never set stays unset.
+  QelIgnoreResult(properties->SetPropertiesAtt(values, QelVisPropertyType::Color,
+                                               QelVisGeometry::Lines, QelVisSubElement::Texts));
   for (const QelVisPropertyType type : kKeptProperties) {
-    properties->SetPropertiesAtt(values, type, QelVisGeometry::Lines, QelVisSubElement::FrameLines);
+    QelIgnoreResult(properties->SetPropertiesAtt(values, type, QelVisGeometry::Lines,
+                                                 QelVisSubElement::FrameLines));
   }
   return written;
 }

@@ -143,7 +143,7 @@ QelUnicodeString ContourOfWord(const QelIDftStyle& style, QelDottedKey key) {
 
 QelIDftTextRange_var TextOf(QelIDftWelding& welding, int number) {
   QelIDftTextRange_var range;
-  welding.GetTextRange(number, range.Out());
+  QelIgnoreResult(welding.GetTextRange(number, range.Out()));
   return range;
 }
 
@@ -151,13 +151,14 @@ void ApplyText(const QelIDftStyle& style, QelDottedKey key, QelIDftWelding& weld
   const QelUnicodeString* text = style.GetString(key);
   if (!text) return;
   if (const QelIDftTextRange_var range = TextOf(welding, number)) {
-    range->SetString(text->ToWide().c_str());
+    QelIgnoreResult(range->SetString(text->ToWide().c_str()));
   }
 }
 
 void UpdateText(QelIDftStyle& style, QelDottedKey key, QelIDftWelding& welding, int number) {
   wchar_t* text = nullptr;
-  if (const QelIDftTextRange_var range = TextOf(welding, number)) range->GetString(&text);
+  if (const QelIDftTextRange_var range = TextOf(welding, number))
+    QelIgnoreResult(range->GetString(&text));
   style.SetString(key, text ? QelUnicodeString(text) : QelUnicodeString());
   std::free(text);
 }
@@ -184,10 +185,11 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
  public:
   QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) override {
     if (!style) return kQelFail;
-    ApplyWeldingValues(*style, "", context);
+    // Each step applies what it can; one that fails does not stop the others.
+    QelIgnoreResult(ApplyWeldingValues(*style, "", context));
     if (const QelIDrwTextProperties_var properties = this) {
-      SetFontProperties(*style, kFont, *properties);
-      ApplyFrameStyle(*style, kText, *properties, mode, context);
+      QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
+      QelIgnoreResult(ApplyFrameStyle(*style, kText, *properties, mode, context));
     }
     ApplyTextRangeStyle(*style, ReadChoice(*style, {kText, "LineSpacingMode"}, kLineSpacingModes),
                         mode, context);
@@ -197,17 +199,17 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
   /// The blanking is not saved; frame and orientation stand at the root.
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
-    UpdateWeldingValues(*style, "");
+    QelIgnoreResult(UpdateWeldingValues(*style, ""));
     UpdateSharedStyle(*style);
     if (const QelIDrwTextProperties_var properties = this) {
-      UpdateFrameStyle(*style, "", *properties);
+      QelIgnoreResult(UpdateFrameStyle(*style, "", *properties));
       UpdateChoice(*style, {kText, "LineSpacingMode"}, kLineSpacingModes, *properties,
                    &QelIDrwTextProperties::GetLineSpacingMode);
       style->SetReal({kText, "LineSpacing"},
                      PropertyOr(*properties, &QelIDrwTextProperties::GetLineSpacing, 0.0));
     }
     if (const QelIDrwAnnotationComponent_var component = this) {
-      UpdateOrientationStyle(*style, "", *component);
+      QelIgnoreResult(UpdateOrientationStyle(*style, "", *component));
     }
     return kQelOk;
   }
@@ -231,7 +233,7 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
     const Marks marks{.fieldWeld = !modification && style.Reads({prefix, "FieldWeld"}, u"Yes"),
                       .flag = style.Reads({prefix, "Flag"}, u"Yes")};
     if (const std::optional<QelLeaderAnchorSymbol> symbol = SymbolOf(marks)) {
-      leader->SetAnchorSymbol(*symbol);
+      QelIgnoreResult(leader->SetAnchorSymbol(*symbol));
     }
     return kQelOk;
   }
@@ -261,12 +263,16 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
     for (const SideKeys& side : kSides) {
       ApplyText(style, {prefix, side.length}, welding, side.lengthText);
       ApplyText(style, {prefix, side.size}, welding, side.sizeText);
-      welding.SetSymbolName(ValueOfWord(style, {prefix, side.type}, kWeldingTypes), side.side, 1);
-      welding.SetContourName(ContourOfWord(style, {prefix, side.shape}), side.side, 1);
-      welding.SetFinishName(ValueOfWord(style, {prefix, side.finish}, kFinishes), side.side);
+      QelIgnoreResult(welding.SetSymbolName(ValueOfWord(style, {prefix, side.type}, kWeldingTypes),
+                                            side.side, 1));
+      QelIgnoreResult(
+          welding.SetContourName(ContourOfWord(style, {prefix, side.shape}), side.side, 1));
+      QelIgnoreResult(
+          welding.SetFinishName(ValueOfWord(style, {prefix, side.finish}, kFinishes), side.side));
     }
     ApplyText(style, {prefix, "Reference"}, welding, kReferenceText);
-    welding.SetIdentificationLine(style.Reads({prefix, "ReferenceLine"}, u"Down") ? 1 : 0);
+    QelIgnoreResult(
+        welding.SetIdentificationLine(style.Reads({prefix, "ReferenceLine"}, u"Down") ? 1 : 0));
   }
 
   static void UpdateSide(QelIDftStyle& style, std::string_view prefix, QelIDftWelding& welding,

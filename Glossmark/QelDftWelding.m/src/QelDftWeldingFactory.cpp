@@ -12,6 +12,7 @@
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelIView.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/system/QelSysPreferenceRepository.h"
 
 namespace {
@@ -24,7 +25,8 @@ bool ForcesTail() {
   const std::optional<QelSysPreferenceRepository> settings =
       QelSysPreferenceRepository::GetPreferenceRepository(kWeldSettings);
   int forced = 0;
-  if (settings) settings->ReadPreference(kWeldForceTail, forced);
+  // An unread setting forces nothing.
+  if (settings) QelIgnoreResult(settings->ReadPreference(kWeldForceTail, forced));
   return settings && forced != 0;
 }
 
@@ -33,6 +35,7 @@ bool ForcesTail() {
 QelResult QelDftWeldingFactory::CreateWelding(const double position[2], QelIDftWelding** welding,
                                               QelBaseUnknown* first, QelBaseUnknown* second) {
   if (!welding || *welding || !position) return kQelFail;
+  if (!QelAreAdmissible(position)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   const QelResult instantiated = GetInstance(feature, fromDefault);
@@ -40,36 +43,35 @@ QelResult QelDftWeldingFactory::CreateWelding(const double position[2], QelIDftW
   if (!feature) return kQelFail;
   QelDftCreationGuard guard(feature);
   if (const QelIDrwWeldingModel_var model = feature) {
-    model->SetGlobalParameter(QelDrwWeldingParameter::Version,
-                              QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    QEL_TRY(model->SetGlobalParameter(QelDrwWeldingParameter::Version,
+                                      QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
   }
   const QelIDftWelding_var created = feature;
   if (!created) return kQelFail;
 
-  SetInContext(feature);
-  created->SetPosition(position, DftAssociativityMode::Keep);
+  QEL_TRY(SetInContext(feature));
+  QEL_TRY(created->SetPosition(position, DftAssociativityMode::Keep));
   if (const QelIDrwLeader_var leader = AddFirstLeader(feature.Get(), position, fromDefault)) {
     AttachLeaderEnd(*leader, position, first, second);
   }
-  if (ForcesTail()) created->SetForcedTail(1);
-  if (!fromDefault) ApplyStyle(feature);
-  feature->Update();
+  if (ForcesTail()) QEL_TRY(created->SetForcedTail(1));
+  if (!fromDefault) QEL_TRY(ApplyStyle(feature));
+  QEL_TRY(feature->Update());
   guard.Keep();
   *welding = QelIDftWelding_var(created).Detach();
   return kQelOk;
 }
 
 QelResult QelDftWeldingFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  QelDftStandardToolbox::ApplyStyle(feature, kWeldingKind.style.type);
+  // A standard without a welding style leaves the symbol as it was made.
+  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, kWeldingKind.style.type));
   return kQelOk;
 }
 
 QelResult QelDftWeldingFactory::Aggregate(const QelISpecObject_var& feature) {
   const QelIView_var view = GetContext();
-  if (const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr) {
-    dressUp->AddAnnotation(feature);
-  }
-  return kQelOk;
+  const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
+  return dressUp ? dressUp->AddAnnotation(feature) : kQelFail;
 }
 
 QelResult QelDftWeldingFactory::SetInContext(const QelISpecObject_var& feature) {

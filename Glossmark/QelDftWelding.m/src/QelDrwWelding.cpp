@@ -27,16 +27,16 @@ void QelDrwWelding::Move(double dx, double dy) {
   QelMathPoint2D position{attributes->GetDouble(PositionX()) + dx,
                           attributes->GetDouble(PositionY()) + dy};
   QelIDrwAssociativePosition_var link;
-  GetAssociativePosition(link);
+  QelIgnoreResult(GetAssociativePosition(link));
   if (link) {
     QelDrwAnnotation::Move(dx, dy);
     GetPosition(position.x, position.y);
   }
-  attributes->SetDouble(PositionX(), position.x);
-  attributes->SetDouble(PositionY(), position.y);
+  QelIgnoreResult(attributes->SetDouble(PositionX(), position.x));
+  QelIgnoreResult(attributes->SetDouble(PositionY(), position.y));
   for (int i = 1, count = GetNbLeader(); i <= count; ++i) {
     const QelIDrwLeader_var leader = GetLeader(i);
-    if (leader && leader->GetOrientAssoc()) QelISpecObject_var(leader)->Build();
+    if (leader && leader->GetOrientAssoc()) QelIgnoreResult(QelISpecObject_var(leader)->Build());
   }
   const QelMathPoint2D sent{static_cast<float>(position.x), static_cast<float>(position.y)};
   QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, sent));
@@ -47,8 +47,8 @@ void QelDrwWelding::AddLeader(const QelIDrwLeader_var& leader) {
   const QelIVisProperties_var its = leader;
   if (!QEL_CHECK_HANDLE(own) || !QEL_CHECK_HANDLE(its)) return;
   QelVisPropertiesValues values;
-  own->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
-  its->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
+  QelIgnoreResult(own->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
+  QelIgnoreResult(its->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
   QelDrwTextRangeComponentExt::AddLeader(leader);
 }
 
@@ -93,7 +93,7 @@ void QelDrwWelding::KeepTailAtStart() {
   const QelRef<Qel2DRep> rep = visu ? visu->GiveRep() : nullptr;
   const auto* welding = QelCast<QelDrwWelding2DBagRep>(rep.Get());
   const QelIDrwWeldingModel_var model = this;
-  if (welding && model) model->SetTailAtStart(welding->IsTailAtStart() ? 1 : 0);
+  if (welding && model) QelIgnoreResult(model->SetTailAtStart(welding->IsTailAtStart() ? 1 : 0));
 }
 
 GLOSSMARK_BIND_TEXT_RANGE_KIND(DfDrwWelding, QelDrwWelding);

@@ -80,7 +80,8 @@ struct Glyph {
 
 Glyph GlyphOf(const QelIDftAnnDataFromStd& standard, const QelUnicodeString& name) {
   Glyph glyph;
-  if (name.View() != kNoWelding) standard.GetSymbol(name, glyph.font, glyph.glyphs);
+  if (name.View() != kNoWelding)
+    QelIgnoreResult(standard.GetSymbol(name, glyph.font, glyph.glyphs));
   return glyph;
 }
 
@@ -264,8 +265,8 @@ QelDrwWelding2DBagRep::QelDrwWelding2DBagRep()
     : symbol_(QelMake<Qel2DCustomRep>()),
       line_(QelMake<Qel2DCustomRep>()),
       layout_(std::make_unique<QelDrwWeldingLayout>()) {
-  AddChild(symbol_);
-  AddChild(line_);
+  QelIgnoreResult(AddChild(symbol_));
+  QelIgnoreResult(AddChild(line_));
 }
 
 QelDrwWelding2DBagRep::~QelDrwWelding2DBagRep() = default;
@@ -293,7 +294,7 @@ void QelDrwWelding2DBagRep::AddText(Row row, const QelListPtrQelDrwTextGroup& ru
   QelRef<QelDrwComplexTextRep> placed = LayOut(runs, style, text, position);
   if (!placed) return;
   if (!firstText_) firstText_ = placed.Get();
-  AddChild(placed);
+  QelIgnoreResult(AddChild(placed));
   TakeBox();
   if (row == Row::Upper || row == Row::Lower) {
     const float overrun = style.version < kFirstVersionWithOverrun ? 0 : measure.overrun;
@@ -687,7 +688,7 @@ void QelDrwWelding2DBagRep::AddBlanking(QelDrwBlankingDisplay mode, float margin
       box_, mode, margin,
       version >= kFirstVersionWithGivenBlanking ? Bounds::Given : Bounds::Grown);
   if (!QEL_CHECK_POINTER(blanking)) return;
-  QelDftVisuToolbox::AddRepInFirst(*this, std::move(blanking));
+  QelIgnoreResult(QelDftVisuToolbox::AddRepInFirst(*this, std::move(blanking)));
 }
 
 void QelDrwWelding2DBagRep::AddJunctionMark(QelDrwWeldingJunction kind, QelDrwWeldingLeaderEnd end,

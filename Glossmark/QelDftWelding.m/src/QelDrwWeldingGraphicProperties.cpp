@@ -59,7 +59,7 @@ class QelDrwWeldingVisProperties : public QelDftAnnVisPropertiesAdapter {
     GetAnnotationVersion(version);
     for (int number = 1; number <= QelDftWeldingData::GetTextCount(version); ++number) {
       QelIDftTextRange_var range;
-      welding->GetTextRange(number, range.Out());
+      QelIgnoreResult(welding->GetTextRange(number, range.Out()));
       if (QEL_CHECK_POINTER(range)) texts.Append(range);
     }
     return kQelOk;

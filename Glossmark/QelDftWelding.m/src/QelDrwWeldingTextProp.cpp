@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GlossmarkLimits.h"
 #include "QelDftRangesTextProperties.h"
 #include "QelDftWeldingData.h"
 #include "QelIDrwWeldingModel.h"
@@ -31,7 +32,8 @@ int FrameCodeOf(int stored) { return stored == 1 ? 1 : 0; }
 
 QelIDftTextRange_var TextOf(QelIDftWelding& welding, int number) {
   QelIDftTextRange_var range;
-  welding.GetTextRange(number, range.Out());
+  // A text that the symbol's version lacks is passed over.
+  QelIgnoreResult(welding.GetTextRange(number, range.Out()));
   return range;
 }
 
@@ -44,7 +46,9 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
 
  public:
   QelResult Refresh(int) override {
-    if (const QelISpecObject_var feature = this) feature->Build();
+    QEL_TRY(QelLiving(this));
+    // A symbol that cannot be drawn now is drawn when next shown.
+    if (const QelISpecObject_var feature = this) QelIgnoreResult(feature->Build());
     return kQelOk;
   }
 
@@ -135,6 +139,7 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
   }
   /// 0 while the symbol holds none.
   QelResult GetLineSpacing(double& spacing) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     const QelAttrKey key = attributes->GetAttrKey(kLineSpacing);
@@ -143,12 +148,12 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     return kQelOk;
   }
   QelResult SetLineSpacing(double spacing) override {
+    if (!IsAdmissibleTextSize(spacing)) return kQelInvalidArg;
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     const QelAttrKey key = attributes->GetAttrKey(kLineSpacing);
     if (!attributes->HasAttribute(key)) return kQelFail;
-    attributes->SetDouble(key, spacing);
-    return kQelOk;
+    return attributes->SetDouble(key, spacing);
   }
 
   /// 1 when the texts keep their size whatever the view's scale, else 0.
@@ -186,6 +191,7 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
 
   /// From text 1 alone.
   QelResult ReadCharacters(const CharacterCall& read) override {
+    QEL_TRY(QelLiving(this));
     const QelIDftWelding_var welding = this;
     if (!welding) return kQelFail;
     const QelIDftTextRange_var range = TextOf(*welding, 1);
@@ -195,19 +201,24 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     return properties ? read(*properties) : kQelFail;
   }
 
-  /// Into each text of the symbol's version that has text properties; answers the read of the
-  /// version.
+  /// Into each text of the symbol's version that has text properties; answers the first refusal,
+  /// else the read of the version.
   QelResult WriteCharacters(const CharacterCall& write) override {
+    QEL_TRY(QelLiving(this));
     const QelIDftWelding_var welding = this;
     if (!welding) return kQelFail;
     const QelIDrwWeldingModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     int version = 0;
-    const QelResult result = model->GetGlobalParameter(QelDrwWeldingParameter::Version, version);
+    QelResult result = model->GetGlobalParameter(QelDrwWeldingParameter::Version, version);
     const int count = QelDftWeldingData::GetTextCount(QelDftWeldingData::GetLayoutVersion(this));
+    bool refused = false;
     for (int number = 1; number <= count; ++number) {
-      if (const QelIDftTextProperties_var properties = PropertiesOf(TextOf(*welding, number))) {
-        write(*properties);
+      const QelIDftTextProperties_var properties = PropertiesOf(TextOf(*welding, number));
+      if (!properties) continue;
+      if (const QelResult written = write(*properties); QelFailed(written) && !refused) {
+        result = written;
+        refused = true;
       }
     }
     return result;
@@ -215,6 +226,7 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
 
  private:
   QelResult ReadFrameCode(int& code) {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     const auto bits =

@@ -66,7 +66,7 @@ HeldRuns RunsOf(QelIDftWelding& welding, int text, bool evenEmpty, bool* empty =
   HeldRuns held;
   if (QelFailed(welding.GetTextRange(text, held.range.Out())) || !held.range) return {};
   int length = 0;
-  held.range->GetLength(&length);
+  QelIgnoreResult(held.range->GetLength(&length));
   if (empty) *empty = length <= 0;
   if (length <= 0 && !evenEmpty) return {};
   const QelIDrwPrivateText_var privateText = held.range;
@@ -259,7 +259,7 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
   ComputeLeaderEnd(build.bag, false);
   const Row row = _LeaderEnd == QelDrwWeldingLeaderEnd::End ? Row::TailAtStart : Row::TailAtEnd;
   int forced = 0;
-  build.welding.GetForcedTail(&forced);
+  QelIgnoreResult(build.welding.GetForcedTail(&forced));
   Bag::Text text{.position = 3};
   if (const QelIDrwTextProperties_var properties = this) {
     QelDrwFrameType frame = QelDrwFrameType::None;
@@ -269,7 +269,7 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
       text.lineSpacing = static_cast<float>(spacing);
     }
     auto mode = QelDrwLineSpacingDefinition::BottomToTop;
-    properties->GetLineSpacingMode(mode);
+    QelIgnoreResult(properties->GetLineSpacingMode(mode));
     if (mode == QelDrwLineSpacingDefinition::BaseToCap) text.lineSpacingMode = 1;
     if (mode == QelDrwLineSpacingDefinition::BaseToBase) text.lineSpacingMode = 3;
   }
@@ -282,7 +282,8 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
 
 void QelDrwWeldingVisu::AddJunctionMarks(Build& build) {
   auto symbol = DftAnchorSymbol::None;
-  if (const QelIDftElementWithLeader_var withLeader = this) withLeader->GetAnchorSymbol(&symbol);
+  if (const QelIDftElementWithLeader_var withLeader = this)
+    QelIgnoreResult(withLeader->GetAnchorSymbol(&symbol));
   const bool flag = symbol == DftAnchorSymbol::Flag || symbol == DftAnchorSymbol::FlagAndCircle;
   const bool circle = symbol == DftAnchorSymbol::Circle || symbol == DftAnchorSymbol::FlagAndCircle;
   const auto add = [&](QelDrwWeldingJunction kind) {
@@ -303,12 +304,12 @@ void QelDrwWeldingVisu::InitVisuData(Data& data) {
   if (!QEL_CHECK_POINTER(welding)) return;
 
   int swap = 0;
-  welding->GetSideSwap(&swap);
+  QelIgnoreResult(welding->GetSideSwap(&swap));
   data.unswappedSides = swap == 0;
   int symmetry = 0;
-  welding->GetSymmetry(&symmetry);
+  QelIgnoreResult(welding->GetSymmetry(&symmetry));
   int identification = 0;
-  welding->GetIdentificationLine(&identification);
+  QelIgnoreResult(welding->GetIdentificationLine(&identification));
 
   const QelIDftElementWithStandard_var withStandard = this;
   const QelIDftAnnDataFromStd_var standard = withStandard ? withStandard->GetStandard() : nullptr;
@@ -372,7 +373,7 @@ void QelDrwWeldingVisu::ComputeLeaderEnd(Bag& bag, bool useRepMatrix) {
   };
   if (element->GetNbLeader() == 0) {
     int atStart = 0;
-    if (const QelIDrwWeldingModel_var model = this) model->GetTailAtStart(atStart);
+    if (const QelIDrwWeldingModel_var model = this) QelIgnoreResult(model->GetTailAtStart(atStart));
     atEnd(atStart == 1);
     return;
   }
@@ -388,7 +389,8 @@ QelGraphicAttributeSet QelDrwWeldingVisu::GetGraphicAttribute(QelVisSubElement p
   const QelIVisProperties_var properties = this;
   if (!properties) return attributes;
   QelVisPropertiesValues values;
-  properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines, part);
+  QelIgnoreResult(
+      properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines, part));
   if (values.color) {
     QelColor color = *values.color;
     color.alpha = 255;

@@ -31,24 +31,26 @@ bool IsByte(int value) { return value >= 0 && value <= kByteMax; }
 
 /// Writes `value` at `index` from 1, first filling the list with zeros up to it; an index of 0 or
 /// below appends.
-void SetListElement(QelISpecAttrAccess& attributes, int value, int index) {
+QelResult SetListElement(QelISpecAttrAccess& attributes, int value, int index) {
   const int size = attributes.GetListSize(Symbols());
-  if (index >= 1 && index <= size) {
-    attributes.SetInteger(Symbols(), value, index);
-    return;
-  }
+  if (index >= 1 && index <= size) return attributes.SetInteger(Symbols(), value, index);
   for (int element = size + 1; element < index; ++element) {
-    attributes.SetInteger(Symbols(), 0, element);
+    QEL_TRY(attributes.SetInteger(Symbols(), 0, element));
   }
-  attributes.SetInteger(Symbols(), value, index >= 1 ? index : size + 1);
+  return attributes.SetInteger(Symbols(), value, index >= 1 ? index : size + 1);
 }
 
-void WriteSlot(QelISpecAttrAccess& attributes, QelDftWeldSlot slot, int value) {
+QelResult WriteSlot(QelISpecAttrAccess& attributes, QelDftWeldSlot slot, int value) {
   if (!slot.wholeElement) {
     const int element = attributes.GetInteger(Symbols(), slot.element);
     value = BitField{.shift = slot.shift, .width = 8}.With(element, value);
   }
-  SetListElement(attributes, value, slot.element);
+  return SetListElement(attributes, value, slot.element);
+}
+
+/// Whether `number` names a value of the field.
+bool IsKnown(QelDftWeldField field, int number) {
+  return number >= 0 && number < static_cast<int>(QelDftWeldingData::GetNames(field).size());
 }
 
 }  // namespace
@@ -99,19 +101,19 @@ class QelEDftWelding : public QelDftAnnotationAdapter, public virtual QelIDftWel
   /// The plain text of a text, empty for none.
   QelUnicodeString ReadText(int index);
   /// The stored string, when the list holds one there.
-  void CopyText(int from, int to);
+  QelResult CopyText(int from, int to);
 };
 
 QelResult QelEDftWelding::SetSymbol(int symbol, int side, int position) {
+  if (!IsKnown(QelDftWeldField::Symbol, symbol)) return kQelInvalidArg;
   const QelDftWeldSlot slot = FindSlot(QelDftWeldField::Symbol, side, position, true);
   if (slot.element < 0) return slot.refusal;
   const QelISpecAttrAccess_var attributes = this;
-  SetListElement(*attributes, symbol, slot.element);
+  QEL_TRY(SetListElement(*attributes, symbol, slot.element));
   const QelDftWeldSlot partner = FindSlot(QelDftWeldField::Symbol, 3 - side, position);
-  if (symbol == kSpotJIS) {
-    SetListElement(*attributes, kSpotJIS, partner.element);
-  } else if (QelDftWeldingData::ReadSlot(*attributes, partner) == kSpotJIS) {
-    SetListElement(*attributes, 0, partner.element);
+  if (symbol == kSpotJIS) return SetListElement(*attributes, kSpotJIS, partner.element);
+  if (QelDftWeldingData::ReadSlot(*attributes, partner) == kSpotJIS) {
+    return SetListElement(*attributes, 0, partner.element);
   }
   return kQelOk;
 }
@@ -189,9 +191,8 @@ QelResult QelEDftWelding::MakeSymmetric(int mode) {
   QEL_TRY(SetContour(contour, to, 1));
   const int first = from == 1 ? kSizeOfSide1 : kSizeOfSide2;
   const int target = from == 1 ? kSizeOfSide2 : kSizeOfSide1;
-  CopyText(first, target);
-  CopyText(first + 1, target + 1);
-  return kQelOk;
+  QEL_TRY(CopyText(first, target));
+  return CopyText(first + 1, target + 1);
 }
 
 QelResult QelEDftWelding::GetSymmetry(int* state) {
@@ -218,6 +219,7 @@ QelResult QelEDftWelding::GetTextRange(int index, QelIDftTextRange** range) {
   if (!range) return kQelFail;
   // A range past the texts would write a stray one.
   if (index < 1 || index > kWeldingTexts) return kQelInvalidArg;
+  QEL_TRY(QelLiving(this));
   const QelIDrwWeldingModel_var model = this;
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(model);
@@ -247,8 +249,7 @@ QelResult QelEDftWelding::ReservedOperation(int, int) { return kQelNotImplemente
 QelResult QelEDftWelding::SetStaggered(bool staggered) {
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
-  attributes->SetInteger(Staggered(), staggered ? 1 : 0);
-  return kQelOk;
+  return attributes->SetInteger(Staggered(), staggered ? 1 : 0);
 }
 
 bool QelEDftWelding::IsStaggered() {
@@ -262,6 +263,9 @@ QelDftWeldSlot QelEDftWelding::FindSlot(QelDftWeldField field, int side, int pos
   const QelDftWeldSlot invalid{.element = -1, .refusal = kQelInvalidArg};
   if (!QelDftWeldingData::IsValidSide(side) || !QelDftWeldingData::IsValidPosition(position)) {
     return invalid;
+  }
+  if (const QelResult living = QelLiving(this); QelFailed(living)) {
+    return {.element = -1, .refusal = living};
   }
   const QelISpecAttrAccess_var attributes = this;
   const QelIDrwWeldingModel_var model = this;
@@ -283,9 +287,9 @@ QelResult QelEDftWelding::WriteField(QelDftWeldField field, int value, int side,
   const QelDftWeldSlot slot = FindSlot(field, side, position, true);
   if (slot.element < 0) return slot.refusal;
   if (!slot.wholeElement && !IsByte(value)) return kQelInvalidArg;
+  if (!IsKnown(field, value)) return kQelInvalidArg;
   const QelISpecAttrAccess_var attributes = this;
-  WriteSlot(*attributes, slot, value);
-  return kQelOk;
+  return WriteSlot(*attributes, slot, value);
 }
 
 QelResult QelEDftWelding::ReadField(QelDftWeldField field, int* value, int side, int position) {
@@ -306,15 +310,16 @@ QelResult QelEDftWelding::ReadName(QelDftWeldField field, QelUnicodeString& name
 }
 
 QelResult QelEDftWelding::WriteByte(BitField field, int value) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   if (!IsByte(value)) return kQelInvalidArg;
-  attributes->SetInteger(IdentificationWord(),
-                         field.With(attributes->GetInteger(IdentificationWord()), value));
-  return kQelOk;
+  return attributes->SetInteger(IdentificationWord(),
+                                field.With(attributes->GetInteger(IdentificationWord()), value));
 }
 
 QelResult QelEDftWelding::ReadByte(BitField field, int* value) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   if (!value) return kQelFail;
@@ -327,14 +332,15 @@ QelUnicodeString QelEDftWelding::ReadText(int index) {
   if (!attributes) return {};
   const auto range = QelMake<QelDftTextRange>(attributes, Texts(), index, 0, 0);
   QelBuffer<wchar_t> string;
-  range->GetString(string.Out());
+  // A text that cannot be read compares as empty.
+  QelIgnoreResult(range->GetString(string.Out()));
   return string ? QelUnicodeString(string.Get()) : QelUnicodeString();
 }
 
-void QelEDftWelding::CopyText(int from, int to) {
+QelResult QelEDftWelding::CopyText(int from, int to) {
   const QelISpecAttrAccess_var attributes = this;
-  if (!attributes || from > attributes->GetListSize(Texts())) return;
-  attributes->SetString(Texts(), attributes->GetString(Texts(), from), to);
+  if (!attributes || from > attributes->GetListSize(Texts())) return kQelOk;
+  return attributes->SetString(Texts(), attributes->GetString(Texts(), from), to);
 }
 
 QEL_BIND_TIE(DfDrwWelding, QelIDftWelding, QelEDftWelding);

@@ -67,8 +67,7 @@ class QelEDrwWeldingModel : public virtual QelIDrwWeldingModel {
       default:
         return kQelInvalidArg;
     }
-    attributes->SetInteger(key, written);
-    return kQelOk;
+    return attributes->SetInteger(key, written);
   }
 
   QelResult GetGlobalParameter(const QelDrwWeldingParameter& kind, int& value) override {
@@ -111,8 +110,7 @@ class QelEDrwWeldingModel : public virtual QelIDrwWeldingModel {
     QelISpecAttrAccess_var attributes;
     QelAttrKey key;
     if (!Open(attributes, key)) return kQelFail;
-    attributes->SetInteger(key, kBlankingLow.With(attributes->GetInteger(key), atStart));
-    return kQelOk;
+    return attributes->SetInteger(key, kBlankingLow.With(attributes->GetInteger(key), atStart));
   }
 
   QelResult GetTailAtStart(int& atStart) override {
@@ -124,7 +122,9 @@ class QelEDrwWeldingModel : public virtual QelIDrwWeldingModel {
   }
 
  private:
+  /// Fails on a deleted symbol too.
   bool Open(QelISpecAttrAccess_var& attributes, QelAttrKey& key) {
+    if (QelFailed(QelLiving(this))) return false;
     attributes = this;
     key = attributes ? attributes->GetAttrKey(kWeldingGlobalParameter) : QelAttrKey();
     return attributes && key;
