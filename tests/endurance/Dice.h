@@ -84,9 +84,11 @@ class Dice {
                                          -1,
                                          0,
                                          1000,
+                                         kMaxLeaderNesting + 1,
                                          kMaxFrameRows + 1,
                                          kMaxFrameBoxes + 1,
                                          kMaxTableLines + 1,
+                                         kMaxPaddedTextListSize + 1,
                                          kMaxTableCells + 1,
                                          std::numeric_limits<int>::max()};
 
