@@ -1,9 +1,20 @@
 #include "platform/annotation/QelAnnotationKinds.h"
+#include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftArrow.h"
+#include "platform/annotation/QelIDftCoordDimension.h"
+#include "platform/annotation/QelIDftDatumFeature.h"
+#include "platform/annotation/QelIDftDatumTarget.h"
+#include "platform/annotation/QelIDftGDT.h"
+#include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDftRough.h"
+#include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDftText.h"
 #include "platform/annotation/QelIDftWelding.h"
+#include "platform/annotation/QelIDrwDatum.h"
+#include "platform/annotation/QelIDrwRough.h"
+#include "platform/annotation/QelIDrwSimpleText.h"
+#include "platform/annotation/QelIProduct.h"
 #include "platform/object/QelIUnknownList.h"
 #include "tests/balloon/BalloonFixture.h"
 
@@ -112,6 +123,67 @@ TEST_F(ViewFactoryTest, ACreationRefusesWhatTheSettersRefuseAndMakesNothing) {
               kQelInvalidArg);
     EXPECT_FALSE(rough);
     EXPECT_FALSE(welding);
+  }
+  EXPECT_EQ(FeatureCount(), features);
+}
+
+// The kinds that are no text, and those of earlier releases, alike: a place or a size that cannot
+// be drawn makes nothing. The datums and the earlier coordinate dimension refused before these
+// values were bounds, and keep their answer.
+TEST_F(ViewFactoryTest, EveryCreationRefusesAPlaceOrASizeThatCannotBeDrawn) {
+  const QelIProduct_var root = QelProductServices::CreateRoot(document.Container(), u"A");
+  QelIAsmBom_var(root)->SetProperties({u"Number", u"Part Number"}, {3, 6});
+  QelProductServices::AddComponent(root, u"Shaft");
+  const QelListValQelUnicodeString strings = {u"a", u"b", u"c", u"d"};
+  const int features = FeatureCount();
+  for (const double bad : {double{NAN}, double{INFINITY}, -double{INFINITY}, 1e10, 1e300}) {
+    SCOPED_TRACE(bad);
+    const double point[] = {bad, 0};
+    const double inSpace[] = {0, bad, 0};
+    QelIDftLeader_var leader;
+    QelIDftGDT_var frame;
+    EXPECT_EQ(factory->CreateDftGDT(6, point, kCenter, leader.Out(), frame.Out()), kQelInvalidArg);
+    EXPECT_EQ(factory->CreateDftGDT(6, kTip, point, leader.Out(), frame.Out()), kQelInvalidArg);
+    EXPECT_FALSE(leader);
+    EXPECT_FALSE(frame);
+    QelIDftCoordDimension_var dimension;
+    EXPECT_EQ(
+        factory->CreateDftCoordDimension(inSpace, factory.Get(), kCenter, false, dimension.Out()),
+        kQelInvalidArg);
+    EXPECT_EQ(factory->CreateDftCoordDimension(kTip, factory.Get(), point, false, dimension.Out()),
+              kQelInvalidArg);
+    QelIDrwCoordDimension_var earlierDimension;
+    EXPECT_TRUE(QelFailed(factory->CreateDrwCoordDimension(inSpace, factory.Get(), kCenter,
+                                                           earlierDimension, false)));
+    EXPECT_FALSE(dimension);
+    EXPECT_FALSE(earlierDimension);
+    QelIDftDatumFeature_var datum;
+    QelIDftDatumTarget_var target;
+    EXPECT_TRUE(QelFailed(factory->CreateDftDatumFeature(point, kCenter, datum.Out())));
+    EXPECT_TRUE(QelFailed(factory->CreateDftDatumFeature(kTip, point, datum.Out())));
+    EXPECT_TRUE(QelFailed(factory->CreateDftDatumTarget(point, kCenter, target.Out())));
+    EXPECT_TRUE(QelFailed(factory->CreateDftDatumTarget(kTip, point, target.Out())));
+    EXPECT_FALSE(datum);
+    EXPECT_FALSE(target);
+    EXPECT_FALSE(factory->CreateDatumFeature(bad, 0, 0, 0, u"A"));
+    EXPECT_FALSE(factory->CreateDatumFeature(0, 0, 0, bad, u"A"));
+    EXPECT_FALSE(factory->CreateDatumTarget(0, bad, 0, 0, u"10", u"A1", 0));
+    EXPECT_FALSE(factory->CreateDrwRoughness(bad, 0, nullptr));
+    EXPECT_FALSE(factory->CreateDrwRoughness(0, 0, bad, nullptr, 0, 0, 0));
+    EXPECT_FALSE(factory->CreateFeatText(0, bad, 1, 0, 0, nullptr, view));
+    EXPECT_FALSE(factory->CreateFeatText(0, 0, 1, bad, 0, nullptr, view));
+    QelIAnnIndicatorEdge_var edge;
+    EXPECT_EQ(
+        QelIAnnIndicatorEdgeFactory_var(view)->CreateIndicatorEdge(point, edge, nullptr, nullptr),
+        kQelInvalidArg);
+    EXPECT_FALSE(edge);
+    QelIDftTable_var table;
+    EXPECT_EQ(factory->CreateTable(point, 2, 2, 10, 30, table.Out(), nullptr), kQelInvalidArg);
+    EXPECT_EQ(factory->CreateTable(kTip, 2, 2, bad, 30, table.Out(), nullptr), kQelInvalidArg);
+    EXPECT_EQ(factory->CreateTable(kTip, 2, 2, 10, bad, table.Out(), nullptr), kQelInvalidArg);
+    EXPECT_EQ(factory->DuplicateTable(point, 2, 2, strings, table), kQelInvalidArg);
+    EXPECT_EQ(factory->CreateBOMTable(point, root.Get(), table), kQelInvalidArg);
+    EXPECT_FALSE(table);
   }
   EXPECT_EQ(FeatureCount(), features);
 }

@@ -7,6 +7,7 @@
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
@@ -25,9 +26,22 @@ void Grow(QelList<Mode>& modes, int count, Mode fill) {
   while (modes.Size() < count) modes.Append(fill);
 }
 
+constexpr bool IsMode(Mode mode) {
+  return mode == Mode::WithViewScale || mode == Mode::WithoutViewScale;
+}
+
+/// A delta that may be stored, with a mode that has a meaning.
+QelResult CheckAnchor(const QelAnnLeaderAnchor* anchor) {
+  QEL_REQUIRE_POINTER(anchor);
+  return QelIsAdmissible(anchor->GetDelta()) && IsMode(anchor->GetDeltaValueMode())
+             ? kQelOk
+             : kQelInvalidArg;
+}
+
 }  // namespace
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::GetAnchorLeaderDelta(int index, double& delta) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   const QelRawColldouble& deltas = attributes->GetDoubles(DeltasKey());
@@ -42,6 +56,8 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::SetAnchorLeaderDelta(int index, doub
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::UpdateAnchorLeaderDelta(int index, double delta,
                                                                     double fill) {
+  if (!QelAreAdmissible(delta, fill)) return kQelInvalidArg;
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   const int stored = attributes->GetListSize(DeltasKey());
@@ -71,6 +87,7 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::UpdateAnchorLeaderDelta(int index, d
 }
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::GetAnchorLeaderDeltaList(QelRawColldouble& deltas) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   deltas = attributes->GetDoubles(DeltasKey());
@@ -93,6 +110,7 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::GetDeltaValueMode(int index, Mode& m
 }
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::SetNbDeltaValueModes(int count) {
+  QEL_TRY(QelLiving(this));
   const QelIProperty_var properties = this;
   QEL_REQUIRE_HANDLE(properties);
   const bool defined = Modes::IsDeltaValueModesPropDefine(*properties);
@@ -105,6 +123,8 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::SetNbDeltaValueModes(int count) {
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::SetDeltaValueMode(int index, Mode mode) {
   QEL_REQUIRE(index >= kCountedAnchors);
+  if (!IsMode(mode)) return kQelInvalidArg;
+  QEL_TRY(QelLiving(this));
   const QelIProperty_var properties = this;
   QEL_REQUIRE_HANDLE(properties);
   QelList<Mode> modes = StoredModes(*properties);
@@ -140,22 +160,22 @@ Mode QelAnnSpecificLeadersAnchorAdapt::DefaultMode() {
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::StoreCountedLeaderAnchor(
     int index, const QelAnnLeaderAnchor* anchor) {
-  QEL_REQUIRE_POINTER(anchor);
+  QEL_TRY(CheckAnchor(anchor));
+  QEL_TRY(QelLiving(this));
   int count = 0;
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
   QEL_TRY_OR_FAIL(UpdateAnchorLeaderDelta(index, anchor->GetDelta(), kDefaultDelta));
-  SetNbDeltaValueModes(count);
-  SetDeltaValueMode(index, anchor->GetDeltaValueMode());
-  return kQelOk;
+  QEL_TRY(SetNbDeltaValueModes(count));
+  return SetDeltaValueMode(index, anchor->GetDeltaValueMode());
 }
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::StoreLeaderAnchor(int index,
                                                               const QelAnnLeaderAnchor* anchor) {
-  QEL_REQUIRE_POINTER(anchor);
+  QEL_TRY(CheckAnchor(anchor));
+  QEL_TRY(QelLiving(this));
   QEL_TRY_OR_FAIL(SetAnchorLeaderDelta(index, anchor->GetDelta()));
   int count = 0;
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
-  SetNbDeltaValueModes(count);
-  SetDeltaValueMode(index, anchor->GetDeltaValueMode());
-  return kQelOk;
+  QEL_TRY(SetNbDeltaValueModes(count));
+  return SetDeltaValueMode(index, anchor->GetDeltaValueMode());
 }

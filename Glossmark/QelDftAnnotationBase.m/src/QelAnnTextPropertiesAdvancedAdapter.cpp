@@ -1,5 +1,7 @@
 #include "QelAnnTextPropertiesAdvancedAdapter.h"
 
+#include "GlossmarkLimits.h"
+
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwText.h"
@@ -118,6 +120,7 @@ QelResult Adapter::GetFontRatio(double& ratio) {
 }
 
 QelResult Adapter::SetFontRatio(double ratio) {
+  if (!IsAdmissibleTextSize(ratio)) return kQelInvalidArg;
   return HasTrueTypeFont() ? kQelClassValue : Write(Property::CharacterScale, ratio);
 }
 

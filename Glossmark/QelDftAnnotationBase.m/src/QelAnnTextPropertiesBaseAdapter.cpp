@@ -1,5 +1,6 @@
 #include "QelAnnTextPropertiesBaseAdapter.h"
 
+#include "GlossmarkLimits.h"
 #include "GlossmarkSwitches.h"
 #include "QelDrwAnnFrameModification.h"
 #include "QelDrwPackedColor.h"
@@ -45,13 +46,15 @@ template <class Value>
 QelResult ReadCharacters(const QelIDrwSubString_var& subString, QelDrwTextProperty property,
                          Value& value) {
   int uniform = 1;
-  return subString ? subString->GetParameter(property, value, uniform) : kQelFail;
+  QEL_TRY(QelLiving(subString));
+  return subString->GetParameter(property, value, uniform);
 }
 
 template <class Value>
 QelResult WriteCharacters(const QelIDrwSubString_var& subString, QelDrwTextProperty property,
                           const Value& value) {
-  return subString ? subString->SetParameter(property, value) : kQelFail;
+  QEL_TRY(QelLiving(subString));
+  return subString->SetParameter(property, value);
 }
 
 QelResult ReadSelectionFrame(const QelIDrwSubString_var& subString, Frame& type) {
@@ -109,15 +112,18 @@ QelResult Adapter::Write(Property property, const QelUnicodeString& value) {
 }
 
 QelResult Adapter::Write(Property property, double value) {
+  if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
   return WriteCharacters(this, property, value);
 }
 
 QelResult Adapter::Write(Property property, int value) {
+  if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
   return WriteCharacters(this, property, value);
 }
 
 QelResult Adapter::SetFontSize(double size) {
-  return size >= DftMinFontSize ? Write(Property::Size, size) : kQelInvalidArg;
+  if (!IsAdmissibleTextSize(size) || size < DftMinFontSize) return kQelInvalidArg;
+  return Write(Property::Size, size);
 }
 
 QelResult Adapter::GetTextColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) {
@@ -158,22 +164,27 @@ QelResult Adapter::WriteRunColor(unsigned red, unsigned green, unsigned blue) {
 
 QelResult Adapter::Read(Parameter parameter, double& value) {
   const QelIDrwText_var text = this;
-  return text ? text->GetTextDoubleParameter(parameter, value) : kQelFail;
+  QEL_TRY(QelLiving(text));
+  return text->GetTextDoubleParameter(parameter, value);
 }
 
 QelResult Adapter::Read(Parameter parameter, int& value) {
   const QelIDrwText_var text = this;
-  return text ? text->GetTextParameter(parameter, value) : kQelFail;
+  QEL_TRY(QelLiving(text));
+  return text->GetTextParameter(parameter, value);
 }
 
 QelResult Adapter::Write(Parameter parameter, double value) {
+  if (!IsAdmissibleTextParameter(parameter, value)) return kQelInvalidArg;
   const QelIDrwText_var text = this;
-  return text ? text->SetTextDoubleParameter(parameter, value) : kQelFail;
+  QEL_TRY(QelLiving(text));
+  return text->SetTextDoubleParameter(parameter, value);
 }
 
 QelResult Adapter::Write(Parameter parameter, int value) {
   const QelIDrwText_var text = this;
-  return text ? text->SetTextParameter(parameter, value) : kQelFail;
+  QEL_TRY(QelLiving(text));
+  return text->SetTextParameter(parameter, value);
 }
 
 QelResult Adapter::GetAnchorPoint(int& code) {

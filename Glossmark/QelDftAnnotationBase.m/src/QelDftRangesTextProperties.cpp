@@ -1,5 +1,7 @@
 #include "QelDftRangesTextProperties.h"
 
+#include "GlossmarkLimits.h"
+
 #include "platform/fonts/QelFont.h"
 #include "platform/visu/QelIVisProperties.h"
 
@@ -69,34 +71,46 @@ CharacterCall Setting(QelResult (Properties::*set)(Value), Value value) {
 }  // namespace
 
 QelResult QelDftRangesTextProperties::GetFontSize(double& size) {
+  QEL_TRY(QelLiving(this));
   return ReadCharacters(Getting(&Properties::GetFontSize, size));
 }
 QelResult QelDftRangesTextProperties::SetFontSize(double size) {
-  if (size < DftMinFontSize) return kQelInvalidArg;
+  QEL_TRY(QelLiving(this));
+  if (!IsAdmissibleTextSize(size) || size < DftMinFontSize) return kQelInvalidArg;
   return WriteCharacters(Setting(&Properties::SetFontSize, size));
 }
 QelResult QelDftRangesTextProperties::GetBold(QelBoolean& on) {
+  QEL_TRY(QelLiving(this));
   return ReadCharacters(Getting(&Properties::GetBold, on));
 }
 QelResult QelDftRangesTextProperties::SetBold(QelBoolean on) {
+  QEL_TRY(QelLiving(this));
   return WriteCharacters(Setting(&Properties::SetBold, on));
 }
 QelResult QelDftRangesTextProperties::GetItalic(QelBoolean& on) {
+  QEL_TRY(QelLiving(this));
   return ReadCharacters(Getting(&Properties::GetItalic, on));
 }
 QelResult QelDftRangesTextProperties::SetItalic(QelBoolean on) {
+  QEL_TRY(QelLiving(this));
   return WriteCharacters(Setting(&Properties::SetItalic, on));
 }
 QelResult QelDftRangesTextProperties::GetFontRatio(double& ratio) {
+  QEL_TRY(QelLiving(this));
   return ReadCharacters(Getting(&Properties::GetFontRatio, ratio));
 }
 QelResult QelDftRangesTextProperties::SetFontRatio(double ratio) {
+  QEL_TRY(QelLiving(this));
+  if (!IsAdmissibleTextSize(ratio)) return kQelInvalidArg;
   return WriteCharacters(Setting(&Properties::SetFontRatio, ratio));
 }
 QelResult QelDftRangesTextProperties::GetCharacterSpacing(double& spacing) {
+  QEL_TRY(QelLiving(this));
   return ReadCharacters(Getting(&Properties::GetCharacterSpacing, spacing));
 }
 QelResult QelDftRangesTextProperties::SetCharacterSpacing(double spacing) {
+  QEL_TRY(QelLiving(this));
+  if (!IsAdmissibleTextSpacing(spacing)) return kQelInvalidArg;
   return WriteCharacters(Setting(&Properties::SetCharacterSpacing, spacing));
 }
 
@@ -116,6 +130,7 @@ QelIDftTextProperties_var QelDftRangesTextProperties::PropertiesOf(
 
 QelResult QelDftRangesTextProperties::ReadValues(Sub sub, QelVisPropertyType type,
                                                  QelVisPropertiesValues& values) {
+  QEL_TRY(QelLiving(this));
   const QelIVisProperties_var graphics = this;
   QEL_REQUIRE_HANDLE(graphics);
   return graphics->GetPropertiesAtt(values, type, kGeometry, sub);
@@ -123,6 +138,7 @@ QelResult QelDftRangesTextProperties::ReadValues(Sub sub, QelVisPropertyType typ
 
 QelResult QelDftRangesTextProperties::WriteValues(Sub sub, QelVisPropertyType type,
                                                   const QelVisPropertiesValues& values) {
+  QEL_TRY(QelLiving(this));
   const QelIVisProperties_var graphics = this;
   QEL_REQUIRE_HANDLE(graphics);
   return graphics->SetPropertiesAtt(values, type, kGeometry, sub);
@@ -130,6 +146,7 @@ QelResult QelDftRangesTextProperties::WriteValues(Sub sub, QelVisPropertyType ty
 
 QelResult QelDftRangesTextProperties::ReadColor(Sub sub, unsigned& red, unsigned& green,
                                                 unsigned& blue, unsigned& alpha) {
+  QEL_TRY(QelLiving(this));
   QelVisPropertiesValues values;
   const QelResult result = ReadValues(sub, QelVisPropertyType::Color, values);
   if (QelFailed(result)) return result;
@@ -143,6 +160,7 @@ QelResult QelDftRangesTextProperties::ReadColor(Sub sub, unsigned& red, unsigned
 
 QelResult QelDftRangesTextProperties::WriteColor(Sub sub, unsigned red, unsigned green,
                                                  unsigned blue, std::optional<int> opacity) {
+  QEL_TRY(QelLiving(this));
   const QelColor color{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
   return WriteValues(sub, QelVisPropertyType::Color, {.color = color, .opacity = opacity});
 }
@@ -161,6 +179,7 @@ bool QelDftRangesTextProperties::MissesQuietly(Sub sub) {
 }
 
 QelResult QelDftRangesTextProperties::ReadLine(Sub sub, LineField field, unsigned& value) {
+  QEL_TRY(QelLiving(this));
   if (MissesQuietly(sub)) return kQelFail;
   QelVisPropertiesValues values;
   const QelResult result = ReadValues(sub, TypeOf(field), values);
@@ -169,6 +188,7 @@ QelResult QelDftRangesTextProperties::ReadLine(Sub sub, LineField field, unsigne
 }
 
 QelResult QelDftRangesTextProperties::WriteLine(Sub sub, LineField field, unsigned value) {
+  QEL_TRY(QelLiving(this));
   if (MissesQuietly(sub)) return kQelFail;
   QelVisPropertiesValues values;
   values.*field = static_cast<int>(value);

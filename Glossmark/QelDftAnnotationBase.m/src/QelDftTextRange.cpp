@@ -4,6 +4,7 @@
 
 #include "GlossmarkLimits.h"
 #include "QelDrwParserGroup.h"
+#include "QelDrwTextCommon.h"
 #include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftTextProperties.h"
@@ -79,6 +80,16 @@ QelDftTextRange::QelDftTextRange(int start, int end, const QelDftTextRange* pare
     : QelDftTextRange(parent ? parent->owner_ : nullptr, parent ? parent->key_ : nullptr,
                       parent ? parent->index_ : 0, start, end) {}
 
+QelIDftTextRange_var QelDftTextRange::Over(QelISpecAttrAccess_var owner, QelAttrKey key, int index,
+                                           int start, int end) {
+  if (QelFailed(QelLiving(owner))) return nullptr;
+  return QelIDftTextRange_var(QelMake<QelDftTextRange>(std::move(owner), key, index, start, end));
+}
+
+QelResult QelDftTextRange::CheckOwner() const {
+  return owner_ && owner_->IsNull() ? kQelFail : kQelOk;
+}
+
 void QelDftTextRange::Init() {
   if (!owner_ || !key_) return;
   QelUnicodeString text;
@@ -89,6 +100,7 @@ void QelDftTextRange::Init() {
 }
 
 QelResult QelDftTextRange::GetEncodedString(QelUnicodeString& encoded) {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE_HANDLE(owner_ && key_);
   if (key_->GetValueKind() != QelAttrKind::String) return kQelFail;
   if (!key_->IsList()) {
@@ -106,6 +118,7 @@ QelResult QelDftTextRange::SetEncodedString(const QelUnicodeString& encoded) {
 }
 
 QelResult QelDftTextRange::SetEncodedString(const QelUnicodeString& encoded, encodingMode) {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE_HANDLE(owner_ && key_);
   if (key_->GetValueKind() != QelAttrKind::String) return kQelFail;
   const QelResult written = key_->IsList() ? WriteElement(*owner_, key_, index_, encoded)
@@ -142,6 +155,7 @@ QelResult QelDftTextRange::StoreUnlessInEdition(encodingMode mode) {
 }
 
 QelResult QelDftTextRange::GetListOfGroup(Runs*& runs) {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE_HANDLE(owner_ && key_);
   runs = &GetRuns();
   return kQelOk;
@@ -153,12 +167,14 @@ QelResult QelDftTextRange::CleanListOfGroup() {
 }
 
 QelResult QelDftTextRange::GetStart(int* start) {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE_POINTER(start);
   *start = start_;
   return kQelOk;
 }
 
 QelResult QelDftTextRange::GetLength(int* length) {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE_POINTER(length);
   *length = end_ == 0 ? 0 : Saturated(std::int64_t{end_} - start_ + 1);
   return kQelOk;
@@ -177,6 +193,7 @@ QelResult QelDftTextRange::SetSelection(int start, int end) {
 }
 
 QelResult QelDftTextRange::GetString(QelUnicodeString& text) {
+  QEL_TRY(CheckOwner());
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(owner_);
   QEL_REQUIRE_HANDLE(standard && key_);
   QelDrwParserGroup::GetString(&GetRuns(), start_, end_, standard.Get(), text);
@@ -192,6 +209,7 @@ QelResult QelDftTextRange::GetString(wchar_t** text) {
 }
 
 QelResult QelDftTextRange::GetTextRange(QelIDftTextRange** range, int start, int end) {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE_POINTER(range);
   if (start < start_ || end > end_) return kQelFail;
   *range = QelMake<QelDftTextRange>(start, end, this).Detach();
@@ -199,12 +217,14 @@ QelResult QelDftTextRange::GetTextRange(QelIDftTextRange** range, int start, int
 }
 
 QelResult QelDftTextRange::GetTextProperties(QelIDftTextProperties** properties) {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE_POINTER(properties);
   *properties = QelIDftTextProperties_var(this).Detach();
   return *properties ? kQelOk : kQelNoInterface;
 }
 
 QelResult QelDftTextRange::OpenEdition() {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE(!inEdition_);
   inEdition_ = true;
   return kQelOk;
@@ -217,6 +237,7 @@ QelResult QelDftTextRange::CloseEdition() {
 }
 
 QelResult QelDftTextRange::SetString(const QelUnicodeString& text) {
+  QEL_TRY(CheckOwner());
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(owner_);
   QEL_REQUIRE_HANDLE(standard);
   AppendWithSymbols(InitListOfGroup(RunsMode::Emptied), text, *standard);
@@ -235,6 +256,7 @@ void QelDftTextRange::Grow(int count) {
 }
 
 QelResult QelDftTextRange::InsertAfter(const QelUnicodeString& text) {
+  QEL_TRY(CheckOwner());
   QelDrwParserGroup::SetString(&GetRuns(), Saturated(std::int64_t{end_} + 1), 0, text);
   Grow(text.GetLengthInChar());
   return StoreUnlessInEdition(encodingMode::Edit);
@@ -246,6 +268,7 @@ QelResult QelDftTextRange::InsertAfter(const wchar_t* text) {
 }
 
 QelResult QelDftTextRange::InsertSymbol(const QelUnicodeString& name, int position) {
+  QEL_TRY(CheckOwner());
   if (!QEL_CHECK(!name.IsEmpty())) return kQelInvalidArg;
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(owner_);
   QEL_REQUIRE_HANDLE(standard);
@@ -261,6 +284,7 @@ QelResult QelDftTextRange::InsertSymbolAfter(const QelUnicodeString& name) {
 }
 
 QelResult QelDftTextRange::InsertBefore(const wchar_t* text) {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE_POINTER(text);
   const QelUnicodeString inserted(text);
   QelDrwParserGroup::SetString(&GetRuns(), start_, 0, inserted);
@@ -270,6 +294,7 @@ QelResult QelDftTextRange::InsertBefore(const wchar_t* text) {
 
 QelResult QelDftTextRange::InsertSymbol(const wchar_t* character, int start, int end,
                                         const wchar_t* fontName) {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE_POINTER(character);
   const QelUnicodeString font =
       fontName && *fontName ? QelUnicodeString(fontName) : DefaultSymbolFont(owner_);
@@ -278,6 +303,7 @@ QelResult QelDftTextRange::InsertSymbol(const wchar_t* character, int start, int
 }
 
 QelResult QelDftTextRange::InsertTextGroup(const QelDrwTextGroup* run, int start, int end) {
+  QEL_TRY(CheckOwner());
   if (run) {
     // It may be one of this range's own runs, which the edit moves.
     const QelDrwTextGroup copy = *run;
@@ -288,12 +314,14 @@ QelResult QelDftTextRange::InsertTextGroup(const QelDrwTextGroup* run, int start
 }
 
 QelResult QelDftTextRange::ApplyScale(QelDrwTextProperty property, double factor) {
+  QEL_TRY(CheckOwner());
   QelDrwParserGroup::ApplyScaleOnGroup(&GetRuns(), property, factor);
   return UpdateEncodedString(encodingMode::Edit);
 }
 
 template <class Value>
 QelResult QelDftTextRange::GetParam(QelDrwTextProperty property, Value& value) {
+  QEL_TRY(CheckOwner());
   QEL_REQUIRE_HANDLE(owner_ && key_);
   int uniform = 0;
   QelDrwParserGroup::GetParameter(&GetRuns(), property, start_, end_, value, uniform);
@@ -302,6 +330,10 @@ QelResult QelDftTextRange::GetParam(QelDrwTextProperty property, Value& value) {
 
 template <class Value>
 QelResult QelDftTextRange::SetParam(QelDrwTextProperty property, const Value& value) {
+  if constexpr (!std::is_same_v<Value, QelUnicodeString>) {
+    if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
+  }
+  QEL_TRY(CheckOwner());
   QelDrwParserGroup::SetParameter(&GetRuns(), property, start_, end_, value);
   return UpdateEncodedString(encodingMode::Edit);
 }

@@ -26,6 +26,11 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
   /// Another range of the same text.
   QelDftTextRange(int start, int end, const QelDftTextRange* parent);
 
+  /// A range as the first constructor makes it, over a feature that lives: none over a deleted
+  /// one, on which every operation of a range fails.
+  static QelIDftTextRange_var Over(QelISpecAttrAccess_var owner, QelAttrKey key, int index,
+                                   int start, int end);
+
   // The stored string and its runs.
   /// An element that the list lacks reads empty.
   QelResult GetEncodedString(QelUnicodeString& encoded) override;
@@ -120,6 +125,8 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
   QelDftTextRange() = default;
   /// Reads the text, and gives a range of (0, 0) its extent.
   void Init();
+  /// `kQelFail` once the feature that holds the text is deleted.
+  QelResult CheckOwner() const;
 
   /// The runs, with the shared header group holding their fonts and colours.
   Runs& GetRuns();

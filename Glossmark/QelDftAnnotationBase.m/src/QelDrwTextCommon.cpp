@@ -1,5 +1,6 @@
 #include "QelDrwTextCommon.h"
 
+#include "GlossmarkLimits.h"
 #include "QelDrwTextServices.h"
 #include "QelDrwTextSpan.h"
 #include "QelIAnnFrameContent.h"
@@ -8,11 +9,48 @@
 #include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/drafting/QelIDrwAnnFrame.h"
+#include "platform/math/QelMathConstants.h"
 
 bool IsInTable(QelIDrwPrivateText& text) {
   auto owner = QelDrwTextOwnerType::Unknown;
   text.GetOwnerType(owner, nullptr);
   return owner == QelDrwTextOwnerType::Table;
+}
+
+bool IsAdmissibleCharacterValue(QelDrwTextProperty property, double value) {
+  switch (property) {
+    case QelDrwTextProperty::Size:
+    case QelDrwTextProperty::CharacterScale:
+      return IsAdmissibleTextSize(value);
+    case QelDrwTextProperty::Expansion:
+      return IsAdmissibleTextSpacing(value);
+    default:
+      return true;
+  }
+}
+
+bool IsAdmissibleTextParameter(QelDrwTextParameter parameter, double value) {
+  switch (parameter) {
+    case QelDrwTextParameter::LineSpacing:
+      return IsAdmissibleTextSize(value);
+    case QelDrwTextParameter::CharacterExpansion:
+      return IsAdmissibleTextSpacing(value);
+    default:
+      return QelIsAdmissible(value);
+  }
+}
+
+bool IsAdmissibleCharacterValue(QelDrwTextProperty property, int value) {
+  constexpr double kThousandths = 1e3, kHundredThousandths = 1e5;
+  switch (property) {
+    case QelDrwTextProperty::Size:
+    case QelDrwTextProperty::CharacterScale:
+      return IsAdmissibleTextSize(value / kThousandths);
+    case QelDrwTextProperty::Expansion:
+      return IsAdmissibleTextSpacing(value / kHundredThousandths);
+    default:
+      return true;
+  }
 }
 
 QelDrwFrameType FrameTypeOf(QelIDrwAnnotationComponent& annotation) {

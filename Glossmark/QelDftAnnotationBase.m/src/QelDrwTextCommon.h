@@ -2,6 +2,8 @@
 
 // Rules that the model of a text, its display and its factories share.
 
+#include "platform/annotation/QelDrwTextProperty.h"
+#include "platform/annotation/QelDrwTextTypes.h"
 #include "platform/drafting/QelDrwEltWithLeaderToolbox.h"
 
 class QelIDrwAnnotationComponent;
@@ -12,6 +14,17 @@ class QelIDrwText;
 enum class QelDrwBlankingCode : int { None = 0, Background = 1, OverGeometry = 2 };
 
 bool IsInTable(QelIDrwPrivateText& text);
+
+/// Whether a character property that a caller gives may be stored: a font size or a character
+/// scale within the text size bound, a character spacing within its own bound. The integer form
+/// holds thousandths of a size or a scale and hundred-thousandths of a spacing. A property that
+/// holds no real is not bounded here.
+bool IsAdmissibleCharacterValue(QelDrwTextProperty property, double value);
+bool IsAdmissibleCharacterValue(QelDrwTextProperty property, int value);
+/// Whether a real text setting that a caller gives may be stored: a line spacing within the text
+/// size bound, a character spacing within its own bound, and a slant or a script ratio finite and
+/// admissible.
+bool IsAdmissibleTextParameter(QelDrwTextParameter parameter, double value);
 
 /// `None` without a frame.
 QelDrwFrameType FrameTypeOf(QelIDrwAnnotationComponent& annotation);

@@ -30,7 +30,7 @@ QelResult QelEAnnInlineIndicationModel::SetCaption(const QelUnicodeString& capti
 QelIDftTextRange_var QelEAnnInlineIndicationModel::GetCaptionTextRange() {
   const QelISpecAttrAccess_var attributes = Attributes();
   if (!attributes) return nullptr;
-  return QelMake<QelDftTextRange>(attributes, CaptionKey(), 0, 0, 0);
+  return QelDftTextRange::Over(attributes, CaptionKey(), 0, 0, 0);
 }
 
 QEL_BIND_BOA(DfAnnInlineIndication, QelIAnnInlineIndicationModel, QelEAnnInlineIndicationModel);

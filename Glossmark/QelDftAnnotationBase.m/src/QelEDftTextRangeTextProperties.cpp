@@ -1,3 +1,4 @@
+#include "GlossmarkLimits.h"
 #include "QelDftTextRange.h"
 
 #include "platform/annotation/QelDftTextPropertiesAdapter.h"
@@ -26,7 +27,8 @@ class QelEDftTextRangeTextProperties : public QelDftTextPropertiesAdapter {
   QelResult GetFontSize(double* size) override { return GetReal(Property::Size, size, kUsualSize); }
 
   QelResult SetFontSize(double size) override {
-    return size >= DftMinFontSize ? Set(Property::Size, size) : kQelInvalidArg;
+    if (!IsAdmissibleTextSize(size) || size < DftMinFontSize) return kQelInvalidArg;
+    return Set(Property::Size, size);
   }
 
 #define QEL_TEXT_RANGE_FLAG(Name, Key)                                                \
@@ -59,11 +61,15 @@ class QelEDftTextRangeTextProperties : public QelDftTextPropertiesAdapter {
   QelResult GetFontRatio(double* ratio) override {
     return GetReal(Property::CharacterScale, ratio, 1.0);
   }
-  QelResult SetFontRatio(double ratio) override { return Set(Property::CharacterScale, ratio); }
+  QelResult SetFontRatio(double ratio) override {
+    if (!IsAdmissibleTextSize(ratio)) return kQelInvalidArg;
+    return Set(Property::CharacterScale, ratio);
+  }
   QelResult GetCharacterSpacing(double* spacing) override {
     return GetReal(Property::Expansion, spacing, 0.0);
   }
   QelResult SetCharacterSpacing(double spacing) override {
+    if (!IsAdmissibleTextSpacing(spacing)) return kQelInvalidArg;
     return Set(Property::Expansion, spacing);
   }
 

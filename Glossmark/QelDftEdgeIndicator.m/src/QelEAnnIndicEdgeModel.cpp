@@ -43,8 +43,8 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
     QEL_TRY(QelLiving(this));
     QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
-    range = QelMake<QelDftTextRange>(std::move(attributes),
-                                     Keys::GetKeyAnnIndicatorEdgeRtfStringList(), slot, 0, 0);
+    range = QelDftTextRange::Over(std::move(attributes),
+                                  Keys::GetKeyAnnIndicatorEdgeRtfStringList(), slot, 0, 0);
     return range ? kQelOk : kQelFail;
   }
 

@@ -61,13 +61,13 @@ QelResult QelDrwLeaderGaps::Remove(int index) {
   if (index == 0) {
     RemoveAll();
   } else {
-    attributes_.RemoveElement(GapsKey(), 2 * index);
-    attributes_.RemoveElement(GapsKey(), 2 * index - 1);
+    QEL_TRY(attributes_.RemoveElement(GapsKey(), 2 * index));
+    QEL_TRY(attributes_.RemoveElement(GapsKey(), 2 * index - 1));
   }
   return kQelOk;
 }
 
-void QelDrwLeaderGaps::RemoveAll() { attributes_.Unset(GapsKey()); }
+void QelDrwLeaderGaps::RemoveAll() { QelIgnoreResult(attributes_.Unset(GapsKey())); }
 
 int QelDrwLeaderGaps::Count() const { return attributes_.GetListSize(GapsKey()) / 2; }
 

@@ -23,7 +23,7 @@ constexpr int kFirstVersionWithOwnProperties = 3;
 
 int VersionOf(const QelIDrwLeaderModel_var& model) {
   int version = 0;
-  if (model) model->GetLeaderVersion(version);
+  if (model) QelIgnoreResult(model->GetLeaderVersion(version));
   return version;
 }
 
@@ -68,17 +68,17 @@ QelRef<Qel2DBagRep> BuildLeaderForm(QelIDrwLeader& leader, const QelISpecObject_
   data.points = Mapped(leader.GetPoints(), toBag);
   data.gaps = GapsOf(leader);
   data.standard = &standard;
-  QelIDrwLeaderModel_var(&leader)->GetAnchorSymbol(data.anchor.symbol);
+  QelIgnoreResult(QelIDrwLeaderModel_var(&leader)->GetAnchorSymbol(data.anchor.symbol));
   data.anchor.index = static_cast<int>(data.points.size());
   if (!data.points.empty()) data.anchor.direction = data.points.back() - toBag.Apply(*anchor);
   data.points.push_back(toBag.Apply(*anchor));
-  bag->AddChild(QelMake<QelDrwLeaderRep>(data));
+  QelIgnoreResult(bag->AddChild(QelMake<QelDrwLeaderRep>(data)));
   return bag;
 }
 
 bool ScalesWithView(const QelIDftArrowModel_var& model) {
   bool scaled = false;
-  if (model) model->GetScaleOnExtremities(scaled);
+  if (model) QelIgnoreResult(model->GetScaleOnExtremities(scaled));
   return scaled;
 }
 
@@ -93,14 +93,14 @@ QelRef<Qel2DBagRep> BuildArrowForm(QelIDrwLeader& leader, QelIDftArrow& arrow,
                       QelMathTransformation2D::Scaling(1 / scale));
 
   auto tailSymbol = QelSymbolType::Automatic;
-  arrow.GetSymbolType(&tailSymbol, DftArrowExtremity::Tail);
+  QelIgnoreResult(arrow.GetSymbolType(&tailSymbol, DftArrowExtremity::Tail));
   data.tail = EndOf(leader, standard, tailSymbol, QelDrwAnnotationType::ArrowTail);
   if (ScalesWithView(&leader)) {
     for (auto* end : {&data.head, &data.tail}) end->size.length *= static_cast<float>(scale);
   }
   data.points = Mapped(leader.GetPoints(), ViewToBag(*bag));
   data.gaps = GapsOf(arrow);
-  bag->AddChild(QelMake<QelDrwLeaderRep>(data));
+  QelIgnoreResult(bag->AddChild(QelMake<QelDrwLeaderRep>(data)));
   return bag;
 }
 
@@ -116,10 +116,10 @@ void AddLeadersOnLeader(Qel2DBagRep& bag, QelIDrwLeader& root) {
     const bool mapped = VersionOf(&leader) >= kFirstVersionWithMappedPoints;
     const QelSymbolType stored = leader.GetSymbolType();
     const QelSymbolType symbol = stored < QelSymbolType::None ? QelSymbolType::SimpleArrow : stored;
-    bag.AddChild(QelMake<QelDrwLeaderRep>(QelDrwLeaderRepData{
+    QelIgnoreResult(bag.AddChild(QelMake<QelDrwLeaderRep>(QelDrwLeaderRepData{
         .points = Mapped(std::move(points), mapped ? toBag : QelMathTransformation2D()),
         .gaps = GapsOf(leader),
-        .head = {symbol, QelTextBasicServices::GetSymbolStandard(&root, symbol)}}));
+        .head = {symbol, QelTextBasicServices::GetSymbolStandard(&root, symbol)}})));
     return true;
   });
 }

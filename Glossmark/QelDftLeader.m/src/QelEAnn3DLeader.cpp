@@ -16,7 +16,8 @@ class QelEAnn3DLeader : public virtual QelIAnn3DLeader {
 
  public:
   void SetSymbolType(QelSymbolType type) override {
-    AttributesOf(this).SetInteger(Keys::GetKeyAnn3DLeaderSymbolType(), static_cast<int>(type));
+    QelIgnoreResult(
+        AttributesOf(this).SetInteger(Keys::GetKeyAnn3DLeaderSymbolType(), static_cast<int>(type)));
   }
 
   QelSymbolType GetSymbolType() override {
@@ -24,7 +25,7 @@ class QelEAnn3DLeader : public virtual QelIAnn3DLeader {
   }
 
   void SetAnchorPoint(int anchor) override {
-    AttributesOf(this).SetInteger(Keys::GetKeyAnn3DLeaderAnchorPoint(), anchor);
+    QelIgnoreResult(AttributesOf(this).SetInteger(Keys::GetKeyAnn3DLeaderAnchorPoint(), anchor));
   }
 
   void ComputeAnchorPoint(int& anchor, bool& stored) override {

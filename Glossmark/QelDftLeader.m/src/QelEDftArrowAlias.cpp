@@ -10,7 +10,7 @@ class QelEDftArrowAlias : public QelEOsmAlias {
 
  public:
   void SetAlias(const QelUnicodeString& alias) override {
-    AttributesOf(this).SetString(Key(), alias);
+    QelIgnoreResult(AttributesOf(this).SetString(Key(), alias));
   }
 
   QelUnicodeString GetAlias() override {

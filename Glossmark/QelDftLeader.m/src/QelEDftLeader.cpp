@@ -3,6 +3,7 @@
 #include "QelDrwLeaderServices.h"
 
 #include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/math/QelMathConstants.h"
 
 /// The public face of a 2D leader: it checks the arguments, and `QelIDrwLeader` does the work. On a
 /// deleted leader every call fails, and changes nothing.
@@ -53,7 +54,7 @@ class QelEDftLeader : public virtual QelIDftLeader {
   }
 
   QelResult AddPoint(int after, const double point[2]) override {
-    if (!point) return kQelInvalidArg;
+    if (!QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_TRY(QelLiving(this));
     if (!IsPointOrBend(after)) return kQelFail;
     Leader()->AddPoint(after, point[0], point[1]);
@@ -68,7 +69,7 @@ class QelEDftLeader : public virtual QelIDftLeader {
   }
 
   QelResult SetPoint(int index, const double point[2]) override {
-    if (!point) return kQelInvalidArg;
+    if (!QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_TRY(QelLiving(this));
     if (!IsPointOrBend(index)) return kQelFail;
     Leader()->SetPoint(index, point[0], point[1]);

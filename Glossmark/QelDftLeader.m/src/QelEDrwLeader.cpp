@@ -12,6 +12,7 @@
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDrwAssociativityFactory.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int QelEDrwLeader::GetAnchorPoint() {
 }
 
 void QelEDrwLeader::AddPoint(int after, double x, double y) {
+  if (!QelAreAdmissible(x, y)) return;
   const bool appends = after == GetNbPoints();
   if (!Points().Insert(after, {x, y})) return;
   if (!appends) RenumberAfterInsertion(this, after);
@@ -101,6 +103,7 @@ QelMathPoint2D QelEDrwLeader::GetPoint(int index) {
 }
 
 void QelEDrwLeader::SetPoint(int index, double x, double y) {
+  if (!QelAreAdmissible(x, y)) return;
   if (index == 0) return SetBend({x, y});
   if (Points().Set(index, {x, y}) && index == 1) RefreshOrientations();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelSymbolType.h"
 
 namespace {
@@ -39,6 +40,7 @@ class QelEDrwLeaderModel : public virtual QelIDrwLeaderModel {
 
  public:
   QelResult SetFirstPoint(double x, double y) override {
+    if (!QelAreAdmissible(x, y)) return kQelInvalidArg;
     QelDrwLeaderPoints points(AttributesOf(this));
     if (!points.HaveEqualSizes()) return kQelFail;
     if (!points.Set(1, {x, y})) points.Insert(0, {x, y});
@@ -46,6 +48,7 @@ class QelEDrwLeaderModel : public virtual QelIDrwLeaderModel {
   }
 
   QelResult SetPoint(int index, double x, double y) override {
+    if (!QelAreAdmissible(x, y)) return kQelInvalidArg;
     QelDrwLeaderPoints points(AttributesOf(this));
     return QelOkIf(index > 1 && points.HaveEqualSizes() && points.Set(index, {x, y}));
   }

@@ -33,7 +33,7 @@ QelRef<Qel3DRep> LaidIntoSpace(const QelDrwLeaderRepData& planar, const QelMathP
   QelMathPlane upright;
   if (QelFailed(upright.SetVectors(axis, annotationPlane.GetNormal()))) return {};
   const auto bag = QelMake<Qel2DBagRep>();
-  bag->AddChild(QelMake<QelDrwLeaderRep>(planar));
+  QelIgnoreResult(bag->AddChild(QelMake<QelDrwLeaderRep>(planar)));
   return QelMake<Qel2DTo3DRep>(bag, origin, upright.GetFirstDirection(), upright.GetNormal());
 }
 
@@ -75,8 +75,8 @@ QelAnn3DLeaderRep::QelAnn3DLeaderRep(std::span<const QelMathPoint> points,
   if (count < 2) return;
   const QelMathPoint& tip = points.back();
 
-  if (count > 2) AddChild(FirstPart(points[0], points[1], data, standard));
-  AddChild(LastPart(points[count - 2], tip, count == 2, data, standard));
+  if (count > 2) QelIgnoreResult(AddChild(FirstPart(points[0], points[1], data, standard)));
+  QelIgnoreResult(AddChild(LastPart(points[count - 2], tip, count == 2, data, standard)));
 
   const auto lines = QelMake<Qel3DCustomRep>();
   for (std::size_t i = 1; i + 2 < count; ++i) lines->AddGP({points[i], points[i + 1]}, {});
@@ -84,7 +84,7 @@ QelAnn3DLeaderRep::QelAnn3DLeaderRep(std::span<const QelMathPoint> points,
     const QelMathVector beyond = (tip - extension->start).Normalized() * extension->overrun;
     lines->AddGP({tip + beyond, extension->start}, {});
   }
-  AddChild(lines);
+  QelIgnoreResult(AddChild(lines));
 }
 
 void QelAnn3DLeaderRep::ApplyVisProperties(const QelVisPropertiesValues& values) {

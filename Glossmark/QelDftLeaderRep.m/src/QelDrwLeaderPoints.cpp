@@ -71,7 +71,7 @@ template <class Point>
 bool QelLeaderPointLists<Point>::Set(int index, const Point& point) {
   if (!IsWhole(index)) return false;
   for (const auto& axis : AxesOf<Point>()) {
-    attributes_.SetDouble(axis.list, point.*axis.coordinate, index);
+    if (QelFailed(attributes_.SetDouble(axis.list, point.*axis.coordinate, index))) return false;
   }
   return true;
 }
@@ -81,8 +81,10 @@ bool QelLeaderPointLists<Point>::Insert(int after, const Point& point) {
   const int count = Count();
   if (after < 0 || after > count || (after < count && !HaveEqualSizes())) return false;
   for (const auto& axis : AxesOf<Point>()) {
-    attributes_.SetDouble(axis.list, point.*axis.coordinate);
-    if (after < count) attributes_.MoveElement(axis.list, count + 1, after + 1);
+    if (QelFailed(attributes_.SetDouble(axis.list, point.*axis.coordinate))) return false;
+    if (after < count && QelFailed(attributes_.MoveElement(axis.list, count + 1, after + 1))) {
+      return false;
+    }
   }
   return true;
 }
@@ -90,13 +92,15 @@ bool QelLeaderPointLists<Point>::Insert(int after, const Point& point) {
 template <class Point>
 bool QelLeaderPointLists<Point>::Remove(int index) {
   if (!IsWhole(index)) return false;
-  for (const auto& axis : AxesOf<Point>()) attributes_.RemoveElement(axis.list, index);
+  for (const auto& axis : AxesOf<Point>()) {
+    if (QelFailed(attributes_.RemoveElement(axis.list, index))) return false;
+  }
   return true;
 }
 
 template <class Point>
 void QelLeaderPointLists<Point>::RemoveAll() {
-  for (const auto& axis : AxesOf<Point>()) attributes_.Unset(axis.list);
+  for (const auto& axis : AxesOf<Point>()) QelIgnoreResult(attributes_.Unset(axis.list));
 }
 
 template class QelLeaderPointLists<QelMathPoint2D>;

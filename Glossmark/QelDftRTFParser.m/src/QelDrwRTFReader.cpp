@@ -58,7 +58,9 @@ void AppendGlyphs(const QelDrwTextGroup& codes, QelListPtrQelDrwTextGroup& runs)
   for (const char16_t code : codes.Text()) {
     const QelUnicodeString character(code);
     QelUnicodeString name;
-    QelDrwEngineeringSymbolToolbox::GetSymbolNameFromFontAndUC(font, character, name);
+    // A character that names no symbol of its font stays a plain character.
+    QelIgnoreResult(
+        QelDrwEngineeringSymbolToolbox::GetSymbolNameFromFontAndUC(font, character, name));
     QelDrwTextGroup glyph(codes.Format());
     if (name.IsEmpty()) {
       glyph.Insert(0, character.View());

@@ -227,12 +227,13 @@ void QelDrwTextGroup::ContinueFrame() {
 void QelDrwTextGroup::EndFrame() { format_.frame = static_cast<std::int8_t>(-std::abs(Frame())); }
 
 void QelDrwTextGroup::GetEncodedColor(int& color) const {
-  Header().GetColorFromHeader(format_.color, color);
+  // A colour that the header lacks leaves `color` as it came.
+  QelIgnoreResult(Header().GetColorFromHeader(format_.color, color));
 }
 
 void QelDrwTextGroup::SetEncodedColor(int color) {
   int index = 0;
-  Header().GetIndexFromHeader(color, index);
+  QelIgnoreResult(Header().GetIndexFromHeader(color, index));
   format_.color = index;
 }
 
@@ -244,7 +245,7 @@ int QelDrwTextGroup::FontIndex() const {
 void QelDrwTextGroup::GetRealFont(QelUnicodeString& name, int& bold, int& italic) const {
   bold = format_.Has(StyleBit::kBold);
   italic = format_.Has(StyleBit::kItalic);
-  Header().GetRealFontFromHeader(FontIndex(), bold, italic, name);
+  QelIgnoreResult(Header().GetRealFontFromHeader(FontIndex(), bold, italic, name));
 }
 
 void QelDrwTextGroup::SetRealFont(const QelUnicodeString& name) {

@@ -102,7 +102,8 @@ void QelDrwTextRunCache::Parse() {
     return;
   }
   header.Clean();
-  Codec::Parse(mirrored_.get(), &runs_);
+  // What cannot be read stays out of the runs; a stored text is never refused.
+  QelIgnoreResult(Codec::Parse(mirrored_.get(), &runs_));
   KeepTables(header);
   if (mirrored_.UseCount() > 1) last = {mirrored_, runs_, header, tables_};
 }

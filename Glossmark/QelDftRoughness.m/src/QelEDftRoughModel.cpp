@@ -92,9 +92,8 @@ class QelEDftRoughModel : public virtual QelIDftRoughModel {
     QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
-    const auto text =
-        QelMake<QelDftTextRange>(attributes, Texts(), index + 1, kWholeText.start, kWholeText.end);
-    *range = QelIDftTextRange_var(text).Detach();
+    *range = QelDftTextRange::Over(attributes, Texts(), index + 1, kWholeText.start, kWholeText.end)
+                 .Detach();
     return *range ? kQelOk : kQelFail;
   }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "GlossmarkLimits.h"
+
+#include "platform/math/QelMathConstants.h"
+
 namespace {
 
 constexpr int kNoItemAbove = 32767;
@@ -14,9 +18,15 @@ T* GiveAway(const QelRef<T>& object) {
   return copy.Detach();
 }
 
+/// Whether a table of `rows` by `columns` stays within the bounds of a table.
+bool FitsTable(long long rows, long long columns) {
+  return rows <= kMaxTableLines && columns <= kMaxTableLines && rows * columns <= kMaxTableCells;
+}
+
 }  // namespace
 
 QelResult QelAnnTableRow::SetHeight(double height) {
+  if (!QelIsAdmissible(height)) return kQelInvalidArg;
   height_ = height;
   return kQelOk;
 }
@@ -27,6 +37,7 @@ QelResult QelAnnTableRow::SetAssociatedItemID(int item) {
 }
 
 QelResult QelAnnTableColumn::SetWidth(double width) {
+  if (!QelIsAdmissible(width)) return kQelInvalidArg;
   width_ = width;
   return kQelOk;
 }
@@ -100,11 +111,17 @@ QelAnnTableRow* QelAnnTable::GetRow(int index) {
 
 QelResult QelAnnTable::AddRow(int count) {
   if (!QEL_CHECK(count > 0)) return kQelInvalidArg;
+  if (!FitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns())) {
+    return kQelInvalidArg;
+  }
   return InsertRowsAt(GetNbRows() + 1, count);
 }
 
 QelResult QelAnnTable::InsertRow(int at, int count) {
   if (!QEL_CHECK(count > 0 && at >= 1 && at <= GetNbRows())) return kQelInvalidArg;
+  if (!FitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns())) {
+    return kQelInvalidArg;
+  }
   return InsertRowsAt(at, count);
 }
 
@@ -120,7 +137,7 @@ QelResult QelAnnTable::InsertRowsAt(int at, int count) {
 }
 
 QelResult QelAnnTable::RemoveRow(int at, int count) {
-  if (!QEL_CHECK(at >= 1 && at <= GetNbRows() && count >= 1 && at + count - 1 <= GetNbRows())) {
+  if (!QEL_CHECK(at >= 1 && at <= GetNbRows() && count >= 1 && count <= GetNbRows() - at + 1)) {
     return kQelInvalidArg;
   }
   lines_.erase(lines_.begin() + (at - 1), lines_.begin() + (at - 1 + count));
@@ -154,8 +171,9 @@ QelResult QelAnnTable::MoveRow(int from, int to) {
 bool QelAnnTable::AcceptsRowsOf(const QelAnnTable* source, int from, int at, int count) const {
   if (!QEL_CHECK_POINTER(source)) return false;
   return QEL_CHECK(count > 0 && at >= 1 && at <= GetNbRows() + 1 && from >= 1 &&
-                   count <= source->GetNbRows() - from + 1 &&
-                   source->GetNbColumns() == GetNbColumns());
+                   from <= source->GetNbRows() && count <= source->GetNbRows() - from + 1 &&
+                   source->GetNbColumns() == GetNbColumns() &&
+                   FitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns()));
 }
 
 QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count) {
@@ -173,8 +191,8 @@ QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count
     if (!last[column] || !(last[column]->GetMergeInfo() & kQelMergedDown) || !next[column]) {
       continue;
     }
-    next[column]->SetMergeInfo(next[column]->GetMergeInfo() | kQelMergedUp);
-    next[column]->SetVisible(false);
+    QEL_TRY(next[column]->SetMergeInfo(next[column]->GetMergeInfo() | kQelMergedUp));
+    QEL_TRY(next[column]->SetVisible(false));
   }
   return kQelOk;
 }
@@ -194,17 +212,17 @@ QelResult QelAnnTable::ManageMergeInfos(QelAnnTable* source) {
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
   if (!source->lines_.empty()) {
     for (const QelRef<QelAnnTableCell>& cell : source->lines_.back().cells) {
-      if (cell) cell->SetMergeInfo(cell->GetMergeInfo() & ~kQelMergedDown);
+      if (cell) QEL_TRY(cell->SetMergeInfo(cell->GetMergeInfo() & ~kQelMergedDown));
     }
   }
   if (lines_.empty()) return kQelOk;
   for (const QelRef<QelAnnTableCell>& cell : lines_.front().cells) {
     if (!cell) continue;
     const int links = cell->GetMergeInfo() & ~kQelMergedUp;
-    cell->SetMergeInfo(links);
+    QEL_TRY(cell->SetMergeInfo(links));
     if (links == kQelMergedRight || links == kQelMergedDown ||
         links == (kQelMergedRight | kQelMergedDown)) {
-      cell->SetVisible(true);
+      QEL_TRY(cell->SetVisible(true));
     }
   }
   return kQelOk;
@@ -223,11 +241,17 @@ QelAnnTableColumn* QelAnnTable::GetColumn(int index) {
 
 QelResult QelAnnTable::AddColumn(int count) {
   if (!QEL_CHECK(count > 0)) return kQelInvalidArg;
+  if (!FitsTable(GetNbRows(), static_cast<long long>(GetNbColumns()) + count)) {
+    return kQelInvalidArg;
+  }
   return InsertColumnsAt(GetNbColumns() + 1, count);
 }
 
 QelResult QelAnnTable::InsertColumn(int at, int count) {
   if (!QEL_CHECK(count > 0 && at >= 1 && at <= GetNbColumns())) return kQelInvalidArg;
+  if (!FitsTable(GetNbRows(), static_cast<long long>(GetNbColumns()) + count)) {
+    return kQelInvalidArg;
+  }
   return InsertColumnsAt(at, count);
 }
 
@@ -252,7 +276,7 @@ QelResult QelAnnTable::MoveColumn(int from, int to) {
 
 QelResult QelAnnTable::RemoveColumn(int at, int count) {
   const int columns = GetNbColumns();
-  if (!QEL_CHECK(at >= 1 && at <= columns && count >= 1 && at + count - 1 <= columns)) {
+  if (!QEL_CHECK(at >= 1 && at <= columns && count >= 1 && count <= columns - at + 1)) {
     return kQelInvalidArg;
   }
   const auto erase = [at, count](auto& items) {

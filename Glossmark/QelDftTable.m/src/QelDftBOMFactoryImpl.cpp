@@ -10,6 +10,7 @@
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelIModelEvents.h"
 
 namespace {
@@ -47,7 +48,7 @@ void DressColumns(QelIDftTable& table, QelIAnnBOM& bom, const QelListValQelUnico
 QelResult Subscribe(const QelBaseUnknown_var& object) {
   const QelIDrwSubscriber_var subscriber = object;
   QEL_REQUIRE_HANDLE(subscriber);
-  subscriber->DoConnection();
+  QEL_TRY(subscriber->DoConnection());
   return kQelOk;
 }
 
@@ -61,6 +62,7 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
                                                QelHandle<QelIDftTable>& table) {
   table = {};
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
+  if (position && !QelAreAdmissible(position)) return kQelInvalidArg;
   const QelIDrawing_var drawing = QelDftModelToolbox::FindDrawing(view_);
   QEL_REQUIRE_POINTER(drawing);
   const QelIAnnBOMs_var boms = drawing;
@@ -77,26 +79,26 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
   QelListValQelUnicodeString strings;
   for (int column = 1; column <= ids.Size(); ++column) strings.Append(QelUnicodeString());
   QelIDftTable_var made;
-  factory->CreateDftTable(position, 1, ids.Size(), strings, made.Out());
+  QEL_TRY(factory->CreateDftTable(position, 1, ids.Size(), strings, made.Out()));
   QEL_REQUIRE_HANDLE(made);
   DressColumns(*made, *bom, ids, widths);
 
   const QelIAnnBOMRepresentation_var representation = made;
   QEL_REQUIRE_HANDLE(representation);
-  representation->SetAssociatedBOM(bom.Get(), 0, 0);
-  representation->SetColumnIDs(ids);
+  QEL_TRY(representation->SetAssociatedBOM(bom.Get(), 0, 0));
+  QEL_TRY(representation->SetColumnIDs(ids));
   QelRawCollint rowIDs;
   rowIDs.Append(kTitleRowID);
-  representation->SetRowIDs(rowIDs);
+  QEL_TRY(representation->SetRowIDs(rowIDs));
   const QelISpecObject_var feature = made;
   QEL_REQUIRE_HANDLE(feature);
-  feature->Update();
+  QEL_TRY(feature->Update());
 
   QEL_REQUIRE_THAT(Subscribe(bom) == kQelOk);
   QelIAnnBOMReportRepresentation_var report;
-  bom->GetReportRepresentation(report);
+  QEL_TRY(bom->GetReportRepresentation(report));
   QEL_REQUIRE_THAT(Subscribe(report) == kQelOk);
-  QelDftStandardToolbox::ApplyStyle(made, "Table");
+  QEL_TRY(QelDftStandardToolbox::ApplyStyle(made, "Table"));
   QelDfsVisuEventsToolbox::DispatchModify(made.Get());
   table = made;
   return kQelOk;

@@ -121,7 +121,7 @@ QelResult SetCellColor(const QelBaseUnknown_var& text, int packed) {
   int start = 0;
   int end = 0;
   // Nothing selected in the cell fails and leaves (0, 0): the whole text.
-  part->GetSubString(start, end, QelDrwSubStringMode::Positions);
+  QelIgnoreResult(part->GetSubString(start, end, QelDrwSubStringMode::Positions));
   if (start != 0 || end != 0) return part->SetParameter(Property::Color, packed);
   const QelIVisProperties_var graphic = text;
   if (!graphic) return kQelOk;
@@ -260,7 +260,7 @@ class SelectedCells {
     QEL_TRY(Open());
     Reading<Value> answer;
     const auto first = Cell<QelIDrwSubString>(firstRow_, firstColumn_);
-    if (first) first->GetParameter(property, answer.value, answer.uniform);
+    if (first) QEL_TRY(first->GetParameter(property, answer.value, answer.uniform));
     value = answer.value;
     uniform = answer.uniform;
     if (uniform == 0) return kQelNotUniform;

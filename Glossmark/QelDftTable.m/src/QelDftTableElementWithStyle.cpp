@@ -80,8 +80,8 @@ class QelDftTableElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     QEL_REQUIRE_HANDLE(table);
     int rows = 0;
     int columns = 0;
-    table->GetNbRows(&rows);
-    table->GetNbColumns(&columns);
+    QEL_TRY(table->GetNbRows(&rows));
+    QEL_TRY(table->GetNbColumns(&columns));
     count = standardBehavior ? 4 : 4 * (rows + columns);
     return kQelOk;
   }
@@ -139,15 +139,16 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
     ApplyCellLayout(*style, kCells, false);
   }
   if (const QelIDrwTextProperties_var properties = this) {
-    ApplyAnchorPointStyle(*style, "", *properties, mode, context);
-    ApplyBlankingStyle(*style, "", *properties, mode, context);
-    if (const auto flip = style->GetCode("Mirroring", kMirrorings)) properties->SetAutoFlip(*flip);
+    QEL_TRY(ApplyAnchorPointStyle(*style, "", *properties, mode, context));
+    QEL_TRY(ApplyBlankingStyle(*style, "", *properties, mode, context));
+    if (const auto flip = style->GetCode("Mirroring", kMirrorings))
+      QEL_TRY(properties->SetAutoFlip(*flip));
   }
   if (const QelIDrwAnnotationComponent_var component = this) {
-    ApplyOrientationStyle(*style, "", *component, mode, context);
+    QEL_TRY(ApplyOrientationStyle(*style, "", *component, mode, context));
   }
   if (const QelIVisProperties_var graphic = this) {
-    SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes);
+    QEL_TRY(SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes));
   }
   // With leaders or without: the deltas that the anchors answer are those of the style.
   if (const QelIDftElementWithLeader_var element = this) {
@@ -201,9 +202,9 @@ QelResult QelDftTableElementWithStyle::ApplyCellTextStyle(const QelIDftStyle& st
   if (!properties) return kQelOk;
   // Each property reaches every cell; each cell is encoded once, with all of them.
   const QelDrwTextWriteBatch batch;
-  SetFontProperties(style, Key(prefix, "Font"), *properties);
+  QEL_TRY(SetFontProperties(style, Key(prefix, "Font"), *properties));
   const auto mode = ReadChoice(style, {prefix, "LineSpacingMode"}, kQelLineSpacingModeWords);
-  properties->SetLineSpacingMode(mode);
+  QEL_TRY(properties->SetLineSpacingMode(mode));
   properties->SetLineSpacing(style.GetReal({prefix, "LineSpacing"}).value_or(0.0));
   properties->SetUnitDisplayMode(
       static_cast<QelDrwUnitDisplayMode>(ReadChoice(style, {prefix, "DisplayUnit"}, kSwitches)));
@@ -223,9 +224,9 @@ QelResult QelDftTableElementWithStyle::ApplyMargins(const QelIDftStyle& style,
   // Margins that stay as they are would only have every cell measured and wrapped again.
   float currentHorizontal = -1.0F;
   float currentVertical = -1.0F;
-  table->GetMargins(&currentHorizontal, &currentVertical);
+  QEL_TRY(table->GetMargins(&currentHorizontal, &currentVertical));
   if (currentHorizontal != horizontal || currentVertical != vertical) {
-    table->SetMargins(horizontal, vertical);
+    QEL_TRY(table->SetMargins(horizontal, vertical));
   }
   return kQelOk;
 }
@@ -234,21 +235,21 @@ QelResult QelDftTableElementWithStyle::ApplyCellLayout(const QelIDftStyle& style
                                                        std::string_view prefix, bool selected) {
   const QelIDftTable_var table = this;
   if (!table) return kQelFail;
-  ApplyMargins(style, prefix);
+  QEL_TRY(ApplyMargins(style, prefix));
   const int anchor =
       kAnchorRows * ReadChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments) +
       ReadChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments) + 1;
   int firstRow = 1, firstColumn = 1, lastRow = 0, lastColumn = 0;
-  table->GetNbRows(&lastRow);
-  table->GetNbColumns(&lastColumn);
+  QEL_TRY(table->GetNbRows(&lastRow));
+  QEL_TRY(table->GetNbColumns(&lastColumn));
   if (selected) {
     const QelIDftTableEditor_var editor = this;
     QEL_REQUIRE_HANDLE(editor);
-    editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn);
+    QEL_TRY(editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn));
   }
   // A cell that has the anchor already is left alone, its text unwritten.
   int columns = 0;
-  table->GetNbColumns(&columns);
+  QEL_TRY(table->GetNbColumns(&columns));
   QelRawCollint anchors;
   if (QelFailed(table->GetCellAlignments(anchors))) anchors.Items().clear();
   const auto hasAnchor = [&](int row, int column) {
@@ -258,7 +259,7 @@ QelResult QelDftTableElementWithStyle::ApplyCellLayout(const QelIDftStyle& style
   };
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
-      if (!hasAnchor(row, column)) table->SetCellAlignment(row, column, anchor);
+      if (!hasAnchor(row, column)) QEL_TRY(table->SetCellAlignment(row, column, anchor));
     }
   }
   return kQelOk;
@@ -274,7 +275,7 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   QEL_REQUIRE_HANDLE(editor);
   int count = 0;
   if (band.rows) {
-    table->GetNbRows(&count);
+    QEL_TRY(table->GetNbRows(&count));
   } else {
     table->GetNbColumns(&count);
   }
@@ -284,35 +285,35 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   const int first = band.atEnd ? std::max(1, count - lines + 1) : 1;
   const int last = band.atEnd ? count : lines;
 
-  editor->UnselectAll();
+  QEL_TRY(editor->UnselectAll());
   if (band.rows) {
-    editor->SelectRows(first, last);
+    QEL_TRY(editor->SelectRows(first, last));
   } else {
     editor->SelectColumns(first, last);
   }
-  ApplyCellTextStyle(style, band.prefix);
-  ApplyCellLayout(style, band.prefix, true);
-  editor->UnselectAll();
+  QEL_TRY(ApplyCellTextStyle(style, band.prefix));
+  QEL_TRY(ApplyCellLayout(style, band.prefix, true));
+  QEL_TRY(editor->UnselectAll());
   return kQelOk;
 }
 
 QelResult QelDftTableElementWithStyle::UpdateStyle(QelIDftStyle* style) {
   if (!style) return kQelFail;
   const QelDrwTableHeldCells held(this);
-  UpdateCellStyle(*style, kCells);
+  QEL_TRY(UpdateCellStyle(*style, kCells));
   if (const QelIDrwTextProperties_var properties = this) {
-    UpdateAnchorPointStyle(*style, "", *properties);
-    UpdateBlankingStyle(*style, "", *properties);
+    QEL_TRY(UpdateAnchorPointStyle(*style, "", *properties));
+    QEL_TRY(UpdateBlankingStyle(*style, "", *properties));
     if (QelBoolean flip = 0; QelSucceeded(properties->GetAutoFlip(flip))) {
       WriteChoice(*style, "Mirroring", kMirrorings, QelBoolean{flip != 0});
     }
   }
   if (const QelIDrwAnnotationComponent_var component = this) {
-    UpdateOrientationStyle(*style, "", *component);
+    QEL_TRY(UpdateOrientationStyle(*style, "", *component));
   }
-  UpdateGraphicStyle(*style, "Graphic");
+  QEL_TRY(UpdateGraphicStyle(*style, "Graphic"));
   if (const QelIDftElementWithLeader_var element = this) {
-    UpdateLeaderStyle(*style, "Leader", *element);
+    QEL_TRY(UpdateLeaderStyle(*style, "Leader", *element));
   }
   return kQelOk;
 }

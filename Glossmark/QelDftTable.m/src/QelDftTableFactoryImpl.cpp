@@ -141,7 +141,7 @@ class CellMaker {
     const QelIUjoParm_var activity = parameters_->CreateBoolean(kName, true);
     QEL_REQUIRE(access && activity);
     QEL_TRY(access->SetSpecObject(Keys::GetKeyDrwAnnotationComponentInactivationFlag(), activity));
-    if (const QelIDrwSubscriber_var subscriber = text) subscriber->DoConnection();
+    if (const QelIDrwSubscriber_var subscriber = text) QEL_TRY(subscriber->DoConnection());
     return kQelOk;
   }
 
@@ -163,12 +163,12 @@ QelResult TakeCellStyleFromFirstCell(const QelISpecObject_var& table,
   const QelAttrKey key = Keys::GetKeyDrwTableCellList();
   if (access->GetListSize(key) < 1) return kQelOk;
   if (const QelIDrwTextProperties_var first = access->GetSpecObject(key, 1)) {
-    properties->SetValue(first);
-    properties->SetFrameType(QelDrwFrameType::None);
-    properties->SetAnchorPoint(1);
-    properties->SetBlanking(kNoBlanking);
+    QEL_TRY(properties->SetValue(first));
+    QEL_TRY(properties->SetFrameType(QelDrwFrameType::None));
+    QEL_TRY(properties->SetAnchorPoint(1));
+    QEL_TRY(properties->SetBlanking(kNoBlanking));
   }
-  access->Unset(key);
+  QEL_TRY(access->Unset(key));
   return kQelOk;
 }
 
@@ -199,7 +199,7 @@ QelResult CreateCells(const QelISpecObject_var& table, int rows, int columns,
   if (!publicTable) return kQelFail;
   float rowMargin = 0;
   float columnMargin = 0;
-  publicTable->GetMargins(&rowMargin, &columnMargin);
+  QEL_TRY(publicTable->GetMargins(&rowMargin, &columnMargin));
   const float wrapping = columnWidth - 2 * rowMargin;
   const int headRows = rows == -1 ? contents.HeadRows(columns) : 0;
   rows = contents.Rows(rows, columns);
@@ -214,17 +214,17 @@ QelResult CreateCells(const QelISpecObject_var& table, int rows, int columns,
   // Without a first cell to follow, the cells start in the standard's text style, so that even
   // the empty run before a parameter's value is of the size that the table's texts take later.
   if (takeStyle) {
-    TakeCellStyleFromFirstCell(table, prototype);
+    QEL_TRY(TakeCellStyleFromFirstCell(table, prototype));
   } else {
     QelDftStandardToolbox::ApplyStyle(prototype, "Text");
   }
-  QelISpecAttrAccess_var(table)->Unset(Keys::GetKeyDrwTableCellList());
+  QEL_TRY(QelISpecAttrAccess_var(table)->Unset(Keys::GetKeyDrwTableCellList()));
   const QelIDrwText_var prototypeText = prototype;
   QEL_REQUIRE_HANDLE(prototypeText);
-  prototypeText->SetTextParameter(QelDrwTextParameter::Version,
-                                  QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+  QEL_TRY(prototypeText->SetTextParameter(QelDrwTextParameter::Version,
+                                          QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
   // Each cell's copy keeps the prototype's layer.
-  QelDftVisPropertiesToolbox::SetLayer(prototype.Get(), kCellLayer);
+  QEL_TRY(QelDftVisPropertiesToolbox::SetLayer(prototype.Get(), kCellLayer));
   QEL_TRY(publicTable->SetNbRows(rows));
   QEL_TRY(publicTable->SetNbColumns(columns));
   const CellMaker maker(table, container, prototype, wrapping);
@@ -242,13 +242,14 @@ QelResult QelDftTableFactoryImpl::CreateTable(const double position[2], int rows
                                               double rowHeight, double columnWidth,
                                               QelIDftTable** table) {
   if (!Storable(rows, columns) || !table || *table || !position) return kQelFail;
+  if (!QelAreAdmissible(position, rowHeight, columnWidth)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
   QelDftCreationGuard guard(feature);
   const QelIDrwTableModel_var model = feature;
   if (!model) return kQelFail;
-  model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+  QEL_TRY(model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
   QEL_TRY(Place(feature, position,
                 CreateCells(feature, rows, columns, {}, false, static_cast<float>(rowHeight),
                             static_cast<float>(columnWidth))));
@@ -265,9 +266,9 @@ QelResult QelDftTableFactoryImpl::Place(const QelISpecObject_var& feature, const
     if (const QelIDrwAnnotation_var annotation = feature) {
       annotation->SetPosition(position[0], position[1]);
     }
-    feature->Update();
+    QEL_TRY(feature->Update());
   }
-  QelIDrwTableModel_var(feature)->ActivateOrientInDitto();
+  QEL_TRY(QelIDrwTableModel_var(feature)->ActivateOrientInDitto());
   return result;
 }
 
@@ -294,6 +295,7 @@ QelResult QelDftTableFactoryImpl::CreateFromLists(const double position[2],
     return kQelFail;
   }
   if (!Storable(contents.Rows(-1, columns), columns)) return kQelFail;
+  if (!QelAreAdmissible(position)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
@@ -302,7 +304,7 @@ QelResult QelDftTableFactoryImpl::CreateFromLists(const double position[2],
   // Without its model a table of parameters fails as a plain creation does.
   if (contents.parameters && !model) return kQelFail;
   QEL_REQUIRE_HANDLE(model);
-  model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+  QEL_TRY(model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
   QEL_TRY(Place(feature, position,
                 CreateCells(feature, -1, columns, contents, fromDefault, 0.0F, 0.0F)));
   return guard.KeepAs(table);
@@ -314,6 +316,10 @@ QelResult QelDftTableFactoryImpl::InsertCells(QelBaseUnknown* table, int rows, i
                                               const float* columnWidth) {
   const QelISpecObject_var feature = table;
   if (!table || columns < 1) return kQelFail;
+  if ((rowHeight && !QelIsAdmissible(*rowHeight)) ||
+      (columnWidth && !QelIsAdmissible(*columnWidth))) {
+    return kQelInvalidArg;
+  }
   const Contents contents{head, body, parameters, nullptr};
   if (!Storable(contents.Rows(rows, columns), columns)) return kQelFail;
   if (const QelISpecAttrAccess_var access = table) {
@@ -322,10 +328,10 @@ QelResult QelDftTableFactoryImpl::InsertCells(QelBaseUnknown* table, int rows, i
           Keys::GetKeyDrwTableColSize(), Keys::GetKeyDrwTableRowSize()}) {
       access->Unset(key);
     }
-    access->SetInteger(Keys::GetKeyDrwTableInvertAtt(), 0);
+    QEL_TRY(access->SetInteger(Keys::GetKeyDrwTableInvertAtt(), 0));
   }
   if (const QelIDrwTableModel_var model = table) {
-    model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    QEL_TRY(model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
   }
   if (!feature) return kQelFail;
   return CreateCells(feature, rows, columns, contents, true, rowHeight ? *rowHeight : 0.0F,
@@ -341,6 +347,7 @@ QelResult QelDftTableFactoryImpl::CreateTableFromStrings(const double position[2
                  strings.Size() == static_cast<long long>(rows) * columns)) {
     return kQelInvalidArg;
   }
+  if (!QelAreAdmissible(position)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (!QEL_CHECK_MSG(QelSucceeded(GetInstance(feature, fromDefault)) && feature,
@@ -350,8 +357,8 @@ QelResult QelDftTableFactoryImpl::CreateTableFromStrings(const double position[2
   QelDftCreationGuard guard(feature);
   const QelIDrwTableModel_var model = feature;
   QEL_REQUIRE_HANDLE(model);
-  model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-  model->ActivateOrientInDitto();
+  QEL_TRY(model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
+  QEL_TRY(model->ActivateOrientInDitto());
   const Contents contents{nullptr, nullptr, nullptr, &strings};
   QEL_TRY(CreateCells(feature, rows, columns, contents, false, 0.0F, 0.0F));
   {
@@ -362,13 +369,13 @@ QelResult QelDftTableFactoryImpl::CreateTableFromStrings(const double position[2
   const QelIDrwAnnotation_var annotation = feature;
   QEL_REQUIRE_HANDLE(annotation);
   annotation->SetPosition(position[0], position[1]);
-  feature->Update();
+  QEL_TRY(feature->Update());
   table = guard.Keep();
   return kQelOk;
 }
 
 QelResult QelDftTableFactoryImpl::ApplyStyle(const QelISpecObject_var& feature) {
-  QelDftStandardToolbox::ApplyStyle(feature, "Table");
+  QEL_TRY(QelDftStandardToolbox::ApplyStyle(feature, "Table"));
   return kQelOk;
 }
 

@@ -78,16 +78,16 @@ QelResult SynchronizeColumnWidths(QelBaseUnknown* table) {
   QEL_REQUIRE_HANDLE(model && publicTable);
   QelRawColldouble widths;
   int columns = 0;
-  publicTable->GetNbColumns(&columns);
+  QEL_TRY(publicTable->GetNbColumns(&columns));
   if (QelFailed(model->GetColumnsDimensionsFromVisu(widths)) ||
       !QEL_CHECK(widths.Size() == columns)) {
     return kQelOk;
   }
   for (int column = 1; column <= columns; ++column) {
     float stored = 0;
-    publicTable->GetColumnWidth(column, &stored);
+    QEL_TRY(publicTable->GetColumnWidth(column, &stored));
     if (std::abs(stored - widths[column]) > kLengthTolerance) {
-      publicTable->SetColumnWidth(static_cast<float>(widths[column]), column, 1);
+      QEL_TRY(publicTable->SetColumnWidth(static_cast<float>(widths[column]), column, 1));
     }
   }
   return kQelOk;
@@ -128,11 +128,11 @@ QelResult ChooseSplitRow(QelBaseUnknown* table, const QelAnnSplitOptions& option
     case 1: {
       if (!QEL_CHECK(editor->HasSelection())) return kQelInvalidArg;
       int row1 = 0, column1 = 0, row2 = 0, column2 = 0;
-      editor->GetSelection(&row1, &column1, &row2, &column2);
+      QEL_TRY(editor->GetSelection(&row1, &column1, &row2, &column2));
       QEL_REQUIRE(row1 == row2);
       if (row1 <= top || row1 > rows - bottom) return kQelInvalidArg;
       QEL_REQUIRE(column1 == 1 && column2 == columns);
-      editor->UnselectAll();
+      QEL_TRY(editor->UnselectAll());
       split = row1;
       return kQelOk;
     }
@@ -222,8 +222,8 @@ QelResult CutOnce(QelBaseUnknown* table, const QelAnnSplitOptions& options,
   QEL_REQUIRE_HANDLE(editor && publicTable && model);
   int rows = 0;
   int columns = 0;
-  publicTable->GetNbRows(&rows);
-  publicTable->GetNbColumns(&columns);
+  QEL_TRY(publicTable->GetNbRows(&rows));
+  QEL_TRY(publicTable->GetNbColumns(&columns));
   QEL_REQUIRE(rows >= 1 && columns >= 1);
   int split = 0;
   QEL_TRY(ChooseSplitRow(table, options, rows, columns, split));
@@ -232,7 +232,7 @@ QelResult CutOnce(QelBaseUnknown* table, const QelAnnSplitOptions& options,
     return kQelOk;
   }
 
-  editor->UnselectAll();
+  QEL_TRY(editor->UnselectAll());
   QelBaseUnknown_var created;
   QEL_TRY(CutAt(table, split, options, made, created));
   const QelBaseUnknown_var kept = options.invertedMode ? created : QelBaseUnknown_var(table);
@@ -293,15 +293,15 @@ QelResult CutInHalves(QelBaseUnknown* table, const QelAnnSplitOptions& options,
   QEL_REQUIRE_HANDLE(editor && publicTable && QelIDrwTableModel_var(table));
   int rows = 0;
   int columns = 0;
-  publicTable->GetNbRows(&rows);
-  publicTable->GetNbColumns(&columns);
+  QEL_TRY(publicTable->GetNbRows(&rows));
+  QEL_TRY(publicTable->GetNbColumns(&columns));
   QEL_REQUIRE(rows >= 1 && columns >= 1);
   std::vector<int> counts;
   QEL_TRY(PlanPieces(table, options, rows, counts));
   std::vector<int> starts{options.TopCount() + 1};
   for (std::size_t k = 1; k < counts.size(); ++k) starts.push_back(starts.back() + counts[k - 1]);
 
-  if (counts.size() > 1) editor->UnselectAll();
+  if (counts.size() > 1) QEL_TRY(editor->UnselectAll());
   // Each table is cut at the first row of its middle piece, so that a row moves a few times only.
   struct Span {
     std::size_t first, last;
@@ -370,11 +370,11 @@ QelResult ReconnectBOM(QelIAnnBOMRepresentation& items) {
   const QelIAnnBOM_var bom = items.GetAssociatedBOM();
   if (!bom) return kQelOk;
   QelIAnnBOMReportRepresentation_var report;
-  bom->GetReportRepresentation(report);
+  QEL_TRY(bom->GetReportRepresentation(report));
   const QelIDrwSubscriber_var subscriber = report;
   QEL_REQUIRE_HANDLE(subscriber);
-  subscriber->RemoveConnection();
-  subscriber->DoConnection();
+  QEL_TRY(subscriber->RemoveConnection());
+  QEL_TRY(subscriber->DoConnection());
   return kQelOk;
 }
 
@@ -436,12 +436,12 @@ QelResult QelDftTableToolBox::Split(QelBaseUnknown* table, const QelAnnSplitOpti
   const QelIDftTable_var publicTable = table;
   const QelIDrwAnnotationComponent_var component = table;
   QEL_REQUIRE_HANDLE(publicTable && component);
-  publicTable->MergeCells(1, 1, 1, 1);
+  QEL_TRY(publicTable->MergeCells(1, 1, 1, 1));
   QelAnnSplitOptions choices = options;
   const QelIAnnBOMRepresentation_var items = table;
   QEL_REQUIRE_HANDLE(items);
   QEL_TRY(ApplyBOMRows(*items, choices));
-  SynchronizeColumnWidths(table);
+  QEL_TRY(SynchronizeColumnWidths(table));
 
   int anchor = 0;
   QEL_REQUIRE(QelSucceeded(publicTable->GetAnchorPoint(&anchor)) && IsAnchor(anchor));
@@ -456,7 +456,7 @@ QelResult QelDftTableToolBox::Split(QelBaseUnknown* table, const QelAnnSplitOpti
   if (QelSucceeded(result)) result = SplitTable(table, choices, pieces, made);
   for (const QelBaseUnknown_var& piece : made) {
     if (!QEL_CHECK_HANDLE(QelIDftTable_var(piece))) continue;
-    ReanchorInPlace(piece.Get(), anchor);
+    QEL_TRY(ReanchorInPlace(piece.Get(), anchor));
     QelDfsVisuEventsToolbox::DispatchModify(piece.Get());
   }
   if (following) SetAssociativeMode(position, kFollowingMode);
@@ -494,7 +494,7 @@ QelResult QelDftTableToolBox::GetMinSizeForSplit(QelBaseUnknown* table,
   const QelIDftTable_var publicTable = table;
   QEL_REQUIRE_HANDLE(publicTable);
   int rows = 0;
-  publicTable->GetNbRows(&rows);
+  QEL_TRY(publicTable->GetNbRows(&rows));
   QEL_REQUIRE(rows == heights.Size());
   const int top = options.TopCount();
   const int bottom = options.BottomCount();

@@ -99,7 +99,7 @@ class QelDftTableVisProp : public QelExtIVisProperties {
   /// Black, solid and thin.
   QelResult GetStandardProperties(QelVisPropertiesValues& values, Type type,
                                   Geometry geometry) override {
-    QelExtIVisProperties::GetStandardProperties(values, type, geometry);
+    QEL_TRY(QelExtIVisProperties::GetStandardProperties(values, type, geometry));
     if (QelIncludes(type, Type::Color)) values.color = kQelBlack;
     if (QelIncludes(type, Type::Width)) values.width = kQelThinLine;
     if (QelIncludes(type, Type::LineType)) values.lineType = kQelSolidLine;
@@ -123,7 +123,7 @@ QelResult QelDftTableVisProp::SetSelected(const QelVisPropertiesValues& values, 
   QEL_REQUIRE_HANDLE(editor);
   QEL_REQUIRE_HANDLE(table);
   int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
-  editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn);
+  QEL_TRY(editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn));
   ForEachCell<QelIVisProperties>(
       *table, firstRow, firstColumn, lastRow, lastColumn,
       [&](QelIVisProperties& cell) { cell.SetPropertiesAtt(values, type, geometry, Sub::Whole); });

@@ -108,13 +108,13 @@ QelResult CreatePiece(const QelIView_var& view, const double position[2], int co
                       const QelListValQelUnicodeString& fields, QelIDftTable* previous,
                       QelIDftTable_var& piece) {
   QelDftTableFactoryImpl factory(view);
-  factory.CreateTable(position, 1, columns, 0.0, 0.0, piece.Out());
+  QEL_TRY(factory.CreateTable(position, 1, columns, 0.0, 0.0, piece.Out()));
   QEL_REQUIRE_HANDLE(piece && QelIDrwAnnotationComponent_var(piece));
-  if (previous) previous->SetNextTable(piece.Get());
+  if (previous) QEL_TRY(previous->SetNextTable(piece.Get()));
   for (int column = 1; column <= std::min(columns, fields.Size()); ++column) {
     QelIDrwText_var text;
-    piece->GetCell(1, column, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out()));
-    if (text) text->SetString(fields[column], 0, 1);
+    QEL_TRY(piece->GetCell(1, column, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out())));
+    if (text) QEL_TRY(text->SetString(fields[column], 0, 1));
   }
   return kQelOk;
 }
@@ -176,7 +176,7 @@ QelResult CreateWholeTable(const QelIView_var& view, const double position[2],
     }
   }
   QelDftTableFactoryImpl factory(view);
-  factory.CreateTableFromStrings(position, rows, columns, cells, table);
+  QEL_TRY(factory.CreateTableFromStrings(position, rows, columns, cells, table));
   QEL_REQUIRE_HANDLE(table && QelIDrwAnnotationComponent_var(table));
   return kQelOk;
 }
@@ -200,7 +200,7 @@ QelResult FillPiece(const QelIView_var& view, const double position[2], double m
     QEL_TRY(fitted.Fit(*piece, pieceRows));
     const bool tooTall = DrawnHeight(view, piece) > limit;
     if (tooTall && pieceRows > 1) {
-      piece->RemoveRow(0);
+      QEL_TRY(piece->RemoveRow(0));
       QelDfsVisuEventsToolbox::DispatchNotification(piece.Get(), QelModifyRowAdded(piece.Get()));
       return kQelOk;
     }
@@ -227,7 +227,7 @@ QelResult QelDrwCSVTableGenerator::CreateTableFromCSVFile(
   }
   const double sheet[2] = {position.x, position.y};
   double inView[2] = {position.x, position.y};
-  QelDrwCoordConverter::SheetToView(view, sheet, inView);
+  QEL_TRY(QelDrwCoordConverter::SheetToView(view, sheet, inView));
 
   QelIView_var current = view;
   QelIDftTable_var previous;
@@ -243,7 +243,7 @@ QelResult QelDrwCSVTableGenerator::CreateTableFromCSVFile(
     }
     QEL_REQUIRE(QelSucceeded(piece->SetColumnWidth(0.0f, 1, records.largestFieldCount)));
     QelDfsVisuEventsToolbox::DispatchModify(piece.Get());
-    if (row <= records.rows.Size()) CreateNextSheetView(current, current);
+    if (row <= records.rows.Size()) QEL_TRY(CreateNextSheetView(current, current));
     previous = piece;
   }
   return kQelOk;

@@ -94,7 +94,7 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
       QelIAnnBOMReportRepresentation_var report;
       if (!QEL_CHECK(bom->GetReportRepresentation(report) == kQelOk)) return kQelOk;
       if (!QEL_CHECK_HANDLE(report)) return kQelOk;
-      report->TakeTable(QelISpecObject_var(this).Get());
+      QEL_TRY(report->TakeTable(QelISpecObject_var(this).Get()));
     } else if (!Refresh(*table)) {
       return kQelOk;
     }
@@ -161,7 +161,8 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
 };
 
 void QelDrwTable::Move(double dx, double dy) {
-  if (!AreLeadersMovable()) return;
+  // A move that no finite position follows from is not made.
+  if (!QelAreAdmissible(dx, dy) || !AreLeadersMovable()) return;
   const QelISpecAttrAccess_var attributes = this;
   if (!attributes) return;
   const bool wasUpToDate = IsUpToDate();

@@ -86,9 +86,10 @@ void MoveDown(BOMData& block, double height) {
 /// What both ways of making a piece end with: the anchor, the widths, the style, and the place of
 /// the next piece.
 QelResult FinishPiece(QelIDftTable* table, BOMData& block) {
-  if (block.textProperties) table->SetAnchorPoint(AnchorOf(block.textProperties));
-  QelDrwTableServices::ManageColumnWidth(table, block);
-  QelDrwTableServices::ApplyStyle(block, table);
+  // The piece's answer is that of its height: its anchor, widths and style are as they can be.
+  if (block.textProperties) QelIgnoreResult(table->SetAnchorPoint(AnchorOf(block.textProperties)));
+  QelIgnoreResult(QelDrwTableServices::ManageColumnWidth(table, block));
+  QelIgnoreResult(QelDrwTableServices::ApplyStyle(block, table));
   double height = 0;
   const QelResult measured = QelDrwTableServices::GetHeightOfTable(table, height);
   MoveDown(block, height);
@@ -138,7 +139,7 @@ QelResult TableDrwCreation(const QelListValQelUnicodeString& strings, QelIUnknow
   QEL_TRY_OR_FAIL(ToViewCoord(block, block.currentPosition, position));
   const QelIDftStringList_var head = QelMake<QelDftStringListImpl>(strings);
   QelIDftTable_var made;
-  factory->CreateDftTableFromLists(position, head.Get(), cells, columns, made.Out());
+  QEL_TRY(factory->CreateDftTableFromLists(position, head.Get(), cells, columns, made.Out()));
   if (!made) return kQelFail;
   ClearNextTable(*made);
   table = made;
@@ -246,7 +247,7 @@ QelResult ManageMultipleTableCreation(QelListValQelUnicodeString strings, QelIUn
     const QelIDftTable_var previous = output;
     QelIDftTable_var piece = block.reuseTable ? output : QelIDftTable_var();
     result = MakePiece(strings, slice.Get(), columns, piece, block);
-    if (piece && previous && piece != previous) previous->SetNextTable(piece.Get());
+    if (piece && previous && piece != previous) QEL_TRY(previous->SetNextTable(piece.Get()));
     if (piece && !firstPiece) firstPiece = piece;
     if (piece) output = piece;
     height = RemaindingHeight(block);
@@ -324,7 +325,7 @@ QelResult QelDrwTableServices::InsertBOM(BOMData& block) {
   if (block.textProperties) {
     // A middle anchor becomes the top anchor of its column.
     const int anchor = AnchorOf(block.textProperties);
-    if ((anchor - 1) % 3 == 1) block.textProperties->SetAnchorPoint(anchor - 1);
+    if ((anchor - 1) % 3 == 1) QEL_TRY(block.textProperties->SetAnchorPoint(anchor - 1));
   }
   const bool upward = DirectionOf(block) < 0;
   QEL_TRY_OR_FAIL(source.SetOrder(upward ? -1 : 1));
@@ -336,8 +337,8 @@ QelResult QelDrwTableServices::InsertBOM(BOMData& block) {
   block.numberOfLines = count;
   QelList<QelIDftTable_var> tables;
   tables.Items().resize(static_cast<std::size_t>(count));
-  source.GetColumnWidths(block.columnWidths);
-  source.GetRecapColumnWidths(block.recapColumnWidths);
+  QEL_TRY(source.GetColumnWidths(block.columnWidths));
+  QEL_TRY(source.GetRecapColumnWidths(block.recapColumnWidths));
   QelResult read = kQelOk;
   bool made = false;
   for (int step = 0; step < count; ++step) {
@@ -456,7 +457,7 @@ QelResult QelDrwTableServices::QelCreateSplitTable(
   const QelIDftAnnotationFactory_var factory = view;
   if (!factory) return kQelFail;
   QelIDftTable_var made;
-  factory->CreateDftTableOfSize(inView, 1, 1, 10.0, 10.0, textProperties, made.Out());
+  QEL_TRY(factory->CreateDftTableOfSize(inView, 1, 1, 10.0, 10.0, textProperties, made.Out()));
   if (!made) return kQelFail;
   const QelIDrwTableModel_var model = made;
   QelDrwTableSplitParam fields = split;
@@ -467,7 +468,7 @@ QelResult QelDrwTableServices::QelCreateSplitTable(
     return kQelFail;
   }
   table = made;
-  QelISpecObject_var(made)->Update();
+  QEL_TRY(QelISpecObject_var(made)->Update());
   return kQelOk;
 }
 

@@ -53,18 +53,18 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
   if (!block.table || !block.textProperties) return kQelFail;
   QelVisPropertiesValues look;
   if (const QelIVisProperties_var properties = block.table)
-    properties->GetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
+    QEL_TRY(properties->GetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines));
   float rowMargin = kRowMargin, columnMargin = kColumnMargin;
-  block.table->GetMargins(&rowMargin, &columnMargin);
+  QEL_TRY(block.table->GetMargins(&rowMargin, &columnMargin));
   const int alignment = TitleAlignment(block.textProperties);
   for (const QelIDftTable_var& piece : QelDrwTablePieces::Chain(table)) {
-    piece->SetMargins(rowMargin, columnMargin);
+    QEL_TRY(piece->SetMargins(rowMargin, columnMargin));
     if (const QelIVisProperties_var properties = piece)
-      properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines);
+      QEL_TRY(properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines));
     // The copy of the text properties anchors every cell alike: the title rows come after it.
-    if (const QelIDrwTextProperties_var text = piece) text->SetValue(block.textProperties);
+    if (const QelIDrwTextProperties_var text = piece) QEL_TRY(text->SetValue(block.textProperties));
     int columns = 0;
-    piece->GetNbColumns(&columns);
+    QEL_TRY(piece->GetNbColumns(&columns));
     if (!block.updateMode && block.titleRows > 0) {
       if (block.recapLine) {
         for (int row = 1; row <= kRecapTitleRows; ++row)
@@ -85,22 +85,22 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
 QelResult ApplyAngle(BOMData& block, QelIDftTable* table) {
   if (!block.updateMode) return kQelOk;
   double origin[2] = {0, 0};
-  if (const QelIDftAnnotation_var reference = block.table) reference->GetPosition(origin);
+  if (const QelIDftAnnotation_var reference = block.table) QEL_TRY(reference->GetPosition(origin));
   const double degrees = block.angle * QelRadianToDegree;
   for (const QelIDftTable_var& piece : QelDrwTablePieces::Chain(table)) {
     const QelIDrwAnnotationComponent_var component = piece;
     const QelIDftAnnotation_var annotation = piece;
     if (!component || !annotation) continue;
-    annotation->SetOrientation(degrees);
+    QEL_TRY(annotation->SetOrientation(degrees));
     component->SetOrientationReference(DftOrientationReference::View);
     double at[2] = {0, 0};
-    annotation->GetPosition(at);
+    QEL_TRY(annotation->GetPosition(at));
     const QelMathVector2D d{origin[0] - at[0], origin[1] - at[1]};
     if (d.x == 0 && d.y == 0) continue;
     const double c = std::cos(block.angle), s = std::sin(block.angle);
     const QelMathVector2D turned{c * d.x - s * d.y, s * d.x + c * d.y};
     const double move[2] = {d.x - turned.x, d.y - turned.y};
-    annotation->Move(move);
+    QEL_TRY(annotation->Move(move));
   }
   return kQelOk;
 }
@@ -196,7 +196,7 @@ QelResult QelDrwTableServices::ManageColumnWidth(QelIDftTable* table, BOMData& b
   if (!table) return kQelFail;
   if (block.dataOnly) return kQelOk;
   int columns = 0;
-  table->GetNbColumns(&columns);
+  QEL_TRY(table->GetNbColumns(&columns));
   // Measured with the margins that the piece's style gives it next, so that every piece of a
   // bill has the same columns.
   float rowMargin = kRowMargin, columnMargin = kColumnMargin;
@@ -205,13 +205,13 @@ QelResult QelDrwTableServices::ManageColumnWidth(QelIDftTable* table, BOMData& b
   if (characters.Size() != columns || !block.templateText) return kQelFail;
   const QelIDrwTextProperties_var wrapping = block.templateText;
   // Unwrapped: the result of the wrapping mode is of no matter here.
-  if (wrapping) wrapping->SetWrappingWidth(QelDrwWrappingMode::OwnWidth, 0.0);
+  if (wrapping) QelIgnoreResult(wrapping->SetWrappingWidth(QelDrwWrappingMode::OwnWidth, 0.0));
   QelRawColldouble widths;
   double sum = 0;
   for (const int count : characters) {
     QEL_TRY(block.templateText->SetString(QelUnicodeString(std::string(std::max(count, 0), 'W')), 0,
                                           1));
-    if (wrapping) wrapping->SetWrappingWidth(QelDrwWrappingMode::OwnWidth, 0.0);
+    if (wrapping) QelIgnoreResult(wrapping->SetWrappingWidth(QelDrwWrappingMode::OwnWidth, 0.0));
     QelMathPoint2D p1, p2, p3;
     if (!BoxOf(block.templateText.Get(), p1, p2, p3)) return kQelFail;
     const double width = p1.DistanceTo(p2) + 2 * rowMargin;
@@ -221,13 +221,13 @@ QelResult QelDrwTableServices::ManageColumnWidth(QelIDftTable* table, BOMData& b
   if (sum <= 0.0) return kQelFail;
   const double factor = block.targetWidth > 0.0 ? block.targetWidth / sum : 1.0;
   for (int column = 1; column <= columns; ++column)
-    table->SetColumnWidth(static_cast<float>(widths[column] * factor), column, 1);
+    QEL_TRY(table->SetColumnWidth(static_cast<float>(widths[column] * factor), column, 1));
   QelDfsVisuEventsToolbox::DispatchModify(table);
   return kQelOk;
 }
 
 QelResult QelDrwTableServices::ApplyStyle(BOMData& block, QelIDftTable* table) {
-  ApplyProp(block, table);
+  QelIgnoreResult(ApplyProp(block, table));
   const QelResult angled = ApplyAngle(block, table);
   QelDfsVisuEventsToolbox::DispatchModify(table);
   return angled;

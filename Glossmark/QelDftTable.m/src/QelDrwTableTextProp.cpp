@@ -290,12 +290,12 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
 QelResult QelDrwTableTextProp::JustifiedBlock(QelIDftTable& table, int (&block)[4]) {
   const QelIDftTableEditor_var editor = this;
   QEL_REQUIRE_HANDLE(editor);
-  editor->GetSelection(&block[0], &block[1], &block[2], &block[3]);
+  QEL_TRY(editor->GetSelection(&block[0], &block[1], &block[2], &block[3]));
   if (block[0] == 0 && block[1] == 0 && block[2] == 0 && block[3] == 0) {
     block[0] = 1;
     block[1] = 1;
-    table.GetNbRows(&block[2]);
-    table.GetNbColumns(&block[3]);
+    QEL_TRY(table.GetNbRows(&block[2]));
+    QEL_TRY(table.GetNbColumns(&block[3]));
   }
   if (block[0] == 0 || block[1] == 0 || block[2] == 0 || block[3] == 0 || block[0] > block[2]) {
     return kQelFail;
@@ -337,7 +337,7 @@ QelResult QelDrwTableTextProp::SetJustification(QelDrwJustification justificatio
   QelResult last = kQelOk;
   for (int row = block[0]; row <= block[2]; ++row) {
     for (int column = block[1]; column <= block[3]; ++column) {
-      table->GetCellAlignment(row, column, &anchor);
+      QEL_TRY(table->GetCellAlignment(row, column, &anchor));
       last = table->SetCellAlignment(row, column,
                                      WithJustification(anchor, static_cast<int>(justification)));
     }

@@ -232,7 +232,7 @@ QelResult QelDrwTableServices::CalledFromUpdate(QelIDftTable* table) {
   const RefreshMark mark(*table);
   if (!mark.Taken()) return kQelOk;
   QelListValQelBaseUnknown_var links;
-  table->GetPSLinks(links);
+  QEL_TRY(table->GetPSLinks(links));
   if (links.IsEmpty()) return kQelFail;
   const QelIProduct_var root = RootOf(QelIProduct_var(links[1]));
   if (!root || !QelIAsmBom_var(root)) return kQelFail;
@@ -293,7 +293,7 @@ QelResult QelDrwTableServices::UpDateAssociativeTable(QelIDftTable* table) {
   }
   PrepareTemplate(block, *table);
   QelListValQelBaseUnknown_var links;
-  table->GetPSLinks(links);
+  QEL_TRY(table->GetPSLinks(links));
   const QelIDrwTableAssociation_var association = links.IsEmpty() ? nullptr : links[1];
   if (!association) return removed == kQelOk ? kQelOk : kQelFail;
   QelUnicodeString title;

@@ -107,12 +107,12 @@ QelResult QelDrwTableVisuExt::UpdateTableRep(QelDrwTable2DBagRep* rep, Mode mode
   QelDrwTableRepInput input;
   if (QelFailed(FillVisuData(this, input.visuData))) return kQelFail;
   int rows = 0, columns = 0;
-  table->GetNbRows(&rows);
-  table->GetNbColumns(&columns);
+  QEL_TRY(table->GetNbRows(&rows));
+  QEL_TRY(table->GetNbColumns(&columns));
   rows_ = static_cast<unsigned short>(rows);
   columns_ = static_cast<unsigned short>(columns);
   tableVersion_ = input.visuData.version;
-  GetLeaderGraphicAttribute(input.attributes);
+  QEL_TRY(GetLeaderGraphicAttribute(input.attributes));
 
   QelListValQelBaseUnknown_var texts;
   QEL_TRY_OR_FAIL(table->GetSizes(input.rowHeights, input.columnWidths));
@@ -120,7 +120,7 @@ QelResult QelDrwTableVisuExt::UpdateTableRep(QelDrwTable2DBagRep* rep, Mode mode
   QEL_TRY_OR_FAIL(table->GetMergeInfos(input.merges));
   QEL_TRY_OR_FAIL(table->GetCellAlignments(input.alignments));
   QEL_TRY_OR_FAIL(table->GetCellBorders(input.borders));
-  table->GetMargins(&input.horizontalMargin, &input.verticalMargin);
+  QEL_TRY(table->GetMargins(&input.horizontalMargin, &input.verticalMargin));
 
   CellBuild build{*table, input, texts, tableVersion_, mode, ditto};
   QEL_TRY_OR_FAIL(BuildCellReps(build));
@@ -141,20 +141,20 @@ QelResult QelDrwTableVisuExt::FillVisuData(QelBaseUnknown* feature,
   const QelIDftTable_var table = feature;
   QEL_REQUIRE_HANDLE(table);
   int rows = 0, columns = 0;
-  table->GetNbColumns(&columns);
-  table->GetNbRows(&rows);
+  QEL_TRY(table->GetNbColumns(&columns));
+  QEL_TRY(table->GetNbRows(&rows));
   if (rows == 0 || columns == 0) {
     QEL_REPORT("Table has an invlaid structure");
     return kQelFail;
   }
   const QelIDrwTableModel_var model = feature;
   QEL_REQUIRE_HANDLE(model);
-  model->GetVersion(data.version);
+  QEL_TRY(model->GetVersion(data.version));
   unsigned char flip = 0;
-  model->GetAutoFlip(flip);
+  QEL_TRY(model->GetAutoFlip(flip));
   data.autoFlip = flip != 0;
   int blanking = 0;
-  model->GetBlanking(blanking);
+  QEL_TRY(model->GetBlanking(blanking));
   data.blankingDisplay = BlankingOf(blanking);
   int scaleMode = 0;
   if (QelSucceeded(model->GetScaleMode(scaleMode)) && scaleMode != 0) data.fixedScale = true;
@@ -169,7 +169,7 @@ QelResult QelDrwTableVisuExt::FillVisuData(QelBaseUnknown* feature,
   data.positionY = static_cast<float>(y);
   data.textAngle = static_cast<float>(component->GetOrientation() * QelDegreeToRadian);
   data.orientationReference = component->GetOrientationReference();
-  table->GetAnchorPoint(&data.anchorPoint);
+  QEL_TRY(table->GetAnchorPoint(&data.anchorPoint));
 
   const QelIDrwEltInView_var inView = feature;
   QEL_REQUIRE_HANDLE(inView);
@@ -433,7 +433,7 @@ QelResult QelDrwTableVisuExt::ApplyDittoMatrix(QelBaseUnknown*, Qel2DRep* shown,
   BuildLeadersRep(rep);
   if (const QelIVisProperties_var properties = this) {
     QelVisPropertiesValues values;
-    properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
+    QEL_TRY(properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
     SetLineGraphicAttribute(*rep, QelVisPropertyType::All, values);
   }
   int version = 0;

@@ -177,7 +177,7 @@ QelResult QelEDftTable::SetCellFrameContent(int row, int column, QelBaseUnknown*
                         reinterpret_cast<void**>(manager.Out())))) {
     return kQelFail;
   }
-  ClearCells(row, column, 1, 1);
+  QEL_TRY(ClearCells(row, column, 1, 1));
   return manager->StoreFrameContent(QelIAnnFrameContent_var(content),
                                     QelIAnnFrameContentManager::Storage::ObjectList);
 }
@@ -414,11 +414,12 @@ QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& wi
 }
 
 QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
+  if (!QelIsAdmissible(height)) return kQelInvalidArg;
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   // A refused row leaves the stored sizes as they were.
   if (!QEL_CHECK(row >= 1 && row <= grid.DisplayedRows())) return kQelInvalidArg;
-  MigrateSizes();
+  QEL_TRY(MigrateSizes());
   QEL_TRY(PrepareWrapping());
   // Wide enough for any count.
   const long long n = count == 0 ? 1 : count;
@@ -430,20 +431,22 @@ QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
   const int size = access->GetListSize(key);
   if (first < 1 || first > size || last < 1 || last > size) return kQelFail;
   for (auto line = static_cast<int>(first); line <= last; ++line) {
-    access->SetDouble(key, height, line);
+    QEL_TRY(access->SetDouble(key, height, line));
   }
   return kQelOk;
 }
 
 QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
-  if (!QEL_CHECK(width >= 0 && column >= 1 && count >= 1)) return kQelInvalidArg;
+  if (!QEL_CHECK(width >= 0 && QelIsAdmissible(width) && column >= 1 && count >= 1)) {
+    return kQelInvalidArg;
+  }
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   // A refused column leaves the stored sizes as they were.
   if (!QEL_CHECK(column <= grid.DisplayedColumns())) return kQelInvalidArg;
-  MigrateSizes();
+  QEL_TRY(MigrateSizes());
   QEL_TRY(PrepareWrapping());
   const QelIDrwTableModel_var model = Model();
   const auto last = static_cast<int>(std::min(static_cast<long long>(column) + count - 1,
@@ -459,12 +462,13 @@ QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
       QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
           grid.DisplayedRows(), 0, grid.DisplayedColumns(), c, width, margin, false)));
       float widest = 0;
-      model->GetColumnTextMaxWidth(grid.DisplayedRows(), grid.DisplayedColumns(), c, widest, true);
+      QEL_TRY(model->GetColumnTextMaxWidth(grid.DisplayedRows(), grid.DisplayedColumns(), c, widest,
+                                           true));
       stored = 2 * margin + widest;
     }
     const int line = grid.LineOfColumn(c);
     if (!QEL_CHECK(line >= 1 && line <= size)) continue;
-    access->SetDouble(key, stored, line);
+    QEL_TRY(access->SetDouble(key, stored, line));
     QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
         grid.DisplayedRows(), 0, grid.DisplayedColumns(), c, stored, margin, true)));
   }
@@ -495,17 +499,18 @@ QelResult QelEDftTable::GetMargins(float* rowMargin, float* columnMargin) {
 }
 
 QelResult QelEDftTable::SetMargins(const float& rowMargin, const float& columnMargin) {
+  if (!QelAreAdmissible(rowMargin, columnMargin)) return kQelInvalidArg;
   QEL_TRY(PrepareWrapping());
   if (rowMargin < 0 || columnMargin < 0) return kQelFail;
   const QelISpecAttrAccess_var access = Access();
   if (!access) return kQelFail;
   if (access->HasValue(Keys::GetKeyDrwTableCellMargin())) {
-    QelDrwMigrAttributes::MigrDouble(access, Keys::GetKeyDrwTableCellMargin(),
-                                     Keys::GetKeyDrwTableRowMargin(),
-                                     Keys::GetKeyDrwTableColMargin());
+    QEL_TRY(QelDrwMigrAttributes::MigrDouble(access, Keys::GetKeyDrwTableCellMargin(),
+                                             Keys::GetKeyDrwTableRowMargin(),
+                                             Keys::GetKeyDrwTableColMargin()));
   }
-  access->SetDouble(Keys::GetKeyDrwTableColMargin(), columnMargin, 1);
-  access->SetDouble(Keys::GetKeyDrwTableRowMargin(), rowMargin, 1);
+  QEL_TRY(access->SetDouble(Keys::GetKeyDrwTableColMargin(), columnMargin, 1));
+  QEL_TRY(access->SetDouble(Keys::GetKeyDrwTableRowMargin(), rowMargin, 1));
 
   const QelDrwStoredTable grid = QelDrwStoredTable::Read(*access);
   const QelIDrwTableModel_var model = Model();
@@ -513,13 +518,13 @@ QelResult QelEDftTable::SetMargins(const float& rowMargin, const float& columnMa
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
   for (int column = 1; column <= grid.DisplayedColumns(); ++column) {
     float width = 0;
-    GetColumnWidth(column, &width);
+    QEL_TRY(GetColumnWidth(column, &width));
     if (width - 2 * rowMargin < tolerance) {
       width = 2 * rowMargin;
-      access->SetDouble(Keys::GetKeyDrwTableColSize(), width, grid.LineOfColumn(column));
+      QEL_TRY(access->SetDouble(Keys::GetKeyDrwTableColSize(), width, grid.LineOfColumn(column)));
     }
-    model->ApplyColumnWrapping(grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width,
-                               rowMargin, true);
+    QEL_TRY(model->ApplyColumnWrapping(grid.DisplayedRows(), 0, grid.DisplayedColumns(), column,
+                                       width, rowMargin, true));
   }
   return kQelOk;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/object/QelListenerList.h"
 #include "platform/visu/QelIModelEvents.h"
 
@@ -121,7 +122,7 @@ QelResult QelEDftTableEditor::Store(const Block& block, bool focusOnFirstRow,
 void QelEDftTableEditor::Tell() {
   const QelBaseUnknown_var self = this;
   observers_.Tell<QelIDrwSelectionObserver>(
-      [](QelIDrwSelectionObserver& observer) { observer.OnSelectionChanged(); });
+      [](QelIDrwSelectionObserver& observer) { QelIgnoreResult(observer.OnSelectionChanged()); });
 }
 
 void QelEDftTableEditor::Edited(bool tell) {
@@ -137,7 +138,7 @@ QelResult QelEDftTableEditor::SelectCells(int row1, int column1, int row2, int c
               std::max(column1, column2)};
   if (!QEL_CHECK_MSG(block.Within(rows, columns, 1),
                      "Invalid inputs: see QelIDftTableEditor::SelectCells preconditions")) {
-    UnselectAll();
+    QelIgnoreResult(UnselectAll());
     return kQelInvalidArg;
   }
   const QelIDftTable_var table = Table();
@@ -190,7 +191,7 @@ QelResult QelEDftTableEditor::SelectRows(int row1, int row2) {
   const int high = std::max(row1, row2);
   if (!QEL_CHECK_MSG(low >= 1 && high <= rows,
                      "Invalid inputs: see QelIDftTableEditor::SelectRows preconditions")) {
-    UnselectAll();
+    QelIgnoreResult(UnselectAll());
     return kQelInvalidArg;
   }
   return Store({low, 1, high, columns}, row1 <= row2, true);
@@ -204,7 +205,7 @@ QelResult QelEDftTableEditor::SelectColumns(int column1, int column2) {
   const int high = std::max(column1, column2);
   if (!QEL_CHECK_MSG(low >= 1 && high <= columns,
                      "Invalid inputs: see QelIDftTableEditor::SelectColumns preconditions")) {
-    UnselectAll();
+    QelIgnoreResult(UnselectAll());
     return kQelInvalidArg;
   }
   return Store({1, low, rows, high}, true, column1 <= column2);
@@ -228,6 +229,7 @@ QelResult QelEDftTableEditor::GetFocus(int* row, int* column) {
 }
 
 QelResult QelEDftTableEditor::Insert(bool rows) {
+  QEL_TRY(QelLiving(this));
   const QelIDftTable_var table = Table();
   if (!table || !Check(0)) return kQelUnexpected;
   QelResult result = kQelOk;
@@ -239,9 +241,9 @@ QelResult QelEDftTableEditor::Insert(bool rows) {
   // A refused line takes back those added before it: the table is as it was.
   for (; QelFailed(result) && added > 0; --added) {
     if (rows) {
-      table->RemoveRow(block_.firstRow);
+      QelIgnoreResult(table->RemoveRow(block_.firstRow));
     } else {
-      table->RemoveColumn(block_.firstColumn);
+      QelIgnoreResult(table->RemoveColumn(block_.firstColumn));
     }
   }
   Edited(true);
@@ -279,24 +281,25 @@ bool QelEDftTableEditor::CanRemove() {
   if (!Check(0)) return false;
   int rows = 0;
   int columns = 0;
-  Counts(rows, columns);
+  if (!Counts(rows, columns)) return false;
   const bool wholeRows = block_.firstColumn == 1 && block_.lastColumn == columns &&
                          block_.firstRow > 0 && block_.lastRow <= rows;
   return Removable(wholeRows || !(block_.firstRow == 1 && block_.lastRow == rows));
 }
 
 QelResult QelEDftTableEditor::Remove(bool rows) {
+  QEL_TRY(QelLiving(this));
   const QelIDftTable_var table = Table();
   if (!table || !HasSelection() || !CanRemove() || !Removable(rows)) return kQelFail;
   const auto count = [&] {
     int n = 0;
-    rows ? table->GetNbRows(&n) : table->GetNbColumns(&n);
+    if (QelFailed(rows ? table->GetNbRows(&n) : table->GetNbColumns(&n))) return 0;
     return n;
   };
   const int first = rows ? block_.firstRow : block_.firstColumn;
   // The last row or column stays.
   for (int i = 0; i < (rows ? block_.Rows() : block_.Columns()) && count() > 1; ++i) {
-    rows ? table->RemoveRow(first) : table->RemoveColumn(first);
+    QEL_TRY(rows ? table->RemoveRow(first) : table->RemoveColumn(first));
   }
   const int index = std::min(first, count());
   Edited(false);
@@ -304,6 +307,7 @@ QelResult QelEDftTableEditor::Remove(bool rows) {
 }
 
 QelResult QelEDftTableEditor::SetRowsHeight(double height) {
+  if (!QelIsAdmissible(height)) return kQelInvalidArg;
   const QelIDftTable_var table = Table();
   QEL_REQUIRE(table);
   const QelResult result =
@@ -313,13 +317,14 @@ QelResult QelEDftTableEditor::SetRowsHeight(double height) {
 }
 
 QelResult QelEDftTableEditor::SetColumnsWidth(double width) {
+  if (!QelIsAdmissible(width)) return kQelInvalidArg;
   const QelIDftTable_var table = Table();
   const QelIAnnTableModelObservable_var observable = this;
   QEL_REQUIRE(table);
   QEL_REQUIRE_HANDLE(observable);
-  QEL_REQUIRE(table->SetColumnWidth(static_cast<float>(width), block_.firstColumn,
-                                    block_.Columns()) == kQelOk);
-  QEL_REQUIRE(observable->NotifyEvent3() == kQelOk);
+  QEL_REQUIRE(QelSucceeded(
+      table->SetColumnWidth(static_cast<float>(width), block_.firstColumn, block_.Columns())));
+  QEL_REQUIRE(QelSucceeded(observable->NotifyEvent3()));
   Edited(true);
   return kQelOk;
 }
@@ -333,8 +338,8 @@ QelResult QelEDftTableEditor::Invert(int mode) {
   if (!CanInvert()) return kQelFail;
   const QelIDftTable_var table = Table();
   QEL_REQUIRE(table);
-  const QelResult result = table->Invert(mode);
-  UnselectAll();
+  QelResult result = table->Invert(mode);
+  if (const QelResult unselected = UnselectAll(); QelSucceeded(result)) result = unselected;
   Edited(false);
   return result;
 }

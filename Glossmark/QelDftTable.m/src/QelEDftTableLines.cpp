@@ -73,14 +73,14 @@ QelResult CopyCellText(const QelISpecObject_var& source, QelBaseUnknown* table,
   QEL_REQUIRE(properties);
   QelVisPropertiesValues values;
   for (const CopiedProperty& property : kCopiedProperties) {
-    properties->GetPropertiesAtt(values, property.type, property.geometry);
+    QEL_TRY(properties->GetPropertiesAtt(values, property.type, property.geometry));
   }
   QelISpecObject_var made = InstanciateForCopy(source, container);
   QEL_REQUIRE(made);
   QelDftCreationGuard guard(made);
   const QelISpecAttrAccess_var access = made;
   QEL_REQUIRE_HANDLE(access);
-  access->Unset(Keys::GetKeyDrwAnnotationDrwAliasName());
+  QEL_TRY(access->Unset(Keys::GetKeyDrwAnnotationDrwAliasName()));
   const QelIDrwText_var text = made;
   const QelIVisProperties_var madeProperties = made;
   const QelIDrwSubscriber_var subscriber = made;
@@ -89,16 +89,16 @@ QelResult CopyCellText(const QelISpecObject_var& source, QelBaseUnknown* table,
     return kQelFail;
   }
   for (const CopiedProperty& property : kCopiedProperties) {
-    madeProperties->SetPropertiesAtt(values, property.type, property.geometry);
+    QEL_TRY(madeProperties->SetPropertiesAtt(values, property.type, property.geometry));
   }
-  text->RemoveLink(nullptr);
-  text->SetString(QelUnicodeString(), 0, 1);
+  QEL_TRY(text->RemoveLink(nullptr));
+  QEL_TRY(text->SetString(QelUnicodeString(), 0, 1));
   if (const QelIAnnFrameContentManager_var manager = made; QEL_CHECK_HANDLE(manager)) {
     QEL_CHECK(QelSucceeded(
         manager->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList)));
   }
   QelDfsVisuEventsToolbox::Connect(table, made.Get());
-  subscriber->DoConnection();
+  QEL_TRY(subscriber->DoConnection());
   copy = QelISpecObject_var(guard.Keep());
   return kQelOk;
 }
@@ -306,15 +306,15 @@ QelResult QelEDftTable::AddDisplayed(bool rows, int line,
   if (QelFailed(inserted) || strings.IsEmpty()) return inserted;
   int rowCount = 0;
   int columnCount = 0;
-  GetNbRows(&rowCount);
-  GetNbColumns(&columnCount);
+  QEL_TRY(GetNbRows(&rowCount));
+  QEL_TRY(GetNbColumns(&columnCount));
   const int added = line != 0 ? line : rows ? rowCount : columnCount;
   const int cells = std::min(rows ? columnCount : rowCount, strings.Size());
   for (int i = 1; i <= cells; ++i) {
     QelIDrwText_var text;
     GetCell(rows ? added : i, rows ? i : added, QelIDrwText::kIID,
             reinterpret_cast<void**>(text.Out()));
-    if (text) text->SetString(strings[i], 0, 1);
+    if (text) QEL_TRY(text->SetString(strings[i], 0, 1));
   }
   return inserted;
 }
@@ -330,7 +330,7 @@ QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
                  length + n <= kMaxTableCells / across)) {
     return kQelInvalidArg;
   }
-  MigrateSizes();
+  QEL_TRY(MigrateSizes());
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey wordKey = Keys::GetKeyDrwTableCellAttributeList();
   if (!QEL_CHECK_MSG(Consistent(*access, grid), "Corrupted model")) return kQelFail;
@@ -386,8 +386,8 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
   for (std::size_t i = 0; i < made.size(); ++i) {
     const Placement& placement = placements[i];
     words.InsertAt(placement.at, placement.word);
-    access->SetSpecObject(cellKey, made[i], access->GetListSize(cellKey) + 1);
-    access->MoveElement(cellKey, access->GetListSize(cellKey), placement.at);
+    QEL_TRY(access->SetSpecObject(cellKey, made[i], access->GetListSize(cellKey) + 1));
+    QEL_TRY(access->MoveElement(cellKey, access->GetListSize(cellKey), placement.at));
   }
   return kQelOk;
 }
@@ -421,7 +421,7 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
   if (!QEL_CHECK_MSG(length >= 2 && line >= 1 && line <= length, "Invalid args")) {
     return kQelInvalidArg;
   }
-  MigrateSizes();
+  QEL_TRY(MigrateSizes());
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey cellKey = Keys::GetKeyDrwTableCellList();
   const QelAttrKey wordKey = Keys::GetKeyDrwTableCellAttributeList();
@@ -434,13 +434,13 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
   if (last <= access->GetListSize(cellKey)) {
     int removed = 0;
     for (int q = last; q >= first; q -= step, ++removed) {
-      access->RemoveElement(cellKey, q);
+      QEL_TRY(access->RemoveElement(cellKey, q));
       if (!valued || !words.HasPosition(q)) continue;
       MendLinksAcross(q, removed, lines, grid, words);
       words.RemovePosition(q);
     }
   }
-  if (valued) access->SetIntegers(wordKey, std::move(words));
+  if (valued) QEL_TRY(access->SetIntegers(wordKey, std::move(words)));
   RemoveSizes(line, rows != grid.IsTransposed(), grid);
   return Model()->SetSize(length - 1, static_cast<char>(lines));
 }
@@ -508,15 +508,16 @@ QelResult QelEDftTable::MigrateSizes() {
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
   if (access->HasValue(Keys::GetKeyDrwTableSizeColRowList())) {
-    QelDrwMigrAttributes::MigrDouble(access, Keys::GetKeyDrwTableSizeColRowList(),
-                                     Keys::GetKeyDrwTableColSize(), Keys::GetKeyDrwTableRowSize());
+    QEL_TRY(QelDrwMigrAttributes::MigrDouble(access, Keys::GetKeyDrwTableSizeColRowList(),
+                                             Keys::GetKeyDrwTableColSize(),
+                                             Keys::GetKeyDrwTableRowSize()));
   }
   const int widths = access->GetListSize(Keys::GetKeyDrwTableColSize());
   const int heights = access->GetListSize(Keys::GetKeyDrwTableRowSize());
   int rows = 0;
   int columns = 0;
-  GetNbRows(&rows);
-  GetNbColumns(&columns);
+  QEL_TRY(GetNbRows(&rows));
+  QEL_TRY(GetNbColumns(&columns));
   const int entries = std::max(rows, columns);
   if (access->GetListSize(Keys::GetKeyDrwTableCellList()) !=
           access->GetListSize(Keys::GetKeyDrwTableCellAttributeList()) ||
@@ -527,7 +528,7 @@ QelResult QelEDftTable::MigrateSizes() {
   for (const QelAttrKey key : {Keys::GetKeyDrwTableColSize(), Keys::GetKeyDrwTableRowSize()}) {
     QelRawColldouble sizes = access->GetDoubles(key);
     sizes.Items().resize(static_cast<std::size_t>(entries), 0.0);
-    access->SetDoubles(key, std::move(sizes));
+    QEL_TRY(access->SetDoubles(key, std::move(sizes)));
   }
   return kQelOk;
 }

@@ -90,7 +90,7 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
     for (int c = column; c <= lastColumn; ++c) {
       if (r == row && c == column) continue;
       const QelIDrwText_var text = access->GetSpecObject(cells, grid.StoredIndex(r, c));
-      if (text) text->SetString(QelUnicodeString(), 0, 1);
+      if (text) QEL_TRY(text->SetString(QelUnicodeString(), 0, 1));
     }
   }
   QEL_TRY(WrapMergedRows(row, column, lastRow, grid, codes, storedRows, storedColumns));
@@ -115,7 +115,8 @@ QelResult QelEDftTable::WrapMergedRows(int row, int column, int lastRow,
     QEL_REQUIRE(QelSucceeded(GetColumnWidth(c, &width)));
     if (width - 2 * margin < tolerance) {
       float widest = 0;
-      model->GetColumnTextMaxWidth(grid.DisplayedRows(), grid.DisplayedColumns(), c, widest, false);
+      QEL_TRY(model->GetColumnTextMaxWidth(grid.DisplayedRows(), grid.DisplayedColumns(), c, widest,
+                                           false));
       width = 2 * margin + widest;
     }
     span += width;
@@ -204,7 +205,7 @@ QelResult QelEDftTable::GetMergeInfos(QelRawCollint& codes) {
       const int position = grid.StoredIndex(row, column);
       if (Word::kMergeByte.Read(words[position]) == 0 || codes[entry] != 0) continue;
       Block block;
-      GetMergeBlock(words, grid, position, block);
+      QEL_TRY(GetMergeBlock(words, grid, position, block));
       const int rows = grid.IsTransposed() ? block.columns : block.rows;
       const int width = grid.IsTransposed() ? block.rows : block.columns;
       const QelRawCollint pattern = MakeMergePattern(rows, width);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableCellAccess.h"
@@ -128,13 +129,13 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
       return kQelUnexpected;
     }
     QEL_REQUIRE(report->RemoveRepresentation(QelISpecObject_var(this).Get()) == kQelOk);
-    subscriber->RemoveConnection();
-    attributes->Unset(key);
-    subscriber->DoConnection();
+    QEL_TRY(subscriber->RemoveConnection());
+    QEL_TRY(attributes->Unset(key));
+    QEL_TRY(subscriber->DoConnection());
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     for (const char* name : {kRowIDs, kColumnIDs, kFirstBOMItem, kLastBOMItem, kRepType}) {
-      properties->RemoveProperty(name);
+      QEL_TRY(properties->RemoveProperty(name));
     }
     return kQelOk;
   }
@@ -197,7 +198,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE_HANDLE(properties);
     QEL_REQUIRE_HANDLE(table);
     int publicRows = 0;
-    table->GetNbRows(&publicRows);
+    QEL_TRY(table->GetNbRows(&publicRows));
     if (!QEL_CHECK(ids.Size() == publicRows)) return kQelInvalidArg;
     QelRawCollint stored = ids;
     if (transform == kUpsideDown) std::reverse(stored.begin(), stored.end());
@@ -230,7 +231,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE_HANDLE(properties);
     QEL_REQUIRE_HANDLE(table);
     int columns = 0;
-    table->GetNbColumns(&columns);
+    QEL_TRY(table->GetNbColumns(&columns));
     if (!QEL_CHECK(ids.Size() == columns)) return kQelInvalidArg;
     return properties->SetProperty(kColumnIDs, SequenceOf(ids));
   }
@@ -275,19 +276,34 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   QelResult ShiftItemIDs(int delta) override {
     if (!QEL_CHECK(HasAssociatedBOM())) return kQelInvalidArg;
     int first = 0, last = 0;
-    GetFirstBOMItem(first);
-    GetLastBOMItem(last);
+    QEL_TRY(GetFirstBOMItem(first));
+    QEL_TRY(GetLastBOMItem(last));
     QEL_REQUIRE(last >= first);
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     QelRawCollint ids = IntegersOf(properties->GetProperty(kRowIDs));
     if (ids.IsEmpty()) return kQelFalse;
+    // An item number stays a number from 1: a shift that takes one out of that range is refused.
+    const auto shifts = [delta](int id) {
+      const long long shifted = static_cast<long long>(id) + delta;
+      return shifted >= 1 && shifted <= std::numeric_limits<int>::max();
+    };
+    for (const int bound : {first, last}) {
+      const long long shifted = static_cast<long long>(bound) + delta;
+      if (bound > 0 ? !shifts(bound) : shifted < std::numeric_limits<int>::min()) {
+        return kQelInvalidArg;
+      }
+    }
+    for (const int id : ids) {
+      if (id > 0 && !shifts(id)) return kQelInvalidArg;
+    }
     for (int& id : ids) {
       if (id > 0) id += delta;
     }
     QEL_REQUIRE(QelSucceeded(properties->SetProperty(kRowIDs, SequenceOf(ids))));
-    SetFirstBOMItem(first + delta);
-    SetLastBOMItem(last + delta);
+    // The shifted ids are stored: the bounds follow them as they can.
+    QelIgnoreResult(SetFirstBOMItem(first + delta));
+    QelIgnoreResult(SetLastBOMItem(last + delta));
     return kQelOk;
   }
 
@@ -305,12 +321,12 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     if (appended) return AppendNextItem(upward);
     QEL_REQUIRE(first > 0);
     int row = 0, rows = 0;
-    GetRowOfItem(item, row);
-    table->GetNbRows(&rows);
+    QEL_TRY(GetRowOfItem(item, row));
+    QEL_TRY(table->GetNbRows(&rows));
     const int at = upward ? row + 1 : row;
     QEL_REQUIRE(at >= 1 && at <= rows);
     QEL_REQUIRE(QelSucceeded(table->AddRow(at, {})));
-    SetLastBOMItem(last + 1);
+    QEL_TRY(SetLastBOMItem(last + 1));
     QelRawCollint ids;
     QEL_REQUIRE(ReadIDsOfRows(*table, ids) == kQelOk);
     ids[at] = item;
@@ -339,7 +355,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     int row = 0, rows = 0;
     bool upward = false;
     QEL_REQUIRE(GetRowOfItem(item, row) == kQelOk && IsTitleAfterItems(upward) == kQelOk);
-    table->GetNbRows(&rows);
+    QEL_TRY(table->GetNbRows(&rows));
     QEL_REQUIRE(row >= 1 && row <= rows);
     QEL_REQUIRE(QelSucceeded(table->RemoveRow(row)));
     QEL_REQUIRE(QelSucceeded(SetLastBOMItem(last - 1)));
@@ -355,6 +371,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
 
   QelResult MoveItem(int item, int target) override {
     if (!QEL_CHECK(HasAssociatedBOM())) return kQelInvalidArg;
+    // The title row and untied rows carry no item number.
+    if (item < 1 || target < 1) return kQelInvalidArg;
     const QelIDrwTableModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     int rows = 0;
@@ -439,7 +457,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   /// The ids of the columns, one a column, of a table that has some.
   QelResult ReadColumnIDs(QelIDftTable& table, QelListValQelUnicodeString& ids) {
     int columns = 0;
-    table.GetNbColumns(&columns);
+    QEL_TRY(table.GetNbColumns(&columns));
     QEL_REQUIRE(columns >= 1);
     QEL_REQUIRE(GetColumnIDs(ids) == kQelOk && ids.Size() == columns);
     return kQelOk;
@@ -502,14 +520,14 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE_HANDLE(bom);
     QEL_REQUIRE_HANDLE(table);
     QelListValQelUnicodeString ids;
-    GetColumnIDs(ids);
+    QEL_TRY(GetColumnIDs(ids));
     if (ids.IsEmpty()) return kQelOk;
-    if (row == 0) GetRowOfItem(item, row);
+    if (row == 0) QEL_TRY(GetRowOfItem(item, row));
     QEL_REQUIRE(row >= 1);
     for (int column = 1; column <= ids.Size(); ++column) {
       if (ids[column].IsEmpty()) continue;
       QelBaseUnknown_var object;
-      bom->GetPropertyValue(item, ids[column], object);
+      QEL_TRY(bom->GetPropertyValue(item, ids[column], object));
       QEL_REQUIRE_HANDLE(object);
       FillCell(*table, row, column, object);
     }
@@ -567,7 +585,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
       if (QEL_CHECK(QelSucceeded(table.RemoveColumn(column)))) ids.RemovePosition(column);
     }
     int columns = 0;
-    table.GetNbColumns(&columns);
+    QEL_TRY(table.GetNbColumns(&columns));
     QEL_REQUIRE(columns >= 1 && columns == ids.Size());
     return kQelOk;
   }
@@ -624,7 +642,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     if (item == 0) {
-      properties->RemoveProperty(name);
+      QEL_TRY(properties->RemoveProperty(name));
       return kQelOk;
     }
     return properties->SetProperty(name, CORBAAny(static_cast<std::int32_t>(item)));

@@ -73,11 +73,12 @@ class QelEDrwTableCutAndPastable : public QelEDrwAnnotationCCP {
     const QelIDftTable_var table = this;
     QEL_REQUIRE_HANDLE(table);
     QelListValQelBaseUnknown_var cells;
-    table->GetCells(cells);
+    QEL_TRY(table->GetCells(cells));
     for (const QelBaseUnknown_var& cell : cells) {
       const QelIAnnFrameContentManager_var contents = cell;
       if (QEL_CHECK_HANDLE(contents)) {
-        contents->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList);
+        QEL_TRY(
+            contents->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList));
       }
     }
     return QelFailed(result) ? result : kQelOk;
@@ -113,12 +114,12 @@ class QelEDrwTableCutAndPastable : public QelEDrwAnnotationCCP {
     QEL_REQUIRE_HANDLE(attributes && subscriber);
     const QelAttrKey key = attributes->GetAttrKey(kAssociatedBOM);
     if (!key || !attributes->HasValue(key)) return kQelUnexpected;
-    subscriber->RemoveConnection();
-    attributes->Unset(key);
+    QEL_TRY(subscriber->RemoveConnection());
+    QEL_TRY(attributes->Unset(key));
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     for (const char* name : {kRowIDs, kColumnIDs, kFirstBOMItem, kLastBOMItem, kRepType}) {
-      properties->RemoveProperty(name);
+      QEL_TRY(properties->RemoveProperty(name));
     }
     return kQelOk;
   }

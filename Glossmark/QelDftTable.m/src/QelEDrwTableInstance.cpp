@@ -26,12 +26,13 @@ class QelEDrwTableInstance : public QelAnnInstanceAdapter {
     const QelIDftTable_var table = this;
     QEL_REQUIRE_HANDLE(table);
     int rows = 0, columns = 0;
-    table->GetNbRows(&rows);
-    table->GetNbColumns(&columns);
+    QEL_TRY(table->GetNbRows(&rows));
+    QEL_TRY(table->GetNbColumns(&columns));
     QEL_REQUIRE(rows > 0 && columns > 0);
     for (int row = 1; row <= rows; ++row) {
       QelIParmPublisher_var cell;
-      table->GetCell(row, 1, QelIParmPublisher::kIID, reinterpret_cast<void**>(cell.Out()));
+      QEL_TRY(
+          table->GetCell(row, 1, QelIParmPublisher::kIID, reinterpret_cast<void**>(cell.Out())));
       if (QEL_CHECK_HANDLE(cell)) cell->VisitChildren(visitor);
     }
     return kQelOk;

@@ -28,15 +28,18 @@ class QelEDrwTable2DSubstituteColor : public QelAnnSubstituteColorAdapter {
     const QelIDftTable_var table = this;
     QEL_REQUIRE_HANDLE(table);
     QelListValQelBaseUnknown_var cells;
-    table->GetCells(cells);
+    QEL_TRY(table->GetCells(cells));
+    // Every cell takes the colour, even after one that failed.
+    QelResult result = kQelOk;
     for (const QelBaseUnknown_var& cell : cells) {
       const QelI2DSubstituteColor_var substitute = cell;
       if (!QEL_CHECK_POINTER_MSG(substitute,
                                  "It doesn't implement QelI2DSubstituteColor interface?")) {
         continue;
       }
-      substitute->SubstituteColor(oldRed, oldGreen, oldBlue, oldFourth, newRed, newGreen, newBlue,
-                                  newFourth);
+      const QelResult substituted = substitute->SubstituteColor(
+          oldRed, oldGreen, oldBlue, oldFourth, newRed, newGreen, newBlue, newFourth);
+      if (QelSucceeded(result)) result = substituted;
     }
     const QelIVisProperties_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
@@ -54,7 +57,7 @@ class QelEDrwTable2DSubstituteColor : public QelAnnSubstituteColorAdapter {
       }
     }
     QelDfsVisuEventsToolbox::DispatchModifyVisProperties(this, kLines, kColor, replacement);
-    return kQelOk;
+    return result;
   }
 };
 
@@ -70,12 +73,13 @@ class QelEDrwTableAnnIsolate : public QelDftAnnotationIsolateAdapt {
     const QelIDrwTableModel_var model = this;
     if (!QEL_CHECK_HANDLE(table && model)) return;
     QelListValQelBaseUnknown_var cells;
-    model->GetCells(cells);
+    QelIgnoreResult(model->GetCells(cells));
     for (const QelBaseUnknown_var& cell : cells) {
       const QelIAnnIsolate_var isolation = cell;
-      if (QEL_CHECK_HANDLE(isolation)) isolation->Isolate(QelIAnnIsolate::ModeToIsolate::All);
+      if (QEL_CHECK_HANDLE(isolation))
+        QelIgnoreResult(isolation->Isolate(QelIAnnIsolate::ModeToIsolate::All));
     }
-    table->RemovePSLinks();
+    QelIgnoreResult(table->RemovePSLinks());
   }
 };
 
@@ -87,7 +91,7 @@ class QelEDrwTableVurUpgrade : public QelEDrwAnnotationVurUpgrade {
   QelResult UpgradeSpecifics() override {
     const QelIDrwTableModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    QEL_TRY(model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
     return kQelOk;
   }
 };

@@ -43,8 +43,8 @@ class QelEDftTableEltWithLead : public QelEDftAnnEltWithLeaderExt {
   QelResult SetStandardBehavior(bool standard) override {
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
-    attributes->SetBoolean(QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentLeaderStd(),
-                           standard);
+    QEL_TRY(attributes->SetBoolean(QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentLeaderStd(),
+                                   standard));
     return kQelOk;
   }
 
@@ -93,12 +93,12 @@ class QelEDrwTableAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     QEL_TRY(ReadSize(rows, columns));
     if (rows < 1 || columns < 1) return kQelFail;
     QelRawColldouble deltas;
-    GetAnchorLeaderDeltaList(deltas);
+    QEL_TRY(GetAnchorLeaderDeltaList(deltas));
     while (deltas.Size() < 4 * (rows + columns)) deltas.Append(kTableFillDelta);
     const std::vector<QelMathDirection2D> directions = TableAnchorDirections(rows, columns);
     for (int index = 1; index <= std::ssize(directions); ++index) {
       Mode mode = Mode::WithViewScale;
-      GetDeltaValueMode(index, mode);
+      QEL_TRY(GetDeltaValueMode(index, mode));
       const QelBaseUnknown_var anchor =
           LeadAnchCastToQelBaseUnknown_var(deltas[index], mode, directions[index - 1u]);
       if (QEL_CHECK_HANDLE(anchor)) anchors.Append(anchor);
@@ -110,7 +110,7 @@ class QelEDrwTableAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     const QelIDftElementWithLeader_var leaders = this;
     bool standard = false;
     QEL_REQUIRE(leaders);
-    leaders->GetStandardBehavior(&standard);
+    QEL_TRY(leaders->GetStandardBehavior(&standard));
     if (standard) {
       count = kCornerAnchors;
       return kQelOk;
@@ -124,7 +124,7 @@ class QelEDrwTableAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   QelResult GetAnnVersion(int& version) override {
     const QelIDrwTableModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    model->GetVersion(version);
+    QEL_TRY(model->GetVersion(version));
     return kQelOk;
   }
 
@@ -136,8 +136,8 @@ class QelEDrwTableAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   QelResult ReadSize(int& rows, int& columns) {
     const QelIDftTable_var table = this;
     QEL_REQUIRE_HANDLE(table);
-    table->GetNbRows(&rows);
-    table->GetNbColumns(&columns);
+    QEL_TRY(table->GetNbRows(&rows));
+    QEL_TRY(table->GetNbColumns(&columns));
     return kQelOk;
   }
 };

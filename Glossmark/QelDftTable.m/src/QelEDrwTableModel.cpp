@@ -206,7 +206,7 @@ QelResult QelEDrwTableModel::WriteGlobalParameter(ParameterKind kind, int value)
       word = Parameter::kAutoFlip.With(word, value);
       break;
   }
-  attributes->SetInteger(key, word);
+  QEL_TRY(attributes->SetInteger(key, word));
   return kQelOk;
 }
 

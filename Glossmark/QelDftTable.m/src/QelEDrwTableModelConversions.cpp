@@ -36,16 +36,16 @@ QelResult FillAnnTableCell(const StoredCells& stored, int row, int column, QelAn
   if (stored.words && !QEL_CHECK(k <= stored.words->Size())) return kQelUnexpected;
   const QelISpecObject_var& text = stored.texts[k];
   if (!QEL_CHECK_POINTER_MSG(text, kNullHandler)) return kQelUnexpected;
-  cell.SetContent(text.Get());
+  QEL_TRY(cell.SetContent(text.Get()));
   const int word = stored.words ? (*stored.words)[k] : Word::kNewCell;
   // Links and sides turn with the display; the mark of a block's shown text stays on its cell.
   const int transform = stored.shape.transform;
   const int links = QelDrwTableTurnSides(Word::kMergeLinks.Read(word), transform, true);
-  cell.SetMergeInfo(links);
-  cell.SetVisible(links == 0 || Word::kContentMark.Read(word));
-  cell.SetBorderType(QelDrwTableTurnSides(Word::kBorders.Read(word), transform, true));
+  QEL_TRY(cell.SetMergeInfo(links));
+  QEL_TRY(cell.SetVisible(links == 0 || Word::kContentMark.Read(word)));
+  QEL_TRY(cell.SetBorderType(QelDrwTableTurnSides(Word::kBorders.Read(word), transform, true)));
   const int alignment = Word::kAlignment.Read(word);
-  if (alignment >= 1 && alignment <= 9) cell.SetAlignment(alignment);
+  if (alignment >= 1 && alignment <= 9) QEL_TRY(cell.SetAlignment(alignment));
   return kQelOk;
 }
 
@@ -250,9 +250,9 @@ QelResult QelEDrwTableModel::UpdateTableModel(QelBaseUnknown* feature, QelAnnTab
   if (!CanWriteBack(*table)) return kQelUnexpected;
   const int rows = table->GetNbRows();
   const int columns = table->GetNbColumns();
-  model->ResetInvertAtt();
-  model->SetSize(columns, 'c');
-  model->SetSize(rows, 'r');
+  QEL_TRY(model->ResetInvertAtt());
+  QEL_TRY(model->SetSize(columns, 'c'));
+  QEL_TRY(model->SetSize(rows, 'r'));
 
   QelRawColldouble heights;
   QelRawColldouble widths;
@@ -270,7 +270,7 @@ QelResult QelEDrwTableModel::UpdateTableModel(QelBaseUnknown* feature, QelAnnTab
     widths.Append(column->GetWidth());
     properties.Append(column->GetAssociatedProperty());
   }
-  model->SetSizes(heights, widths);
+  QEL_TRY(model->SetSizes(heights, widths));
 
   // Texts of this table are put in their places by one reorder of the cell list at the end;
   // those of other tables are first appended, moved or cloned.
@@ -295,9 +295,10 @@ QelResult QelEDrwTableModel::UpdateTableModel(QelBaseUnknown* feature, QelAnnTab
       words.Append(WordOf(*cell));
     }
   }
-  attributes->ReorderElements(cellList, NewOrder(attributes->GetSpecObjects(cellList), wanted));
+  QEL_TRY(attributes->ReorderElements(cellList,
+                                      NewOrder(attributes->GetSpecObjects(cellList), wanted)));
   if (!QEL_CHECK(QelSucceeded(model->SetCellAttributes(words)))) return kQelUnexpected;
-  bom->SetRowIDs(items);
-  bom->SetColumnIDs(properties);
+  QEL_TRY(bom->SetRowIDs(items));
+  QEL_TRY(bom->SetColumnIDs(properties));
   return kQelOk;
 }

@@ -68,8 +68,8 @@ QelResult CopyTableProperties(QelBaseUnknown* from, QelBaseUnknown* to) {
   const QelIDftTable_var toTable = to;
   QEL_REQUIRE_HANDLE(fromTable && toTable);
   int anchor = 1;
-  fromTable->GetAnchorPoint(&anchor);
-  toTable->SetAnchorPoint(anchor);
+  QEL_TRY(fromTable->GetAnchorPoint(&anchor));
+  QEL_TRY(toTable->SetAnchorPoint(anchor));
 
   const QelIDrwAnnotationComponent_var fromAnnotation = from;
   const QelIDrwAnnotationComponent_var toAnnotation = to;
@@ -86,16 +86,16 @@ QelResult CopyTableProperties(QelBaseUnknown* from, QelBaseUnknown* to) {
   QEL_REQUIRE_HANDLE(fromLook && toLook);
   // The table's own lines: its cells keep their texts' looks.
   QelVisPropertiesValues values;
-  fromLook->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
-                             QelVisSubElement::Shapes);
-  toLook->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
-                           QelVisSubElement::Shapes);
+  QEL_TRY(fromLook->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                                     QelVisSubElement::Shapes));
+  QEL_TRY(toLook->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                                   QelVisSubElement::Shapes));
 
   const QelIDrwTableModel_var fromModel = from;
   const QelIDrwTableModel_var toModel = to;
   QEL_REQUIRE_HANDLE(fromModel && toModel);
   int blanking = 0;
-  fromModel->GetBlanking(blanking);
+  QEL_TRY(fromModel->GetBlanking(blanking));
   return toModel->SetBlanking(blanking);
 }
 
@@ -260,8 +260,8 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   const QelISpecAttrAccess_var attributes = created;
   const QelIAnnBOMRepresentation_var createdItems = created;
   QEL_REQUIRE_MSG(attributes && createdItems, "New Table creation failed");
-  attributes->Unset(Keys::GetKeyDrwTableCellList());
-  attributes->Unset(Keys::GetKeyDrwTableCellAttributeList());
+  QEL_TRY(attributes->Unset(Keys::GetKeyDrwTableCellList()));
+  QEL_TRY(attributes->Unset(Keys::GetKeyDrwTableCellAttributeList()));
 
   QelResult result = kQelOk;
   WriteBack(created.Get(), lower.Get(), true, result);
@@ -270,7 +270,7 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   const Items moved = ItemsOf(*lower);
   CheckItemRange(*table);
   CheckItemRange(*lower);
-  CopyTableProperties(feature, created.Get());
+  QEL_TRY(CopyTableProperties(feature, created.Get()));
   out = created;
   if (bom && QelFailed(SplitItems(*items, *createdItems, bom.Get(), whole, kept, moved))) {
     // The bill refused a piece: the table takes its rows back, as they were, and the piece goes.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "GlossmarkLimits.h"
 #include "QelDftTextToolbox1.h"
 #include "QelDrwStoredTable.h"
 #include "QelDrwTable2DBagRep.h"
@@ -59,7 +60,7 @@ class Wrapping {
   float Width(int column) {
     if (widths_.IsEmpty()) {
       QelRawColldouble heights;
-      table_.GetSizes(heights, widths_);
+      if (QelFailed(table_.GetSizes(heights, widths_))) widths_.RemoveAll();
     }
     return widths_.HasPosition(column) ? static_cast<float>(widths_[column]) : 0.0f;
   }
@@ -188,7 +189,7 @@ float MarginDeduction(int version, int activation, QelIDrwText& text, float widt
   if (version >= kFirstVersionWithWrappingMargins) return 2 * margin;
   if (version != kVersionWithOptionalMargins || activation != kWrappingApplied) return 0;
   double current = 0;
-  text.GetWrappingWidth(current);
+  if (QelFailed(text.GetWrappingWidth(current))) return 0;
   return width - current > kTolerance ? 2 * margin : 0;
 }
 
@@ -198,7 +199,7 @@ QelResult WrapColumn(Wrapping& wrapping, QelIDrwTableModel& model, int rows, int
                      float width, float margin, bool merged) {
   int version = 0;
   int activation = 0;
-  model.GetVersion(version);
+  QEL_TRY(model.GetVersion(version));
   model.GetWrappingActivation(activation);
   const int first = row == 0 ? 1 : row;
   const int last = row == 0 ? rows : row;
@@ -237,6 +238,11 @@ QelResult QelEDrwTableModel::ApplyColumnWrapping(int rows, int row, int columns,
   const QelIDftTable_var table = this;
   QEL_REQUIRE_HANDLE(attributes && table);
   if (rows == 0 || columns == 0 || column == 0) return kQelInvalidArg;
+  // Counts and indices beyond those of any table name no cell, and would run past the ints.
+  if (rows < 0 || rows > kMaxTableLines || columns < 0 || columns > kMaxTableLines || column < 1 ||
+      column > kMaxTableLines || row < 0 || row > rows || !QelAreAdmissible(width, margin)) {
+    return kQelInvalidArg;
+  }
   Wrapping wrapping(*attributes, *table);
   return WrapColumn(wrapping, *this, rows, row, column, width, margin, merged);
 }
@@ -247,7 +253,7 @@ QelResult QelEDrwTableModel::ApplyWrapping() {
   QEL_REQUIRE_HANDLE(attributes && table);
   float margin = 0;
   float columnMargin = 0;
-  table->GetMargins(&margin, &columnMargin);
+  QEL_TRY(table->GetMargins(&margin, &columnMargin));
   Wrapping wrapping(*attributes, *table);
   const int rows = wrapping.Rows();
   const int columns = wrapping.Columns();

@@ -46,6 +46,7 @@ QelResult QelDftTextAdapter::GetWrappingWidth(double* width) {
 QelResult QelDftTextAdapter::GetTextRange(QelIDftTextRange** range, int start, int end) {
   const QelISpecAttrAccess_var attributes = this;
   if (!range || *range || !attributes) return kQelFail;
+  QEL_TRY(QelLiving(this));
   const auto created = QelMake<QelDftTextRange>(
       attributes, QelKeySetDraftCatalog::GetKeyDrwTextRTFString(), /*index=*/0, start, end);
   *range = QelIDftTextRange_var(created).Detach();

@@ -4,6 +4,7 @@
 #include "QelDrwParserGroup.h"
 #include "QelDrwRunRange.h"
 #include "QelDrwTextAdapter.h"
+#include "QelDrwTextCommon.h"
 #include "QelDrwTextSpan.h"
 #include "QelDrwTextWriteBatch.h"
 
@@ -241,6 +242,9 @@ QelResult QelDrwTextAdapter::CheckPropertyWrite(Property property, int start, in
 template <class Value>
 QelResult QelDrwTextAdapter::WriteProperty(Property property, int start, int end,
                                            const Value& value) {
+  if constexpr (!std::is_same_v<Value, QelUnicodeString>) {
+    if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
+  }
   QEL_TRY_OR_FAIL(CheckRange(start, end, RangeUse::SetProperty));
   QEL_TRY(CheckPropertyWrite(property, start, end));
   // Styles and editors write whole sets of properties, most of which change nothing.

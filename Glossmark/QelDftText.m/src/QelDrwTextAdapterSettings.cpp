@@ -283,6 +283,7 @@ QelResult QelDrwTextAdapter::GetTextDoubleParameter(Parameter parameter, double&
 }
 
 QelResult QelDrwTextAdapter::SetTextDoubleParameter(Parameter parameter, double value) {
+  if (!IsAdmissibleTextParameter(parameter, value)) return kQelInvalidArg;
   QEL_TRY(CheckParameterWrite(parameter));
   switch (parameter) {
     case Parameter::LineSpacing:

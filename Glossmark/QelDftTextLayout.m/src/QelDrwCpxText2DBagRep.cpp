@@ -87,7 +87,7 @@ QelResult QelDrwCpxText2DBagRep::Init(const QelListPtrQelDrwTextGroup* runs,
 
   if (contentRep) {
     frameContentBehavior_ = std::move(behavior);
-    AddChild(std::move(contentRep));
+    QelIgnoreResult(AddChild(std::move(contentRep)));
     box_ = GetBoxOfFirstChild();
   } else {
     cellWrapping_ = std::max(_FakeWrapping, 0.0F);
@@ -97,7 +97,7 @@ QelResult QelDrwCpxText2DBagRep::Init(const QelListPtrQelDrwTextGroup* runs,
                                            WrappedInCell(visuData))
             : QelDrwComplexTextRep::Create(runs, header, standardData, attributes, visuData);
     box_ = text->GetBox();
-    AddChild(std::move(text));
+    QelIgnoreResult(AddChild(std::move(text)));
   }
   AddFrame(runs, attributes, visuData);
   EvaluateMatrix();
@@ -133,7 +133,7 @@ void QelDrwCpxText2DBagRep::AddFrame(const QelListPtrQelDrwTextGroup* runs,
     if (!frame) return;
     if (isDatum) box_ = {};
     box_.Add(frame->GetBox());
-    AddChild(frame);
+    QelIgnoreResult(AddChild(frame));
   } else if (QelDrwComplexTextRep* text = GetComplexTextRep()) {
     // The frame is not drawn, but the box that stands for the text is as large.
     if (frame) box_ = frame->GetBox();

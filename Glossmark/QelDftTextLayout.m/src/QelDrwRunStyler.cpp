@@ -189,7 +189,8 @@ void QelDrwRunStyler::SetPen(const QelDrwRunFormat& format, const QelFont* font)
   attributes_.SetThickness(IsSynthetic(font) && format.Has(StyleBit::kBold) ? kQelBoldLine
                                                                             : kQelThinLine);
   if (std::exchange(color_, format.color) == format.color) return;
-  int packed;
-  header_.GetColorFromHeader(color_, packed);
+  // A colour that the header lacks draws black.
+  int packed = 0;
+  QelIgnoreResult(header_.GetColorFromHeader(color_, packed));
   attributes_.SetColorRGBA(QelColor::FromWord(packed).Opaque());
 }

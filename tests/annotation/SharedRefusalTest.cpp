@@ -1,0 +1,233 @@
+// What the shared bases refuse for every kind: text sizes and spacings that cannot be stored,
+// anchor deltas and leader points that cannot be drawn, and any use of a deleted feature.
+
+#include <cmath>
+#include <limits>
+
+#include "GlossmarkLimits.h"
+#include "QelIAnnFactory.h"
+
+#include "platform/annotation/QelIAnnIndicatorEdge.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
+#include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftLeader.h"
+#include "platform/annotation/QelIDftRough.h"
+#include "platform/annotation/QelIDftText.h"
+#include "platform/annotation/QelIDftTextProperties.h"
+#include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/fonts/QelFont.h"
+#include "platform/system/QelBuffer.h"
+#include "tests/support/TextFixture.h"
+
+namespace {
+
+using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::nan("");
+/// Reals that no size, spacing, delta or coordinate may take.
+const double kHostile[] = {kNaN, kInf, -kInf, 1e300, -1e300};
+
+class SharedRefusalTest : public TextFixture {
+ protected:
+  QelIDftRough_var NewRough() const {
+    QelIDftRough_var rough;
+    constexpr double kPosition[] = {10, 10};
+    EXPECT_EQ(QelIAnnFactory_var(view)->CreateDftRough(kPosition, rough.Out()), kQelOk);
+    QelIDftTextRange_var range;
+    rough->GetText(1, range.Out());
+    range->SetString(L"Ra");
+    return rough;
+  }
+
+  QelIAnnIndicatorEdge_var NewEdge() const {
+    constexpr double kPosition[] = {20, 20};
+    QelIAnnIndicatorEdge_var edge;
+    EXPECT_EQ(QelIAnnIndicatorEdgeFactory_var(view)->CreateIndicatorEdge(kPosition, edge, nullptr,
+                                                                         nullptr),
+              kQelOk);
+    return edge;
+  }
+
+  /// Every character and line property that the text-properties interface reads as a real.
+  struct Reals {
+    double size = 0, ratio = 0, spacing = 0, lineSpacing = 0;
+    bool operator==(const Reals&) const = default;
+  };
+  static Reals RealsOf(const QelIDrwTextProperties_var& properties) {
+    Reals reals;
+    properties->GetFontSize(reals.size);
+    properties->GetFontRatio(reals.ratio);
+    properties->GetCharacterSpacing(reals.spacing);
+    properties->GetLineSpacing(reals.lineSpacing);
+    return reals;
+  }
+
+  static QelRawColldouble DeltasOf(const QelBaseUnknown_var& annotation) {
+    return QelISpecAttrAccess_var(annotation)
+        ->GetDoubles(QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta());
+  }
+};
+
+TEST_F(SharedRefusalTest, TextPropertiesRefuseSizesAndSpacingsThatCannotBeStored) {
+  const QelIDrwText_var text = NewText(u"abc");
+  const QelIDftRough_var rough = NewRough();
+  for (const QelIDrwTextProperties_var& properties :
+       {QelIDrwTextProperties_var(text), QelIDrwTextProperties_var(rough)}) {
+    ASSERT_TRUE(properties);
+    const Reals before = RealsOf(properties);
+    for (const double value : kHostile) {
+      SCOPED_TRACE(value);
+      EXPECT_EQ(properties->SetFontSize(value), kQelInvalidArg);
+      // A kind may say only that none of its texts took it.
+      EXPECT_TRUE(QelFailed(properties->SetFontRatio(value)));
+      EXPECT_EQ(properties->SetCharacterSpacing(value), kQelInvalidArg);
+    }
+    // Just beyond what a text stores as an integer.
+    EXPECT_EQ(properties->SetFontSize(kMaxTextSize * 2), kQelInvalidArg);
+    EXPECT_TRUE(QelFailed(properties->SetFontRatio(kMaxTextSize * 2)));
+    EXPECT_EQ(properties->SetCharacterSpacing(-kMaxTextSpacing * 2), kQelInvalidArg);
+    EXPECT_EQ(RealsOf(properties), before);
+    // The least size is still refused, and a sound one still taken.
+    EXPECT_EQ(properties->SetFontSize(DftMinFontSize / 2), kQelInvalidArg);
+    EXPECT_EQ(properties->SetFontSize(5), kQelOk);
+  }
+
+  const QelIDrwTextProperties_var properties = text;
+  const double spacing = RealsOf(properties).lineSpacing;
+  for (const double value : kHostile) {
+    EXPECT_EQ(properties->SetLineSpacing(value), kQelInvalidArg) << value;
+    EXPECT_EQ(text->SetTextDoubleParameter(QelDrwTextParameter::LineSpacing, value),
+              kQelInvalidArg);
+    EXPECT_EQ(text->SetTextDoubleParameter(QelDrwTextParameter::SuperscriptSize, value),
+              kQelInvalidArg);
+  }
+  EXPECT_EQ(RealsOf(properties).lineSpacing, spacing);
+}
+
+TEST_F(SharedRefusalTest, TextRunsAndRangesRefuseRealsThatCannotBeStored) {
+  const QelIDrwText_var text = NewText(u"abc");
+  const QelIDftRough_var rough = NewRough();
+  QelIDftTextRange_var range;
+  ASSERT_EQ(rough->GetText(1, range.Out()), kQelOk);
+  QelIDftTextProperties_var characters;
+  ASSERT_EQ(range->GetTextProperties(characters.Out()), kQelOk);
+  const QelUnicodeString stored = StoredStringOf(text);
+  for (const double value : kHostile) {
+    SCOPED_TRACE(value);
+    for (const auto property : {QelDrwTextProperty::Size, QelDrwTextProperty::CharacterScale,
+                                QelDrwTextProperty::Expansion}) {
+      EXPECT_EQ(text->SetTextProperty(property, 1, 2, value), kQelInvalidArg);
+    }
+    EXPECT_EQ(characters->SetFontSize(value), kQelInvalidArg);
+    EXPECT_EQ(characters->SetFontRatio(value), kQelInvalidArg);
+    EXPECT_EQ(characters->SetCharacterSpacing(value), kQelInvalidArg);
+  }
+  // In thousandths, a size beyond the bound.
+  EXPECT_EQ(text->SetTextProperty(QelDrwTextProperty::Size, 1, 2, std::numeric_limits<int>::max()),
+            kQelInvalidArg);
+  EXPECT_EQ(StoredStringOf(text), stored);
+  double ratio = 0;
+  EXPECT_EQ(characters->GetFontRatio(&ratio), kQelOk);
+  EXPECT_EQ(ratio, 1.0);
+}
+
+TEST_F(SharedRefusalTest, LeaderAnchorsRefuseDeltasThatCannotBeDrawn) {
+  const QelIDftRough_var rough = NewRough();
+  const QelIAnnIndicatorEdge_var edge = NewEdge();
+  for (const QelIAnnLeadersAnchor_var& anchors :
+       {QelIAnnLeadersAnchor_var(rough), QelIAnnLeadersAnchor_var(edge)}) {
+    ASSERT_TRUE(anchors);
+    const QelRawColldouble before = DeltasOf(anchors);
+    for (const double delta : kHostile) {
+      EXPECT_EQ(
+          anchors->SetLeaderAnchor(1, QelMake<QelAnnLeaderAnchor>(delta, Mode::WithoutViewScale,
+                                                                  QelMathDirection2D(-1, 0))
+                                          .Get()),
+          kQelInvalidArg)
+          << delta;
+    }
+    EXPECT_EQ(anchors->SetLeaderAnchor(
+                  1, QelMake<QelAnnLeaderAnchor>(2.0, Mode{7}, QelMathDirection2D(-1, 0)).Get()),
+              kQelInvalidArg);
+    EXPECT_EQ(DeltasOf(anchors).Items(), before.Items());
+    EXPECT_EQ(anchors->SetLeaderAnchor(1, QelMake<QelAnnLeaderAnchor>(2.0, Mode::WithoutViewScale,
+                                                                      QelMathDirection2D(-1, 0))
+                                              .Get()),
+              kQelOk);
+  }
+}
+
+TEST_F(SharedRefusalTest, ALeaderRefusesPointsThatCannotBeDrawn) {
+  const QelIDrwText_var text = NewTextWithLeader(u"abc", {10, 10}, {0, 0});
+  QelIDftLeader_var leader;
+  ASSERT_EQ(QelIDftElementWithLeader_var(text)->GetLeader(1, leader.Out()), kQelOk);
+  ASSERT_TRUE(leader);
+  int count = 0;
+  leader->GetNbPoints(&count);
+  double first[2] = {};
+  leader->GetPoint(1, first);
+  for (const double value : kHostile) {
+    const double point[] = {1, value};
+    EXPECT_EQ(leader->SetPoint(1, point), kQelInvalidArg) << value;
+    EXPECT_EQ(leader->AddPoint(count, point), kQelInvalidArg) << value;
+  }
+  int after = 0;
+  leader->GetNbPoints(&after);
+  EXPECT_EQ(after, count);
+  double now[2] = {};
+  leader->GetPoint(1, now);
+  EXPECT_EQ(now[0], first[0]);
+  EXPECT_EQ(now[1], first[1]);
+}
+
+TEST_F(SharedRefusalTest, TheTextsOfADeletedFeatureAreNoLongerHandedOutOrRead) {
+  const QelIDftRough_var rough = NewRough();
+  const QelIAnnIndicatorEdge_var edge = NewEdge();
+  QelIDftTextRange_var roughText, edgeText;
+  ASSERT_EQ(rough->GetText(1, roughText.Out()), kQelOk);
+  ASSERT_EQ(edge->GetTextRange(1, edgeText), kQelOk);
+  const QelIDrwText_var text = NewText(u"abc");
+  QelIDftTextRange_var plainText;
+  ASSERT_EQ(QelIDftText_var(text)->GetTextRange(plainText.Out(), 0, 0), kQelOk);
+
+  QelDeleteFeature(rough);
+  QelDeleteFeature(edge);
+  QelDeleteFeature(text);
+
+  QelIDftTextRange_var range;
+  EXPECT_EQ(rough->GetText(1, range.Out()), kQelFail);
+  EXPECT_FALSE(range);
+  EXPECT_EQ(rough->GetLayRange(range.Out()), kQelFail);
+  EXPECT_FALSE(range);
+  EXPECT_EQ(edge->GetTextRange(1, range), kQelFail);
+  EXPECT_FALSE(range);
+  EXPECT_EQ(QelIDftText_var(text)->GetTextRange(range.Out(), 0, 0), kQelFail);
+  EXPECT_FALSE(range);
+
+  // A range taken before the deletion reads and writes nothing.
+  for (const QelIDftTextRange_var& held : {roughText, edgeText, plainText}) {
+    QelBuffer<wchar_t> string;
+    EXPECT_EQ(held->GetString(string.Out()), kQelFail);
+    EXPECT_FALSE(string);
+    EXPECT_TRUE(QelFailed(held->SetString(L"x")));
+    QelIDftTextRange_var part;
+    EXPECT_EQ(held->GetTextRange(part.Out(), 1, 1), kQelFail);
+    EXPECT_FALSE(part);
+    QelIDftTextProperties_var properties;
+    EXPECT_EQ(held->GetTextProperties(properties.Out()), kQelFail);
+    EXPECT_FALSE(properties);
+  }
+
+  const QelIDrwTextProperties_var properties = rough;
+  EXPECT_TRUE(QelFailed(properties->SetFontSize(5)));
+  EXPECT_TRUE(QelFailed(QelIAnnLeadersAnchor_var(rough)->SetLeaderAnchor(
+      1,
+      QelMake<QelAnnLeaderAnchor>(2.0, Mode::WithoutViewScale, QelMathDirection2D(-1, 0)).Get())));
+}
+
+}  // namespace
