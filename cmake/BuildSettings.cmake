@@ -20,8 +20,6 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wextra $<$<BOOL:${GLOSSMARK_WERROR}>:-Werror>)
-# Dropped results are still being taken up, module by module: warned of, not yet refused.
-add_compile_options(-Wno-error=unused-result)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT WIN32)
   # A library with "unique" symbols can never be unloaded.
   add_compile_options(-fno-gnu-unique -fno-semantic-interposition)

@@ -1,15 +1,19 @@
 #include "host/DraftingDocument.h"
 
 #include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/system/QelCheck.h"
 #include "platform/visu/QelIVisProperties.h"
 
 namespace {
 
 QelIDrwGeometry_var AddGeometry(const QelIView_var& view, const QelDrwShape& shape, LineLook look) {
-  QelIDrwGeometry_var geometry = QelIDrwGeometryFactory_var(view)->CreateGeometry(shape);
+  const QelIDrwGeometryFactory_var factory = view;
+  if (!factory) return nullptr;
+  QelIDrwGeometry_var geometry = factory->CreateGeometry(shape);
   if (const QelIVisProperties_var properties = geometry) {
-    properties->SetPropertiesAtt({.lineType = look.lineType, .width = look.thickness},
-                                 QelVisPropertyType::All, QelVisGeometry::Lines);
+    QEL_CHECK(QelSucceeded(
+        properties->SetPropertiesAtt({.lineType = look.lineType, .width = look.thickness},
+                                     QelVisPropertyType::All, QelVisGeometry::Lines)));
   }
   return geometry;
 }
@@ -24,7 +28,7 @@ DraftingDocument::DraftingDocument(QelRef<QelDftStandard> standard, double width
   const QelIDrwFactory_var factory = Container();
   drawing_ = factory->CreateDrawing(standard_);
   sheet_ = factory->CreateSheet(width, height);
-  drawing_->AddSheet(sheet_);
+  QEL_CHECK(QelSucceeded(drawing_->AddSheet(sheet_)));
 }
 
 DraftingDocument::~DraftingDocument() { document_->Close(); }
@@ -32,13 +36,13 @@ DraftingDocument::~DraftingDocument() { document_->Close(); }
 QelISheet_var DraftingDocument::AddSheet() {
   QelISheet_var sheet = QelIDrwFactory_var(Container())
                             ->CreateSheet(sheet_->GetFormatWidth(), sheet_->GetFormatHeight());
-  drawing_->AddSheet(sheet);
+  QEL_CHECK(QelSucceeded(drawing_->AddSheet(sheet)));
   return sheet;
 }
 
 QelIView_var DraftingDocument::AddViewOfType(std::string_view lateType) {
   QelIView_var view = QelIDrwFactory_var(Container())->CreateView(lateType);
-  sheet_->AddView(view);
+  QEL_CHECK(QelSucceeded(sheet_->AddView(view)));
   return view;
 }
 
@@ -51,10 +55,17 @@ QelIView_var DraftingDocument::AddView(const ViewPlacement& placement) {
   return view;
 }
 
-void DraftingDocument::Update() {
+QelResult DraftingDocument::Update() {
+  // Every feature is brought up to date that can be; the first failure is the answer.
+  QelResult result = kQelOk;
   for (const std::string_view lateType : {"DrwAnnotation", "DftArrow"}) {
-    for (const QelISpecObject_var& feature : Container()->ListMembers(lateType)) feature->Update();
+    for (const QelISpecObject_var& feature : Container()->ListMembers(lateType)) {
+      if (const QelResult updated = feature->Update(); QelFailed(updated) && QelSucceeded(result)) {
+        result = updated;
+      }
+    }
   }
+  return result;
 }
 
 QelIDrwGeometry_var AddPoint(const QelIView_var& view, QelMathPoint2D point) {

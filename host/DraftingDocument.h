@@ -53,8 +53,9 @@ class DraftingDocument {
   QelIView_var AddViewInSpace() { return AddViewOfType(DfViewNalt); }
   QelIView_var AddViewRoot() { return AddViewOfType(DfDifViewRoot); }
 
-  /// Updates every annotation and arrow that is out of date, so that it follows its links.
-  void Update();
+  /// Updates every annotation and arrow that is out of date, so that it follows its links. Answers
+  /// the first failure, after the others are updated.
+  QelResult Update();
 
  private:
   QelIView_var AddViewOfType(std::string_view lateType);

@@ -32,7 +32,11 @@ int main(int argc, char** argv) {
 
   for (const Sample* sample : Sample::All()) {
     const std::filesystem::path path = folder / sample->GetFileName();
-    if (!WriteFile(path, *sample)) return Fail("cannot write " + path.string());
+    try {
+      if (!WriteFile(path, *sample)) return Fail("cannot write " + path.string());
+    } catch (const SampleStepFailure& failure) {
+      return Fail("cannot draw " + sample->GetFileName() + ": " + failure.what());
+    }
     std::cout << path.string() << '\n';
   }
   return EXIT_SUCCESS;

@@ -24,6 +24,6 @@ using QelIDftArrowModel_var = QelHandle<QelIDftArrowModel>;
 inline QelIDrwAssociativePosition_var ExtremityPositionOf(const QelIDftArrowModel_var& arrow,
                                                           DftArrowExtremity extremity) {
   QelIDrwAssociativePosition_var position;
-  if (arrow) arrow->GetExtremityPosition(extremity, position);
+  if (arrow) QelIgnoreResult(arrow->GetExtremityPosition(extremity, position));
   return position;
 }

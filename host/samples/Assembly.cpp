@@ -30,8 +30,8 @@ constexpr int kMiddleCenter = 5;
 QelIDrwText_var Write(const QelIView_var& view, Point position, const QelUnicodeString& string,
                       double size, int anchor) {
   QelIDrwText_var text = AddText(view, position, string);
-  text->SetTextProperty(QelDrwTextProperty::Size, 0, 0, size);
-  text->SetAnchorPoint(anchor);
+  SAMPLE_STEP(text->SetTextProperty(QelDrwTextProperty::Size, 0, 0, size));
+  SAMPLE_STEP(text->SetAnchorPoint(anchor));
   return text;
 }
 
@@ -87,9 +87,9 @@ class Part {
 
   void AddBalloon(int item, Point position, Point tip) const {
     QelIDftBalloon_var balloon;
-    QelIDftAnnotationFactory_var(view_)->CreateDftBalloon(
-        Coordinates(tip), Coordinates(position), std::to_wstring(item).c_str(), balloon.Out());
-    QelIDrwTextProperties_var(balloon)->SetFontSize(kTitleSize);
+    SAMPLE_STEP(QelIDftAnnotationFactory_var(view_)->CreateDftBalloon(
+        Coordinates(tip), Coordinates(position), std::to_wstring(item).c_str(), balloon.Out()));
+    SAMPLE_STEP(QelIDrwTextProperties_var(balloon)->SetFontSize(kTitleSize));
     Tie(QelIDrwEltWithLeader_var(balloon)->GetLeader(1));
   }
 
@@ -97,7 +97,7 @@ class Part {
     QelIDrwLeader_var leader;
     QelIDrwText_var note = QelIAnnFactory_var(view_)->CreateTextWithLeader(
         QelSymbolType::Automatic, leader.Out(), position.x, position.y, string);
-    note->SetTextProperty(QelDrwTextProperty::Size, 0, 0, kNoteSize);
+    SAMPLE_STEP(note->SetTextProperty(QelDrwTextProperty::Size, 0, 0, kNoteSize));
     leader->SetPoint(1, tip.x, tip.y);
     Tie(leader);
     return note;
@@ -113,7 +113,7 @@ class Part {
     const auto distance = [tip = leader->GetPoint(1)](const QelIDrwGeometry_var& edge) {
       return edge->GetShape().NearestPoint(tip).DistanceTo(tip);
     };
-    leader->CreatePointAssoc(std::ranges::min(edges_, {}, distance).Get(), 0, 0);
+    SAMPLE_STEP(leader->CreatePointAssoc(std::ranges::min(edges_, {}, distance).Get(), 0, 0));
   }
 
   QelIView_var view_;
@@ -167,8 +167,9 @@ void DrawSection(const QelIView_var& view) {
 
 void DrawViewingArrow(const QelIView_var& view) {
   QelIDftArrow_var arrow;
-  QelIAnnFactory_var(view)->CreateArrow(QelSymbolType::FilledArrow, Coordinates({72, 0}),
-                                        Coordinates({54, 0}), arrow.Out(), nullptr, nullptr);
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateArrow(QelSymbolType::FilledArrow,
+                                                    Coordinates({72, 0}), Coordinates({54, 0}),
+                                                    arrow.Out(), nullptr, nullptr));
   Write(view, {65, 5}, "A", kTitleSize, kMiddleCenter);
 }
 
@@ -196,8 +197,8 @@ void DrawEndView(const QelIView_var& view, const QelIUjoParm_var& pitchDiameter)
   pulley.Circle(kRadius).Circle(25).Circle(18).Circle(pitchRadius, kCenterLine);
   AddCircle(view, {}, 28, kHiddenLine);
   const QelIDrwText_var note = pulley.AddNote("V-BELT GROOVE\nPITCH ", {34, 52}, onPitchCircle);
-  QelIDrwPrivateText_var(note)->SetSymbol("<DIAMETER>", 0, 0);
-  note->AddLink(0, pitchDiameter, {});
+  SAMPLE_STEP(QelIDrwPrivateText_var(note)->SetSymbol("<DIAMETER>", 0, 0));
+  SAMPLE_STEP(note->AddLink(0, pitchDiameter, {}));
 
   AddSegment(view, {-43, 0}, {43, 0}, kCenterLine);
   AddSegment(view, {0, -53}, {0, 43}, kCenterLine);
@@ -205,17 +206,17 @@ void DrawEndView(const QelIView_var& view, const QelIUjoParm_var& pitchDiameter)
 }
 
 void WriteNotes(const QelIView_var& view, const QelIUjoParm_var& endPlay) {
-  Write(view, {18, 48}, "NOTES", kUsualSize, kTopLeft)
-      ->SetTextProperty(QelDrwTextProperty::Underline, 0, 0, 1);
+  SAMPLE_STEP(Write(view, {18, 48}, "NOTES", kUsualSize, kTopLeft)
+                  ->SetTextProperty(QelDrwTextProperty::Underline, 0, 0, 1));
   const QelIDrwText_var notes = Write(view, {18, 40},
                                       "1. PRESS BUSH INTO PULLEY, FLUSH ON BOTH SIDES.\n"
                                       "2. GREASE THE JOURNAL LIGHTLY BEFORE ASSEMBLY.\n"
                                       "3. PULLEY MUST TURN FREELY BY HAND.\n"
                                       "4. END PLAY AFTER TIGHTENING: ",
                                       kNoteSize, kTopLeft);
-  notes->AddLink(0, endPlay, {});
-  notes->SetString(" MAX.", 0, 0);
-  notes->SetTextDoubleParameter(QelDrwTextParameter::LineSpacing, 1);
+  SAMPLE_STEP(notes->AddLink(0, endPlay, {}));
+  SAMPLE_STEP(notes->SetString(" MAX.", 0, 0));
+  SAMPLE_STEP(notes->SetTextDoubleParameter(QelDrwTextParameter::LineSpacing, 1));
 }
 
 constexpr double kBlockLeft = 157, kBlockRight = 287, kBlockBottom = 10, kBlockTop = 36;
@@ -253,11 +254,11 @@ void DrawPartsList(const QelIView_var& view) {
 
 void AppendKey(const QelIDrwText_var& text, const QelUnicodeString& key) {
   QelUnicodeString string;
-  text->GetString(string, 0, 0);
+  SAMPLE_STEP(text->GetString(string, 0, 0));
   const QelIDrwSubString_var caret = text;
-  caret->SetSubString(string.GetLengthInChar() + 1, 0, QelDrwSubStringMode::Positions);
-  QelIAnnApplicativeText_var(text)->InsertKey(key);
-  caret->ResetSubString();
+  SAMPLE_STEP(caret->SetSubString(string.GetLengthInChar() + 1, 0, QelDrwSubStringMode::Positions));
+  SAMPLE_STEP(QelIAnnApplicativeText_var(text)->InsertKey(key));
+  SAMPLE_STEP(caret->ResetSubString());
 }
 
 void DrawTitleBlock(const QelIView_var& view) {
@@ -277,7 +278,7 @@ void DrawTitleBlock(const QelIView_var& view) {
 
   const QelIDrwText_var sheet = field({261, kBlockRight, kBlockBottom, kDivide}, "SHEET", "");
   AppendKey(sheet, "numSheet");
-  sheet->SetString(" / ", 0, 0);
+  SAMPLE_STEP(sheet->SetString(" / ", 0, 0));
   AppendKey(sheet, "nbSheet");
 }
 

@@ -28,14 +28,16 @@ constexpr std::u16string_view kMaterials[] = {u"S235", u"C45", u"8.8", u"St", u"
 /// An assembly whose parts show their number, part number, name and material.
 QelIProduct_var MakeAssembly(const SampleDrawing& drawing) {
   const QelIProduct_var root = QelProductServices::CreateRoot(drawing.Container(), u"GEARBOX");
-  QelIAsmBom_var(root)->SetProperties({u"Number", u"Part Number", u"Name", u"Material"},
-                                      {5, 7, 9, 5});
+  SAMPLE_STEP(QelIAsmBom_var(root)->SetProperties({u"Number", u"Part Number", u"Name", u"Material"},
+                                                  {5, 7, 9, 5}));
   for (int k = 1; k <= kParts; ++k) {
     const QelUnicodeString number = QelUnicodeString::FromNumber(k);
     const QelIProduct_var part = QelProductServices::AddComponent(root, u"GB-" + number);
-    QelProductServices::SetProperty(part, u"Number", number);
-    QelProductServices::SetProperty(part, u"Name", QelUnicodeString(kNames[(k - 1) % 5]));
-    QelProductServices::SetProperty(part, u"Material", QelUnicodeString(kMaterials[(k - 1) % 5]));
+    SAMPLE_STEP(QelProductServices::SetProperty(part, u"Number", number));
+    SAMPLE_STEP(
+        QelProductServices::SetProperty(part, u"Name", QelUnicodeString(kNames[(k - 1) % 5])));
+    SAMPLE_STEP(QelProductServices::SetProperty(part, u"Material",
+                                                QelUnicodeString(kMaterials[(k - 1) % 5])));
   }
   return root;
 }
@@ -45,11 +47,11 @@ void AddBill(const SampleDrawing& drawing, Point topLeft) {
   MakeAssembly(drawing);
   const QelIView_var& view = drawing.View();
   QelIDftTable_var reference;
-  QelIAnnFactory_var(view)->CreateTable(Coordinates(topLeft), 1, 1, 6, 10, reference.Out(),
-                                        nullptr);
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateTable(Coordinates(topLeft), 1, 1, 6, 10,
+                                                    reference.Out(), nullptr));
   const QelIDrwText_var measure = AddText(view, topLeft, u"W");
   if (!reference || !measure) return;
-  reference->SetMargins(1, 1);
+  SAMPLE_STEP(reference->SetMargins(1, 1));
   BOMData block;
   block.document = drawing.Container();
   block.view = view;
@@ -62,7 +64,7 @@ void AddBill(const SampleDrawing& drawing, Point topLeft) {
   block.positionChecks = 1;
   block.initialPosition[0] = block.currentPosition[0] = topLeft.x;
   block.initialPosition[1] = block.currentPosition[1] = topLeft.y;
-  QelDrwTableServices::InsertBOM(block);
+  SAMPLE_STEP(QelDrwTableServices::InsertBOM(block));
 }
 
 /// A list of holes read from a file, its title row centred in another font by the table style.
@@ -74,7 +76,8 @@ QelIDftTable_var AddImportedTable(const SampleDrawing& drawing, Point topLeft) {
                                            "B,\"8 H7\nreamed\",fit\r\n"
                                            "C,M4,\"blind, 10 deep\"";
   QelIView_var view = drawing.View();
-  QelDrwCSVTableGenerator::CreateTableFromCSVFile(view, topLeft, 0.0, path.string(), nullptr);
+  SAMPLE_STEP(
+      QelDrwCSVTableGenerator::CreateTableFromCSVFile(view, topLeft, 0.0, path.string(), nullptr));
   std::filesystem::remove(path);
   QelIDftTable_var table;
   for (const QelISpecObject_var& annotation : view->GetDressUp()->ListAnnotations()) {
@@ -88,14 +91,15 @@ QelIDftTable_var AddImportedTable(const SampleDrawing& drawing, Point topLeft) {
   style->SetString("CellStyles.TopRows.Font.Name", u"DraftB.TTF");
   style->SetString("CellStyles.TopRows.HorizontalAlignment", u"Center");
   style->SetString("CellStyles.TopRows.VerticalAlignment", u"Center");
-  QelIDftElementWithStyle_var(table.Get())
-      ->ApplyStyle(style.Get(), DftApplyMode::Overwrite, DftApplyContext::Modification);
+  SAMPLE_STEP(
+      QelIDftElementWithStyle_var(table.Get())
+          ->ApplyStyle(style.Get(), DftApplyMode::Overwrite, DftApplyContext::Modification));
   // The bold title row is wider: the columns are fitted to their texts again, with room on either
   // side of the longest.
   int columns = 0;
-  table->GetNbColumns(&columns);
-  table->SetMargins(1.5, 1);
-  table->SetColumnWidth(0, 1, columns);
+  SAMPLE_STEP(table->GetNbColumns(&columns));
+  SAMPLE_STEP(table->SetMargins(1.5, 1));
+  SAMPLE_STEP(table->SetColumnWidth(0, 1, columns));
   return table;
 }
 

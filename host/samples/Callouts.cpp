@@ -63,7 +63,7 @@ QelIView_var AddGeneratedView(SampleDrawing& drawing, Point position, std::u16st
     const Point end = c <= kHeight ? Point{0, c} : Point{c - kHeight, kHeight};
     AddSegment(view, start, end);
   }
-  QelIDrwCalloutSpecEditor_var(view)->SetCalloutName(QelUnicodeString(name));
+  SAMPLE_STEP(QelIDrwCalloutSpecEditor_var(view)->SetCalloutName(QelUnicodeString(name)));
   drawing.AddCaption(position + Vector{width / 2, -4}, QelUnicodeString(title));
   return view;
 }
@@ -72,8 +72,8 @@ QelIAnnCallout_var AddSection(const QelIView_var& view, const QelIView_var& gene
                               const QelMathPlane& cut, Point first, Point second) {
   QelIDrwCalloutSpecEditor_var(generated)->SetCuttingPlane(cut);
   QelIAnnCallout_var callout;
-  QelIAnnFactory_var(view)->CreateSectionCallout(generated.Get(), Coordinates(first),
-                                                 Coordinates(second), callout);
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateSectionCallout(generated.Get(), Coordinates(first),
+                                                             Coordinates(second), callout));
   return callout;
 }
 
@@ -91,14 +91,14 @@ void DrawFirstView(SampleDrawing& drawing) {
                                                           {kHoles[2].x, 45},
                                                           {kHoles[2].x, kPlateHeight + kOverrun}});
   QelIAnnCallout_var stepped;
-  QelIAnnFactory_var(view)->CreateMultiPlaneSectionCallout(b.Get(), stepped);
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateMultiPlaneSectionCallout(b.Get(), stepped));
 
   const QelIView_var c = AddGeneratedView(drawing, {140, 45}, u"C", u"VIEW C", 40, false);
   // Seen from below: the arrow stands under the plate and looks up.
   QelIDrwCalloutSpecEditor_var(c)->SetCuttingPlane(Across(-kShortOverrun));
   QelIAnnCallout_var projection;
-  QelIAnnFactory_var(view)->CreateProjectionCallout(c.Get(), Coordinates({110, -kShortOverrun}),
-                                                    Coordinates({140, -kShortOverrun}), projection);
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateProjectionCallout(
+      c.Get(), Coordinates({110, -kShortOverrun}), Coordinates({140, -kShortOverrun}), projection));
   drawing.AddCaption({115, 118}, "A section, a stepped section and a view");
 }
 
@@ -108,7 +108,7 @@ void DrawSecondView(SampleDrawing& drawing) {
       AddGeneratedView(drawing, {225, 45}, u"D", u"SECTION D-D", kPlateWidth / 3, true);
   const QelIAnnCallout_var isolated =
       AddSection(view, d, Across(45), {-kShortOverrun, 45}, {kPlateWidth + kShortOverrun, 45});
-  QelIAnnIsolate_var(isolated)->Isolate(QelIAnnIsolate::ModeToIsolate::All);
+  SAMPLE_STEP(QelIAnnIsolate_var(isolated)->Isolate(QelIAnnIsolate::ModeToIsolate::All));
   QelIDrwCalloutSpecEditor_var(d)->SetCuttingPlane(Across(60));
 
   const QelIView_var e =

@@ -85,8 +85,8 @@ void DrawHoles(SampleDrawing& drawing) {
     const Point text = kHoles[i].centre + kHoles[i].toText;
     const double position[] = {text.x, text.y};
     QelIDftCoordDimension_var dimension;
-    factory->CreateDftCoordDimension(point, plate.centres[i].Get(), position, false,
-                                     dimension.Out());
+    SAMPLE_STEP(factory->CreateDftCoordDimension(point, plate.centres[i].Get(), position, false,
+                                                 dimension.Out()));
   }
   plate.Move(-kFirstPlace);
   drawing.AddCaption({128, 80},
@@ -111,8 +111,8 @@ void DrawPart(SampleDrawing& drawing) {
   const double point[] = {shown.x, shown.z, -shown.y};
   const double position[] = {shown.x + 45, shown.z + 28};
   QelIDftCoordDimension_var dimension;
-  QelIAnnFactory_var(view)->CreateDftCoordDimension(point, vertex.Get(), position, true,
-                                                    dimension.Out());
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateDftCoordDimension(point, vertex.Get(), position, true,
+                                                                dimension.Out()));
   DrawOrigin(view);
   drawing.AddCaption({310, 80}, "Angle block in space: a corner of its front face");
 }

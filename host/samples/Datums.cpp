@@ -26,17 +26,19 @@ constexpr int kDiameter = 1, kSquare = 2;
 /// The leader of a new datum, tied to the element that it stands on.
 void TieLeader(const QelBaseUnknown_var& datum, const QelBaseUnknown_var& element) {
   QelIDftLeader_var leader;
-  QelIDftElementWithLeader_var(datum)->GetLeader(1, leader.Out());
-  if (leader && element) QelIDrwLeader_var(leader)->CreatePointAssoc(element.Get(), 0, 0);
+  SAMPLE_STEP(QelIDftElementWithLeader_var(datum)->GetLeader(1, leader.Out()));
+  if (leader && element) {
+    SAMPLE_STEP(QelIDrwLeader_var(leader)->CreatePointAssoc(element.Get(), 0, 0));
+  }
 }
 
 QelIDftDatumFeature_var AddDatumFeature(const QelIView_var& view, Point tip, Point position,
                                         std::u16string_view label, const QelBaseUnknown_var& edge) {
   QelIDftDatumFeature_var feature;
-  QelIAnnFactory_var(view)->CreateDftDatumFeature(Coordinates(tip), Coordinates(position),
-                                                  feature.Out());
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateDftDatumFeature(
+      Coordinates(tip), Coordinates(position), feature.Out()));
   if (!feature) return feature;
-  feature->SetLabel(QelUnicodeString(label));
+  SAMPLE_STEP(feature->SetLabel(QelUnicodeString(label)));
   TieLeader(feature, edge);
   return feature;
 }
@@ -46,19 +48,19 @@ QelIDftDatumTarget_var AddDatumTarget(const QelIView_var& view, Point tip, Point
                                       std::u16string_view reference, bool movable,
                                       const QelBaseUnknown_var& face) {
   QelIDftDatumTarget_var target;
-  QelIAnnFactory_var(view)->CreateDftDatumTarget(Coordinates(tip), Coordinates(position),
-                                                 target.Out());
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateDftDatumTarget(Coordinates(tip),
+                                                             Coordinates(position), target.Out()));
   if (!target) return target;
-  target->SetTargetSize(QelUnicodeString(size));
-  target->SetTargetReference(QelUnicodeString(reference));
-  target->SetSizeSpecifier(specifier);
-  target->SetMovable(movable);
+  SAMPLE_STEP(target->SetTargetSize(QelUnicodeString(size)));
+  SAMPLE_STEP(target->SetTargetReference(QelUnicodeString(reference)));
+  SAMPLE_STEP(target->SetSizeSpecifier(specifier));
+  SAMPLE_STEP(target->SetMovable(movable));
   TieLeader(target, face);
   return target;
 }
 
 void Fill(const QelIDftTextRange_var& range, std::u16string_view text) {
-  if (range) range->SetString(QelUnicodeString(text).ToWide().c_str());
+  if (range) SAMPLE_STEP(range->SetString(QelUnicodeString(text).ToWide().c_str()));
 }
 
 /// Position of the hole: a diameter zone at maximum material, from A first, then B.
@@ -67,18 +69,20 @@ void AddPositionFrame(const QelIView_var& view, Point position, Point tip,
   constexpr int kStandardSymbol = -1;
   QelIDftGDT_var frame;
   QelIDftLeader_var leader;
-  QelIDftAnnotationFactory_var(view)->CreateDftGDT(
-      kStandardSymbol, Coordinates(tip), Coordinates(position), leader.Out(), frame.Out());
+  SAMPLE_STEP(QelIDftAnnotationFactory_var(view)->CreateDftGDT(
+      kStandardSymbol, Coordinates(tip), Coordinates(position), leader.Out(), frame.Out()));
   if (!frame) return;
-  if (leader && element) QelIDrwLeader_var(leader)->CreatePointAssoc(element.Get(), 0, 0);
-  frame->SetToleranceType(1, kPosition);
+  if (leader && element) {
+    SAMPLE_STEP(QelIDrwLeader_var(leader)->CreatePointAssoc(element.Get(), 0, 0));
+  }
+  SAMPLE_STEP(frame->SetToleranceType(1, kPosition));
   const std::u16string_view boxes[] = {u"\u23000.1\u24C2", u"A", u"B"};
   for (int box = 0; box < 3; ++box) {
     QelIDftTextRange_var range;
     if (box == 0) {
-      frame->AddRow(1, range.Out());
+      SAMPLE_STEP(frame->AddRow(1, range.Out()));
     } else {
-      frame->InsertBox(1, box, range.Out());
+      SAMPLE_STEP(frame->InsertBox(1, box, range.Out()));
     }
     Fill(range, boxes[box]);
   }
@@ -109,7 +113,7 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
   // Slid along its leader, so that it clears the frame above it.
   const QelIDftDatumFeature_var slid = AddDatumFeature(
       view, corner + Vector{kWidth, 90}, corner + Vector{kWidth + 18, 90}, u"C", right);
-  if (slid) QelIDftElementWithLeader_var(slid)->SlideAlongLeader(1, 8);
+  if (slid) SAMPLE_STEP(QelIDftElementWithLeader_var(slid)->SlideAlongLeader(1, 8));
 
   AddDatumTarget(view, corner + Vector{25, kHeight}, corner + Vector{42, kHeight + 26}, kDiameter,
                  u"10", u"A1", /*movable=*/true, top);
@@ -117,7 +121,7 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
                  u"8", u"A2", /*movable=*/false, top);
 
   AddPositionFrame(view, centre + Vector{-62, 20}, centre + Vector{-8.5, 8.5}, hole);
-  sheet->AddChild(drawing.Finish().rep);
+  SAMPLE_STEP(sheet->AddChild(drawing.Finish().rep));
 }
 
 SampleSheet DrawDatums() { return DrawIsoAndAsme("DATUM FEATURES AND DATUM TARGETS", DrawUnder); }

@@ -37,22 +37,24 @@ class Typist {
   const QelIDrwText_var& Text() const { return text_; }
 
   Typist& Type(const QelUnicodeString& words) {
-    return Append(kQelBlack, [&] { text_->SetString(words, 0, 0); });
+    return Append(kQelBlack, [&] { SAMPLE_STEP(text_->SetString(words, 0, 0)); });
   }
   Typist& Link(const QelBaseUnknown_var& object, const QelUnicodeString& attribute = {}) {
-    return Append(kFieldColor, [&] { text_->AddLink(0, object, attribute); });
+    return Append(kFieldColor, [&] { SAMPLE_STEP(text_->AddLink(0, object, attribute)); });
   }
   Typist& Value(ApplicativeValue value, const QelUnicodeString& shown) {
-    return AppendAtCaret([&](QelIAnnApplicativeText& fields) { fields.InsertValue(value, shown); });
+    return AppendAtCaret(
+        [&](QelIAnnApplicativeText& fields) { SAMPLE_STEP(fields.InsertValue(value, shown)); });
   }
   Typist& Key(const QelUnicodeString& key) {
-    return AppendAtCaret([&](QelIAnnApplicativeText& fields) { fields.InsertKey(key); });
+    return AppendAtCaret(
+        [&](QelIAnnApplicativeText& fields) { SAMPLE_STEP(fields.InsertKey(key)); });
   }
 
  private:
   int End() const {
     QelUnicodeString string;
-    text_->GetString(string, 0, 0);
+    SAMPLE_STEP(text_->GetString(string, 0, 0));
     return string.GetLengthInChar() + 1;
   }
 
@@ -60,7 +62,7 @@ class Typist {
   Typist& Append(QelColor color, Insertion insert) {
     const int start = End();
     insert();
-    text_->SetTextProperty(QelDrwTextProperty::Color, start, 0, Packed(color));
+    SAMPLE_STEP(text_->SetTextProperty(QelDrwTextProperty::Color, start, 0, Packed(color)));
     return *this;
   }
 
@@ -68,9 +70,9 @@ class Typist {
   Typist& AppendAtCaret(Insertion insert) {
     const QelIDrwSubString_var caret = text_;
     return Append(kFieldColor, [&] {
-      caret->SetSubString(End(), 0, QelDrwSubStringMode::Positions);
+      SAMPLE_STEP(caret->SetSubString(End(), 0, QelDrwSubStringMode::Positions));
       insert(*QelIAnnApplicativeText_var(text_));
-      caret->ResetSubString();
+      SAMPLE_STEP(caret->ResetSubString());
     });
   }
 
@@ -83,8 +85,8 @@ struct Hole {
       : feature(QelUjo_CreateInstance(drawing.Container(), "Hole", name)),
         diameter(drawing.Parameters()->CreateLength("Diameter", width)),
         depth(drawing.Parameters()->CreateLength("Depth", length)) {
-    QelUjo_Append(feature, diameter);
-    QelUjo_Append(feature, depth);
+    SAMPLE_STEP(QelUjo_Append(feature, diameter));
+    SAMPLE_STEP(QelUjo_Append(feature, depth));
   }
 
   QelISpecObject_var feature;
@@ -126,10 +128,11 @@ void DrawLinks(SampleDrawing& drawing, double top) {
       loosened(drawing, "Hole.3", 12, 30);
   addCase("Linked to two parameters", kept, 12);
   addCase("After the diameter has changed", widened, 20);
-  widened.diameter->Valuate(20);
-  addCase("Without units", kept, 12)->SetTextParameter(QelDrwTextParameter::UnitDisplay, 0);
-  addCase("The depth was deleted, and stays as text", loosened, 12)
-      ->SetTextProperty(QelDrwTextProperty::Color, 11, 0, Packed(kQelBlack));
+  SAMPLE_STEP(widened.diameter->Valuate(20));
+  SAMPLE_STEP(
+      addCase("Without units", kept, 12)->SetTextParameter(QelDrwTextParameter::UnitDisplay, 0));
+  SAMPLE_STEP(addCase("The depth was deleted, and stays as text", loosened, 12)
+                  ->SetTextProperty(QelDrwTextProperty::Color, 11, 0, Packed(kQelBlack)));
   QelDeleteFeature(loosened.depth);
 }
 
@@ -141,7 +144,8 @@ void DrawOtherLinks(SampleDrawing& drawing, double top) {
   drawing.AddCaption({kLeft + 35, top - 34}, "The string of another text");
 
   const QelIUjoParm_var scale = drawing.Parameters()->CreateReal("Scale", 0.5);
-  QelUjo_Append(QelDftModelToolbox::FindMakeup(drawing.AddView({.scale = 0.5})), scale);
+  SAMPLE_STEP(
+      QelUjo_Append(QelDftModelToolbox::FindMakeup(drawing.AddView({.scale = 0.5})), scale));
   Typist(view, {140, top - 12}).Type("Front view\nScale ").Link(scale);
   drawing.AddCaption({153, top - 34}, "The scale of a view");
 }
@@ -157,9 +161,9 @@ void DrawRepetition(SampleDrawing& drawing, double top) {
                                  Hole(drawing, "Hole.6", 8.5, 20).feature,
                                  Hole(drawing, "Hole.7", 10.2, 24).feature});
   QelIUnknownList_var copies;
-  QelDftTextFactoryImpl(drawing.View())
-      .InstantiateWithParameters(model.Get(), Coordinates({kStart + 100, top - 9}), &selection,
-                                 copies.Out());
+  SAMPLE_STEP(QelDftTextFactoryImpl(drawing.View())
+                  .InstantiateWithParameters(model.Get(), Coordinates({kStart + 100, top - 9}),
+                                             &selection, copies.Out()));
   drawing.AddCaption({kStart + 130, top - 34}, "Its copies for three other holes");
 }
 
@@ -167,7 +171,7 @@ void DrawRepetition(SampleDrawing& drawing, double top) {
 QelRef<Qel2DRep> DrawApplicativeFields(SampleDrawing& drawing, double top) {
   drawing.AddHeading({kLeft, top}, kRight, "APPLICATIVE FIELDS");
   for (int added = 0; added < 4; ++added) drawing.AddSheet();
-  drawing.Drawing()->MoveSheet(drawing.Sheet(), 3);
+  SAMPLE_STEP(drawing.Drawing()->MoveSheet(drawing.Sheet(), 3));
   const auto addStamp = [&](double left, const char* caption) {
     drawing.AddCaption({left + 30, top - 34}, caption);
     Typist stamp(drawing.View(), {left, top - 9});
@@ -229,12 +233,12 @@ void DrawFrameContents(SampleDrawing& drawing, double top) {
                            double width) {
     const QelIDrwText_var text = AddText(drawing.View(), {center - width / 2, top - 14}, {});
     const QelIDrwAnnFrame_var frame = QelTextFactory::CreateFrame(drawing.Container());
-    frame->SetFrameType(QelDrwFrameType::Rectangle);
-    frame->SetMargins({3, 3});
+    SAMPLE_STEP(frame->SetFrameType(QelDrwFrameType::Rectangle));
+    SAMPLE_STEP(frame->SetMargins({3, 3}));
     text->SetGlobalFrame(frame);
-    text->SetWrapping(QelDrwWrappingMode::Fixed, width);
-    QelIAnnFrameContentManager_var(text)->StoreFrameContent(
-        content, QelIAnnFrameContentManager::Storage::FrameContent);
+    SAMPLE_STEP(text->SetWrapping(QelDrwWrappingMode::Fixed, width));
+    SAMPLE_STEP(QelIAnnFrameContentManager_var(text)->StoreFrameContent(
+        content, QelIAnnFrameContentManager::Storage::FrameContent));
     drawing.AddCaption({center, top - 58}, caption);
     center += 128;
   };
@@ -250,9 +254,9 @@ SampleSheet DrawFields() {
   DrawOtherLinks(drawing, 206);
   DrawRepetition(drawing, 206);
   const auto sheet = QelMake<Qel2DBagRep>();
-  sheet->AddChild(DrawApplicativeFields(drawing, 149));
+  SAMPLE_STEP(sheet->AddChild(DrawApplicativeFields(drawing, 149)));
   DrawFrameContents(drawing, 92);
-  sheet->AddChild(drawing.Finish().rep);
+  SAMPLE_STEP(sheet->AddChild(drawing.Finish().rep));
   return {kPaperA3, sheet};
 }
 

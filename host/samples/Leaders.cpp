@@ -56,16 +56,16 @@ class Row {
 QelIDrwText_var AddFramedText(const QelIView_var& view, Point position, const char* string,
                               QelDrwFrameType frame) {
   QelIDrwText_var text = AddText(view, position, string);
-  QelIDftElementWithLeader_var(text)->SetStandardBehavior(false);
-  QelIDrwTextProperties_var(text)->SetFrameType(frame);
+  SAMPLE_STEP(QelIDftElementWithLeader_var(text)->SetStandardBehavior(false));
+  SAMPLE_STEP(QelIDrwTextProperties_var(text)->SetFrameType(frame));
   return text;
 }
 
 QelIDftArrow_var AddArrow(const QelIView_var& view, Point head, Point tail,
                           QelSymbolType headSymbol, QelSymbolType tailSymbol) {
   QelIDftArrow_var arrow;
-  QelIAnnFactory_var(view)->CreateDftArrow(Coordinates(head), Coordinates(tail), arrow.Out(),
-                                           headSymbol, tailSymbol, nullptr, nullptr);
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateDftArrow(
+      Coordinates(head), Coordinates(tail), arrow.Out(), headSymbol, tailSymbol, nullptr, nullptr));
   return arrow;
 }
 
@@ -88,8 +88,9 @@ void DrawAnchorSymbols(SampleDrawing& drawing, double top) {
   for (const auto& [name, symbol] : kAnchorSymbols) {
     const Point at = row.Next(name);
     const QelIDrwText_var text = AddText(drawing.View(), at + Vector{4, 17}, "B");
-    AddLeader(text, at + Vector{-10, 0})->SetAnchorSymbol(symbol);
-    QelIDftElementWithLeader_var(text)->SetAnchorDelta(QelIDftElementWithLeader::kAllAnchors, 6);
+    SAMPLE_STEP(AddLeader(text, at + Vector{-10, 0})->SetAnchorSymbol(symbol));
+    SAMPLE_STEP(QelIDftElementWithLeader_var(text)->SetAnchorDelta(
+        QelIDftElementWithLeader::kAllAnchors, 6));
   }
 }
 
@@ -98,7 +99,7 @@ void DrawInterruption(const QelIView_var& view, Point at) {
   AddSegment(view, at + Vector{-22, 11}, at + Vector{10, 11}, kOutline);
   const QelIDftLeader_var leader =
       AddLeader(AddText(view, at + Vector{2, 28}, "Gap"), at + Vector{-14, 0});
-  leader->AddGap(Coordinates(at + Vector{-9, 9}), Coordinates(at + Vector{-6.5, 13}));
+  SAMPLE_STEP(leader->AddGap(Coordinates(at + Vector{-9, 9}), Coordinates(at + Vector{-6.5, 13})));
 }
 
 void DrawFrameCrossing(const QelIView_var& view, Point at, QelDrwFrameType frame, int farAnchor) {
@@ -121,14 +122,14 @@ void DrawBlanking(const QelIView_var& view, Point at) {
     AddSegment(view, corner + Vector{along, across}, corner + Vector{across, along});
   }
   const QelIDrwText_var text = AddText(view, at + Vector{2, 28}, "Mask");
-  QelIDrwTextProperties_var(text)->SetBlanking(kAlsoOnGeometry);
+  SAMPLE_STEP(QelIDrwTextProperties_var(text)->SetBlanking(kAlsoOnGeometry));
   AddLeader(text, corner + Vector{5, 5}, CrossCircle);
 }
 
 void DrawLeadersOnLeader(const QelIView_var& view, Point at) {
   const QelIDftLeader_var leader =
       AddLeader(AddText(view, at + Vector{4, 28}, "3×"), at + Vector{-20, 0});
-  leader->AddPoint(1, Coordinates(at + Vector{-8, 14}));
+  SAMPLE_STEP(leader->AddPoint(1, Coordinates(at + Vector{-8, 14})));
   AddLeader(leader, at + Vector{-8, 0}, Automatic, 2);
   AddLeader(leader, at + Vector{4, 0}, Automatic, 2);
 }
@@ -156,9 +157,10 @@ void DrawArrows(SampleDrawing& drawing, double top) {
   across("Two heads", FilledArrow, FilledArrow);
   across("Hollow head and tail", ClosedArrow, Circle);
   const auto [bendAt, bent] = across("With a bend", DoubleFilledArrow, Slash);
-  bent->AddPoint(1, Coordinates(bendAt + Vector{0, 11}));
+  SAMPLE_STEP(bent->AddPoint(1, Coordinates(bendAt + Vector{0, 11})));
   const auto [gapAt, broken] = across("With a gap", SimpleArrow, FilledCircle);
-  broken->AddGap(Coordinates(gapAt + Vector{-2, 2}), Coordinates(gapAt + Vector{2, 2}));
+  SAMPLE_STEP(
+      broken->AddGap(Coordinates(gapAt + Vector{-2, 2}), Coordinates(gapAt + Vector{2, 2})));
   AddSegment(view, gapAt + Vector{0, -2}, gapAt + Vector{0, 10}, kOutline);
 }
 
@@ -169,7 +171,8 @@ QelRef<Qel2DRep> DrawNoteUnder(std::string_view standard, Point at) {
   constexpr double kRadius = 7;
   const QelIDrwGeometry_var hole = AddCircle(drawing.View(), center, kRadius, kOutline);
   const QelIDrwText_var note = AddText(drawing.View(), at + Vector{-4, 29}, "Ream after\nassembly");
-  AddLeader(note, center + Vector::FromAngle(QelPIBY4) * kRadius)->SetPointedElement(hole.Get());
+  SAMPLE_STEP(AddLeader(note, center + Vector::FromAngle(QelPIBY4) * kRadius)
+                  ->SetPointedElement(hole.Get()));
   return drawing.Finish().rep;
 }
 
@@ -189,9 +192,9 @@ SampleSheet DrawLeaders() {
   Row row(drawing, 26, 4);
   for (const std::string_view standard :
        {DftStandardName_ISO, DftStandardName_ANSI, DftStandardName_ASME, DftStandardName_JIS}) {
-    sheet->AddChild(DrawNoteUnder(standard, row.Next(standard)));
+    SAMPLE_STEP(sheet->AddChild(DrawNoteUnder(standard, row.Next(standard))));
   }
-  sheet->AddChild(drawing.Finish().rep);
+  SAMPLE_STEP(sheet->AddChild(drawing.Finish().rep));
   return {kPaperA3, sheet};
 }
 

@@ -53,7 +53,7 @@ class LetteringSheet {
     sheet.DrawFrames(142);
     sheet.DrawLeaderEnds(59);
     sheet.ink_->FitBoundingElement();
-    sheet.bag_->AddChild(sheet.ink_);
+    SAMPLE_STEP(sheet.bag_->AddChild(sheet.ink_));
     return {kPaperA3, sheet.bag_};
   }
 
@@ -142,7 +142,7 @@ class LetteringSheet {
       box = WriteAround(cell, "A12", kNormal).GetBox();
     }
     const QelDrwFrameData frame{.size = {12, 12}, .margins = {1.5, 0.5}, .type = type};
-    bag_->AddChild(QelDrwAnnFrameRep::CreateFrameRep(box, frame, Pen()));
+    SAMPLE_STEP(bag_->AddChild(QelDrwAnnFrameRep::CreateFrameRep(box, frame, Pen())));
     Caption(cell, 13, *QelFrameNameOf(type));
   }
 

@@ -27,19 +27,20 @@ void SampleDrawing::AddBorder() {
 
 void SampleDrawing::AddHeading(QelMathPoint2D start, double right, const QelUnicodeString& title) {
   AddSegment(view_, start, {right, start.y});
-  AddText(view_, {start.x, start.y + kHeadingLift}, title)->SetAnchorPoint(kAnchorBaselineLeft);
+  SAMPLE_STEP(AddText(view_, {start.x, start.y + kHeadingLift}, title)
+                  ->SetAnchorPoint(kAnchorBaselineLeft));
 }
 
 void SampleDrawing::AddCaption(QelMathPoint2D top, const QelUnicodeString& caption) {
   const QelIDrwText_var text = AddText(view_, top, caption);
-  text->SetTextProperty(QelDrwTextProperty::Size, 0, 0, kCaptionSize);
-  text->SetTextProperty(QelDrwTextProperty::Justification, 0, 0,
-                        static_cast<int>(QelDrwJustification::Center));
-  text->SetAnchorPoint(kAnchorTopCenter);
+  SAMPLE_STEP(text->SetTextProperty(QelDrwTextProperty::Size, 0, 0, kCaptionSize));
+  SAMPLE_STEP(text->SetTextProperty(QelDrwTextProperty::Justification, 0, 0,
+                                    static_cast<int>(QelDrwJustification::Center)));
+  SAMPLE_STEP(text->SetAnchorPoint(kAnchorTopCenter));
 }
 
 SampleSheet SampleDrawing::Finish() {
-  Update();
+  SAMPLE_STEP(Update());
   return {paper_, QelI2DGeoVisu_var(Sheet())->GiveRep()};
 }
 
@@ -51,7 +52,8 @@ QelIDrwText_var AddText(const QelIView_var& view, QelMathPoint2D position,
 QelIDftLeader_var AddLeader(const QelBaseUnknown_var& owner, QelMathPoint2D tip,
                             QelSymbolType symbol, int anchor) {
   QelIDftLeader_var leader;
-  QelIDftElementWithLeader_var(owner)->AddLeader(anchor, Coordinates(tip), leader.Out(), symbol);
+  SAMPLE_STEP(QelIDftElementWithLeader_var(owner)->AddLeader(anchor, Coordinates(tip), leader.Out(),
+                                                             symbol));
   return leader;
 }
 
@@ -66,6 +68,6 @@ SampleSheet DrawIsoAndAsme(std::string_view title, DrawPanel panel, std::string_
   for (int index = 0; index < 2; ++index) {
     panel(standards[index], {kPanelMargin + index * kPanelWidth, kPanelTop}, sheet);
   }
-  sheet->AddChild(drawing.Finish().rep);
+  SAMPLE_STEP(sheet->AddChild(drawing.Finish().rep));
   return {kPaperA3, sheet};
 }

@@ -23,19 +23,19 @@ constexpr int kLays = 7;
 enum Text : int { kFirstRequirement = 1, kSecondRequirement = 2, kMethod = 4, kAllowance = 5 };
 
 void Fill(const QelIDftTextRange_var& range, std::u16string_view text) {
-  if (range) range->SetString(QelUnicodeString(text).ToWide().c_str());
+  if (range) SAMPLE_STEP(range->SetString(QelUnicodeString(text).ToWide().c_str()));
 }
 
 QelIDftRough_var AddRough(const QelIView_var& view, Point position, int type = 0) {
   QelIDftRough_var rough;
-  QelIAnnFactory_var(view)->CreateDftRough(Coordinates(position), rough.Out());
-  if (rough) rough->SetType(type);
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateDftRough(Coordinates(position), rough.Out()));
+  if (rough) SAMPLE_STEP(rough->SetType(type));
   return rough;
 }
 
 void SetText(const QelIDftRough_var& rough, int number, std::u16string_view text) {
   QelIDftTextRange_var range;
-  if (rough) rough->GetText(number, range.Out());
+  if (rough) SAMPLE_STEP(rough->GetText(number, range.Out()));
   Fill(range, text);
 }
 
@@ -52,11 +52,11 @@ void FillMachining(const QelIDftRough_var& rough) {
 void AddEdge(const QelIView_var& view, Point position, std::u16string_view text,
              std::optional<Point> tip = std::nullopt) {
   QelIAnnIndicatorEdge_var edge;
-  QelIAnnIndicatorEdgeFactory_var(view)->CreateIndicatorEdge(Coordinates(position), edge, nullptr,
-                                                             nullptr);
+  SAMPLE_STEP(QelIAnnIndicatorEdgeFactory_var(view)->CreateIndicatorEdge(Coordinates(position),
+                                                                         edge, nullptr, nullptr));
   if (!edge) return;
   QelIDftTextRange_var range;
-  edge->GetTextRange(1, range);
+  SAMPLE_STEP(edge->GetTextRange(1, range));
   Fill(range, text);
   const QelIDrwEltWithLeader_var leaders = edge;
   if (!leaders || leaders->GetNbLeader() == 0) return;
@@ -90,21 +90,21 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
   // Under the block, turned by a half turn, with its texts turned back to be read.
   const QelIDftRough_var under = AddRough(view, a + Vector{30, 0});
   if (under) {
-    under->SetInverted(true);
-    if (const QelIDftRoughModel_var model = under) model->SetFlipText(true);
+    SAMPLE_STEP(under->SetInverted(true));
+    if (const QelIDftRoughModel_var model = under) SAMPLE_STEP(model->SetFlipText(true));
     SetText(under, kFirstRequirement, u"Ra 6.3");
   }
   // Beyond the end of the top, joined to it by an extension line.
   const QelIDftRough_var beyond = AddRough(view, e + Vector{14, 0});
   if (beyond) {
-    QelIDrwAnnotation_var(beyond)->SetAssociativePosition(top.Get());
+    SAMPLE_STEP(QelIDrwAnnotation_var(beyond)->SetAssociativePosition(top.Get()));
     QelIDrwAnnotation_var(beyond)->SetPosition(e.x + 14, e.y);
     SetText(beyond, kFirstRequirement, u"Ra 0.8");
   }
   // All around the outline, on a leader to the left face.
   const QelIDftRough_var around = AddRough(view, f + Vector{-34, -36});
   if (around) {
-    around->SetAllAround(true);
+    SAMPLE_STEP(around->SetAllAround(true));
     SetText(around, kFirstRequirement, u"Ra 12.5");
     AddLeader(around, f + Vector{0, -55});
   }
@@ -114,14 +114,14 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
   AddSegment(view, plate, plate + Vector{kPanelWidth - 30, 0}, kOutline);
   for (int lay = 1; lay <= kLays; ++lay) {
     const QelIDftRough_var rough = AddRough(view, plate + Vector{10 + (lay - 1) * 22.0, 0}, 1);
-    if (rough) rough->SetLayMode(lay);
+    if (rough) SAMPLE_STEP(rough->SetLayMode(lay));
   }
 
   // The corners without leaders stand just off the corners of the block they mark.
   AddEdge(view, c + Vector{12, 14}, u"\u22120.3", c);
   AddEdge(view, b + Vector{2, -2}, u"+0.5");
   AddEdge(view, f + Vector{-2, 2}, u"\u00B10.05");
-  sheet->AddChild(drawing.Finish().rep);
+  SAMPLE_STEP(sheet->AddChild(drawing.Finish().rep));
 }
 
 SampleSheet DrawSurfaces() { return DrawIsoAndAsme("SURFACE TEXTURE AND EDGES", DrawUnder); }

@@ -58,28 +58,30 @@ QelListValQelUnicodeString PartsListStrings() {
 /// The parts list with its top-left corner at `position` of the view.
 QelHandle<QelIDftTable> AddPartsList(const QelIView_var& view, Point position) {
   QelHandle<QelIDftTable> table;
-  QelIAnnFactory_var(view)->DuplicateTable(Coordinates(position), kRows, kColumns,
-                                           PartsListStrings(), table);
+  SAMPLE_STEP(QelIAnnFactory_var(view)->DuplicateTable(Coordinates(position), kRows, kColumns,
+                                                       PartsListStrings(), table));
   if (!table) return table;
-  table->SetMargins(1, 0.5F);
+  SAMPLE_STEP(table->SetMargins(1, 0.5F));
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       QelIDrwTextProperties_var text;
-      table->GetCell(row, column, QelIDrwTextProperties::kIID,
-                     reinterpret_cast<void**>(text.Out()));
-      if (text) text->SetFontSize(kTextSize);
+      SAMPLE_STEP(table->GetCell(row, column, QelIDrwTextProperties::kIID,
+                                 reinterpret_cast<void**>(text.Out())));
+      if (text) SAMPLE_STEP(text->SetFontSize(kTextSize));
     }
   }
   for (int column = 1; column <= kColumns; ++column) {
-    table->SetColumnWidth(kWidths[column - 1], column, 1);
+    SAMPLE_STEP(table->SetColumnWidth(kWidths[column - 1], column, 1));
   }
-  table->SetRowHeight(kRowHeight, 1, kRows);
-  table->MergeCells(1, 1, 1, kColumns);
-  table->SetCellAlignment(1, 1, kCentred);
-  for (int row = 3; row <= kRows; ++row) table->SetCellAlignment(row, kQuantity, kRightTop);
+  SAMPLE_STEP(table->SetRowHeight(kRowHeight, 1, kRows));
+  SAMPLE_STEP(table->MergeCells(1, 1, 1, kColumns));
+  SAMPLE_STEP(table->SetCellAlignment(1, 1, kCentred));
+  for (int row = 3; row <= kRows; ++row) {
+    SAMPLE_STEP(table->SetCellAlignment(row, kQuantity, kRightTop));
+  }
   // The last item is still to come: no line on the right of its number, its name crossed out.
-  table->SetCellBorder(kRows, 1, kAllSides & ~kRightSide);
-  table->SetCellBorder(kRows, kDescription, kAllSides | kFallingDiagonal);
+  SAMPLE_STEP(table->SetCellBorder(kRows, 1, kAllSides & ~kRightSide));
+  SAMPLE_STEP(table->SetCellBorder(kRows, kDescription, kAllSides | kFallingDiagonal));
   return table;
 }
 
@@ -97,7 +99,7 @@ SampleSheet DrawTables() {
   drawing.AddCaption({206, 130}, "Turned, in a view of scale 2");
 
   if (const QelHandle<QelIDftTable> flipped = AddPartsList(drawing.View(), {282, 240})) {
-    flipped->Invert(kUpsideDown);
+    SAMPLE_STEP(flipped->Invert(kUpsideDown));
   }
   drawing.AddCaption({332, 150}, "Upside down");
   return drawing.Finish();

@@ -50,7 +50,7 @@ class Section {
   /// A text in the centre of the next cell.
   Properties Add(const QelUnicodeString& caption, const QelUnicodeString& string) {
     Properties text = AddText(drawing_.View(), NextCell(caption), string);
-    text->SetAnchorPoint(kAnchorCenter);
+    SAMPLE_STEP(text->SetAnchorPoint(kAnchorCenter));
     return text;
   }
 
@@ -61,25 +61,19 @@ class Section {
   int filled_ = 0;
 };
 
-/// Selects the first occurrence of some characters for one edit: `Selection(text, u"2")->…`.
-class Selection {
- public:
-  Selection(const Properties& text, const QelUnicodeString& characters) : text_(text) {
-    QelUnicodeString whole;
-    QelIDrwText_var(text)->GetString(whole, 0, 0);
-    const int start = whole.SearchSubString(characters);
-    QelIDrwSubString_var(text)->SetSubString(start, start + characters.GetLengthInChar(),
-                                             QelDrwSubStringMode::Offsets);
-  }
-  ~Selection() { QelIDrwSubString_var(text_)->ResetSubString(); }
-  Selection(const Selection&) = delete;
-  Selection& operator=(const Selection&) = delete;
-
-  QelIDrwTextProperties* operator->() const { return text_.Get(); }
-
- private:
-  Properties text_;
-};
+/// Makes one edit of the first occurrence of some characters of a text, which is selected for it
+/// alone: `EditCharacters(text, u"2", [](QelIDrwTextProperties& text) { SAMPLE_STEP(…); })`.
+template <class Edit>
+void EditCharacters(const Properties& text, const QelUnicodeString& characters, Edit edit) {
+  QelUnicodeString whole;
+  SAMPLE_STEP(QelIDrwText_var(text)->GetString(whole, 0, 0));
+  const int start = whole.SearchSubString(characters);
+  const QelIDrwSubString_var selection = text;
+  SAMPLE_STEP(selection->SetSubString(start, start + characters.GetLengthInChar(),
+                                      QelDrwSubStringMode::Offsets));
+  edit(*text);
+  SAMPLE_STEP(selection->ResetSubString());
+}
 
 struct NamedFrame {
   Frame type;
@@ -136,36 +130,44 @@ void AddHatchedPlate(const QelIView_var& view, QelMathPoint2D center, QelMathVec
 void DrawStyles(SampleDrawing& drawing) {
   Section row(drawing, u"Character styles", {kLeft, kRight, 278, 10}, 12);
   const QelUnicodeString word = u"Flange";
-  row.Add(u"bold", word)->SetBold(true);
-  row.Add(u"italic", word)->SetItalic(true);
-  row.Add(u"underline", word)->SetUnderline(true);
-  row.Add(u"overline", word)->SetOverline(true);
-  row.Add(u"struck through", word)->SetStrikeThru(true);
+  SAMPLE_STEP(row.Add(u"bold", word)->SetBold(true));
+  SAMPLE_STEP(row.Add(u"italic", word)->SetItalic(true));
+  SAMPLE_STEP(row.Add(u"underline", word)->SetUnderline(true));
+  SAMPLE_STEP(row.Add(u"overline", word)->SetOverline(true));
+  SAMPLE_STEP(row.Add(u"struck through", word)->SetStrikeThru(true));
   const Properties second = row.Add(u"second font, bold italic", word);
-  second->SetFontName(kQelTrueTypeFamilyName);
-  second->SetBold(true);
-  second->SetItalic(true);
-  row.Add(u"ratio 0.7", word)->SetFontRatio(0.7);
-  row.Add(u"spacing 0.5", word)->SetCharacterSpacing(0.5);
-  row.Add(u"slant -20\u00B0", word)->SetFontSlant(-20);
-  row.Add(u"fixed pitch", word)->SetFontPitch(QelDrwPitchDefinition::Fixed);
-  Selection(row.Add(u"two sizes", word), u"F")->SetFontSize(5);
+  SAMPLE_STEP(second->SetFontName(kQelTrueTypeFamilyName));
+  SAMPLE_STEP(second->SetBold(true));
+  SAMPLE_STEP(second->SetItalic(true));
+  SAMPLE_STEP(row.Add(u"ratio 0.7", word)->SetFontRatio(0.7));
+  SAMPLE_STEP(row.Add(u"spacing 0.5", word)->SetCharacterSpacing(0.5));
+  SAMPLE_STEP(row.Add(u"slant -20\u00B0", word)->SetFontSlant(-20));
+  SAMPLE_STEP(row.Add(u"fixed pitch", word)->SetFontPitch(QelDrwPitchDefinition::Fixed));
+  EditCharacters(row.Add(u"two sizes", word), u"F",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetFontSize(5)); });
 
   const Properties colors = row.Add(u"colours", word);
-  Selection(colors, u"Fl")->SetColor(200, 0, 0, 255);
-  Selection(colors, u"an")->SetColor(0, 130, 0, 255);
-  Selection(colors, u"ge")->SetColor(0, 0, 220, 255);
+  EditCharacters(colors, u"Fl",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetColor(200, 0, 0, 255)); });
+  EditCharacters(colors, u"an",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetColor(0, 130, 0, 255)); });
+  EditCharacters(colors, u"ge",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetColor(0, 0, 220, 255)); });
 }
 
 void DrawScripts(SampleDrawing& drawing) {
   Section row(drawing, u"Scripts", {kLeft, 104, 254, 11}, 4);
-  Selection(row.Add(u"superscript", u"80 mm2"), u"2")->SetSuperscript(true);
-  Selection(row.Add(u"subscript", u"Rmax 6"), u"max")->SetSubscript(true);
+  EditCharacters(row.Add(u"superscript", u"80 mm2"), u"2",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetSuperscript(true)); });
+  EditCharacters(row.Add(u"subscript", u"Rmax 6"), u"max",
+                 [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetSubscript(true)); });
   for (const bool stacked : {true, false}) {
     const Properties limits = row.Add(stacked ? u"stacked" : u"in a row", u"25+0.2-0.1");
-    limits->SetTextBackField(stacked);
-    Selection(limits, u"+0.2")->SetSuperscript(true);
-    Selection(limits, u"-0.1")->SetSubscript(true);
+    SAMPLE_STEP(limits->SetTextBackField(stacked));
+    EditCharacters(limits, u"+0.2",
+                   [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetSuperscript(true)); });
+    EditCharacters(limits, u"-0.1",
+                   [](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetSubscript(true)); });
   }
 }
 
@@ -174,8 +176,8 @@ void DrawSymbols(SampleDrawing& drawing) {
   const auto addSymbols = [&row](const QelUnicodeString& caption, int first, int last) {
     const QelIDrwText_var text = row.Add(caption, u"");
     for (int symbol = first; symbol <= last; ++symbol) {
-      if (symbol != first) text->SetString(u" ", 0, 0);
-      QelIDrwPrivateText_var(text)->SetSymbol(SymbolList[symbol].name, 0, 0);
+      if (symbol != first) SAMPLE_STEP(text->SetString(u" ", 0, 0));
+      SAMPLE_STEP(QelIDrwPrivateText_var(text)->SetSymbol(SymbolList[symbol].name, 0, 0));
     }
   };
   addSymbols(u"diameter and geometric characteristics", 0, 14);
@@ -186,23 +188,23 @@ void DrawSymbols(SampleDrawing& drawing) {
 void DrawParagraphs(SampleDrawing& drawing) {
   const QelUnicodeString note = u"Break all\nsharp edges\n0.5 max";
   Section justified(drawing, u"Justification", {kLeft, 146, 229, 23}, 3);
-  justified.Add(u"left", note)->SetJustification(QelDrwJustification::Left);
-  justified.Add(u"centred", note)->SetJustification(QelDrwJustification::Center);
-  justified.Add(u"right", note)->SetJustification(QelDrwJustification::Right);
+  SAMPLE_STEP(justified.Add(u"left", note)->SetJustification(QelDrwJustification::Left));
+  SAMPLE_STEP(justified.Add(u"centred", note)->SetJustification(QelDrwJustification::Center));
+  SAMPLE_STEP(justified.Add(u"right", note)->SetJustification(QelDrwJustification::Right));
 
   const QelUnicodeString sentence = u"Harden the bore before it is ground to size";
   Section wrapped(drawing, u"Wrapping", {154, 266, 229, 23}, 2);
-  wrapped.Add(u"at 48 mm", sentence)->SetWrappingWidth(QelDrwWrappingMode::Fixed, 48);
+  SAMPLE_STEP(wrapped.Add(u"at 48 mm", sentence)->SetWrappingWidth(QelDrwWrappingMode::Fixed, 48));
   const Properties narrow = wrapped.Add(u"at 34 mm, centred", sentence);
-  narrow->SetWrappingWidth(QelDrwWrappingMode::Fixed, 34);
-  narrow->SetJustification(QelDrwJustification::Center);
+  SAMPLE_STEP(narrow->SetWrappingWidth(QelDrwWrappingMode::Fixed, 34));
+  SAMPLE_STEP(narrow->SetJustification(QelDrwJustification::Center));
 
   Section spaced(drawing, u"Line spacing", {274, kRight, 229, 23}, 3);
   const auto addSpaced = [&](const QelUnicodeString& caption, QelDrwLineSpacingDefinition mode,
                              double spacing) {
     const Properties text = spaced.Add(caption, note);
-    text->SetLineSpacingMode(mode);
-    text->SetLineSpacing(spacing);
+    SAMPLE_STEP(text->SetLineSpacingMode(mode));
+    SAMPLE_STEP(text->SetLineSpacing(spacing));
   };
   addSpaced(u"bottom to top, 1 mm", QelDrwLineSpacingDefinition::BottomToTop, 1);
   addSpaced(u"base to cap, 1.5 mm", QelDrwLineSpacingDefinition::BaseToCap, 1.5);
@@ -216,8 +218,9 @@ void DrawRunFrames(SampleDrawing& drawing) {
   for (const NamedFrame& frame : kFrames) {
     if (!framesRuns(frame)) continue;
     const std::u16string line = u"a " + std::u16string(frame.characters) + u" b";
-    Selection(row.Add(frame.caption, std::u16string_view(line)), frame.characters)
-        ->SetFrameType(frame.type);
+    EditCharacters(
+        row.Add(frame.caption, std::u16string_view(line)), frame.characters,
+        [&](QelIDrwTextProperties& text) { SAMPLE_STEP(text.SetFrameType(frame.type)); });
   }
 }
 
@@ -226,8 +229,8 @@ void DrawWholeFrames(SampleDrawing& drawing) {
   for (const NamedFrame& frame : kFrames) {
     const bool scored = frame.type == Frame::ScoredCircle || frame.type == Frame::ScoredRectangle;
     const Properties text = row.Add(frame.caption, scored ? u"A\n8" : u"A8");
-    text->SetFrameType(frame.type);
-    text->SetJustification(QelDrwJustification::Center);
+    SAMPLE_STEP(text->SetFrameType(frame.type));
+    SAMPLE_STEP(text->SetJustification(QelDrwJustification::Center));
   }
 }
 
@@ -254,9 +257,11 @@ void DrawAnchors(SampleDrawing& drawing) {
     const QelMathPoint2D position = row.NextCell(caption);
     AddCross(drawing.View(), position);
     const Properties text = AddText(drawing.View(), position, u"Peg");
-    text->SetColor(0, 0, 220, 255);
-    if (code > static_cast<int>(QelDrwAnchorType::WithFrame)) text->SetFrameType(Frame::Rectangle);
-    text->SetAnchorPoint(code);
+    SAMPLE_STEP(text->SetColor(0, 0, 220, 255));
+    if (code > static_cast<int>(QelDrwAnchorType::WithFrame)) {
+      SAMPLE_STEP(text->SetFrameType(Frame::Rectangle));
+    }
+    SAMPLE_STEP(text->SetAnchorPoint(code));
   }
 }
 
@@ -270,20 +275,21 @@ void DrawOrientations(SampleDrawing& drawing) {
   addTurned(u"30\u00B0", 30);
   addTurned(u"90\u00B0", 90);
   addTurned(u"150\u00B0, flipped to be read", 150);
-  addTurned(u"150\u00B0, not flipped", 150)->SetMirroring(QelDrwMirroringDefinition::None);
-  addTurned(u"330\u00B0, framed", 330)->SetFrameType(Frame::Oblong);
+  SAMPLE_STEP(
+      addTurned(u"150\u00B0, not flipped", 150)->SetMirroring(QelDrwMirroringDefinition::None));
+  SAMPLE_STEP(addTurned(u"330\u00B0, framed", 330)->SetFrameType(Frame::Oblong));
 
   using enum QelDrwMirroringDefinition;
   Section mirrored(drawing, u"Mirroring and display", {214, kRight, 96, 20}, 5);
-  mirrored.Add(u"left to right", u"Rib 12")->SetMirroring(LeftToRight);
-  mirrored.Add(u"upside down", u"Rib 12")->SetMirroring(UpsideDown);
-  mirrored.Add(u"both", u"Rib 12")->SetMirroring(Both);
-  mirrored.Add(u"box only", u"Rib 12")->SetTextBoxDisplay(QelDftTextBoxDisplay::Box);
+  SAMPLE_STEP(mirrored.Add(u"left to right", u"Rib 12")->SetMirroring(LeftToRight));
+  SAMPLE_STEP(mirrored.Add(u"upside down", u"Rib 12")->SetMirroring(UpsideDown));
+  SAMPLE_STEP(mirrored.Add(u"both", u"Rib 12")->SetMirroring(Both));
+  SAMPLE_STEP(mirrored.Add(u"box only", u"Rib 12")->SetTextBoxDisplay(QelDftTextBoxDisplay::Box));
   const Properties filled = mirrored.Add(u"filled frame", u"Rib 12");
-  filled->SetFrameType(Frame::Rectangle);
-  filled->SetFrameFill(1);
-  filled->SetFrameFillColor(255, 235, 150, 255);
-  filled->SetFrameColor(200, 0, 0, 255);
+  SAMPLE_STEP(filled->SetFrameType(Frame::Rectangle));
+  SAMPLE_STEP(filled->SetFrameFill(1));
+  SAMPLE_STEP(filled->SetFrameFillColor(255, 235, 150, 255));
+  SAMPLE_STEP(filled->SetFrameColor(200, 0, 0, 255));
 }
 
 void DrawBlanking(SampleDrawing& drawing) {
@@ -293,17 +299,18 @@ void DrawBlanking(SampleDrawing& drawing) {
     const QelMathPoint2D center = row.NextCell(caption);
     AddHatchedPlate(drawing.View(), center, {20, 17});
     Properties text = AddText(drawing.View(), center, string);
-    text->SetAnchorPoint(kAnchorCenter);
-    text->SetJustification(QelDrwJustification::Center);
-    text->SetBlanking(blanking);
+    SAMPLE_STEP(text->SetAnchorPoint(kAnchorCenter));
+    SAMPLE_STEP(text->SetJustification(QelDrwJustification::Center));
+    SAMPLE_STEP(text->SetBlanking(blanking));
     return text;
   };
   addOnPlate(u"background only", kBlankBackground, u"Cast\niron");
   addOnPlate(u"geometry too", kBlankGeometry, u"Spheroidal\ncast\niron");
-  addOnPlate(u"out to the frame", kBlankGeometry, u"Cast\niron")->SetFrameType(Frame::Ellipse);
+  SAMPLE_STEP(
+      addOnPlate(u"out to the frame", kBlankGeometry, u"Cast\niron")->SetFrameType(Frame::Ellipse));
   const Properties round = addOnPlate(u"a frame of fixed size", kBlankGeometry, u"7");
-  round->SetFrameType(Frame::FixedCircle);
-  QelIDrwText_var(round)->GetGlobalFrame()->SetSize({16, 16});
+  SAMPLE_STEP(round->SetFrameType(Frame::FixedCircle));
+  SAMPLE_STEP(QelIDrwText_var(round)->GetGlobalFrame()->SetSize({16, 16}));
 }
 
 void DrawTurnedViews(SampleDrawing& drawing) {
@@ -316,13 +323,14 @@ void DrawTurnedViews(SampleDrawing& drawing) {
     const QelIDrwText_var text = AddText(view, {}, u"Web");
     text->SetOrientationReference(reference);
     Properties properties = text;
-    properties->SetAnchorPoint(kAnchorCenter);
-    properties->SetBlanking(kBlankGeometry);
+    SAMPLE_STEP(properties->SetAnchorPoint(kAnchorCenter));
+    SAMPLE_STEP(properties->SetBlanking(kBlankGeometry));
     return properties;
   };
   addInView(u"level on the sheet", DftOrientationReference::Sheet);
   addInView(u"turned with the view", DftOrientationReference::View);
-  addInView(u"turned and scaled with the view", DftOrientationReference::View)->SetScaleMode(1);
+  SAMPLE_STEP(addInView(u"turned and scaled with the view", DftOrientationReference::View)
+                  ->SetScaleMode(1));
 }
 
 SampleSheet DrawTexts() {

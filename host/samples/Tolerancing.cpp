@@ -36,7 +36,7 @@ struct RowTexts {
 void Fill(const QelIDftTextRange_var& range, std::u16string_view text) {
   if (!range) return;
   const QelUnicodeString string(text);
-  range->SetString(string.ToWide().c_str());
+  SAMPLE_STEP(range->SetString(string.ToWide().c_str()));
 }
 
 /// A frame made by the view's factory. Its leader, if `tip` is given, ends there on `element`.
@@ -46,26 +46,28 @@ QelIDftGDT_var AddFrame(const QelIView_var& view, Point position, const std::vec
   constexpr int kStandardSymbol = -1, kNoLeader = -2;
   QelIDftGDT_var frame;
   QelIDftLeader_var leader;
-  QelIDftAnnotationFactory_var(view)->CreateDftGDT(
+  SAMPLE_STEP(QelIDftAnnotationFactory_var(view)->CreateDftGDT(
       tip ? kStandardSymbol : kNoLeader, Coordinates(tip.value_or(position)), Coordinates(position),
-      leader.Out(), frame.Out());
-  if (leader && element) QelIDrwLeader_var(leader)->CreatePointAssoc(element.Get(), 0, 0);
+      leader.Out(), frame.Out()));
+  if (leader && element) {
+    SAMPLE_STEP(QelIDrwLeader_var(leader)->CreatePointAssoc(element.Get(), 0, 0));
+  }
   for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
     const RowTexts& texts = rows[static_cast<std::size_t>(row - 1)];
-    if (texts.type) frame->SetToleranceType(row, *texts.type);
+    if (texts.type) SAMPLE_STEP(frame->SetToleranceType(row, *texts.type));
     for (int box = 0; box < static_cast<int>(texts.boxes.size()); ++box) {
       QelIDftTextRange_var range;
       if (box == 0) {
-        frame->AddRow(row, range.Out());
+        SAMPLE_STEP(frame->AddRow(row, range.Out()));
       } else {
-        frame->InsertBox(row, box, range.Out());
+        SAMPLE_STEP(frame->InsertBox(row, box, range.Out()));
       }
       Fill(range, texts.boxes[static_cast<std::size_t>(box)]);
     }
   }
   if (!upper.empty()) {
     QelIDftTextRange_var range;
-    frame->GetTextRange(0, 0, range.Out());
+    SAMPLE_STEP(frame->GetTextRange(0, 0, range.Out()));
     Fill(range, upper);
   }
   return frame;
@@ -76,7 +78,7 @@ QelBaseUnknown_var AddDimension(const SampleDrawing& drawing, Point from, Point 
   const QelISpecObject_var dimension =
       QelOsmSUHandler(DfDrwDimension, kQelDraftCatalog).Instanciate(drawing.Container());
   QelIDrwGeometry_var(dimension)->SetShape(QelDrwShape::Segment(from, to));
-  drawing.View()->AddGeometry(dimension);
+  SAMPLE_STEP(drawing.View()->AddGeometry(dimension));
   return dimension;
 }
 
@@ -91,10 +93,10 @@ QelIDftGDT_var AddCompositeFrame(const QelIView_var& view, Point position, Point
                                   tip, element, u"4X");
   if (const QelIAnnIndicatorSet_var set = frame) {
     QelBaseUnknown_var indicator;
-    set->AddAdjacentIndicator(3, DfAnnOrientationPlaneIndicator, indicator);
+    SAMPLE_STEP(set->AddAdjacentIndicator(3, DfAnnOrientationPlaneIndicator, indicator));
     if (const QelIAnnAdjacentIndicator_var orientation = indicator) {
-      orientation->SetSymbol(u"<PARALLEL>");
-      orientation->SetCaption(u"B");
+      SAMPLE_STEP(orientation->SetSymbol(u"<PARALLEL>"));
+      SAMPLE_STEP(orientation->SetCaption(u"B"));
     }
   }
   return frame;
@@ -113,7 +115,8 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
       AddSegment(view, origin + Vector{184, -40}, origin + Vector{184, -76}, kOutline);
   const QelIDftGDT_var mirrored =
       AddCompositeFrame(view, origin + Vector{100, -24}, origin + Vector{184, -58}, side);
-  QelIDrwTextProperties_var(mirrored)->SetMirroring(QelDrwMirroringDefinition::LeftToRight);
+  SAMPLE_STEP(
+      QelIDrwTextProperties_var(mirrored)->SetMirroring(QelDrwMirroringDefinition::LeftToRight));
 
   // A round shaft, its diameter dimensioned below it, and its circularity led to the dimension.
   const Point center = origin + Vector{96, -84};
@@ -127,7 +130,7 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
   AddText(view, center + Vector{-4.5, -kRadius - 0.6}, u"\u230016");
   AddFrame(view, origin + Vector{128, -92}, {{std::nullopt, {u"0.01"}}},
            center + Vector{4, -kBelow}, dimension);
-  sheet->AddChild(drawing.Finish().rep);
+  SAMPLE_STEP(sheet->AddChild(drawing.Finish().rep));
 }
 
 SampleSheet DrawTolerancing() {
@@ -141,7 +144,7 @@ SampleSheet DrawTolerancing() {
     const Point origin{kLeft + (panel % 2) * kPanelWidth, 258 - (panel / 2) * 124.0};
     DrawUnder(standards[panel], origin, sheet);
   }
-  sheet->AddChild(drawing.Finish().rep);
+  SAMPLE_STEP(sheet->AddChild(drawing.Finish().rep));
   return {kPaperA3, sheet};
 }
 

@@ -36,19 +36,19 @@ struct Weld {
 void SetText(const QelIDftWelding_var& welding, int number, std::u16string_view text) {
   QelIDftTextRange_var range;
   if (text.empty() || QelFailed(welding->GetTextRange(number, range.Out()))) return;
-  range->SetString(QelUnicodeString(text).ToWide().c_str());
+  SAMPLE_STEP(range->SetString(QelUnicodeString(text).ToWide().c_str()));
 }
 
 /// A symbol whose reference line starts at `position` and whose leader points at `tip`.
 QelIDftWelding_var AddWelding(const QelIView_var& view, Point position, Point tip,
                               std::initializer_list<Weld> welds) {
   QelIDftWelding_var welding;
-  QelIAnnFactory_var(view)->CreateDftWelding(Coordinates(position), welding.Out(), nullptr,
-                                             nullptr);
+  SAMPLE_STEP(QelIAnnFactory_var(view)->CreateDftWelding(Coordinates(position), welding.Out(),
+                                                         nullptr, nullptr));
   if (!welding) return welding;
   for (const Weld& weld : welds) {
-    welding->SetSymbolName(QelUnicodeString(weld.symbol), weld.side, 1);
-    welding->SetContourName(QelUnicodeString(weld.contour), weld.side, 1);
+    SAMPLE_STEP(welding->SetSymbolName(QelUnicodeString(weld.symbol), weld.side, 1));
+    SAMPLE_STEP(welding->SetContourName(QelUnicodeString(weld.contour), weld.side, 1));
     SetText(welding, weld.side == kArrowSide ? kSize1 : kSize2, weld.size);
     SetText(welding, weld.side == kArrowSide ? kLength1 : kLength2, weld.length);
   }
@@ -91,12 +91,12 @@ void DrawIso(QelIView_var view, Point origin) {
   // The arrow side on the continuous line, the other side on the dashed one below it.
   if (const auto weld = AddWelding(view, butt + Vector{18, 24}, butt,
                                    {{kOtherSide, "VGroove", "NoWelding", u"10"}})) {
-    weld->SetIdentificationLine(kDown);
+    SAMPLE_STEP(weld->SetIdentificationLine(kDown));
   }
   const auto [left, right] = AddTeeJoint(view, origin + Vector{8, -150});
   if (const auto weld = AddWelding(view, left + Vector{-40, 30}, left + Vector{-3, 3},
                                    {{kArrowSide, "Fillet", "NoWelding", u"a5", u"100"}})) {
-    weld->SetIdentificationLine(kDown);
+    SAMPLE_STEP(weld->SetIdentificationLine(kDown));
   }
   // The same fillet on both sides is symmetric, and needs no identification line.
   AddWelding(
@@ -110,19 +110,19 @@ void DrawAnsi(QelIView_var view, Point origin) {
   if (const auto weld =
           AddWelding(view, butt + Vector{20, 26}, butt,
                      {{kArrowSide, "Fillet", "NoWelding", u"6"}, {kOtherSide, "VGroove"}})) {
-    weld->SetSideSwap(1);
+    SAMPLE_STEP(weld->SetSideSwap(1));
     SetText(weld, kReference, u"GTAW");
     if (const QelIDrwTextProperties_var properties = weld) {
-      properties->SetFrameType(QelDrwFrameType::Rectangle);
+      SAMPLE_STEP(properties->SetFrameType(QelDrwFrameType::Rectangle));
     }
     if (const QelIDftElementWithLeader_var leaders = weld) {
-      leaders->SetAnchorSymbol(DftAnchorSymbol::FlagAndCircle);
+      SAMPLE_STEP(leaders->SetAnchorSymbol(DftAnchorSymbol::FlagAndCircle));
     }
   }
   const auto [left, right] = AddTeeJoint(view, origin + Vector{8, -150});
   if (const auto weld = AddWelding(view, left + Vector{-40, 30}, left + Vector{-3, 3},
                                    {{kArrowSide, "Fillet", "NoWelding", u"5", u"50"}})) {
-    weld->SetSideSwap(1);
+    SAMPLE_STEP(weld->SetSideSwap(1));
     SetText(weld, kReference, u"SMAW");
   }
   AddWelding(
@@ -140,13 +140,13 @@ void DrawKinds(QelIView_var view, Point origin) {
   if (const auto weld = AddWelding(view, tips[0] + Vector{12, 8}, tips[0],
                                    {{kArrowSide, "Fillet", "NoWelding", u"a5", u"3\u00D750"},
                                     {kOtherSide, "Fillet", "NoWelding", u"a5", u"3\u00D750"}})) {
-    weld->SetStaggered(true);
+    SAMPLE_STEP(weld->SetStaggered(true));
     SetText(weld, 12, u"(100)");
     SetText(weld, 13, u"(100)");
   }
   if (const auto weld = AddWelding(view, tips[1] + Vector{12, 8}, tips[1],
                                    {{kArrowSide, "Fillet", "Convex", u"a6"}})) {
-    weld->SetFinishName(QelUnicodeString("G"), kArrowSide);
+    SAMPLE_STEP(weld->SetFinishName(QelUnicodeString("G"), kArrowSide));
   }
   // A plug weld's depth of filling stands inside its symbol.
   if (const auto weld = AddWelding(view, tips[2] + Vector{12, 8}, tips[2],
@@ -167,7 +167,7 @@ void DrawUnder(std::string_view standard, Point origin, const QelRef<Qel2DBagRep
     DrawAnsi(view, origin);
   }
   DrawKinds(view, origin + Vector{118, -40});
-  sheet->AddChild(drawing.Finish().rep);
+  SAMPLE_STEP(sheet->AddChild(drawing.Finish().rep));
 }
 
 SampleSheet DrawWelding() {

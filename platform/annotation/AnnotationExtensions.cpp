@@ -32,7 +32,7 @@ class AnnotationUndoListener : public virtual QelISpecUndoListener {
  public:
   void AfterUndoRedo() override {
     const QelIDrwTextProperties_var properties = this;
-    if (properties) properties->Refresh(kRefreshAndUpdate);
+    if (properties) QelIgnoreResult(properties->Refresh(kRefreshAndUpdate));
     QelDfsVisuEventsToolbox::DispatchModify(this);
   }
 

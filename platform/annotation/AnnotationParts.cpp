@@ -15,7 +15,7 @@ QelListValQelISpecObject_var FeatureAndParts(const QelISpecObject_var& feature) 
 
 void RebuildAndRedraw(const QelISpecObject_var& feature) {
   if (feature.IsNull()) return;
-  feature->Build();
+  QelIgnoreResult(feature->Build());
   QelDfsVisuEventsToolbox::DispatchModify(feature.Get());
 }
 

@@ -52,7 +52,9 @@ QelMathTransformation2D BetweenViews(const QelIView_var& from, const QelIView_va
 
 }  // namespace
 
-void AssociativeLink::Upgrade() { QelDrwAnnComponentServices::SetCurrentVersionNumber(this); }
+void AssociativeLink::Upgrade() {
+  QelIgnoreResult(QelDrwAnnComponentServices::SetCurrentVersionNumber(this));
+}
 
 QelBaseUnknown_var AssociativeLink::GetElement() { return Attributes().GetSpecObject(kElement); }
 
@@ -69,14 +71,14 @@ QelResult AssociativeLink::Attach(const QelBaseUnknown_var& element) {
 }
 
 QelResult AssociativeLink::SetSecondElement(const QelBaseUnknown_var& element) {
-  Attributes().Unset(kSecondElement);
+  QEL_TRY(Attributes().Unset(kSecondElement));
   return element ? Attributes().SetSpecObject(kSecondElement, element) : kQelOk;
 }
 
 void AssociativeLink::Detach() {
-  RemoveConnection();
-  Attributes().Unset(kElement);
-  Attributes().Unset(kSecondElement);
+  QelIgnoreResult(RemoveConnection());
+  QelIgnoreResult(Attributes().Unset(kElement));
+  QelIgnoreResult(Attributes().Unset(kSecondElement));
 }
 
 QelListValQelBaseUnknown_var AssociativeLink::GetConnectors() {
@@ -105,7 +107,7 @@ std::optional<AssociativeLink::Edge> AssociativeLink::GetEdge() {
 }
 
 QelResult AssociativeLink::DoConnection() {
-  RemoveConnection();
+  QEL_TRY(RemoveConnection());
   const QelIModelEvents_var events = GetElement();
   if (!events) return kQelFalse;
   publisher_ = events->GetDispatcher();
@@ -136,7 +138,7 @@ void AssociativeLink::OnEventCalled(QelBaseUnknown&, const QelNotification& noti
 
   lastWave_ = wave;
   const QelScopedValue deeper(depth, depth + 1);
-  owner->Build();
+  QelIgnoreResult(owner->Build());
   QelDfsVisuEventsToolbox::DispatchModify(owner.Get());
 }
 
@@ -152,7 +154,7 @@ bool AssociativeLink::HaveExternalConnector() {
   });
 }
 
-void AssociativeLink::AdjustForPaste(const QelISpecObject_var&) { DoConnection(); }
+void AssociativeLink::AdjustForPaste(const QelISpecObject_var&) { QelIgnoreResult(DoConnection()); }
 
 QelResult AssociativeLink::GetPointedElements(QelListValQelBaseUnknown_var& elements,
                                               QelListValQelBaseUnknown_var& links) {

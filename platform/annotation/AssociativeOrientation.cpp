@@ -19,7 +19,7 @@ class AssociativeOrientation : public AssociativeLink,
  public:
   QelBaseUnknown_var GetElement() override { return AssociativeLink::GetElement(); }
 
-  void SetMode(int mode) override { Attributes().SetInteger(kMode, mode); }
+  void SetMode(int mode) override { QelIgnoreResult(Attributes().SetInteger(kMode, mode)); }
   QelDrwOrientationType GetOrientationType() override {
     return Attributes().GetInteger(kMode) == 0 ? QelDrwOrientationType::Direction
                                                : QelDrwOrientationType::Offset;
@@ -71,7 +71,9 @@ class AssociativeOrientation : public AssociativeLink,
   }
 
   double GetOffset() override { return Attributes().GetDouble(kOffset); }
-  void SetOffset(double offset) override { Attributes().SetDouble(kOffset, offset); }
+  void SetOffset(double offset) override {
+    QelIgnoreResult(Attributes().SetDouble(kOffset, offset));
+  }
 
  private:
   struct Candidate {

@@ -47,13 +47,13 @@ class AssociativePosition : public AssociativeLink,
   }
 
   void SetCodes(Codes codes) override {
-    Attributes().SetInteger(kBehavior, codes.behavior);
-    Attributes().SetInteger(kProjection, codes.projection);
+    QelIgnoreResult(Attributes().SetInteger(kBehavior, codes.behavior));
+    QelIgnoreResult(Attributes().SetInteger(kProjection, codes.projection));
   }
   Codes GetCodes() override {
     return {Attributes().GetInteger(kBehavior), Attributes().GetInteger(kProjection)};
   }
-  void SetFree(bool free) override { Attributes().SetBoolean(kFree, free); }
+  void SetFree(bool free) override { QelIgnoreResult(Attributes().SetBoolean(kFree, free)); }
   bool IsFree() override { return Attributes().GetBoolean(kFree); }
 
   QelResult SetElements(const QelBaseUnknown_var& element,
@@ -69,7 +69,7 @@ class AssociativePosition : public AssociativeLink,
     // A point, or an element, that lies nowhere in the plane is refused before anything is
     // written.
     if (!shape->IsFinite() || !placed.IsFinite()) return kQelInvalidArg;
-    Attributes().SetBoolean(kRigid, rigid);
+    QEL_TRY(Attributes().SetBoolean(kRigid, rigid));
     StorePoint(placed);
     TiePoint(*shape);
     return kQelOk;
@@ -79,7 +79,7 @@ class AssociativePosition : public AssociativeLink,
     QEL_TRY(SetPoint({point.x, point.y}, rigid));
     return Attributes().SetDouble(kZ, point.z);
   }
-  void Complete() override { DoConnection(); }
+  void Complete() override { QelIgnoreResult(DoConnection()); }
 
   QelMathPoint2D GetPoint() override {
     return {Attributes().GetDouble(kX), Attributes().GetDouble(kY)};
@@ -112,16 +112,16 @@ class AssociativePosition : public AssociativeLink,
   void StorePoint(QelMathPoint2D point) {
     if (!point.IsFinite() || point.DistanceTo(GetPoint()) < GetDrwTolerance(QelDrwTolerance::Tiny))
       return;
-    Attributes().SetDouble(kX, point.x);
-    Attributes().SetDouble(kY, point.y);
+    QelIgnoreResult(Attributes().SetDouble(kX, point.x));
+    QelIgnoreResult(Attributes().SetDouble(kY, point.y));
   }
 
   // Coordinates on the element that cannot be worked out leave those it had.
   void TiePoint(const QelDrwShape& shape) {
     const QelMathPoint2D local = Carrier(shape).ToLocal(GetPoint());
     if (local.IsFinite()) {
-      Attributes().SetDouble(kAlong, local.x);
-      Attributes().SetDouble(kAcross, local.y);
+      QelIgnoreResult(Attributes().SetDouble(kAlong, local.x));
+      QelIgnoreResult(Attributes().SetDouble(kAcross, local.y));
     }
     if (QelAnswers<QelIDrwLocalPointConverter>(GetElement())) WriteLocalCoordinates();
   }
@@ -135,7 +135,7 @@ class AssociativePosition : public AssociativeLink,
          {std::pair{QelKeySetDraftCatalog::GetKeyDrwAssociativePositionXLocal(), point.x},
           std::pair{QelKeySetDraftCatalog::GetKeyDrwAssociativePositionYLocal(), point.y}}) {
       feature->AddAttribute(key);
-      Attributes().SetDouble(key, value);
+      QelIgnoreResult(Attributes().SetDouble(key, value));
     }
   }
 };

@@ -204,7 +204,7 @@ QelResult QelAnnFormatProperty::SetFormatType(int type) {
 
 QelResult QelAnnFormatProperty::SetFormatDisplayFactor(int factor) {
   QelRawCollint available;
-  GetAvailableFormatDisplayFactor(available);
+  QEL_TRY(GetAvailableFormatDisplayFactor(available));
   if (available.Locate(factor) == 0) return kQelInvalidArg;
   Format format;
   QEL_TRY(Read(format));
@@ -309,9 +309,9 @@ void QelDrwExtIAnnotationComponentDrwElement::AdjustForPaste(const QelISpecObjec
   if (QelFailed(DoCheckTarget(pasteTarget.Get()))) return;
   if (QelFailed(dressUp->AddAnnotation(this))) return;
   ReconnectForPaste();
-  DoPrivateAjustForPaste(target);
-  DoUpdateNumericalDescription();
-  DoSpecificAfterActivation();
+  QelIgnoreResult(DoPrivateAjustForPaste(target));
+  QelIgnoreResult(DoUpdateNumericalDescription());
+  QelIgnoreResult(DoSpecificAfterActivation());
   RebuildAndRedraw(this);
 }
 

@@ -53,7 +53,8 @@ class EarlierSubText : public virtual QelIDrwSubText {
   void SetString(const QelUnicodeString& text) override {
     const QelIUjoParmFactory_var factory = QelISpecObject_var(this)->GetFeatContainer();
     if (!factory) return;
-    Attributes()->SetSpecObject(kOwnParameter, factory->CreateString(u"Text", text));
+    QelIgnoreResult(
+        Attributes()->SetSpecObject(kOwnParameter, factory->CreateString(u"Text", text)));
     SetParameter(nullptr);
   }
   QelIUjoParm_var GetParameter() override {
@@ -61,11 +62,11 @@ class EarlierSubText : public virtual QelIDrwSubText {
     return linked ? linked : QelIUjoParm_var(Attributes()->GetSpecObject(kOwnParameter));
   }
   void SetParameter(const QelIUjoParm_var& parameter) override {
-    Attributes()->SetSpecObject(kLinkedParameter, parameter);
+    QelIgnoreResult(Attributes()->SetSpecObject(kLinkedParameter, parameter));
   }
   QelIUjoRelation_var GetRelation() override { return Attributes()->GetSpecObject(kRelation); }
   void SetRelation(const QelIUjoRelation_var& relation) override {
-    Attributes()->SetSpecObject(kRelation, relation);
+    QelIgnoreResult(Attributes()->SetSpecObject(kRelation, relation));
   }
   QelIDrwTextStyle_var GetStyle() override { return Balloon()->GetGlobalTextStyle(); }
   void SetStyle(const QelIDrwTextStyle_var& style) override {
@@ -109,9 +110,13 @@ class EarlierBalloon : public QelDrwAnnotationComponent, public virtual QelIDrwB
     if (start >= 1 && end >= start) Replace(start, end - start + 1, {});
   }
   int GetSimpleAnchor() override { return Attributes().GetInteger(kAnchor); }
-  void SetSimpleAnchor(int code) override { Attributes().SetInteger(kAnchor, code); }
+  void SetSimpleAnchor(int code) override {
+    QelIgnoreResult(Attributes().SetInteger(kAnchor, code));
+  }
   int GetSimpleJustification() override { return Attributes().GetInteger(kJustification); }
-  void SetSimpleJustification(int code) override { Attributes().SetInteger(kJustification, code); }
+  void SetSimpleJustification(int code) override {
+    QelIgnoreResult(Attributes().SetInteger(kJustification, code));
+  }
   void SetSubTextStyle(int, int, const QelIDrwTextStyle_var& style) override {
     SetGlobalTextStyle(style);
   }
@@ -120,16 +125,22 @@ class EarlierBalloon : public QelDrwAnnotationComponent, public virtual QelIDrwB
   }
   void RemoveSubTextFrame(int, int) override { SetGlobalFrame(nullptr); }
   int GetSimpleLineSpacingMode() override { return Attributes().GetInteger(kSpacingMode); }
-  void SetSimpleLineSpacingMode(int mode) override { Attributes().SetInteger(kSpacingMode, mode); }
+  void SetSimpleLineSpacingMode(int mode) override {
+    QelIgnoreResult(Attributes().SetInteger(kSpacingMode, mode));
+  }
   double GetSimpleLineSpacing() override { return Attributes().GetDouble(kSpacing); }
-  void SetSimpleLineSpacing(double spacing) override { Attributes().SetDouble(kSpacing, spacing); }
+  void SetSimpleLineSpacing(double spacing) override {
+    QelIgnoreResult(Attributes().SetDouble(kSpacing, spacing));
+  }
   /// The one sub-text is in no list.
   QelISpecAttribute_var GetSubTextList() override { return nullptr; }
   QelIDrwSubText_var GetSubText(int index) override {
     return index == 1 && Attributes().HasValue(kOwnParameter) ? SubText() : nullptr;
   }
   int GetSimpleMirroring() override { return Attributes().GetInteger(kMirroring); }
-  void SetSimpleMirroring(int code) override { Attributes().SetInteger(kMirroring, code); }
+  void SetSimpleMirroring(int code) override {
+    QelIgnoreResult(Attributes().SetInteger(kMirroring, code));
+  }
 
  private:
   QelIDrwSubText_var SubText() { return this; }
@@ -137,7 +148,7 @@ class EarlierBalloon : public QelDrwAnnotationComponent, public virtual QelIDrwB
   void Replace(int position, int count, const QelUnicodeString& characters) {
     QelUnicodeString text = SubText()->GetString();
     text.Replace(std::max(position, 1) - 1, count, characters.View());
-    SetString(text);
+    QelIgnoreResult(SetString(text));
   }
 };
 
@@ -175,7 +186,7 @@ QelIDrwBalloon_var QelDrwBalloonFactory::CreateBalloon(double tipX, double tipY,
   if (QelFailed(GetInstance(feature, fromDefault))) return nullptr;
   const QelIDrwBalloon_var balloon = feature;
   balloon->SetPosition(x, y);
-  balloon->SetString(string);
+  QelIgnoreResult(balloon->SetString(string));
 
   const double tip[] = {tipX, tipY};
   QelIDrwEltWithLeader_var(feature)->RemoveLeader(0);
@@ -189,7 +200,7 @@ QelIDrwBalloon_var QelDrwBalloonFactory::CreateBalloon(double tipX, double tipY,
 QelResult QelDrwBalloonFactory::ApplyStyle(const QelISpecObject_var& feature) {
   const QelIDrwAnnFrame_var frame = QelTextFactory::CreateFrame(GetContextContainer());
   if (!frame) return kQelFail;
-  frame->SetFrameType(QelDrwFrameType::Circle);
+  QEL_TRY(frame->SetFrameType(QelDrwFrameType::Circle));
   QelIDrwBalloon_var(feature)->SetGlobalFrame(frame);
   return kQelOk;
 }

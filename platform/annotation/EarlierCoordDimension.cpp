@@ -87,8 +87,8 @@ QelResult QelDrwCoordDimensionFactory::CreateDrwCoordDimension(const double* poi
   bool fromDefault = false;
   QEL_TRY(GetInstance(feature, fromDefault));
   const QelISpecAttrAccess_var attributes = feature;
-  attributes->SetInteger(kType, inSpace ? kInSpace : 0);
-  attributes->SetDoubles(kCoordinates, {point[0], point[1], inSpace ? point[2] : 0.0});
+  QEL_TRY(attributes->SetInteger(kType, inSpace ? kInSpace : 0));
+  QEL_TRY(attributes->SetDoubles(kCoordinates, {point[0], point[1], inSpace ? point[2] : 0.0}));
   QelIDrwAnnotation_var(feature)->SetPosition(position[0], position[1]);
 
   QelIDrwEltWithLeader_var(feature)->RemoveLeader(0);

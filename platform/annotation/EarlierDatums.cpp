@@ -104,7 +104,7 @@ QelIDrwDatumFeature_var QelDrwDatumFeatureFactory::CreateDatumFeature(
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault))) return nullptr;
   const QelIDrwDatumFeature_var datum = feature;
-  datum->SetText(label);
+  QelIgnoreResult(datum->SetText(label));
   if (PlaceWithLeader(feature, tipX, tipY, x, y) && QelSucceeded(SetInContext(feature))) {
     return datum;
   }
@@ -128,7 +128,7 @@ QelIDrwDatumTarget_var QelDrwDatumTargetFactory::CreateDatumTarget(
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault))) return nullptr;
   const QelIDrwDatumTarget_var datum = feature;
-  datum->SetTexts(size, reference, diameter);
+  QelIgnoreResult(datum->SetTexts(size, reference, diameter));
   if (PlaceWithLeader(feature, tipX, tipY, x, y) && QelSucceeded(SetInContext(feature))) {
     return datum;
   }

@@ -72,10 +72,10 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
   int GetNbBox(int row) override { return HasRow(row) ? Boxes(row) - 1 : -1; }
   void SetType(int row, int type) override {
     if (HasRow(row)) {
-      Attributes().SetInteger(kTypes, type, row);
+      QelIgnoreResult(Attributes().SetInteger(kTypes, type, row));
     } else if (row == GetNbRow() + 1) {
-      Attributes().SetInteger(kTypes, type);
-      Attributes().SetInteger(kBoxes, 0);
+      QelIgnoreResult(Attributes().SetInteger(kTypes, type));
+      QelIgnoreResult(Attributes().SetInteger(kBoxes, 0));
     }
   }
   void SetValue(int row, QelDrwGDTValueType type, const QelUnicodeString& value,
@@ -92,8 +92,10 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
   }
   void Truncate(int row, int box) override {
     if (!HasRow(row) || box < 0) return;
-    for (int b = Boxes(row) - 1; b >= box; --b) Attributes().RemoveElement(kStrings, Index(row, b));
-    Attributes().SetInteger(kBoxes, std::min(box, Boxes(row)), row);
+    for (int b = Boxes(row) - 1; b >= box; --b) {
+      QelIgnoreResult(Attributes().RemoveElement(kStrings, Index(row, b)));
+    }
+    QelIgnoreResult(Attributes().SetInteger(kBoxes, std::min(box, Boxes(row)), row));
   }
   int GetType(int row) override { return HasRow(row) ? Attributes().GetInteger(kTypes, row) : 0; }
   void GetValue(int row, QelDrwGDTValueType& type, QelUnicodeString& value,
@@ -111,8 +113,8 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
     v = Attributes().GetInteger(kLine);
   }
   void SetAnchor(int h, int v) override {
-    Attributes().SetInteger(kColumn, h);
-    Attributes().SetInteger(kLine, v);
+    QelIgnoreResult(Attributes().SetInteger(kColumn, h));
+    QelIgnoreResult(Attributes().SetInteger(kLine, v));
   }
 
  private:
@@ -122,9 +124,12 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
   int Boxes(int row) {
     return std::clamp(Attributes().GetInteger(kBoxes, row), 0, Attributes().GetListSize(kStrings));
   }
+  /// The position of a box among the strings, at most one past the last: the counts of a damaged
+  /// document can add up to more than an int holds.
   int Index(int row, int box) {
-    int index = 1 + box;
-    for (int r = 1; r < row; ++r) index += Boxes(r);
+    const int end = Attributes().GetListSize(kStrings) + 1;
+    int index = std::min(1 + box, end);
+    for (int r = 1; r < row && index < end; ++r) index += std::min(Boxes(r), end - index);
     return index;
   }
   QelUnicodeString Read(int row, int box) {
@@ -135,13 +140,13 @@ class EarlierGDT : public QelDrwAnnotationComponent, public virtual QelIDrwGDT {
   void Write(int row, int box, const QelUnicodeString& text) {
     if (!HasRow(row) || box < 0 || box > Boxes(row)) return;
     if (box < Boxes(row)) {
-      Attributes().SetString(kStrings, text, Index(row, box));
+      QelIgnoreResult(Attributes().SetString(kStrings, text, Index(row, box)));
       return;
     }
     QelListValQelUnicodeString strings = Attributes().GetStrings(kStrings);
     strings.InsertAt(Index(row, box), text);
-    Attributes().SetStrings(kStrings, std::move(strings));
-    Attributes().SetInteger(kBoxes, box + 1, row);
+    QelIgnoreResult(Attributes().SetStrings(kStrings, std::move(strings)));
+    QelIgnoreResult(Attributes().SetInteger(kBoxes, box + 1, row));
   }
 };
 

@@ -59,14 +59,17 @@ class EarlierRough : public QelDrwAnnotationComponent, public virtual QelIDrwRou
     return true;
   }
 
-  void SetType(int type) override { Attributes().SetInteger(kType, type); }
-  void SetLineMode(int mode) override { Attributes().SetInteger(kLineMode, mode); }
-  void SetLayMode(int lay) override { Attributes().SetInteger(kLayMode, lay); }
-  void SetReversed(int reversed) override { Attributes().SetInteger(kReversed, reversed); }
+  void SetType(int type) override { QelIgnoreResult(Attributes().SetInteger(kType, type)); }
+  void SetLineMode(int mode) override { QelIgnoreResult(Attributes().SetInteger(kLineMode, mode)); }
+  void SetLayMode(int lay) override { QelIgnoreResult(Attributes().SetInteger(kLayMode, lay)); }
+  void SetReversed(int reversed) override {
+    QelIgnoreResult(Attributes().SetInteger(kReversed, reversed));
+  }
   void SetText(int index, const QelUnicodeString& text) override {
     if (!IsText(index)) return;
-    Attributes().SetString(kTexts, text, index);
-    Attributes().SetInteger(kWritten, Attributes().GetInteger(kWritten) | 1 << index);
+    QelIgnoreResult(Attributes().SetString(kTexts, text, index));
+    QelIgnoreResult(
+        Attributes().SetInteger(kWritten, Attributes().GetInteger(kWritten) | 1 << index));
   }
 
  private:

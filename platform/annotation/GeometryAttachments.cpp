@@ -40,7 +40,9 @@ class DittoLeaders : public QelDrwAnnotationComponent {
     if (!leader) return;
     QelDrwAnnotationComponent::AddLeader(leader);
     leader->SetAttachElem(this);
-    if (const QelIDrwSubscriber_var subscriber = leader) subscriber->DoConnection();
+    if (const QelIDrwSubscriber_var subscriber = leader) {
+      QelIgnoreResult(subscriber->DoConnection());
+    }
     QelDfsVisuEventsToolbox::Connect(this, leader.Get());
     QelDfsVisuEventsToolbox::DispatchCreate(leader.Get(), this);
   }

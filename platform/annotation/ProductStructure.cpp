@@ -37,7 +37,7 @@ const QelUnicodeString kPartNumberProperty = u"Part Number";
 QelBaseUnknown_var PropertyOf(const QelIProduct_var& product, const QelUnicodeString& property) {
   if (const QelBaseUnknown_var parameter = product->GetPropertyParameter(property))
     return parameter;
-  QelProductServices::SetProperty(product, property, QelUnicodeString());
+  QelIgnoreResult(QelProductServices::SetProperty(product, property, QelUnicodeString()));
   return product->GetPropertyParameter(property);
 }
 
@@ -120,7 +120,9 @@ class ProductExt : public FeatureExtension,
   }
 
   QelBaseUnknown_var PartNumberParameter() {
-    if (!FindParameter(kPartNumberProperty)) SetPropertyValue(kPartNumberProperty, GetPartNumber());
+    if (!FindParameter(kPartNumberProperty)) {
+      QelIgnoreResult(SetPropertyValue(kPartNumberProperty, GetPartNumber()));
+    }
     return FindParameter(kPartNumberProperty);
   }
 
@@ -251,7 +253,7 @@ QelIProduct_var QelProductServices::CreateRoot(const QelIContainer_var& containe
   if (!container) return {};
   const QelISpecAttrAccess_var product = QelOsmSUHandler(kProduct).Instanciate(container);
   if (!product) return {};
-  product->SetString(kPartNumber, partNumber);
+  QelIgnoreResult(product->SetString(kPartNumber, partNumber));
   return QelIProduct_var(product);
 }
 

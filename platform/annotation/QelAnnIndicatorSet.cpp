@@ -126,19 +126,19 @@ QelResult QelAnnIndicatorServices::RetrieveTextRanges(const QelBaseUnknown_var& 
   const QelIAnnIndicatorSet_var set = frame;
   if (!set) return kQelFail;
   int rows = 0;
-  set->GetNbRows(&rows);
+  QEL_TRY(set->GetNbRows(&rows));
   for (int row = 1; row <= rows; ++row) {
     int count = 0;
-    set->GetNbAdjacentIndicators(row, &count);
+    QEL_TRY(set->GetNbAdjacentIndicators(row, &count));
     QelBaseUnknown_var part;
     for (int index = 1; index <= count; ++index) {
-      set->GetAdjacentIndicator(row, index, part);
+      if (QelFailed(set->GetAdjacentIndicator(row, index, part))) continue;
       const QelIAnnInlineIndicationModel_var model = part;
       if (QelIDftTextRange_var range = model ? model->GetCaptionTextRange() : nullptr) {
         ranges.Append(std::move(range));
       }
     }
-    set->GetInlineIndication(row, part);
+    if (QelFailed(set->GetInlineIndication(row, part))) continue;
     const QelIAnnInlineIndicationModel_var model = part;
     if (QelIDftTextRange_var range = model ? model->GetCaptionTextRange() : nullptr) {
       ranges.Append(std::move(range));

@@ -74,7 +74,7 @@ QelBaseUnknown_var QelAnnLeadersAnchorAdapt::LeadAnchCastToQelBaseUnknown_var(
 
 Modes::Mode QelAnnLeadersAnchorAdapt::ModeOf(int index) {
   int version = Modes::kFirstVersionWithoutViewScale;
-  GetAnnVersion(version);
+  QelIgnoreResult(GetAnnVersion(version));
   const QelIProperty_var properties = this;
   return properties ? Modes::GetDeltaValueModesProp(*properties, version, index)
                     : Modes::DefaultMode(version);

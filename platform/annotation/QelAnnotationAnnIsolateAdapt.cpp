@@ -25,8 +25,8 @@ void DrawSegments(const QelIDrwGeometryFactory_var& view, const QelList<QelMathP
     const QelIVisProperties_var segment =
         view->CreateGeometry(QelDrwShape::Segment(ends[i], ends[i + 1]));
     if (!segment) continue;
-    segment->SetPropertiesAtt({.width = kThinLine}, QelVisPropertyType::Width,
-                              QelVisGeometry::Lines);
+    QelIgnoreResult(segment->SetPropertiesAtt({.width = kThinLine}, QelVisPropertyType::Width,
+                                              QelVisGeometry::Lines));
   }
 }
 
@@ -42,7 +42,7 @@ QelResult QelAnnotationAnnIsolateAdapt::Isolate(ModeToIsolate mode) {
   for (const QelIAnnIsolate_var part : PartsOf(this)) {
     if (!part || QelAnswers<QelIDrwLeader>(part)) continue;
     if (!QelAnswers<QelIDrwAssociativeReference>(part)) {
-      part->Isolate(mode);
+      QelIgnoreResult(part->Isolate(mode));
     } else if (IsCutBy(mode, *part)) {
       QelDeleteFeature(part);
     }
@@ -99,6 +99,6 @@ void QelAnnotationAnnIsolateAdapt::IsolateAssociativeReferences(
     const QelIAnnIsolate_var isolation = leader;
     if (!isolation) continue;
     if (IsCutBy(mode, *isolation)) SetLeaderAssociativeSymbol(leader);
-    isolation->Isolate(mode);
+    QelIgnoreResult(isolation->Isolate(mode));
   }
 }

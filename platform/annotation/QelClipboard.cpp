@@ -65,8 +65,13 @@ QelResult QelClipboard::Copy(const Objects& selected) {
 
 QelResult QelClipboard::Cut(const Objects& selected) {
   QEL_TRY(Copy(selected));
-  for (const QelICutAndPastable_var object : selected) object->Remove();
-  return kQelOk;
+  // Every object goes that can; the first failure is the answer. One that the selection names
+  // twice, or that went along with another, is gone already and answers nothing.
+  QelResult result = kQelOk;
+  for (const QelICutAndPastable_var object : selected) {
+    if (object) result = QelFirstFailure(result, object->Remove());
+  }
+  return result;
 }
 
 Objects QelClipboard::Paste(QelBaseUnknown* target) const {

@@ -15,7 +15,7 @@ QelIDftTextProperties_var PropertiesOf(const QelBaseUnknown_var& text) {
   if (QelIDftTextProperties_var properties = text) return properties;
   const QelIDftTextRange_var range = text;
   QelIDftTextProperties_var properties;
-  if (range) range->GetTextProperties(properties.Out());
+  if (range) QelIgnoreResult(range->GetTextProperties(properties.Out()));
   return properties;
 }
 
@@ -24,13 +24,18 @@ QelIDftTextProperties_var PropertiesOf(const QelBaseUnknown_var& text) {
 QelResult QelDftAnnVisPropertiesAdapter::SetPropertiesAtt(const QelVisPropertiesValues& values,
                                                           Type type, QelVisGeometry geometry,
                                                           Sub sub) {
+  // Every part takes the look that it can; the first failure is the answer.
+  QelResult result = kQelOk;
+  const auto keepFirstFailure = [&result](QelResult step) {
+    result = QelFirstFailure(result, step);
+  };
   if ((sub == Sub::Whole || sub == Sub::Texts) && QelIncludes(type, Type::Color) && values.color) {
     QelListValQelBaseUnknown_var texts;
-    GetTextElements(texts);
+    keepFirstFailure(GetTextElements(texts));
     const int packed = static_cast<int>(values.color->Opaque().ToWord());
     for (const QelBaseUnknown_var& text : texts) {
       if (const QelIDftTextProperties_var properties = PropertiesOf(text)) {
-        properties->SetTextColor(packed);
+        keepFirstFailure(properties->SetTextColor(packed));
       }
     }
   }
@@ -38,18 +43,25 @@ QelResult QelDftAnnVisPropertiesAdapter::SetPropertiesAtt(const QelVisProperties
   GetAnnotationVersion(version);
   switch (sub) {
     case Sub::FrameLines:
-      return QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::FrameLines);
+      keepFirstFailure(
+          QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::FrameLines));
+      break;
     case Sub::Shapes:
       if (version >= kFirstVersionWithSeparateShapes) {
-        return QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::Whole);
+        keepFirstFailure(
+            QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::Whole));
+        break;
       }
       [[fallthrough]];
     case Sub::Whole:
-      QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::FrameLines);
-      return QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::Whole);
+      keepFirstFailure(
+          QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::FrameLines));
+      keepFirstFailure(QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::Whole));
+      break;
     default:
-      return kQelOk;
+      break;
   }
+  return result;
 }
 
 QelResult QelDftAnnVisPropertiesAdapter::GetPropertiesAtt(QelVisPropertiesValues& values, Type type,
@@ -58,7 +70,7 @@ QelResult QelDftAnnVisPropertiesAdapter::GetPropertiesAtt(QelVisPropertiesValues
   const QelResult result = QelExtIVisProperties::GetPropertiesAtt(values, type, geometry, stored);
   if (sub != Sub::Texts || !QelIncludes(type, Type::Color)) return result;
   QelListValQelBaseUnknown_var texts;
-  GetTextElements(texts);
+  QEL_TRY(GetTextElements(texts));
   for (const QelBaseUnknown_var& text : texts) {
     const QelIDftTextProperties_var properties = PropertiesOf(text);
     int packed = 0;

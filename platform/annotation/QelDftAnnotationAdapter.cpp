@@ -8,7 +8,7 @@ namespace {
 
 void ApplyMode(QelIDrwAnnotation& annotation, DftAssociativityMode mode) {
   if (mode == DftAssociativityMode::Remove) {
-    annotation.SetAssociativePosition(QelIDrwAssociativePosition_var());
+    QelIgnoreResult(annotation.SetAssociativePosition(QelIDrwAssociativePosition_var()));
   }
 }
 
@@ -54,6 +54,10 @@ QelResult QelDftAnnotationAdapter::Move(const double displacement[2], DftAssocia
   if (!QelAreAdmissible(displacement)) return kQelInvalidArg;
   const QelIDrwAnnotation_var annotation = this;
   QEL_TRY(QelLiving(annotation));
+  double x = 0, y = 0;
+  annotation->GetPosition(x, y);
+  // A displacement that would carry the annotation out of bounds moves nothing.
+  if (!QelAreAdmissible(x + displacement[0], y + displacement[1])) return kQelInvalidArg;
   ApplyMode(*annotation, mode);
   annotation->Move(displacement[0], displacement[1]);
   return kQelOk;
@@ -76,7 +80,11 @@ QelResult QelDftAnnotationAdapter::SetOrientation(double angle) {
 
 QelResult QelDftAnnotationAdapter::Rotate(double angle) {
   if (!QelIsAdmissible(angle)) return kQelInvalidArg;
-  return Edit(this, [angle](QelIDrwAnnotation& annotation) { annotation.Rotate(angle); });
+  return Edit(this, [angle](QelIDrwAnnotation& annotation) {
+    if (!QelIsAdmissible(annotation.GetOrientation() + angle)) return kQelInvalidArg;
+    annotation.Rotate(angle);
+    return kQelOk;
+  });
 }
 
 QelResult QelDftAnnotationAdapter::GetOrientationReference(DftOrientationReference* reference) {

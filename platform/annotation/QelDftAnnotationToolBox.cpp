@@ -15,8 +15,8 @@ QelIDrwAssociativeReference_var LinkOf(const QelBaseUnknown_var& element) {
     position = leader->GetPointAssoc();
     orientation = leader->GetOrientAssoc();
   } else if (const QelIDrwAnnotation_var annotation = element) {
-    annotation->GetAssociativePosition(position);
-    annotation->GetAssociativeOrientation(orientation);
+    QelIgnoreResult(annotation->GetAssociativePosition(position));
+    QelIgnoreResult(annotation->GetAssociativeOrientation(orientation));
   }
   if (position) return position;
   return orientation;

@@ -5,7 +5,7 @@
 #include "platform/visu/QelIModelEvents.h"
 
 QelResult QelDrwActivitySubscription::DoConnection() {
-  QelDrwActivitySubscription::RemoveConnection();
+  QEL_TRY(QelDrwActivitySubscription::RemoveConnection());
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   const QelBaseUnknown_var activity = attributes->GetSpecObject(

@@ -48,7 +48,7 @@ void QelDrwAnnotDeltaValueModesToolbox::SetDeltaValueModesProp(QelIProperty& pro
   CORBAAnySequence sequence;
   sequence.reserve(modes.size());
   for (const Mode mode : modes) sequence.emplace_back(static_cast<std::int16_t>(mode));
-  properties.SetProperty(kProperty, CORBAAny(std::move(sequence)));
+  QelIgnoreResult(properties.SetProperty(kProperty, CORBAAny(std::move(sequence))));
 }
 
 double QelDrwAnnotDeltaValueModesToolbox::GetDeltaWithoutViewScale(

@@ -29,8 +29,8 @@ QelMathPoint2D ReadPosition(const QelISpecAttrAccess& attributes) {
 }
 
 void WritePosition(QelISpecAttrAccess& attributes, QelMathPoint2D position) {
-  attributes.SetDouble(Keys::GetKeyDrwAnnotationAnnPositionX(), position.x);
-  attributes.SetDouble(Keys::GetKeyDrwAnnotationAnnPositionY(), position.y);
+  QelIgnoreResult(attributes.SetDouble(Keys::GetKeyDrwAnnotationAnnPositionX(), position.x));
+  QelIgnoreResult(attributes.SetDouble(Keys::GetKeyDrwAnnotationAnnPositionY(), position.y));
 }
 
 /// The angle of the same line, within (-90, 90] degrees.
@@ -73,10 +73,10 @@ bool CanFollow(const QelIDrwAnnotation_var& annotation, QelBaseUnknown* element,
 /// A new link in the place of the one under a key.
 QelIDrwAssociativeReference_var ReplaceLink(const QelISpecObject_var& owner, QelAttrKey key,
                                             std::string_view lateType) {
+  if (!owner) return nullptr;
   QelIDrwAssociativeReference_var link =
       QelOsmSUHandler(lateType, kQelDraftCatalog).Instanciate(owner->GetFeatContainer());
-  if (!link) return nullptr;
-  QelISpecAttrAccess_var(owner)->SetSpecObject(key, link);
+  if (!link || QelFailed(QelISpecAttrAccess_var(owner)->SetSpecObject(key, link))) return nullptr;
   link->Upgrade();
   return link;
 }
@@ -97,7 +97,7 @@ void TransformLeaders(QelBaseUnknown* annotation, const QelMathTransformation2D&
 QelResult QelDrwAnnotation::Build() {
   QelISpecAttrAccess& attributes = Attributes();
   if (const auto position = SoundLink<QelIDrwAssociativePosition>(attributes, PositionLinkKey())) {
-    QelISpecObject_var(position)->Build();
+    QelIgnoreResult(QelISpecObject_var(position)->Build());
     WritePosition(attributes, position->GetPoint());
   }
   if (const auto orientation =
@@ -110,15 +110,16 @@ QelResult QelDrwAnnotation::Build() {
 void QelDrwAnnotation::remove(int flag) {
   if (!IsNull() && !QelSpecIsAStartUp(this)) {
     const QelIDrwSubscriber_var subscriber = this;
-    if (subscriber && subscriber->IsConnected()) subscriber->RemoveConnection();
+    if (subscriber && subscriber->IsConnected()) QelIgnoreResult(subscriber->RemoveConnection());
     QelDfsVisuEventsToolbox::DispatchDelete(this);
   }
   QelSpecObjectExt::remove(flag);
 }
 
 void QelDrwAnnotation::InitPosition(double x, double y, double angle) {
+  if (!QelAreAdmissible(x, y, angle)) return;
   WritePosition(Attributes(), {x, y});
-  Attributes().SetDouble(Keys::GetKeyDrwAnnotationOrientation(), angle);
+  QelIgnoreResult(Attributes().SetDouble(Keys::GetKeyDrwAnnotationOrientation(), angle));
 }
 
 void QelDrwAnnotation::GetPosition(double& x, double& y) {
@@ -128,6 +129,7 @@ void QelDrwAnnotation::GetPosition(double& x, double& y) {
 }
 
 void QelDrwAnnotation::SetPosition(double x, double y) {
+  if (!QelAreAdmissible(x, y)) return;
   QelMathPoint2D position{x, y};
   const QelIDrwAssociativePosition_var link = Attributes().GetSpecObject(PositionLinkKey());
   if (link && QelSucceeded(link->SetPoint(position))) position = link->GetPoint();
@@ -136,6 +138,7 @@ void QelDrwAnnotation::SetPosition(double x, double y) {
 
 void QelDrwAnnotation::Move(double dx, double dy) {
   const QelMathPoint2D position = ReadPosition(Attributes());
+  if (!QelAreAdmissible(dx, dy, position.x + dx, position.y + dy)) return;
   SetPosition(position.x + dx, position.y + dy);
   RebuildAndRedraw(this);
 }
@@ -145,10 +148,13 @@ double QelDrwAnnotation::GetOrientation() {
 }
 
 void QelDrwAnnotation::SetOrientation(double angle) {
-  Attributes().SetDouble(Keys::GetKeyDrwAnnotationOrientation(), angle);
+  if (!QelIsAdmissible(angle)) return;
+  QelIgnoreResult(Attributes().SetDouble(Keys::GetKeyDrwAnnotationOrientation(), angle));
 }
 
-void QelDrwAnnotation::Rotate(double angle) { SetOrientation(GetOrientation() + angle); }
+void QelDrwAnnotation::Rotate(double angle) {
+  if (QelIsAdmissible(angle)) SetOrientation(GetOrientation() + angle);
+}
 
 QelResult QelDrwAnnotation::GetAssociativePosition(QelBaseUnknown_var& element) {
   return ElementOf(Attributes().GetSpecObject(PositionLinkKey()), element);
@@ -256,13 +262,15 @@ void QelDrwAnnotation::DoGetAngleForOrientableImpact(int, double& angle) {
 QelResult QelDrwAnnotation::ApplySpecificScale(double scale, bool onlyIfScaled) {
   const QelIDrwTextProperties_var properties = this;
   if (!properties) return kQelOk;
+  // Only the text's own values count and are scaled: a getter answers another success code for a
+  // value that the text takes from its kind, or that differs over it.
   int scaleMode = 0;
   if (onlyIfScaled && properties->GetScaleMode(scaleMode) == kQelOk && scaleMode == 0) {
     return kQelOk;
   }
   double width = 0;
   if (properties->GetWrappingWidth(width) == kQelOk) {
-    properties->SetWrappingWidth(QelDrwWrappingMode::Fixed, width * scale);
+    QEL_TRY(properties->SetWrappingWidth(QelDrwWrappingMode::Fixed, width * scale));
   }
   if (const QelIDrwPrivateText_var text = this) {
     return text->ApplyScale(QelDrwTextProperty::Size, scale);

@@ -27,7 +27,9 @@ QelResult QelDrwAnnotationCCPAdapter::Update(const QelBaseUnknown_Associations& 
   } else {
     for (int i = 1; i <= links.Size(); ++i) {
       const QelIAnnIsolate_var link = links[i];
-      if (link && !isCopy(elements[i])) link->Isolate(QelIAnnIsolate::ModeToIsolate::All);
+      if (link && !isCopy(elements[i])) {
+        QelIgnoreResult(link->Isolate(QelIAnnIsolate::ModeToIsolate::All));
+      }
     }
   }
   return DoPostProcessUpdate(associations, format, copies);

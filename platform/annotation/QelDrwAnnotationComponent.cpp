@@ -17,13 +17,13 @@ QelISpecObject_var ElementAt(const QelISpecAttrAccess& attributes, QelAttrKey li
 
 void AppendOnce(QelISpecAttrAccess& attributes, QelAttrKey list, const QelBaseUnknown_var& leader) {
   if (!leader.IsNull() && attributes.Locate(list, leader) == 0) {
-    attributes.SetSpecObject(list, leader);
+    QelIgnoreResult(attributes.SetSpecObject(list, leader));
   }
 }
 
 void RemoveFrom(QelISpecAttrAccess& attributes, QelAttrKey list, const QelBaseUnknown_var& leader) {
   if (const int position = attributes.Locate(list, leader))
-    attributes.RemoveElement(list, position);
+    QelIgnoreResult(attributes.RemoveElement(list, position));
 }
 
 QelMathPoint2D PositionOf(QelIDrwAnnotation& annotation) {
@@ -35,7 +35,8 @@ QelMathPoint2D PositionOf(QelIDrwAnnotation& annotation) {
 }  // namespace
 
 void QelDrwAnnotationComponent::SetGlobalTextStyle(const QelIDrwTextStyle_var& style) {
-  Attributes().SetSpecObject(Keys::GetKeyDrwAnnotationComponentGlobalTextStyle(), style);
+  QelIgnoreResult(
+      Attributes().SetSpecObject(Keys::GetKeyDrwAnnotationComponentGlobalTextStyle(), style));
 }
 
 QelIDrwTextStyle_var QelDrwAnnotationComponent::GetGlobalTextStyle() {
@@ -44,8 +45,8 @@ QelIDrwTextStyle_var QelDrwAnnotationComponent::GetGlobalTextStyle() {
 
 void QelDrwAnnotationComponent::SetOrientationReference(DftOrientationReference reference) {
   if (!IsValid(reference)) return;
-  Attributes().SetInteger(Keys::GetKeyDrwAnnotationComponentOrientationReference(),
-                          static_cast<int>(reference));
+  QelIgnoreResult(Attributes().SetInteger(Keys::GetKeyDrwAnnotationComponentOrientationReference(),
+                                          static_cast<int>(reference)));
 }
 
 DftOrientationReference QelDrwAnnotationComponent::GetOrientationReference() {
@@ -58,7 +59,7 @@ QelResult QelDrwAnnotationComponent::Build() { return QelDrwAnnotation::Build();
 void QelDrwAnnotationComponent::UpdateLeader() {
   for (const QelAttrKey list : {LeadersKey(), Leaders3DKey()}) {
     for (const QelISpecObject_var& leader : Attributes().GetSpecObjects(list)) {
-      if (!leader.IsNull()) leader->Build();
+      if (!leader.IsNull()) QelIgnoreResult(leader->Build());
     }
   }
 }
@@ -68,7 +69,8 @@ QelIDrwAnnFrame_var QelDrwAnnotationComponent::GetGlobalFrame() {
 }
 
 void QelDrwAnnotationComponent::SetGlobalFrame(const QelIDrwAnnFrame_var& frame) {
-  Attributes().SetSpecObject(Keys::GetKeyDrwAnnotationComponentGlobalFrame(), frame);
+  QelIgnoreResult(
+      Attributes().SetSpecObject(Keys::GetKeyDrwAnnotationComponentGlobalFrame(), frame));
 }
 
 void QelDrwAnnotationComponent::GetTextBox(QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight,
@@ -96,9 +98,9 @@ void QelDrwAnnotationComponent::AddLeader(const QelIDrwLeader_var& leader) {
 
 void QelDrwAnnotationComponent::RemoveLeader(int index) {
   if (index == 0) {
-    Attributes().Unset(LeadersKey());
+    QelIgnoreResult(Attributes().Unset(LeadersKey()));
   } else {
-    Attributes().RemoveElement(LeadersKey(), index);
+    QelIgnoreResult(Attributes().RemoveElement(LeadersKey(), index));
   }
 }
 
@@ -144,7 +146,8 @@ double QelDrwAnnotationComponent::GetAnchorDelta(const QelAnnLeaderAnchor& ancho
 }
 
 void QelDrwAnnotationComponent::SetLeadersVisualization(int mode) {
-  Attributes().SetInteger(Keys::GetKeyDrwAnnotationComponentLeadersVisualization(), mode);
+  QelIgnoreResult(
+      Attributes().SetInteger(Keys::GetKeyDrwAnnotationComponentLeadersVisualization(), mode));
 }
 
 int QelDrwAnnotationComponent::GetLeadersVisualization() {

@@ -25,9 +25,9 @@ void QelDrwElementAdapter::ReconnectForPaste() {
   const QelISpecObject_var feature = this;
   if (!QEL_CHECK_HANDLE(feature)) return;
   for (const QelIDrwSubscriber_var subscriber : FeatureAndParts(feature)) {
-    if (subscriber && !subscriber->IsConnected()) subscriber->DoConnection();
+    if (subscriber && !subscriber->IsConnected()) QelIgnoreResult(subscriber->DoConnection());
   }
-  QelAnnModelToolbox::ConnectViewPositioning(feature);
+  QelIgnoreResult(QelAnnModelToolbox::ConnectViewPositioning(feature));
   const QelISpecObject_var father = feature->GetFather();
   QelDfsVisuEventsToolbox::Connect(father.Get(), this);
   QelDfsVisuEventsToolbox::DispatchCreate(this, father.Get());

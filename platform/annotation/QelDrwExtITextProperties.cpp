@@ -18,7 +18,9 @@ class PropertyCopier {
     std::tuple<Values...> values;
     std::apply(
         [&](Values&... value) {
-          if ((source_.*get)(value...) == kQelOk) (target_.*set)(value...);
+          // A value that the source takes from its kind, or that differs over it, is none of its
+          // own.
+          if ((source_.*get)(value...) == kQelOk) QelIgnoreResult((target_.*set)(value...));
         },
         values);
   }
@@ -83,7 +85,7 @@ void CopyWrapping(Properties& source, Properties& target) {
   double width = 0.0;
   if (QelFailed(source.IsWrapped(mode))) return;
   if (mode != QelDrwWrappingMode::None && QelFailed(source.GetWrappingWidth(width))) return;
-  target.SetWrappingWidth(mode, width);
+  QelIgnoreResult(target.SetWrappingWidth(mode, width));
 }
 
 }  // namespace

@@ -21,12 +21,13 @@ QelISpecObject_var MakeLeader(const QelIContainer_var& container, int anchor, Qe
   QelISpecObject_var leader = startup.Instanciate(container);
   if (const QelISpecAttrAccess_var attributes = leader) {
     const int version = QelDrwAnnotVersioningToolbox::GetCurrentLeaderVersion();
-    attributes->SetDouble(Keys::GetKeyDrwLeaderXList(), tip.x);
-    attributes->SetDouble(Keys::GetKeyDrwLeaderYList(), tip.y);
-    attributes->SetInteger(Keys::GetKeyDrwLeaderAnchorPoint(), anchor);
-    attributes->SetInteger(Keys::GetKeyDrwLeaderSymbolType(), static_cast<int>(symbol));
-    attributes->SetInteger(Keys::GetKeyDrwLeaderLeadAngletype(),
-                           kQelLeaderVersionField.With(0, version));
+    QelIgnoreResult(attributes->SetDouble(Keys::GetKeyDrwLeaderXList(), tip.x));
+    QelIgnoreResult(attributes->SetDouble(Keys::GetKeyDrwLeaderYList(), tip.y));
+    QelIgnoreResult(attributes->SetInteger(Keys::GetKeyDrwLeaderAnchorPoint(), anchor));
+    QelIgnoreResult(
+        attributes->SetInteger(Keys::GetKeyDrwLeaderSymbolType(), static_cast<int>(symbol)));
+    QelIgnoreResult(attributes->SetInteger(Keys::GetKeyDrwLeaderLeadAngletype(),
+                                           kQelLeaderVersionField.With(0, version)));
   }
   return leader;
 }

@@ -8,7 +8,9 @@ class QelIDrwAnnFrame;
 class QelIDrwAssociativeOrientation;
 class QelIDrwAssociativePosition;
 
-/// The place of an annotation in its view. Positions are in view coordinates, angles in degrees.
+/// The place of an annotation in its view. Positions are in view coordinates, angles in degrees. A
+/// coordinate, delta or angle that is no admissible number (`QelIsAdmissible`), or a move or a turn
+/// that would lead to one, changes nothing: the annotation would have no finite place.
 class QelIDrwAnnotation : public virtual QelBaseUnknown {
   QEL_INTERFACE(QelIDrwAnnotation, QelBaseUnknown);
 

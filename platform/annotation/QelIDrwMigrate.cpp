@@ -14,7 +14,9 @@ int QelMigrateAnnotations(QelIView& view) {
     *current.Out() = static_cast<QelISpecObject*>(result);
     QelDeleteFeature(earlier);
     // A migration leaves the new annotation unconnected.
-    if (const QelIDrwSubscriber_var subscriber = current) subscriber->DoConnection();
+    if (const QelIDrwSubscriber_var subscriber = current) {
+      QelIgnoreResult(subscriber->DoConnection());
+    }
     ++count;
   }
   return count;

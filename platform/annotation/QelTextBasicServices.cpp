@@ -84,9 +84,9 @@ bool QelTextBasicServices::IsLinkedWithAssocElt(QelIDrwAnnotation* annotation,
        follower && met.insert(follower->GetImpl()).second;) {
     QelBaseUnknown_var element;
     if (byOrientation) {
-      follower->GetAssociativeOrientation(element);
+      QelIgnoreResult(follower->GetAssociativeOrientation(element));
     } else {
-      follower->GetAssociativePosition(element);
+      QelIgnoreResult(follower->GetAssociativePosition(element));
     }
     if (element && element->IsEqual(other)) return true;
     follower = element;

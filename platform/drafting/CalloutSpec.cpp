@@ -90,8 +90,8 @@ class CalloutSpecExt : public FeatureExtension,
   }
 
   void SetCuttingPlane(const QelMathPlane& plane) override {
-    Attributes().SetDoubles(kCutPlane, ToDoubles(plane));
-    Attributes().Unset(kCutVertices);
+    QelIgnoreResult(Attributes().SetDoubles(kCutPlane, ToDoubles(plane)));
+    QelIgnoreResult(Attributes().Unset(kCutVertices));
   }
 
   void SetCuttingProfile(const QelMathPlane& plane,
@@ -101,8 +101,8 @@ class CalloutSpecExt : public FeatureExtension,
       values.Append(vertex.x);
       values.Append(vertex.y);
     }
-    Attributes().SetDoubles(kCutPlane, ToDoubles(plane));
-    Attributes().SetDoubles(kCutVertices, std::move(values));
+    QelIgnoreResult(Attributes().SetDoubles(kCutPlane, ToDoubles(plane)));
+    QelIgnoreResult(Attributes().SetDoubles(kCutVertices, std::move(values)));
   }
 
   QelResult SetCalloutName(const QelUnicodeString& name) override {

@@ -39,13 +39,16 @@ class DrawingExt : public FeatureExtension, public virtual QelIDrawing {
 
   QelResult AddSheet(const QelISheet_var& sheet) override {
     const QelResult result = Adopt(kSheets, sheet);
-    if (result == kQelOk) Announce([&](auto& manager) { manager.OnSheetAdded(sheet); });
+    // A sheet that the drawing held already is no new one.
+    if (QelSucceeded(result) && result != kQelFalse) {
+      Announce([&](auto& manager) { QelIgnoreResult(manager.OnSheetAdded(sheet)); });
+    }
     return result;
   }
 
   QelResult MoveSheet(const QelISheet_var& sheet, int position) override {
     QEL_TRY(Attributes().MoveElement(kSheets, Attributes().Locate(kSheets, sheet), position));
-    Announce([](auto& manager) { manager.OnSheetsReordered(); });
+    Announce([](auto& manager) { QelIgnoreResult(manager.OnSheetsReordered()); });
     return kQelOk;
   }
 
@@ -79,9 +82,13 @@ class SheetLifeCycle : public QelSpecObjectExt {
   void remove(int flag) override {
     const QelISheet_var sheet = this;
     const QelRef<DrawingExt> drawing = QelCast<DrawingExt>(sheet->GetDrawing().Get());
-    if (drawing) drawing->Announce([&](auto& manager) { manager.OnSheetRemoving(sheet); });
+    if (drawing) {
+      drawing->Announce([&](auto& manager) { QelIgnoreResult(manager.OnSheetRemoving(sheet)); });
+    }
     QelSpecObjectExt::remove(flag);
-    if (drawing) drawing->Announce([](auto& manager) { manager.OnSheetRemoved(); });
+    if (drawing) {
+      drawing->Announce([](auto& manager) { QelIgnoreResult(manager.OnSheetRemoved()); });
+    }
   }
 };
 
@@ -109,13 +116,13 @@ QelISheet_var NewSheet(const QelIContainer_var& container, double width, double 
   const QelISheet_var sheet = QelOsmSUHandler(kSheet).Instanciate(container);
   if (!sheet) return nullptr;
   const QelISpecAttrAccess_var attributes = sheet;
-  attributes->SetDouble(kWidth, width);
-  attributes->SetDouble(kHeight, height);
+  QelIgnoreResult(attributes->SetDouble(kWidth, width));
+  QelIgnoreResult(attributes->SetDouble(kHeight, height));
 
   const auto addView = [&](QelAttrKey key, QelViewType type) {
     const QelIView_var view = NewView(container, DfView, type);
-    sheet->AddView(view);
-    attributes->SetSpecObject(key, view);
+    QelIgnoreResult(sheet->AddView(view));
+    QelIgnoreResult(attributes->SetSpecObject(key, view));
   };
   addView(kBackgroundView, QelViewType::Background);
   addView(kMainView, QelViewType::Main);

@@ -40,7 +40,7 @@ QelListValQelISpecObject_var ListContents(QelIView& view) {
 }
 
 void AddRepOf(const QelBaseUnknown_var& element, Qel2DBagRep& bag) {
-  if (const QelI2DGeoVisu_var visu = element) bag.AddChild(visu->GiveRep());
+  if (const QelI2DGeoVisu_var visu = element) QelIgnoreResult(bag.AddChild(visu->GiveRep()));
 }
 
 void MarkAsCopyOfDefault(const QelISpecObject_var& feature) {

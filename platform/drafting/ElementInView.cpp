@@ -41,7 +41,7 @@ class ElementInView : public FeatureExtension,
   }
   double GetOffset() override { return Attributes().GetDouble(kOffset); }
   void SetOffset(double offset) override {
-    Attributes().SetDouble(Feature()->AddAttribute(kOffset), offset);
+    QelIgnoreResult(Attributes().SetDouble(Feature()->AddAttribute(kOffset), offset));
   }
 
   QelIDftAnnDataFromStd_var GetStandard() override {

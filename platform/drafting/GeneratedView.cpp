@@ -232,18 +232,18 @@ class GenViewExt : public FeatureExtension,
       values.Append(v.y);
       values.Append(v.z);
     }
-    Attributes().SetDoubles(kAxis, std::move(values));
+    QelIgnoreResult(Attributes().SetDoubles(kAxis, std::move(values)));
     AnnounceViewPlane(this);
     Redraw();
   }
 
   void SetLinkTransformation(const std::optional<QelMathTransformation3D>& placement) override {
     if (!placement) {
-      Attributes().Unset(kLink);
+      QelIgnoreResult(Attributes().Unset(kLink));
     } else {
       const QelISpecAttrAccess_var link = NewLink();
-      link->SetDoubles(kPlacement, ToDoubles(*placement));
-      Attributes().SetSpecObject(kLink, link);
+      QelIgnoreResult(link->SetDoubles(kPlacement, ToDoubles(*placement)));
+      QelIgnoreResult(Attributes().SetSpecObject(kLink, link));
     }
     Redraw();
   }
@@ -252,19 +252,21 @@ class GenViewExt : public FeatureExtension,
     QelISpecAttrAccess_var link = Attributes().GetSpecObject(kLink);
     if (!link) {
       link = NewLink();
-      link->SetDoubles(kPlacement, ToDoubles(QelMathTransformation3D()));
-      Attributes().SetSpecObject(kLink, link);
+      QelIgnoreResult(link->SetDoubles(kPlacement, ToDoubles(QelMathTransformation3D())));
+      QelIgnoreResult(Attributes().SetSpecObject(kLink, link));
     }
-    link->SetSpecObject(kModelObject, model);
+    QelIgnoreResult(link->SetSpecObject(kModelObject, model));
     SetGenerationState(0);
     Redraw();
   }
 
-  void SetGenerationState(int state) override { Attributes().SetInteger(kGenerationState, state); }
+  void SetGenerationState(int state) override {
+    QelIgnoreResult(Attributes().SetInteger(kGenerationState, state));
+  }
 
   void SetBreak(double x, double length) override {
-    Attributes().SetDouble(kBreakAt, x);
-    Attributes().SetDouble(kBreakLength, std::max(length, 0.0));
+    QelIgnoreResult(Attributes().SetDouble(kBreakAt, x));
+    QelIgnoreResult(Attributes().SetDouble(kBreakLength, std::max(length, 0.0)));
     Redraw();
   }
 
@@ -282,7 +284,7 @@ class GenViewExt : public FeatureExtension,
         QelOsmSUHandler(*QelLateType::Find(kSketchType)).Instanciate(ContainerOf(GetImpl()));
     if (!geometry) return nullptr;
     geometry->SetShape(shape);
-    QelIView_var(this)->AddGeometry(geometry);
+    QelIgnoreResult(QelIView_var(this)->AddGeometry(geometry));
     return geometry;
   }
 
@@ -292,17 +294,17 @@ class GenViewExt : public FeatureExtension,
     const QelISpecAttrAccess_var connector =
         QelOsmSUHandler(*QelLateType::Find(kConnectorType)).Instanciate(ContainerOf(GetImpl()));
     if (!connector) return nullptr;
-    connector->SetInteger(kCntrType, static_cast<int>(QelCntrType::Generated));
-    connector->SetBoolean(kIsEdge, edge);
-    connector->SetDoubles(kPlacement, ToDoubles(placement));
+    QelIgnoreResult(connector->SetInteger(kCntrType, static_cast<int>(QelCntrType::Generated)));
+    QelIgnoreResult(connector->SetBoolean(kIsEdge, edge));
+    QelIgnoreResult(connector->SetDoubles(kPlacement, ToDoubles(placement)));
     QelRawColldouble values;
     for (const QelMathPoint& p : points) {
       values.Append(p.x);
       values.Append(p.y);
       values.Append(p.z);
     }
-    connector->SetDoubles(kCellPoints, std::move(values));
-    QelIView_var(this)->AddGeometry(connector);
+    QelIgnoreResult(connector->SetDoubles(kCellPoints, std::move(values)));
+    QelIgnoreResult(QelIView_var(this)->AddGeometry(connector));
     return connector;
   }
 

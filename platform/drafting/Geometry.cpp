@@ -39,9 +39,9 @@ class GeometryExt : public FeatureExtension, public virtual QelIDrwGeometry {
             StoredPoint(Attributes(), 2)};
   }
   void SetShape(const QelDrwShape& shape) override {
-    Attributes().SetInteger(kShapeKind, static_cast<int>(shape.kind));
-    Attributes().SetDoubles(kCoordinates,
-                            {shape.origin.x, shape.origin.y, shape.end.x, shape.end.y});
+    QelIgnoreResult(Attributes().SetInteger(kShapeKind, static_cast<int>(shape.kind)));
+    QelIgnoreResult(Attributes().SetDoubles(
+        kCoordinates, {shape.origin.x, shape.origin.y, shape.end.x, shape.end.y}));
     QelDfsVisuEventsToolbox::DispatchModify(this);
   }
 };
@@ -87,8 +87,11 @@ class DittoExt : public FeatureExtension,
     const QelMathVector2D u = transformation.GetFirstAxis();
     const QelMathVector2D v = transformation.GetSecondAxis();
     const QelMathVector2D origin = transformation.GetTranslation();
-    Attributes().SetDoubles(kCoordinates, {u.x, u.y, v.x, v.y, origin.x, origin.y});
-    for (const QelISpecObject_var& leader : Feature()->ListComponents()) leader->Build();
+    QelIgnoreResult(
+        Attributes().SetDoubles(kCoordinates, {u.x, u.y, v.x, v.y, origin.x, origin.y}));
+    for (const QelISpecObject_var& leader : Feature()->ListComponents()) {
+      QelIgnoreResult(leader->Build());
+    }
     QelDfsVisuEventsToolbox::DispatchModify(this);
   }
 
@@ -104,7 +107,7 @@ class DittoVisu : public QelExtIVisu {
  public:
   QelRef<Qel2DRep> BuildRep() override {
     const auto bag = QelMake<Qel2DBagRep>();
-    bag->AddChild(BuildDetailRep());
+    QelIgnoreResult(bag->AddChild(BuildDetailRep()));
     for (const QelISpecObject_var& leader : QelISpecObject_var(this)->ListComponents()) {
       AddRepOf(leader, *bag);
     }
@@ -126,7 +129,7 @@ class DittoVisu : public QelExtIVisu {
     const int level = QelDrwAnnotVersioningToolbox::Current().component;
     for (const QelISpecObject_var& element : ListContents(*detail)) {
       if (const QelIDftDittoVisu_var visu = element) {
-        bag->AddChild(visu->BuildDittoRep(GetImpl(), toSheet, level));
+        QelIgnoreResult(bag->AddChild(visu->BuildDittoRep(GetImpl(), toSheet, level)));
       } else {
         AddRepOf(element, *bag);
       }
@@ -152,7 +155,7 @@ class GeometryFactory : public virtual QelIDrwGeometryFactory {
     const QelIDrwGeometry_var geometry = QelOsmSUHandler(kGeometry).Instanciate(ContainerOf(this));
     if (!geometry) return nullptr;
     geometry->SetShape(shape);
-    QelIView_var(this)->AddGeometry(geometry);
+    QelIgnoreResult(QelIView_var(this)->AddGeometry(geometry));
     return geometry;
   }
 
@@ -162,10 +165,10 @@ class GeometryFactory : public virtual QelIDrwGeometryFactory {
     if (!QelAnswers<QelI2DDetail>(detail) || Shows(*detail, *view)) return nullptr;
     const QelI2DDitto_var ditto = QelOsmSUHandler(kDitto).Instanciate(ContainerOf(this));
     if (!ditto) return nullptr;
-    QelISpecAttrAccess_var(ditto)->SetSpecObject(kDetail, detail);
+    QelIgnoreResult(QelISpecAttrAccess_var(ditto)->SetSpecObject(kDetail, detail));
     ditto->SetTransformation(transformation);
     QelDfsVisuEventsToolbox::Connect(ditto.Get(), detail.Get());
-    view->AddGeometry(ditto);
+    QelIgnoreResult(view->AddGeometry(ditto));
     return ditto;
   }
 };

@@ -34,7 +34,7 @@ class ImageEditor : public FeatureExtension, public virtual QelIAnnImageStreamEd
     return kQelOk;
   }
   void SetResizable(bool resizable) override {
-    Attributes().SetBoolean(kResizable, resizable);
+    QelIgnoreResult(Attributes().SetBoolean(kResizable, resizable));
     QelDfsVisuEventsToolbox::DispatchModify(this);
   }
 };
@@ -93,8 +93,8 @@ QelIAnnImageStreamEditor_var QelAnnImageStreamFactory::CreateRasterImage(
       pixels.Append(static_cast<int>(image.GetPixel(x, y).ToWord()));
     }
   }
-  stream->SetInteger(kWidth, image.GetWidth());
-  stream->SetIntegers(kPixels, std::move(pixels));
+  QelIgnoreResult(stream->SetInteger(kWidth, image.GetWidth()));
+  QelIgnoreResult(stream->SetIntegers(kPixels, std::move(pixels)));
   return stream;
 }
 
@@ -107,6 +107,6 @@ QelIAnnImageStreamEditor_var QelAnnImageStreamFactory::CreateVectorImage(
     values.Append(point.x);
     values.Append(point.y);
   }
-  stream->SetDoubles(kCoordinates, std::move(values));
+  QelIgnoreResult(stream->SetDoubles(kCoordinates, std::move(values)));
   return stream;
 }

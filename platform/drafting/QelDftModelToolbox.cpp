@@ -41,9 +41,10 @@ QelResult QelAnnModelToolbox::DisconnectToSheet(const QelBaseUnknown_var& elemen
 
 QelResult QelAnnModelToolbox::ConnectViewPositioning(const QelBaseUnknown_var& element) {
   QelISpecObject* feature = QelISpecObject_var(element).Get();
-  return SubscribeOnce(feature, PositioningPublisherOf(QelDftModelToolbox::FindView(element)),
-                       ViewPositioningNotification::ClassName(),
-                       [feature](QelBaseUnknown&, const QelNotification&) { feature->Build(); });
+  return SubscribeOnce(
+      feature, PositioningPublisherOf(QelDftModelToolbox::FindView(element)),
+      ViewPositioningNotification::ClassName(),
+      [feature](QelBaseUnknown&, const QelNotification&) { QelIgnoreResult(feature->Build()); });
 }
 
 QelIContainer_var QelAnnViewContAccessTool::GetDrwCont(const QelBaseUnknown_var& element) {

@@ -22,7 +22,8 @@ bool QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(QelBaseUnknown* feature
 
 void QelDrwAnnotVersioningToolbox::MarkForTTCLinking(QelBaseUnknown* feature) {
   if (const QelISpecObject_var object = feature) {
-    QelISpecAttrAccess_var(object)->SetBoolean(object->AddAttribute(kTTCLinking), true);
+    QelIgnoreResult(
+        QelISpecAttrAccess_var(object)->SetBoolean(object->AddAttribute(kTTCLinking), true));
   }
 }
 

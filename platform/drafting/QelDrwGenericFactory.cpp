@@ -44,8 +44,8 @@ QelResult QelDrwGenericFactory::GetInstance(QelISpecObject_var& feature, bool& f
 QelResult QelDrwGenericFactory::SetInContext(const QelISpecObject_var& feature) {
   QEL_TRY(Aggregate(feature));
   const QelResult styled = ApplyStyle(feature);
-  ManageModelEvents(feature);
-  QelAnnModelToolbox::ConnectViewPositioning(feature);
+  QEL_TRY(ManageModelEvents(feature));
+  QEL_TRY(QelAnnModelToolbox::ConnectViewPositioning(feature));
   return styled;
 }
 

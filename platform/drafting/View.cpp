@@ -85,7 +85,7 @@ class ViewExt : public FeatureExtension, public virtual QelIView, public virtual
   QelISheet_var GetSheet() override { return Feature()->GetFather(); }
   QelViewType GetViewType() override { return QelViewType{Attributes().GetInteger(kViewType)}; }
   void SetViewType(QelViewType type) override {
-    Attributes().SetInteger(kViewType, static_cast<int>(type));
+    QelIgnoreResult(Attributes().SetInteger(kViewType, static_cast<int>(type)));
   }
   QelIDrwDressUp_var GetDressUp() override { return Attributes().GetSpecObject(kDressUp); }
   QelListValQelISpecObject_var ListGeometry() override {
@@ -105,7 +105,9 @@ class ViewExt : public FeatureExtension, public virtual QelIView, public virtual
   }
 
   bool IsLocked() override { return Attributes().GetBoolean(kLocked); }
-  void SetLocked(bool locked) override { Attributes().SetBoolean(kLocked, locked); }
+  void SetLocked(bool locked) override {
+    QelIgnoreResult(Attributes().SetBoolean(kLocked, locked));
+  }
 
   QelBaseUnknown* PositioningPublisher() const { return positioning_.Get(); }
 
@@ -127,22 +129,22 @@ class MakeUpExt : public FeatureExtension, public virtual QelIDftViewMakeUp {
     return {Attributes().GetDouble(kX), Attributes().GetDouble(kY)};
   }
   void SetPosition(QelMathPoint2D position) override {
-    Attributes().SetDouble(kX, position.x);
-    Attributes().SetDouble(kY, position.y);
+    QelIgnoreResult(Attributes().SetDouble(kX, position.x));
+    QelIgnoreResult(Attributes().SetDouble(kY, position.y));
     AnnounceMakeUp(this, &QelIDftVMUObserver::OnPositionChanged);
     QelDfsVisuEventsToolbox::DispatchModify(GetView().Get());
   }
 
   double GetScale() override { return Attributes().GetDouble(kScale); }
   void SetScale(double scale) override {
-    Attributes().SetDouble(kScale, scale);
+    QelIgnoreResult(Attributes().SetDouble(kScale, scale));
     AnnounceMakeUp(this, &QelIDftVMUObserver::OnScaleChanged);
     AnnouncePositioning(GetView());
   }
 
   double GetAngle() override { return Attributes().GetDouble(kAngle); }
   void SetAngle(double angle) override {
-    Attributes().SetDouble(kAngle, angle);
+    QelIgnoreResult(Attributes().SetDouble(kAngle, angle));
     AnnounceMakeUp(this, &QelIDftVMUObserver::OnAngleChanged);
     AnnouncePositioning(GetView());
   }
@@ -160,7 +162,7 @@ class SpaceContextExt : public FeatureExtension, public virtual QelIDft3DViewCon
  public:
   double GetRatio() override { return Attributes().GetDouble(kRatio); }
   void SetRatio(double ratio) override {
-    Attributes().SetDouble(kRatio, ratio);
+    QelIgnoreResult(Attributes().SetDouble(kRatio, ratio));
     AnnouncePositioning(this);
   }
 
@@ -176,7 +178,7 @@ class SpaceContextExt : public FeatureExtension, public virtual QelIDft3DViewCon
     return kQelOk;
   }
   void SetMirror(QelDftMirror mirror) override {
-    Attributes().SetInteger(kMirror, static_cast<int>(mirror));
+    QelIgnoreResult(Attributes().SetInteger(kMirror, static_cast<int>(mirror)));
     AnnouncePositioning(this);
   }
 
@@ -189,7 +191,7 @@ class SpaceContextExt : public FeatureExtension, public virtual QelIDft3DViewCon
     const QelMathPoint& o = plane.GetOrigin();
     const QelMathVector& u = plane.GetFirstDirection();
     const QelMathVector& v = plane.GetSecondDirection();
-    Attributes().SetDoubles(kPlane, {o.x, o.y, o.z, u.x, u.y, u.z, v.x, v.y, v.z});
+    QelIgnoreResult(Attributes().SetDoubles(kPlane, {o.x, o.y, o.z, u.x, u.y, u.z, v.x, v.y, v.z}));
     AnnouncePositioning(this);
   }
 };
@@ -199,7 +201,7 @@ QelMathTransformation2D PlacementOf(const QelIView_var& view) {
   if (const auto makeUp = QelDftModelToolbox::FindMakeup(view)) return makeUp->GetTransformation();
   using enum QelDftMirror;
   QelDftMirror mirror = None;
-  if (const QelIDft3DViewContext_var context = view) context->GetMirror(mirror);
+  if (const QelIDft3DViewContext_var context = view) QelIgnoreResult(context->GetMirror(mirror));
   return QelMathTransformation2D::AxisScaling(mirror == LeftToRight || mirror == Both ? -1 : 1,
                                               mirror == UpsideDown || mirror == Both ? -1 : 1);
 }
@@ -244,12 +246,13 @@ QelIView_var NewView(const QelIContainer_var& container, std::string_view lateTy
   const QelISpecAttrAccess_var view = QelOsmSUHandler(*startup).Instanciate(container);
   if (!view) return nullptr;
 
-  view->SetInteger(kViewType, static_cast<int>(type));
+  QelIgnoreResult(view->SetInteger(kViewType, static_cast<int>(type)));
   const QelISpecObject_var dressUp = QelOsmSUHandler(kDressUpStartup).Instanciate(container);
-  view->SetSpecObject(kDressUp, dressUp);
+  QelIgnoreResult(view->SetSpecObject(kDressUp, dressUp));
   QelDfsVisuEventsToolbox::Connect(view.Get(), dressUp.Get());
   if (view->HasAttribute(kMakeUp)) {
-    view->SetSpecObject(kMakeUp, QelOsmSUHandler(kMakeUpStartup).Instanciate(container));
+    QelIgnoreResult(
+        view->SetSpecObject(kMakeUp, QelOsmSUHandler(kMakeUpStartup).Instanciate(container)));
   }
   return view;
 }

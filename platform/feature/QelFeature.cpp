@@ -127,6 +127,13 @@ void QelFeature::SetUpToDate(bool upToDate) {
   }
 }
 
+void* QelFeature::AnswerWhenNull(const QelIID& iid) const {
+  if (iid == QelISpecAttrAccess::kIID) {
+    return static_cast<QelISpecAttrAccess*>(const_cast<QelFeature*>(this));
+  }
+  return QelBaseUnknown::AnswerWhenNull(iid);
+}
+
 void QelFeature::MarkStaleWithFathers() {
   for (QelFeature* feature = this; feature; feature = feature->Father()) feature->upToDate_ = false;
 }
@@ -145,6 +152,7 @@ QelResult QelFeature::Update() {
 void QelFeature::Delete() {
   if (std::exchange(deleting_, true)) return;
   const QelRef<QelFeature> keptAlive = this;
+  Rare().heldFace = static_cast<QelISpecObject*>(FindInterface(QelISpecObject::kIID));
   DispatchCallbacks(*this, QelDeleteNotification());
   for (const auto& child : Children()) {
     if (child->Father() == this) QelDeleteFeature(child);
@@ -238,7 +246,7 @@ void QelFeature::RestoreLinks(QelAttrKey key, std::span<const QelRef<QelFeature>
 std::vector<QelFeature::Property>& QelFeature::OwnProperties() { return properties_.Own(); }
 
 const CORBAAny* QelFeature::GetProperty(std::string_view name) const {
-  if (!properties_) return nullptr;
+  if (!properties_ || IsNull()) return nullptr;
   const auto found = std::ranges::find(*properties_, name, &Property::name);
   return found == properties_->end() ? nullptr : &found->value;
 }

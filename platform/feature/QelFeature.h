@@ -52,6 +52,9 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   std::vector<QelRef<QelFeature>> Children() const;
   /// What `GetSpecObject` gives, as the feature itself, without asking it for an interface.
   QelFeature* LinkedFeature(QelAttrKey key, int position = 0) const;
+  /// A feature as the attributes that hold it give it. A deleted one answers no query; a holder
+  /// that keeps it gets the face that it had before its deletion, which is still safe to call.
+  static QelISpecObject_var AsHeld(QelFeature* feature);
   bool HasChildren() const;
   std::vector<QelRef<QelFeature>> Pointing() const;
 
@@ -111,6 +114,10 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
 
  protected:
   explicit QelFeature(const QelLateType& type);
+
+  /// A deleted feature still answers its attributes, which hand out nothing and take no write: a
+  /// holder that reads or writes them fails as it would on any attribute of a deleted feature.
+  void* AnswerWhenNull(const QelIID& iid) const override;
 
  private:
   friend class QelFeatureContainer;
@@ -205,6 +212,8 @@ class QEL_API QelFeature : public virtual QelISpecAttrAccess,
   struct RareData {
     QelUnicodeString name;
     std::unique_ptr<std::map<QelAttrKey, int>> writeCounts;
+    // Taken as its deletion begins, for the holders that keep a deleted feature.
+    QelISpecObject* heldFace = nullptr;
   };
   RareData& Rare() {
     if (!rare_) rare_ = std::make_unique<RareData>();

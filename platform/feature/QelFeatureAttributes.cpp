@@ -197,7 +197,8 @@ void QelFeature::TakeSlots(std::size_t count, std::uint64_t held, std::size_t sl
 }
 
 const QelAttrValue* QelFeature::Find(QelAttrKey key) const {
-  if (!key) return nullptr;
+  // A deleted feature hands out nothing: what it held is no longer part of the document.
+  if (!key || IsNull()) return nullptr;
   if (const std::size_t slot = type_.SlotOf(*key); slot < slots_) return &SlotValue(slot);
   const auto added = std::ranges::find(Added(), key, &AddedAttribute::key);
   return added == Added().end() ? nullptr : &added->value;
@@ -372,8 +373,13 @@ QelFeature* QelFeature::LinkedFeature(QelAttrKey key, int position) const {
   return links->At(position).Target();
 }
 
+QelISpecObject_var QelFeature::AsHeld(QelFeature* feature) {
+  if (!feature || !feature->IsNull()) return feature;
+  return feature->rare_ ? feature->rare_->heldFace : nullptr;
+}
+
 QelISpecObject_var QelFeature::GetSpecObject(QelAttrKey key, int position) const {
-  return LinkedFeature(key, position);
+  return AsHeld(LinkedFeature(key, position));
 }
 
 QelListValQelISpecObject_var QelFeature::GetSpecObjects(QelAttrKey key) const {
@@ -381,7 +387,7 @@ QelListValQelISpecObject_var QelFeature::GetSpecObjects(QelAttrKey key) const {
   if (!links) return {};
   std::vector<QelISpecObject_var> objects;
   objects.reserve(static_cast<std::size_t>(links->Size()));
-  links->ForEachTarget([&objects](QelFeature* target) { objects.emplace_back(target); });
+  links->ForEachTarget([&objects](QelFeature* target) { objects.push_back(AsHeld(target)); });
   return QelListValQelISpecObject_var(std::move(objects));
 }
 

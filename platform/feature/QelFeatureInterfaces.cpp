@@ -21,9 +21,9 @@ class QelEOsmOwner : public virtual QelIOwner {
   void SetOwner(const QelUnicodeString& owner) override {
     const QelIProperty_var properties = this;
     if (owner.IsEmpty()) {
-      properties->RemoveProperty(kOwner);
+      QelIgnoreResult(properties->RemoveProperty(kOwner));
     } else {
-      properties->SetProperty(kOwner, CORBAAny(owner));
+      QelIgnoreResult(properties->SetProperty(kOwner, CORBAAny(owner)));
     }
   }
 
@@ -34,8 +34,8 @@ class QelEOsmOwner : public virtual QelIOwner {
 }  // namespace
 
 void QelEOsmAlias::SetAlias(const QelUnicodeString& alias) {
-  QelISpecAttrAccess_var(this)->SetString(QelISpecObject_var(this)->AddAttribute(AliasKey()),
-                                          alias);
+  QelIgnoreResult(QelISpecAttrAccess_var(this)->SetString(
+      QelISpecObject_var(this)->AddAttribute(AliasKey()), alias));
 }
 
 QelUnicodeString QelEOsmAlias::GetAlias() {

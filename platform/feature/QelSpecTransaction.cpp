@@ -24,7 +24,7 @@ QelISpecObject_var ObjectToRefresh(const QelISpecModification_var& record) {
   QelISpecObject_var object;
   int needed = 0;
   if (record && QelSucceeded(record->NeedsRefresh(needed)) && needed != 0) {
-    record->GetModifiedObject(object.Out());
+    QelIgnoreResult(record->GetModifiedObject(object.Out()));
   }
   return object;
 }

@@ -38,7 +38,7 @@ void Advise(QelBaseUnknown* instance,
             QelResult (QelIInstanceListener::*operation)(QelBaseUnknown*, const Names&...),
             const Names&... names) {
   DispatchCallbacks(*instance, QelUjoAdvice([=](QelIInstanceListener& listener) {
-    (listener.*operation)(instance, names...);
+    QelIgnoreResult((listener.*operation)(instance, names...));
   }));
 }
 
@@ -94,7 +94,7 @@ void QelUjoInstanceAdapter::AddInstanceListener(const QelIInstanceListener_var& 
 
 void QelUjoInstanceAdapter::RemoveInstanceListener(const QelIInstanceListener_var& listener) {
   if (RemoveCallbacksOn(listener.Get(), this, QelUjoAdvice::ClassName()) > 0) {
-    listener->OnDetached(GetImpl());
+    QelIgnoreResult(listener->OnDetached(GetImpl()));
   }
 }
 

@@ -141,7 +141,7 @@ class QelEUjoParmFactory : public virtual QelIUjoParmFactory {
   QelIUjoParm_var CreateString(const QelUnicodeString& name,
                                const QelUnicodeString& value) override {
     const QelRef<QelFeature> parameter = Create(ParmKind::String, name, 0.0);
-    if (parameter) parameter->SetString(kText, value);
+    if (parameter) QelIgnoreResult(parameter->SetString(kText, value));
     return parameter;
   }
   QelIUjoParm_var CreateReal(const QelUnicodeString& name, double value) override {
@@ -160,7 +160,7 @@ class QelEUjoParmFactory : public virtual QelIUjoParmFactory {
                                 const QelListValQelUnicodeString& valueNames, int value) override {
     if (!valueNames.HasPosition(value)) return nullptr;
     const QelRef<QelFeature> parameter = Create(ParmKind::Enumere, name, value);
-    if (parameter) parameter->SetStrings(kValueNames, valueNames);
+    if (parameter) QelIgnoreResult(parameter->SetStrings(kValueNames, valueNames));
     return parameter;
   }
   QelIUjoParm_var CreateEnumere(const QelUnicodeString& name, const QelIEnumere_var& type,
@@ -176,8 +176,8 @@ class QelEUjoParmFactory : public virtual QelIUjoParmFactory {
     if (container && !open) return nullptr;
     const QelRef<QelFeature> parameter = QelFeature::Create(kParmType, open);
     parameter->SetName(name);
-    parameter->SetInteger(kKind, static_cast<int>(kind));
-    parameter->SetDouble(kNumber, number);
+    QelIgnoreResult(parameter->SetInteger(kKind, static_cast<int>(kind)));
+    QelIgnoreResult(parameter->SetDouble(kNumber, number));
     return parameter;
   }
 };

@@ -68,7 +68,7 @@ class QelMathPlane {
   /// Parallel axes leave those of the xy plane.
   QelMathPlane(const QelMathPoint& origin, const QelMathVector& first, const QelMathVector& second)
       : origin_(origin) {
-    SetVectors(first, second);
+    QelIgnoreResult(SetVectors(first, second));
   }
 
   const QelMathPoint& GetOrigin() const { return origin_; }

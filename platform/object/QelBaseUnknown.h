@@ -37,7 +37,8 @@ class QEL_API QelBaseUnknown {
 
   /// Asks the dictionary for an interface of the whole object; `out` receives one reference.
   QelResult QueryInterface(const QelIID& iid, void** out) const;
-  /// The same without a reference; null when the object does not answer.
+  /// The same without a reference; null when the object does not answer. A null object answers
+  /// only `QelBaseUnknown`, as its whole.
   void* FindInterface(const QelIID& iid) const;
 
   /// The object itself, or the one that this extension extends. Valid in constructors too.
@@ -47,7 +48,8 @@ class QEL_API QelBaseUnknown {
   }
   /// Whether both belong to the same whole.
   bool IsEqual(const QelBaseUnknown* other) const { return other && other->GetImpl() == GetImpl(); }
-  /// Whether the object was deleted while still held. It stays safe to call.
+  /// Whether the object was deleted while still held. It stays safe to call through the handles
+  /// held before, but a query finds no interface on it.
   bool IsNull() const { return GetImpl()->null_; }
 
   static const QelMetaClass& MetaClass();
@@ -63,6 +65,9 @@ class QEL_API QelBaseUnknown {
                                          const QelSysChangeComponentStateContext* context);
 
  protected:
+  /// What the whole still answers once it is a null object: by default only `QelBaseUnknown`, as
+  /// itself.
+  virtual void* AnswerWhenNull(const QelIID& iid) const;
   /// Turns the whole into a null object: weak handles read empty, and its callbacks are removed.
   void BecomeNull();
 

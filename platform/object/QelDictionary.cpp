@@ -92,7 +92,14 @@ void QelDictionary::ForgetRoutes() {
 }
 
 void* QelBaseUnknown::FindInterface(const QelIID& iid) const {
+  // Whoever still holds a null object can call only what it held before.
+  if (IsNull()) return GetImpl()->AnswerWhenNull(iid);
   return QelDictionary::Query(*GetImpl(), iid);
+}
+
+// A handle on the base takes an object without a query: the query agrees with it.
+void* QelBaseUnknown::AnswerWhenNull(const QelIID& iid) const {
+  return iid == QelBaseUnknown::kIID ? GetImpl() : nullptr;
 }
 
 QelRegistration::QelRegistration(std::span<const std::string_view> lateTypes,

@@ -29,6 +29,11 @@ enum [[nodiscard]] QelResult : std::int32_t{
 constexpr bool QelFailed(QelResult result) { return result < 0; }
 constexpr bool QelSucceeded(QelResult result) { return result >= 0; }
 
+/// For steps that all run: `earlier` if it failed, else `later` if that failed, else `earlier`.
+constexpr QelResult QelFirstFailure(QelResult earlier, QelResult later) {
+  return QelFailed(earlier) || QelSucceeded(later) ? earlier : later;
+}
+
 /// Lets go of the result of a step whose failure does not fail the operation that takes it, where
 /// that operation means not to look at it: the one way to drop a result.
 constexpr void QelIgnoreResult(QelResult) {}

@@ -2,7 +2,7 @@
 #include "platform/visu/QelStoredVisProperties.h"
 
 void QelExtILineicGraphicProperties::SetColor(int red, int green, int blue) {
-  QelStoredVisProperties(this).Write({.color = QelColor{red, green, blue}});
+  QelIgnoreResult(QelStoredVisProperties(this).Write({.color = QelColor{red, green, blue}}));
 }
 
 int QelExtILineicGraphicProperties::GetColor(int& red, int& green, int& blue) {
@@ -15,7 +15,7 @@ int QelExtILineicGraphicProperties::GetColor(int& red, int& green, int& blue) {
 }
 
 void QelExtILineicGraphicProperties::SetLineType(int lineType) {
-  QelStoredVisProperties(this).Write({.lineType = lineType});
+  QelIgnoreResult(QelStoredVisProperties(this).Write({.lineType = lineType}));
 }
 
 int QelExtILineicGraphicProperties::GetLineType() {
@@ -23,7 +23,7 @@ int QelExtILineicGraphicProperties::GetLineType() {
 }
 
 void QelExtILineicGraphicProperties::SetThickness(int thickness) {
-  QelStoredVisProperties(this).Write({.width = thickness});
+  QelIgnoreResult(QelStoredVisProperties(this).Write({.width = thickness}));
 }
 
 int QelExtILineicGraphicProperties::GetThickness() {
@@ -31,7 +31,7 @@ int QelExtILineicGraphicProperties::GetThickness() {
 }
 
 void QelExtILineicGraphicProperties::SetShowMode(bool shown) {
-  QelStoredVisProperties(this).Write({.shown = shown});
+  QelIgnoreResult(QelStoredVisProperties(this).Write({.shown = shown}));
 }
 
 bool QelExtILineicGraphicProperties::GetShowMode() {
@@ -39,7 +39,7 @@ bool QelExtILineicGraphicProperties::GetShowMode() {
 }
 
 void QelExtILineicGraphicProperties::SetPickMode(bool pickable) {
-  QelStoredVisProperties(this).Write({.pickable = pickable});
+  QelIgnoreResult(QelStoredVisProperties(this).Write({.pickable = pickable}));
 }
 
 bool QelExtILineicGraphicProperties::GetPickMode() {

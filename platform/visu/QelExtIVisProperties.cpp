@@ -12,7 +12,7 @@ QelResult QelExtIVisProperties::GetPropertiesAtt(QelVisPropertiesValues& values,
                                                  QelVisSubElement sub) {
   // The standard properties are written over those of that type, which the stored ones then
   // override.
-  GetStandardProperties(values, type, geometry);
+  QelIgnoreResult(GetStandardProperties(values, type, geometry));
   const bool own = QelStoredVisProperties(this).ReadOverInto(values, type, geometry, sub);
   return own ? kQelOk : kQelStandardValue;
 }

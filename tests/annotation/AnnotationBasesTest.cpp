@@ -132,6 +132,46 @@ TEST_F(Annotation, RefusesBadArgumentsAndOutlivesItsDeletion) {
   tag->Build();
 }
 
+TEST_F(Annotation, ChangesNothingForAPlaceOrAnAngleThatIsNoAdmissibleNumber) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const QelIDrwAnnotation_var drw = tag;
+  drw->SetOrientation(30);
+  struct Case {
+    const char* name;
+    void (*change)(QelIDrwAnnotation&, double);
+  };
+  const Case cases[] = {
+      {"Move along x", [](QelIDrwAnnotation& a, double value) { a.Move(value, 0); }},
+      {"Move along y", [](QelIDrwAnnotation& a, double value) { a.Move(0, value); }},
+      {"SetPosition", [](QelIDrwAnnotation& a, double value) { a.SetPosition(value, 0); }},
+      {"InitPosition", [](QelIDrwAnnotation& a, double value) { a.InitPosition(0, value, 0); }},
+      {"SetOrientation", [](QelIDrwAnnotation& a, double value) { a.SetOrientation(value); }},
+      {"Rotate", [](QelIDrwAnnotation& a, double value) { a.Rotate(value); }},
+  };
+  for (const Case& change : cases) {
+    for (const double value : {std::nan(""), inf, -inf, 1e300, -1e9}) {
+      SCOPED_TRACE(testing::Message() << change.name << " " << value);
+      change.change(*drw, value);
+      EXPECT_THAT(PositionOf(tag), IsAt(10, 5));
+      EXPECT_EQ(drw->GetOrientation(), 30);
+    }
+  }
+  // Each step is admissible, but not where it would lead.
+  drw->Move(6e8, 0);
+  drw->Move(6e8, 0);
+  drw->Rotate(6e8);
+  drw->Rotate(6e8);
+  EXPECT_THAT(PositionOf(tag), IsAt(6e8 + 10, 5));
+  EXPECT_EQ(drw->GetOrientation(), 6e8 + 30);
+
+  const QelIDftAnnotation_var annotation = tag;
+  const double farther[] = {6e8, 0};
+  EXPECT_EQ(annotation->Move(farther), kQelInvalidArg);
+  EXPECT_EQ(annotation->Rotate(6e8), kQelInvalidArg);
+  EXPECT_THAT(PositionOf(tag), IsAt(6e8 + 10, 5));
+  EXPECT_EQ(drw->GetOrientation(), 6e8 + 30);
+}
+
 TEST_F(Annotation, IsRedrawnWhenItsActivityChangesWhileItIsConnected) {
   const QelIUjoParm_var activity = document.Parameters()->CreateBoolean("Activity", true);
   QelISpecAttrAccess_var(tag)->SetSpecObject(

@@ -10,6 +10,7 @@
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
+#include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftText.h"
@@ -42,6 +43,17 @@ class SharedRefusalTest : public TextFixture {
     rough->GetText(1, range.Out());
     range->SetString(L"Ra");
     return rough;
+  }
+
+  /// A frame whose anchors are stored by the path that kinds with directed anchors share.
+  QelIDftGDT_var NewFrame() const {
+    constexpr double kTip[] = {30, 30}, kPosition[] = {40, 40};
+    QelIDftGDT_var frame;
+    QelHandle<QelIDftLeader> leader;
+    EXPECT_EQ(
+        QelIAnnFactory_var(view)->CreateDftGDT(-1, kTip, kPosition, leader.Out(), frame.Out()),
+        kQelOk);
+    return frame;
   }
 
   QelIAnnIndicatorEdge_var NewEdge() const {
@@ -139,8 +151,10 @@ TEST_F(SharedRefusalTest, TextRunsAndRangesRefuseRealsThatCannotBeStored) {
 TEST_F(SharedRefusalTest, LeaderAnchorsRefuseDeltasThatCannotBeDrawn) {
   const QelIDftRough_var rough = NewRough();
   const QelIAnnIndicatorEdge_var edge = NewEdge();
+  const QelIDftGDT_var frame = NewFrame();
   for (const QelIAnnLeadersAnchor_var& anchors :
-       {QelIAnnLeadersAnchor_var(rough), QelIAnnLeadersAnchor_var(edge)}) {
+       {QelIAnnLeadersAnchor_var(rough), QelIAnnLeadersAnchor_var(edge),
+        QelIAnnLeadersAnchor_var(frame)}) {
     ASSERT_TRUE(anchors);
     const QelRawColldouble before = DeltasOf(anchors);
     for (const double delta : kHostile) {
@@ -192,12 +206,16 @@ TEST_F(SharedRefusalTest, TheTextsOfADeletedFeatureAreNoLongerHandedOutOrRead) {
   ASSERT_EQ(rough->GetText(1, roughText.Out()), kQelOk);
   ASSERT_EQ(edge->GetTextRange(1, edgeText), kQelOk);
   const QelIDrwText_var text = NewText(u"abc");
+  const QelIDftText_var plain = text;
   QelIDftTextRange_var plainText;
-  ASSERT_EQ(QelIDftText_var(text)->GetTextRange(plainText.Out(), 0, 0), kQelOk);
+  ASSERT_EQ(plain->GetTextRange(plainText.Out(), 0, 0), kQelOk);
 
+  const QelIDrwTextProperties_var roughProperties = rough;
+  const QelIAnnLeadersAnchor_var anchors = rough;
   QelDeleteFeature(rough);
   QelDeleteFeature(edge);
   QelDeleteFeature(text);
+  EXPECT_FALSE(QelIDrwTextProperties_var(rough)) << "a deleted feature answers no query";
 
   QelIDftTextRange_var range;
   EXPECT_EQ(rough->GetText(1, range.Out()), kQelFail);
@@ -206,7 +224,7 @@ TEST_F(SharedRefusalTest, TheTextsOfADeletedFeatureAreNoLongerHandedOutOrRead) {
   EXPECT_FALSE(range);
   EXPECT_EQ(edge->GetTextRange(1, range), kQelFail);
   EXPECT_FALSE(range);
-  EXPECT_EQ(QelIDftText_var(text)->GetTextRange(range.Out(), 0, 0), kQelFail);
+  EXPECT_EQ(plain->GetTextRange(range.Out(), 0, 0), kQelFail);
   EXPECT_FALSE(range);
 
   // A range taken before the deletion reads and writes nothing.
@@ -223,9 +241,8 @@ TEST_F(SharedRefusalTest, TheTextsOfADeletedFeatureAreNoLongerHandedOutOrRead) {
     EXPECT_FALSE(properties);
   }
 
-  const QelIDrwTextProperties_var properties = rough;
-  EXPECT_TRUE(QelFailed(properties->SetFontSize(5)));
-  EXPECT_TRUE(QelFailed(QelIAnnLeadersAnchor_var(rough)->SetLeaderAnchor(
+  EXPECT_TRUE(QelFailed(roughProperties->SetFontSize(5)));
+  EXPECT_TRUE(QelFailed(anchors->SetLeaderAnchor(
       1,
       QelMake<QelAnnLeaderAnchor>(2.0, Mode::WithoutViewScale, QelMathDirection2D(-1, 0)).Get())));
 }

@@ -85,12 +85,14 @@ TEST_F(DrawingTest, AnnotationsAreRedrawnForANewScaleAndLeaveWithTheirView) {
   const QelIView_var other = document.AddView({{0, 30}});
   other->GetDressUp()->AddAnnotation(tick);
   EXPECT_TRUE(Recorder(view).IsEmpty());
-  EXPECT_EQ(QelIDrwEltInView_var(tick)->GetView(), other);
+  const QelIDrwEltInView_var inView = tick;
+  EXPECT_EQ(inView->GetView(), other);
 
   QelDeleteFeature(other);
   EXPECT_TRUE(tick->IsNull());
   EXPECT_TRUE(Recorder(document.Sheet()).IsEmpty());
-  EXPECT_FALSE(QelIDrwEltInView_var(tick)->GetView());
+  EXPECT_FALSE(inView->GetView());
+  EXPECT_FALSE(QelIDrwEltInView_var(tick));
   EXPECT_FALSE(AddPoint(other, {0, 0}));
 }
 

@@ -215,6 +215,7 @@ class Episode {
 
   void Create() {
     const QelIAnnFactory_var factory = dice_.Pick(views_);
+    if (!factory) return;  // a deleted view
     QelIDftText_var text;
     QelIDftBalloon_var balloon;
     QelIDftArrow_var arrow;
@@ -255,8 +256,9 @@ class Episode {
         factory->CreateDftDatumTarget(dice_.Point(), dice_.Point(), target.Out());
         return Keep(target);
       case 6:
-        QelIAnnIndicatorEdgeFactory_var(factory)->CreateIndicatorEdge(dice_.Point(), edge,
-                                                                      Element(), Element());
+        if (const QelIAnnIndicatorEdgeFactory_var edges = factory) {
+          edges->CreateIndicatorEdge(dice_.Point(), edge, Element(), Element());
+        }
         return Keep(edge);
       case 7:
         factory->CreateDftRough(dice_.Point(), rough.Out());
@@ -298,10 +300,13 @@ class Episode {
   // An annotation of an earlier release, as a stored document brings it.
   void CreateEarlier() {
     const QelIView_var view = dice_.Pick(views_);
+    if (!view) return;  // a deleted view
     if (dice_.OneIn(3)) {
       QelIDrwCoordDimension_var dimension;
-      QelIAnnFactory_var(view)->CreateDrwCoordDimension(dice_.Point(), Element(), dice_.Point(),
-                                                        dimension, dice_.OneIn(2));
+      if (const QelIAnnFactory_var factory = view) {
+        factory->CreateDrwCoordDimension(dice_.Point(), Element(), dice_.Point(), dimension,
+                                         dice_.OneIn(2));
+      }
       return Keep(dimension);
     }
     constexpr const char* kEarlierTypes[] = {DfDrwBalloon, DfDrwDatumFeature, DfDrwDatumTarget,
@@ -391,8 +396,9 @@ class Episode {
         model->SetGlobalColor(dice_.Index(300), dice_.Index(255), 0);
         return;
       default:
-        dice_.OneIn(2) ? QelIDrwSubscriber_var(target_)->DoConnection()
-                       : QelIDrwSubscriber_var(target_)->RemoveConnection();
+        if (const QelIDrwSubscriber_var subscriber = target_) {
+          dice_.OneIn(2) ? subscriber->DoConnection() : subscriber->RemoveConnection();
+        }
     }
   }
 
@@ -438,7 +444,9 @@ class Episode {
         look->SetFontSize(dice_.Real(10));
         break;
       case 1:
-        QelIAnnCalloutTextEditor_var(proxy)->SetPosition({dice_.Real(100), dice_.Real(100)});
+        if (const QelIAnnCalloutTextEditor_var editor = proxy) {
+          editor->SetPosition({dice_.Real(100), dice_.Real(100)});
+        }
         break;
       case 2:
         look->SetAnchorPoint(dice_.Index(30));
@@ -621,8 +629,9 @@ class Episode {
       TryOneOf<I>([&](I& datum) { return datum.SetLabel(dice_.String()); },
                   [&](I& datum) { return datum.SetLabel(Wide()); },
                   [&](I& datum) {
-                    return QelIDftElementWithLeader_var(&datum)->SlideAlongLeader(
-                        dice_.Index(2), dice_.Real(10) - 5);
+                    const QelIDftElementWithLeader_var owner = &datum;
+                    return owner ? owner->SlideAlongLeader(dice_.Index(2), dice_.Real(10) - 5)
+                                 : kQelFail;
                   });
       return;
     }
@@ -642,7 +651,8 @@ class Episode {
           const auto anchor = QelMake<QelAnnLeaderAnchor>(
               dice_.Real(10), QelAnnLeaderAnchor::DeltaValueModeName::WithoutViewScale,
               QelMathDirection2D(1, 0));
-          return QelIAnnLeadersAnchor_var(&datum)->SetLeaderAnchor(dice_.Index(3), anchor.Get());
+          const QelIAnnLeadersAnchor_var anchors = &datum;
+          return anchors ? anchors->SetLeaderAnchor(dice_.Index(3), anchor.Get()) : kQelFail;
         });
   }
 
@@ -788,7 +798,7 @@ class Episode {
       QelIDftTable_var table;
       const QelIAnnFactory_var factory = dice_.Pick(views_);
       const double* point = dice_.Point();
-      factory->CreateBOMTable(point ? point : kOrigin, root.Get(), table);
+      if (factory) factory->CreateBOMTable(point ? point : kOrigin, root.Get(), table);
       if (table) bills_.push_back(table);
       Keep(table);
       return;
@@ -943,8 +953,9 @@ class Episode {
 
   void Copy() {
     if (dice_.OneIn(3)) {
-      return Keep(QelIAnnFactory_var(dice_.Pick(views_))
-                      ->CreateTextFromModel(target_, dice_.Point(), nullptr));
+      const QelIAnnFactory_var factory = dice_.Pick(views_);
+      if (factory) Keep(factory->CreateTextFromModel(target_, dice_.Point(), nullptr));
+      return;
     }
     const QelListValQelBaseUnknown_var selected{target_, dice_.Pick(elements_)};
     dice_.OneIn(4) ? clipboard_.Cut(selected) : clipboard_.Copy(selected);

@@ -6,6 +6,7 @@
 
 #include "platform/feature/QelDocument.h"
 #include "platform/feature/QelFeature.h"
+#include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
 #include "platform/feature/QelOsmSUHandler.h"
@@ -197,6 +198,7 @@ TEST_F(Feature, ADeletedFeatureLeavesItsHoldersAndStaysSafeToCall) {
   const auto doomed = MakeIn(item, kParts);
   const auto grandchild = MakeIn(doomed, kPart);
   for (const QelAttrKey key : {kPeer, kPeers, kPeers, kPins}) item->SetSpecObject(key, doomed);
+  const QelISpecObject_var held = doomed;
   Spec(item)->Remove(doomed);
 
   EXPECT_EQ(calls, "rr");
@@ -206,11 +208,64 @@ TEST_F(Feature, ADeletedFeatureLeavesItsHoldersAndStaysSafeToCall) {
   EXPECT_TRUE(document->ListFeatures() == Features{item});
   EXPECT_EQ(doomed->SetDouble(kSize, 2), kQelFail);
   EXPECT_EQ(item->SetSpecObject(kPeer, doomed), kQelFail);
-  EXPECT_FALSE(Spec(doomed)->GetFather());
-  EXPECT_FALSE(Spec(doomed)->GetFeatContainer());
-  Spec(doomed)->Update();
+  EXPECT_FALSE(Spec(doomed)) << "a deleted feature answers no query";
+  EXPECT_FALSE(held->GetFather());
+  EXPECT_FALSE(held->GetFeatContainer());
+  held->Update();
   QelDeleteFeature(doomed);
   EXPECT_EQ(calls, "rr");
+}
+
+TEST_F(Feature, ItsDeletionIsToldWhileItAnswersAndAPinKeepsItAsItWasHeld) {
+  const auto doomed = MakeIn(item, kParts);
+  doomed->SetDouble(kSize, 3);
+  item->SetSpecObject(kPins, doomed);
+  item->SetSpecObject(kPins, Make());
+  double told = 0;
+  AddCallback(item.Get(), doomed.Get(), QelISpecEvents::GetDeleteEvent(),
+              [&](QelBaseUnknown& publisher, auto&) {
+                const QelISpecAttrAccess_var attributes = &publisher;
+                told = attributes ? attributes->GetDouble(kSize) : -1;
+              });
+  QelDeleteFeature(doomed);
+
+  EXPECT_EQ(told, 3);
+  EXPECT_FALSE(Spec(doomed));
+  const Features pins = item->GetSpecObjects(kPins);
+  ASSERT_EQ(pins.Size(), 2);
+  EXPECT_TRUE(pins[1] == doomed && pins[1].IsNull());
+  EXPECT_FALSE(pins[2].IsNull());
+  EXPECT_TRUE(item->GetSpecObject(kPins, 1) == pins[1]);
+  EXPECT_FALSE(pins[1]->GetFather());
+}
+
+TEST_F(Feature, ADeletedFeatureHandsOutNothingAndRefusesEveryWrite) {
+  const auto doomed = Make();
+  ASSERT_EQ(doomed->SetDouble(kSize, 2), kQelOk);
+  ASSERT_EQ(doomed->SetString(kLabel, u"M8"), kQelOk);
+  ASSERT_EQ(doomed->SetIntegers(kCodes, {1, 2, 3}), kQelOk);
+  ASSERT_EQ(doomed->SetSpecObject(kPeer, item), kQelOk);
+  const QelIProperty_var properties = doomed;
+  ASSERT_EQ(properties->SetProperty("Owner", CORBAAny(QelUnicodeString(u"me"))), kQelOk);
+  QelDeleteFeature(doomed);
+
+  EXPECT_EQ(doomed->GetDouble(kSize), 0);
+  EXPECT_TRUE(doomed->GetString(kLabel).IsEmpty());
+  EXPECT_FALSE(doomed->ShareString(kLabel));
+  EXPECT_TRUE(doomed->GetIntegers(kCodes).IsEmpty());
+  EXPECT_EQ(doomed->GetInteger(kCodes, 1), 0);
+  EXPECT_EQ(doomed->GetListSize(kCodes), 0);
+  EXPECT_FALSE(doomed->HasAttribute(kSize));
+  EXPECT_FALSE(doomed->GetSpecObject(kPeer));
+  EXPECT_FALSE(properties->GetProperty("Owner"));
+
+  EXPECT_EQ(doomed->SetInteger(kCodes, 4, 1), kQelFail);
+  EXPECT_EQ(doomed->SetIntegers(kCodes, {4}), kQelFail);
+  EXPECT_EQ(doomed->RemoveElement(kCodes, 1), kQelFail);
+  EXPECT_EQ(doomed->MoveElement(kCodes, 1, 2), kQelFail);
+  EXPECT_EQ(doomed->ReorderElements(kCodes, {1}), kQelFail);
+  EXPECT_EQ(doomed->Unset(kLabel), kQelFail);
+  EXPECT_EQ(doomed->SetSpecObject(kPeers, item), kQelFail);
 }
 
 TEST_F(Feature, ACallbackMayDeleteItsOwnFeatureAndThePublishersFather) {

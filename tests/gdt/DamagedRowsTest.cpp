@@ -87,4 +87,24 @@ TEST_F(DamagedRowsTest, ABoxIsNotAddedWhereItsStringCouldNotStand) {
   }
 }
 
+TEST_F(DamagedRowsTest, AnEarlierFrameWhoseRowsCountMoreBoxesThanAnIntHoldsReadsNoString) {
+  const QelIDrwGDT_var earlier = NewAnnotation(DfDrwGDT);
+  const QelISpecAttrAccess_var attributes = earlier;
+  // Each row counts every string as its own: the rows above the last count 2,499,950,000 boxes.
+  constexpr int kRows = 50'000;
+  attributes->SetIntegers(attributes->GetAttrKey("GDTRowTypes"),
+                          QelRawCollint(std::vector(kRows, 10)));
+  attributes->SetIntegers(attributes->GetAttrKey("GDTRowBoxes"),
+                          QelRawCollint(std::vector(kRows, kRows)));
+  attributes->SetStrings(attributes->GetAttrKey("GDTStrings"),
+                         QelListValQelUnicodeString(std::vector<QelUnicodeString>(kRows, u"0.1")));
+  QelDrwGDTValueType type = QelDrwGDTValueType::None;
+  QelUnicodeString value = u"unread";
+  QelDrwGDTModifier modifier = QelDrwGDTModifier::None;
+  earlier->GetValue(kRows, type, value, modifier);
+  EXPECT_TRUE(value.IsEmpty());
+  earlier->GetValue(1, type, value, modifier);
+  EXPECT_EQ(value, u"0.1");
+}
+
 }  // namespace

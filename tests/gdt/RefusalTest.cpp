@@ -7,6 +7,8 @@
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwGDT.h"
 #include "platform/annotation/QelIDrwLeader.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/visu/QelSymbolType.h"
 #include "tests/gdt/GDTModelFixture.h"
 
@@ -107,6 +109,25 @@ TEST_F(RefusalTest, ALeaderOnTheLastAnchorNumberStaysThereWhenCellsMove) {
   EXPECT_EQ(frame->InsertBox(1, 1, range.Out()), kQelOk);
   EXPECT_EQ(leader->GetAnchorPoint(), INT_MAX);
   EXPECT_EQ(BoxesOf(frame, 1), 1);
+}
+
+TEST_F(RefusalTest, AnAnchorThatTheFrameLacksTakesNoDelta) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}});
+  const QelIDftElementWithLeader_var owner = frame;
+  ASSERT_EQ(owner->SetStandardBehavior(false), kQelOk);
+  int count = 0;
+  ASSERT_EQ(QelIAnnLeadersAnchor_var(frame)->GetNbLeaderAnchors(count), kQelOk);
+  ASSERT_EQ(owner->SetAnchorDelta(count, 2.5), kQelOk);
+  const QelISpecAttrAccess_var attributes = frame;
+  const QelAttrKey positions = QelKeySetDraftCatalog::GetKeyDftGDTLeaderDeltaPos();
+  ASSERT_EQ(attributes->GetListSize(positions), 1);
+  for (const int anchor : {count + 1, 65536, INT_MAX}) {
+    EXPECT_TRUE(QelFailed(owner->SetAnchorDelta(anchor, 1))) << anchor;
+    EXPECT_EQ(attributes->GetListSize(positions), 1) << anchor;
+  }
+  double delta = 0;
+  EXPECT_EQ(owner->GetAnchorDelta(count, &delta), kQelOk);
+  EXPECT_EQ(delta, 2.5);
 }
 
 }  // namespace

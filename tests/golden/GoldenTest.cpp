@@ -28,7 +28,13 @@ TEST(Golden, EverySampleSheetIsDrawnAsItWasAccepted) {
   const auto folder = std::filesystem::path(GLOSSMARK_SOURCE_DIR) / "tests" / "golden";
   for (const Sample* sample : Sample::All()) {
     const std::string golden = ReadFile(folder / sample->GetFileName());
-    const std::string drawn = sample->ToSvg();
+    std::string drawn;
+    try {
+      drawn = sample->ToSvg();
+    } catch (const SampleStepFailure& failure) {
+      ADD_FAILURE() << sample->GetFileName() << " is not drawn: " << failure.what();
+      continue;
+    }
     EXPECT_TRUE(drawn == golden) << sample->GetFileName() << " has changed.\n"
                                  << FirstDifference(golden, drawn)
                                  << "\nTo accept the change: make golden";
@@ -37,6 +43,22 @@ TEST(Golden, EverySampleSheetIsDrawnAsItWasAccepted) {
   // callout tells of every view of its closing drawing that it cannot know its definition.
   TakeFailedChecks("Shouldn't use QelIDrwEltWithLeader::GetN");
   TakeFailedChecks("QelEAnnCalloutLinks.cpp");
+}
+
+TEST(Golden, ASampleStepThatFailsIsReportedByName) {
+  SAMPLE_STEP(kQelFalse);
+  SAMPLE_STEP(kQelStandardValue);
+  const auto reported = [](auto step) {
+    try {
+      step();
+    } catch (const SampleStepFailure& failure) {
+      return std::string(failure.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(reported([] { SAMPLE_STEP(kQelInvalidArg); }),
+              testing::MatchesRegex("GoldenTest.cpp:[0-9]+: the step kQelInvalidArg failed "
+                                    "\\(0x80070057\\)"));
 }
 
 }  // namespace

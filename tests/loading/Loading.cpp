@@ -35,6 +35,13 @@ void Expect(bool holds, const char* claim) {
   if (!holds) std::exit(EXIT_FAILURE);
 }
 
+/// A step of a set-up, which must succeed.
+void Require(QelResult result, const char* step) {
+  if (QelSucceeded(result)) return;
+  std::printf("FAILED: %s\n", step);
+  std::exit(EXIT_FAILURE);
+}
+
 /// A front view on the sheet of a drawing to the ISO standard, with a section view A beside it
 /// whose cut, the plane x = 0, crosses the front view.
 QelIView_var NewView(QelDocument& document, QelIView_var* section = nullptr) {
@@ -42,16 +49,16 @@ QelIView_var NewView(QelDocument& document, QelIView_var* section = nullptr) {
   const QelIDrawing_var drawing =
       factory->CreateDrawing(QelMake<QelDftStandard>(DftStandardName_ISO));
   const QelISheet_var sheet = factory->CreateSheet(420, 297);
-  drawing->AddSheet(sheet);
+  Require(drawing->AddSheet(sheet), "the sheet joins the drawing");
   QelIView_var view = factory->CreateView(DfView);
-  sheet->AddView(view);
+  Require(sheet->AddView(view), "the front view joins the sheet");
   view->SetViewType(QelViewType::Front);
   if (section) {
     *section = factory->CreateView(DfView);
-    sheet->AddView(*section);
+    Require(sheet->AddView(*section), "the section view joins the sheet");
     const QelIDrwCalloutSpecEditor_var cut = *section;
     cut->SetCuttingPlane({{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
-    cut->SetCalloutName(u"A");
+    Require(cut->SetCalloutName(u"A"), "the section view takes its name");
   }
   return view;
 }
@@ -174,7 +181,7 @@ bool MakesEveryKind(QelIAnnFactory& factory, QelBaseUnknown* section) {
       [&] { return factory.CreateSectionCallout(section, below, above, callout); },
   };
   for (const auto& make : kinds) {
-    if (make() != kQelOk) return false;
+    if (QelFailed(make())) return false;
   }
   return text && arrow && rough && frame && welding && table && balloon && target && feature &&
          dimension && callout;

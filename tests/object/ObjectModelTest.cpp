@@ -111,6 +111,24 @@ TEST(Query, AWithheldInterfaceIsNotAnsweredFromItsTypeDown) {
   EXPECT_TRUE(QelAnswers<QelILabel>(square));
 }
 
+TEST(Query, ANullObjectAnswersOnlyAsItselfAndStaysSafeThroughWhatWasHeld) {
+  const auto square = QelMake<Square>();
+  const QelIShape_var held = square;
+  square->BecomeNull();
+
+  EXPECT_FALSE(QelIShape_var(square));
+  EXPECT_FALSE(QelIPolygon_var(held)) << "a held interface is no way back in";
+  EXPECT_FALSE(QelAnswers<QelILabel>(square)) << "nor is an extension that it never had";
+  void* found = &found;
+  EXPECT_EQ(held->QueryInterface(QelIPolygon::kIID, &found), kQelNoInterface);
+  EXPECT_EQ(found, nullptr);
+  ASSERT_EQ(held->QueryInterface(QelBaseUnknown::kIID, &found), kQelOk);
+  EXPECT_EQ(found, square.Get());
+  static_cast<QelBaseUnknown*>(found)->Release();
+  EXPECT_TRUE(QelBaseUnknown_var(held) == square);
+  EXPECT_EQ(held->Corners(), 4);
+}
+
 class Callbacks : public testing::Test {
  protected:
   QelCallback Subscribe(const QelRef<Figure>& subscriber, std::function<void()> action) {

@@ -353,4 +353,25 @@ TEST_F(TableStyleTest, AStyleStoresTheDeltasAndModesThatOneWritePerAnchorStores)
   TakeFailedChecks();
 }
 
+// An anchor line that a table does not take is passed over: the steps after it still apply, and
+// the style answers 0.
+TEST_F(TableStyleTest, AStepThatTheTableRefusesLeavesTheOtherStepsApplied) {
+  const QelIDftTable_var table = NewTable(2, 3);
+  const QelIDftStyle_var style = document.Standard().CreateStyle();
+  style->SetString("AnchorLine", u"Symbol");
+  style->SetReal("Angle", 30.0);
+  style->SetReal("Leader.Delta", 2.5);
+  style->SetString("Leader.StandardBehavior", u"No");
+  EXPECT_EQ(Apply(table, *style), kQelOk);
+  EXPECT_NEAR(QelIDrwAnnotation_var(table.Get())->GetOrientation(), 30.0, 1e-9);
+  EXPECT_THAT(
+      Access(table)->GetDoubles(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta()).Items(),
+      testing::ElementsAreArray(std::vector<double>(20, 2.5)));
+
+  const QelIDftStyle_var updated = document.Standard().CreateStyle();
+  EXPECT_EQ(QelIDftElementWithStyle_var(table.Get())->UpdateStyle(updated.Get()), kQelOk);
+  EXPECT_EQ(updated->GetReal("Leader.Delta"), 2.5);
+  TakeFailedChecks();
+}
+
 }  // namespace

@@ -185,14 +185,16 @@ TEST_F(TextEditTest, ThePublicInterfaceReachesTheSameText) {
 
 TEST_F(TextEditTest, ADeletedTextRefusesEditsAndIsSafeToCall) {
   const QelIDrwText_var text = NewTextWithLeader(u"gone", {10, 10}, {0, 0});
+  const QelISpecObject_var feature = text;
   QelDeleteFeature(text);
+  EXPECT_FALSE(QelISpecObject_var(text));
   EXPECT_EQ(text->SetString(u"new", 0, 1), kQelFail);
   EXPECT_EQ(text->SetTextParameter(Parameter::BackField, 1), kQelFail);
   QelMathPoint2D corner;
   text->GetTextBox(corner, corner, corner, corner);
   text->Move(1, 1);
   text->Build();
-  QelISpecObject_var(text)->Update();
+  feature->Update();
   TakeFailedChecks();
 }
 

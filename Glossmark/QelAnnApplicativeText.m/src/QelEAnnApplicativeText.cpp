@@ -96,8 +96,9 @@ QelResult QelEAnnApplicativeText::InsertKey(const QelUnicodeString& key) {
   Selection selection;
   QEL_TRY(GetSelection(selection));
   int position = QelDrwTextGroup::kNone;
-  AddKey(key, position);
-  QelAnnModelToolbox::ConnectToSheet(text);
+  // Without a key list the field is plain text, with no key.
+  QelIgnoreResult(AddKey(key, position));
+  QelIgnoreResult(QelAnnModelToolbox::ConnectToSheet(text));
   QelUnicodeString value;
   QEL_TRY_OR_FAIL(Toolbox::SolveKey(text, key, value, nullptr));
   return InsertField(selection, Property::ApplicativeKey, position, value);
@@ -107,7 +108,8 @@ QelResult QelEAnnApplicativeText::ListKeys(QelListValQelUnicodeString& keys) {
   keys.RemoveAll();
   const QelIAnnApplicativeTextModel_var model = this;
   QEL_REQUIRE_HANDLE(model);
-  model->ListKeys(keys);
+  // A text without keys lists none.
+  QelIgnoreResult(model->ListKeys(keys));
   return kQelOk;
 }
 
@@ -143,17 +145,17 @@ QelResult QelEAnnApplicativeText::MakePlainText() {
     run.SetParam(showsValue ? Property::ApplicativeValue : Property::ApplicativeKey,
                  QelDrwTextGroup::kNone);
   }
-  QelAnnModelToolbox::DisconnectToSheet(this);
+  QelIgnoreResult(QelAnnModelToolbox::DisconnectToSheet(this));
   QelUnicodeString encoded;
   QelDrwTextRTFParserServices::EncodeString(runs, encoded);
-  QelIDrwPrivateText_var(this)->SetEncodedString(encoded);
+  QEL_TRY(QelIDrwPrivateText_var(this)->SetEncodedString(encoded));
   return result;
 }
 
 QelResult QelEAnnApplicativeText::GetRuns(Runs*& runs) {
   const QelIDrwPrivateText_var text = this;
   QEL_REQUIRE_HANDLE(text);
-  text->GetListOfGroup(runs);
+  QEL_TRY(text->GetListOfGroup(runs));
   QEL_REQUIRE_POINTER(runs);
   return kQelOk;
 }
@@ -187,7 +189,7 @@ QelResult QelEAnnApplicativeText::InsertField(const Selection& selection, Proper
   QEL_TRY_OR_FAIL(target->InsertTextGroup(&field, selection.start, selection.end));
   const QelIDrwTextModelObservable_var observable = this;
   QEL_REQUIRE_HANDLE(observable);
-  observable->NotifyFieldInserted();
+  QelIgnoreResult(observable->NotifyFieldInserted());
   return kQelOk;
 }
 

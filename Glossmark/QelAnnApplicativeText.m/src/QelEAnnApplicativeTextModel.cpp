@@ -14,16 +14,17 @@ constexpr QelDrwTextProperty kKeyPosition = QelDrwTextProperty::ApplicativeKey;
 QelAttrKey KeyList() { return QelKeySetDraftCatalog::GetKeyDrwTextListAppKey(); }
 
 // Every field keeps its own key.
-void DropUnusedKeys(QelISpecAttrAccess& access, QelListPtrQelDrwTextGroup& runs) {
+QelResult DropUnusedKeys(QelISpecAttrAccess& access, QelListPtrQelDrwTextGroup& runs) {
   for (int position = access.GetListSize(KeyList()); position >= 1; --position) {
     const auto names = [&](const auto& run) { return run.Integer(kKeyPosition) == position; };
     if (std::ranges::any_of(runs, names)) continue;
-    access.RemoveElement(KeyList(), position);
+    QEL_TRY(access.RemoveElement(KeyList(), position));
     for (QelDrwTextGroup& run : runs) {
       const int named = run.Integer(kKeyPosition);
       if (named > position) run.SetParam(kKeyPosition, named - 1);
     }
   }
+  return kQelOk;
 }
 
 }  // namespace
@@ -67,22 +68,22 @@ QelResult QelEAnnApplicativeTextModel::SolveKeys(QelListPtrQelDrwTextGroup* runs
     }
   }
   runs->Renumber();
-  if (result == kQelOk) DropUnusedKeys(*access, *runs);
+  if (QelSucceeded(result)) result = DropUnusedKeys(*access, *runs);
   return result;
 }
 
 QelResult QelEAnnApplicativeTextModel::RemoveKeys() {
   const QelISpecAttrAccess_var access = this;
   QEL_REQUIRE_HANDLE(access);
-  access->Unset(KeyList());
-  return kQelOk;
+  return access->Unset(KeyList());
 }
 
 QelResult QelEAnnApplicativeTextModel::ConnectToSheet() {
   QelListValQelUnicodeString keys;
-  ListKeys(keys);
+  QEL_TRY(ListKeys(keys));
+  // A text that no drawing holds yet is connected when it joins one.
   if (std::ranges::any_of(keys, QelAnnAppTextToolbox::IsSheetKey)) {
-    QelAnnModelToolbox::ConnectToSheet(this);
+    QelIgnoreResult(QelAnnModelToolbox::ConnectToSheet(this));
   }
   return kQelOk;
 }

@@ -51,7 +51,7 @@ void FillSizes(QelBaseUnknown& annotation, QelDrwLeaderAndArrowVisuData& data) {
   data.symbolLength = size.length;
   data.symbolAngle = size.angle;
   if (const QelIDrwTextProperties_var properties = &annotation) {
-    properties->GetFontSize(data.anchorSymbolSize);
+    QelIgnoreResult(properties->GetFontSize(data.anchorSymbolSize));
   }
   const QelIAnnEltInContext_var context = &annotation;
   if (const double scale = context ? context->GetScale() : 0; scale != 0) {
@@ -93,7 +93,7 @@ QelResult FillVisuData(QelIAnn3DLeader& leader, QelBaseUnknown* annotation,
 std::optional<QelAnn3DLeaderRep::ExtensionLine> ExtensionLineOf(QelIAnn3DLeader& leader,
                                                                 const QelMathPoint& tip) {
   QelIDrwAssociativePosition_var link;
-  leader.GetPointAssoc(link);
+  QelIgnoreResult(leader.GetPointAssoc(link));
   const auto edge = link ? link->GetEdge() : std::nullopt;
   if (!edge) return std::nullopt;
 
@@ -121,8 +121,8 @@ QelRef<Qel3DRep> BuildRepOf(const QelIAnn3DLeader_var& leader) {
   }
 
   QelList<QelMathPoint> list;
-  QelAnn3DLeaderToolbox::GetPointsForLeader(leader.Get(), annotation.Get(), standard.Get(), data,
-                                            list);
+  QelIgnoreResult(QelAnn3DLeaderToolbox::GetPointsForLeader(leader.Get(), annotation.Get(),
+                                                            standard.Get(), data, list));
   std::vector<QelMathPoint>& points = list.Items();
   const QelList<QelMathPoint> own = leader->GetPoints();
   points.insert(points.end(), own.Items().rbegin(), own.Items().rend());
@@ -183,12 +183,13 @@ struct Display {
 Display DisplayOfText(QelIDrwText& text, QelIDrwPrivateText& privateText, double angle,
                       double contextAngle) {
   int autoFlip = 0, mirroring = 0;
-  text.GetTextParameter(QelDrwTextParameter::AutoFlip, autoFlip);
-  text.GetTextParameter(QelDrwTextParameter::Mirroring, mirroring);
+  QelIgnoreResult(text.GetTextParameter(QelDrwTextParameter::AutoFlip, autoFlip));
+  QelIgnoreResult(text.GetTextParameter(QelDrwTextParameter::Mirroring, mirroring));
   auto mirror = QelDrwMirrorCode{mirroring};
   auto rotation = static_cast<float>(angle);
-  privateText.ComputeMirrorMode(autoFlip != 0, mirror, rotation, text.GetOrientationReference(),
-                                static_cast<float>(contextAngle), mirror, rotation);
+  QelIgnoreResult(
+      privateText.ComputeMirrorMode(autoFlip != 0, mirror, rotation, text.GetOrientationReference(),
+                                    static_cast<float>(contextAngle), mirror, rotation));
   return {rotation, mirror == QelDrwMirrorCode::LeftToRight || mirror == QelDrwMirrorCode::Both};
 }
 
@@ -242,7 +243,7 @@ QelResult QelAnn3DLeaderToolbox::GetPointsForLeader(QelIAnn3DLeader* leader,
 
   QelRawColldouble deltas;
   QelList<QelMathDirection2D> directions;
-  element->GetAnchorDeltasAndVectors(deltas, directions);
+  QelIgnoreResult(element->GetAnchorDeltasAndVectors(deltas, directions));
   if (deltas.HasPosition(index) && directions.HasPosition(index)) {
     CorrectDeltaAndVector(annotation, deltas[index], directions[index]);
     data.anchorDirection = directions[index];

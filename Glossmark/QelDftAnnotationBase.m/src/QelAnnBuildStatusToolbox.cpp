@@ -19,11 +19,9 @@ QelResult ReadMark(const QelIProperty_var& properties, std::string_view name, bo
 
 QelResult WriteMark(const QelIProperty_var& properties, std::string_view name, bool status) {
   QEL_REQUIRE_HANDLE(properties);
-  if (status) {
-    properties->SetProperty(name, CORBAAny(kSet));
-  } else {
-    properties->RemoveProperty(name);
-  }
+  // Clearing a mark that was never set is no failure.
+  QEL_TRY(status ? properties->SetProperty(name, CORBAAny(kSet))
+                 : properties->RemoveProperty(name));
   return kQelOk;
 }
 

@@ -191,12 +191,12 @@ QelResult QelAnnIndicatorSetBuilder::DrawRow(const QelIAnnIndicatorSet_var& set,
   for (int index = 1; index <= count; ++index) {
     QelBaseUnknown_var item;
     if (!QEL_CHECK(QelSucceeded(set->GetAdjacentIndicator(row, index, item)))) continue;
-    drawn = DrawIndicator(item, cursor) == kQelOk || drawn;
+    drawn = QelSucceeded(DrawIndicator(item, cursor)) || drawn;
   }
   QelBaseUnknown_var indication;
   const QelResult read = set->GetInlineIndication(row, indication);
   if (QEL_CHECK(QelSucceeded(read)) && indication) {
-    drawn = DrawIndication(indication, cursor) == kQelOk || drawn;
+    drawn = QelSucceeded(DrawIndication(indication, cursor)) || drawn;
   }
   return drawn ? kQelOk : kQelFalse;
 }

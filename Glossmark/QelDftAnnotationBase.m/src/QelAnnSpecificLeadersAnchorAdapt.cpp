@@ -30,6 +30,12 @@ constexpr bool IsMode(Mode mode) {
   return mode == Mode::WithViewScale || mode == Mode::WithoutViewScale;
 }
 
+/// The answer of a delta's write as a leader anchor's: a refused value stays refused, and any other
+/// failure is a plain failure.
+QelResult AsAnchorAnswer(QelResult written) {
+  return QelSucceeded(written) || written == kQelInvalidArg ? written : kQelFail;
+}
+
 /// A delta that may be stored, with a mode that has a meaning.
 QelResult CheckAnchor(const QelAnnLeaderAnchor* anchor) {
   QEL_REQUIRE_POINTER(anchor);
@@ -148,7 +154,8 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::GetElementLeaderFlag(bool& flag) {
   flag = false;
   const QelIDftElementWithLeader_var element = this;
   if (!element) return kQelFail;
-  element->GetStandardBehavior(&flag);
+  // Kinds without the behaviour answer that they have none: the flag stays false.
+  QelIgnoreResult(element->GetStandardBehavior(&flag));
   return kQelOk;
 }
 
@@ -164,7 +171,7 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::StoreCountedLeaderAnchor(
   QEL_TRY(QelLiving(this));
   int count = 0;
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
-  QEL_TRY_OR_FAIL(UpdateAnchorLeaderDelta(index, anchor->GetDelta(), kDefaultDelta));
+  QEL_TRY(AsAnchorAnswer(UpdateAnchorLeaderDelta(index, anchor->GetDelta(), kDefaultDelta)));
   QEL_TRY(SetNbDeltaValueModes(count));
   return SetDeltaValueMode(index, anchor->GetDeltaValueMode());
 }
@@ -173,7 +180,7 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::StoreLeaderAnchor(int index,
                                                               const QelAnnLeaderAnchor* anchor) {
   QEL_TRY(CheckAnchor(anchor));
   QEL_TRY(QelLiving(this));
-  QEL_TRY_OR_FAIL(SetAnchorLeaderDelta(index, anchor->GetDelta()));
+  QEL_TRY(AsAnchorAnswer(SetAnchorLeaderDelta(index, anchor->GetDelta())));
   int count = 0;
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
   QEL_TRY(SetNbDeltaValueModes(count));

@@ -42,7 +42,7 @@ void MoveToCommonAnchor(const Leader& leader) {
 
 bool IsCaret(QelIDrwSubString& subString) {
   int start = 0, end = 0;
-  subString.GetSubString(start, end, QelDrwSubStringMode::Positions);
+  QelIgnoreResult(subString.GetSubString(start, end, QelDrwSubStringMode::Positions));
   return start != 0 && end == 0;
 }
 
@@ -101,7 +101,7 @@ QelResult Adapter::GetSymbol(QelDrwSymbol& symbol) {
   const QelIDrwSubString_var subString = this;
   if (!subString) return kQelFail;
   QelUnicodeString text;
-  subString->GetString(text);
+  QEL_TRY(subString->GetString(text));
   if (text.GetLengthInChar() != 1) return kQelOk;
   const auto* found = std::ranges::find(SymbolList, text[0], &QelDrwCstTxt::character);
   if (found != std::end(SymbolList)) symbol = static_cast<QelDrwSymbol>(found - SymbolList);
@@ -122,7 +122,8 @@ QelResult Adapter::SetSymbol(QelDrwSymbol symbol) {
   if (subString && symbol != kQelNoSymbol) {
     inserted = subString->InsertSymbol(QelUnicodeString(SymbolList[symbol].character), {});
   }
-  UpdateTextDisplay(/*force=*/true);
+  // The observable that the display needs is required again when the symbol is announced.
+  QelIgnoreResult(UpdateTextDisplay(/*force=*/true));
   QEL_TRY(inserted);
   return AnnounceSymbol();
 }
@@ -134,7 +135,7 @@ QelResult Adapter::SetSymbol(const QelUnicodeString& name) {
     QEL_REQUIRE_HANDLE(subString);
     QEL_TRY(written = subString->SetSymbol(name));
   }
-  UpdateTextDisplay(/*force=*/true);
+  QelIgnoreResult(UpdateTextDisplay(/*force=*/true));
   QEL_TRY(AnnounceSymbol());
   return written;
 }
@@ -142,8 +143,7 @@ QelResult Adapter::SetSymbol(const QelUnicodeString& name) {
 QelResult Adapter::AnnounceSymbol() {
   const QelIDrwTextModelObservable_var observable = this;
   QEL_REQUIRE_HANDLE(observable);
-  observable->NotifySymbolChanged();
-  return kQelOk;
+  return observable->NotifySymbolChanged();
 }
 
 QelResult Adapter::GetLineSpacingMode(Spacing& mode) {
@@ -164,8 +164,9 @@ bool Adapter::IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) {
 QelResult Adapter::AfterFrameChange() {
   if (const QelIDftElementWithLeader_var element = this) {
     bool standardBehavior = true;
-    element->GetStandardBehavior(&standardBehavior);
-    if (!standardBehavior) element->SetAnchorDelta(QelIDftElementWithLeader::kAllAnchors, 0.0);
+    QelIgnoreResult(element->GetStandardBehavior(&standardBehavior));
+    if (!standardBehavior)
+      QEL_TRY(element->SetAnchorDelta(QelIDftElementWithLeader::kAllAnchors, 0.0));
   }
   const QelIDrwEltWithLeader_var carrier = this;
   QEL_REQUIRE_HANDLE(carrier);
@@ -177,15 +178,16 @@ QelResult Adapter::AfterFrameChange() {
 }
 
 QelResult Adapter::UpdateTextDisplay(bool force) {
-  if (const QelISpecObject_var feature = this) feature->Update();
+  // A display that cannot follow at once follows at the next redraw: the steps are not looked at.
+  if (const QelISpecObject_var feature = this) QelIgnoreResult(feature->Update());
   const QelIDrwTextModelObservable_var observable = this;
   QEL_REQUIRE_HANDLE(observable);
   const QelIDrwSubString_var subString = this;
   if (subString && (force || !IsCaret(*subString))) {
-    if (const QelIDrwPrivateText_var text = this) text->RefreshGunRep();
+    if (const QelIDrwPrivateText_var text = this) QelIgnoreResult(text->RefreshGunRep());
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextNotifUR());
-    observable->NotifySelectionChanged();
+    QelIgnoreResult(observable->NotifySelectionChanged());
   }
-  observable->NotifyTextChanged();
+  QelIgnoreResult(observable->NotifyTextChanged());
   return kQelOk;
 }

@@ -103,13 +103,14 @@ QelResult Adapter::GetMirroring(Mirroring& mirroring) {
 
 QelResult Adapter::SetMirroring(Mirroring mirroring) {
   if (mirroring == Mirroring::AutoFlip) return Write(Parameter::AutoFlip, 1);
-  Write(Parameter::AutoFlip, 0);
+  QEL_TRY(Write(Parameter::AutoFlip, 0));
   return Write(Parameter::Mirroring, static_cast<int>(StoredCodeOf(mirroring)));
 }
 
 bool Adapter::HasTrueTypeFont() {
   QelUnicodeString name;
-  Read(Property::Font, name);
+  // Without a font name to read, the font is no TrueType font.
+  QelIgnoreResult(Read(Property::Font, name));
   return name.View().find(u"(TrueType)") != std::u16string_view::npos;
 }
 
@@ -150,6 +151,8 @@ QelResult Adapter::WriteUnitDisplay(QelDrwUnitDisplayMode mode) {
   QEL_TRY_OR_FAIL(Read(Parameter::UnitDisplay, stored));
   if (ToBoolean(stored) == shown) return kQelOk;
   const QelResult written = Write(Parameter::UnitDisplay, shown);
-  if (const QelIDrwPrivateText_var text = this) text->UpdateSemanticLinkFrom(nullptr);
+  // The fields show the new mode when their links are next evaluated, if not now.
+  if (const QelIDrwPrivateText_var text = this)
+    QelIgnoreResult(text->UpdateSemanticLinkFrom(nullptr));
   return written;
 }

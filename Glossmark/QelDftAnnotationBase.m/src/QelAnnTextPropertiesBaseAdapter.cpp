@@ -68,7 +68,7 @@ QelResult ReadSelectionFrame(const QelIDrwSubString_var& subString, Frame& type)
 
 QelResult Adapter::Refresh(int mode) {
   const QelISpecObject_var feature = this;
-  if (feature && mode == kRefreshWithUpdate) feature->Update();
+  if (feature && mode == kRefreshWithUpdate) QelIgnoreResult(feature->Update());
   QelDfsVisuEventsToolbox::DispatchModify(this);
   QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextNotifUR());
   return kQelOk;
@@ -82,7 +82,8 @@ QelResult Adapter::GetAnnotationVersion(int& version) {
 
 bool Adapter::IsOldAnnotation() {
   int version = 0;
-  GetAnnotationVersion(version);
+  // An annotation without a version reads as one of the first.
+  QelIgnoreResult(GetAnnotationVersion(version));
   return !HasSeparateColors(version);
 }
 
@@ -130,7 +131,7 @@ QelResult Adapter::GetTextColor(unsigned& red, unsigned& green, unsigned& blue, 
   int packed = 0;
   const QelResult result = Read(Property::Color, packed);
   QEL_TRY(result);
-  DecodeRGB(static_cast<unsigned>(packed), red, green, blue);
+  QEL_TRY(DecodeRGB(static_cast<unsigned>(packed), red, green, blue));
   alpha = QelColor::kMaxComponent;
   return result;
 }
@@ -155,8 +156,9 @@ QelResult Adapter::WriteRunColor(unsigned red, unsigned green, unsigned blue) {
   if (!QelAnswers<QelIDrwSubString>(this)) return kQelFail;
   const int packed = PackedColorOf(QelAnnPartProperties::ColorOf(red, green, blue));
   const QelResult result = Write(Property::Color, packed);
-  DecodeRGB(static_cast<unsigned>(packed), red, green, blue);
-  AfterColorChange(red, green, blue, QelColor::kMaxComponent);
+  QEL_TRY(DecodeRGB(static_cast<unsigned>(packed), red, green, blue));
+  // What a kind does after a colour change is not looked at: the runs hold the colour.
+  QelIgnoreResult(AfterColorChange(red, green, blue, QelColor::kMaxComponent));
   return result;
 }
 
@@ -259,7 +261,8 @@ QelResult Adapter::GetSupportedFrameTypes(int& count, Frame** types) {
 QelResult Adapter::GetFrameType(Frame& type) {
   int count = 0;
   QelBuffer<Frame> supported;
-  GetSupportedFrameTypes(count, supported.Out());
+  // A kind that offers no list of its own leaves the count unset.
+  QelIgnoreResult(GetSupportedFrameTypes(count, supported.Out()));
   if (count == 1 && supported) {
     type = supported[0];
     return kQelClassValue;
@@ -311,7 +314,7 @@ QelResult Adapter::ChangeFrame(Frame type, const QelUnicodeString* name) {
   if (forSubString) return Write(Property::Frame, static_cast<int>(type));
 
   QEL_TRY(ChangeGlobalFrame(type, name));
-  QEL_REQUIRE(AfterFrameChange() == kQelOk);
+  QEL_REQUIRE(QelSucceeded(AfterFrameChange()));
   return kQelOk;
 }
 

@@ -90,39 +90,41 @@ QelResult Styler::GetStyleTypes(wchar_t*** types, int* count) {
 
 void Styler::ApplySharedStyle(const QelIDftStyle& style, DftApplyMode mode,
                               DftApplyContext context) {
-  if (const QelIVisProperties_var graphic = this) SetGraphicProperties(style, "Graphic", *graphic);
+  if (const QelIVisProperties_var graphic = this)
+    QelIgnoreResult(SetGraphicProperties(style, "Graphic", *graphic));
   if (const QelIDftElementWithLeader_var element = this) {
-    ApplyLeaderStyle(style, "Leader", *element, mode, context);
+    QelIgnoreResult(ApplyLeaderStyle(style, "Leader", *element, mode, context));
   }
 }
 
 void Styler::ApplyTextRangeStyle(const QelIDftStyle& style, QelDrwLineSpacingDefinition spacingMode,
                                  DftApplyMode mode, DftApplyContext context) {
   if (const QelIDrwTextProperties_var properties = this) {
-    properties->SetLineSpacingMode(spacingMode);
-    properties->SetLineSpacing(style.GetReal({"Text", "LineSpacing"}).value_or(0.0));
-    ApplyBlankingStyle(style, "Text", *properties, mode, context);
+    QelIgnoreResult(properties->SetLineSpacingMode(spacingMode));
+    QelIgnoreResult(
+        properties->SetLineSpacing(style.GetReal({"Text", "LineSpacing"}).value_or(0.0)));
+    QelIgnoreResult(ApplyBlankingStyle(style, "Text", *properties, mode, context));
   }
   if (const QelIDrwAnnotationComponent_var component = this) {
-    ApplyOrientationStyle(style, "Text", *component, mode, context);
+    QelIgnoreResult(ApplyOrientationStyle(style, "Text", *component, mode, context));
   }
   ApplySharedStyle(style, mode, context);
 }
 
 void Styler::UpdateSharedStyle(QelIDftStyle& style) {
   if (const QelIDrwTextProperties_var properties = this) {
-    UpdateFontProperties(style, "Font", *properties);
+    QelIgnoreResult(UpdateFontProperties(style, "Font", *properties));
   }
-  UpdateGraphicStyle(style, "Graphic");
+  QelIgnoreResult(UpdateGraphicStyle(style, "Graphic"));
   if (const QelIDftElementWithLeader_var element = this)
-    UpdateLeaderStyle(style, "Leader", *element);
+    QelIgnoreResult(UpdateLeaderStyle(style, "Leader", *element));
 }
 
 QelResult Styler::UpdateGraphicStyle(QelIDftStyle& style, std::string_view prefix) {
   const QelIVisProperties_var properties = this;
   if (!properties) return kQelFail;
   QelVisPropertiesValues values;
-  properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
+  QEL_TRY(properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
   return UpdateGraphicProperties(style, prefix, values);
 }
 
@@ -201,23 +203,24 @@ QelResult Styler::ApplyLeaderStyle(const QelIDftStyle& style, std::string_view p
                                    DftApplyContext) {
   const QelDottedKey behaviorKey{prefix, "StandardBehavior"};
   const bool standardBehavior = ReadChoice(style, behaviorKey, kStandardBehaviors);
-  if (style.GetString(behaviorKey)) element.SetStandardBehavior(standardBehavior);
+  if (style.GetString(behaviorKey)) QelIgnoreResult(element.SetStandardBehavior(standardBehavior));
 
   double delta = style.GetReal({prefix, "Delta"}).value_or(-1.0);
-  if (delta < 0) GetDefaultAnchorDelta(delta);
+  if (delta < 0) QelIgnoreResult(GetDefaultAnchorDelta(delta));
   int anchorCount = 0;
-  GetAnchorCount(standardBehavior, element, anchorCount);
+  // The count is kept whatever the answer: the base's own reports a failure.
+  QelIgnoreResult(GetAnchorCount(standardBehavior, element, anchorCount));
   ApplyAnchorDeltas(element, anchorCount, delta);
 
   int leaderCount = 0;
-  element.GetNbLeader(&leaderCount);
+  QelIgnoreResult(element.GetNbLeader(&leaderCount));
   if (leaderCount == 0) return kQelOk;
   const QelUnicodeString* name = style.GetString({prefix, "Symbol"});
   const bool automatic = !name || name->View() == u"Automatic";
   const QelSymbolType symbol = automatic ? QelSymbolType::Automatic : GetSymbolType(*name);
   int anchor = 0;
-  ConvertAnchorPoint(std::max(style.GetInteger({prefix, "AnchorPoint"}).value_or(0), 0),
-                     anchorCount, anchor);
+  QelIgnoreResult(ConvertAnchorPoint(
+      std::max(style.GetInteger({prefix, "AnchorPoint"}).value_or(0), 0), anchorCount, anchor));
   StyleLeaders(element, leaderCount, anchor, symbol);
   return kQelOk;
 }
@@ -241,14 +244,14 @@ QelResult Styler::GetDefaultAnchorDelta(double& delta) {
 QelResult Styler::GetAnchorCount(bool, QelIDftElementWithLeader& element, int& count) {
   QelBuffer<double> x, y;
   QelBuffer<int> codes;
-  element.GetAnchorPoints(&count, x.Out(), y.Out(), codes.Out());
+  QelIgnoreResult(element.GetAnchorPoints(&count, x.Out(), y.Out(), codes.Out()));
   return kQelFail;
 }
 
 QelResult Styler::UpdateLeaderStyle(QelIDftStyle& style, std::string_view prefix,
                                     QelIDftElementWithLeader& element) {
   bool standardBehavior = true;
-  element.GetStandardBehavior(&standardBehavior);
+  QelIgnoreResult(element.GetStandardBehavior(&standardBehavior));
   WriteChoice(style, {prefix, "StandardBehavior"}, kStandardBehaviors, standardBehavior);
   double delta = 0.0;
   style.SetReal({prefix, "Delta"}, QelSucceeded(element.GetAnchorDelta(1, &delta)) ? delta : 0.0);
@@ -257,9 +260,9 @@ QelResult Styler::UpdateLeaderStyle(QelIDftStyle& style, std::string_view prefix
   const QelIDrwLeader_var leader = carrier ? carrier->GetLeader(1) : nullptr;
   const int anchor = leader ? leader->GetAnchorPoint() : 0;
   int unused = 0;
-  GetStyleAnchorPoint(anchor, unused);
+  QelIgnoreResult(GetStyleAnchorPoint(anchor, unused));
   QelUnicodeString symbol;
-  GetSymbolName(leader ? leader->GetSymbolType() : QelSymbolType::Automatic, symbol);
+  QEL_TRY(GetSymbolName(leader ? leader->GetSymbolType() : QelSymbolType::Automatic, symbol));
   style.SetString({prefix, "Symbol"}, symbol);
   style.SetInteger({prefix, "AnchorPoint"}, anchor);
   return kQelOk;

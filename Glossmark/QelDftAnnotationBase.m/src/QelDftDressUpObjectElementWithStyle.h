@@ -24,7 +24,8 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
 
   virtual QelResult UpdateGraphicStyle(QelIDftStyle& style, std::string_view prefix);
   /// What most kinds write back besides their own values: the font of "Font", the graphic
-  /// properties of "Graphic" and the leaders of "Leader", each when the annotation has them.
+  /// properties of "Graphic" and the leaders of "Leader", each when the annotation has them. As
+  /// with the apply operations below, the results of the single steps are not reported.
   void UpdateSharedStyle(QelIDftStyle& style);
   /// What most kinds apply last: the graphic properties of "Graphic" and the leaders of "Leader",
   /// each when the annotation has them.

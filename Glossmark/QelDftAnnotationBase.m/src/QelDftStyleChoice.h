@@ -65,6 +65,7 @@ inline void ApplyScriptFactors(const QelIDftStyle& style, std::string_view prefi
                                QelIDrwTextProperties& properties) {
   for (const QelDftScriptFactor& factor : kQelScriptFactors) {
     const double read = style.GetReal({prefix, factor.key}).value_or(-1.0);
-    (properties.*factor.set)((IsPercentage(read) ? read : factor.defaultPercentage) / kQelPercent);
+    QelIgnoreResult((properties.*factor.set)(
+        (IsPercentage(read) ? read : factor.defaultPercentage) / kQelPercent));
   }
 }

@@ -57,7 +57,9 @@ void AppendWithSymbols(QelListPtrQelDrwTextGroup& runs, const QelUnicodeString& 
       continue;
     }
     QelDrwParserGroup::SetString(&runs, kTextEnd.start, kTextEnd.end, std::exchange(plain, {}));
-    QelDrwParserGroup::SetSymbol(&runs, *symbol->name, &standard, kTextEnd.start, kTextEnd.end);
+    // A name that the standard lists is one that it knows.
+    QelIgnoreResult(QelDrwParserGroup::SetSymbol(&runs, *symbol->name, &standard, kTextEnd.start,
+                                                 kTextEnd.end));
   }
   QelDrwParserGroup::SetString(&runs, kTextEnd.start, kTextEnd.end, plain);
 }
@@ -93,7 +95,8 @@ QelResult QelDftTextRange::CheckOwner() const {
 void QelDftTextRange::Init() {
   if (!owner_ || !key_) return;
   QelUnicodeString text;
-  GetString(text);
+  // A range over an owner that is gone stays empty.
+  QelIgnoreResult(GetString(text));
   if (text.IsEmpty() || start_ != 0 || end_ != 0) return;
   start_ = 1;
   end_ = text.GetLengthInChar();
@@ -132,7 +135,8 @@ QelDftTextRange::Runs& QelDftTextRange::GetRuns() {
 
 QelDftTextRange::Runs& QelDftTextRange::InitListOfGroup(RunsMode mode) {
   QelUnicodeString stored;
-  GetEncodedString(stored);
+  // Without a stored string the runs are those of an empty text.
+  QelIgnoreResult(GetEncodedString(stored));
   Runs& runs = runCache_.Reload(stored);
   if (mode == RunsMode::Emptied) {
     const QelDrwRunFormat format = runs[1].Format();
@@ -274,7 +278,7 @@ QelResult QelDftTextRange::InsertSymbol(const QelUnicodeString& name, int positi
   QEL_REQUIRE_HANDLE(standard);
   const QelResult inserted =
       QelDrwParserGroup::SetSymbol(&GetRuns(), name, standard.Get(), position, 0);
-  if (inserted != kQelOk && inserted != kQelClassValue) return inserted;
+  QEL_TRY(inserted);
   Grow(1);
   return StoreUnlessInEdition(encodingMode::Edit);
 }

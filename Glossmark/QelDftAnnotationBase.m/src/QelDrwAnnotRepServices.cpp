@@ -102,7 +102,7 @@ QelResult QelDrwAnnotRepServices::SplitRep(Qel2DBagRep* source, Qel2DBagRep* lea
 
   for (int position = source->GetChildCount(); position >= 1; --position) {
     const QelRef<Qel2DRep> child = source->RemoveChildAt(position);
-    (QelCast<QelDrwLeaderRep>(child.Get()) ? leaders : rest)->AddChild(child);
+    QEL_TRY((QelCast<QelDrwLeaderRep>(child.Get()) ? leaders : rest)->AddChild(child));
   }
   return kQelOk;
 }

@@ -58,7 +58,7 @@ int Magnitude(int code) { return std::abs(std::max(code, -std::numeric_limits<in
 
 bool HasStandardBehavior(const QelIDftElementWithLeader_var& element) {
   bool standard = false;
-  if (element) element->GetStandardBehavior(&standard);
+  if (element) QelIgnoreResult(element->GetStandardBehavior(&standard));
   return standard;
 }
 
@@ -190,7 +190,8 @@ int QelDrwAnnotWithLeadVisuExt::BuildLeaders(Qel2DBagRep& bag,
   RemoveLeaderReps(bag, total);
   const Build build = PrepareBuild(bag, *element, *standard);
   for (int index = 1; index <= ownCount; ++index) {
-    if (const QelIDrwLeader_var leader = element->GetLeader(index)) BuildLeaderRep(build, *leader);
+    if (const QelIDrwLeader_var leader = element->GetLeader(index))
+      QelIgnoreResult(BuildLeaderRep(build, *leader));
   }
   return total;
 }
@@ -201,7 +202,7 @@ QelDrwAnnotWithLeadVisuExt::Build QelDrwAnnotWithLeadVisuExt::PrepareBuild(
   const bool standardBehavior = HasStandardBehavior(this);
   Anchors& anchors = build.anchors;
   anchors.standard = QelStandardCodeOf(standard.GetName());
-  element.GetAnchorDeltasAndVectors(anchors.deltas, anchors.directions);
+  QelIgnoreResult(element.GetAnchorDeltasAndVectors(anchors.deltas, anchors.directions));
   anchors.points = GetAnchorPoints(bag, anchors.standard, standardBehavior);
   build.contour = GetFramePoints(bag);
   if (!movingLeaders_ || !leaderTextSizeRead_) {
@@ -225,7 +226,8 @@ QelResult QelDrwAnnotWithLeadVisuExt::BuildLeaderRep(const Build& build, QelIDrw
 
   QelDrwLeaderRepData data{.points = Mapped(leader.GetPoints(), build.toBag)};
   if (data.points.empty()) return kQelFail;
-  model->GetLeaderVersion(data.version);
+  // A leader that was never stamped draws as one of the first version.
+  QelIgnoreResult(model->GetLeaderVersion(data.version));
   data.anchor.symbol = AnchorSymbolOf(*model);
   data.anchor.size = AnchorSymbolSize(build.textSize, data.version);
 
@@ -275,9 +277,9 @@ void QelDrwAnnotWithLeadVisuExt::BuildLeadersOfLeaderRep(const Build& build,
                              .head = kPresetHead};
     int version = 0;
     const QelIDrwLeaderModel_var model = &carried;
-    if (model) model->GetLeaderVersion(version);
+    if (model) QelIgnoreResult(model->GetLeaderVersion(version));
     if (version >= rules.firstVersionWithBlanking) data.blanking = build.blanking.ForHead();
-    GetLeaderSymbol(build.anchors.standard, carried, data.head);
+    QelIgnoreResult(GetLeaderSymbol(build.anchors.standard, carried, data.head));
     const int attachIndex = std::max(carried.GetAnchorPoint(), 0);
     data.points.push_back(build.toBag.Apply(QelIDrwLeader_var(&carrier)->GetPoint(attachIndex)));
     if (rules.showAnchorSymbol && model) {
@@ -288,7 +290,7 @@ void QelDrwAnnotWithLeadVisuExt::BuildLeadersOfLeaderRep(const Build& build,
                                                  kCarriedLineGap, kCarriedLineOverrun);
     if (!rules.interruptedByFrame ||
         QelSucceeded(AddFrameInterruptions(data.points, data.gaps, build.contour.Items()))) {
-      build.bag.AddChild(QelMake<QelDrwLeaderRep>(data));
+      QelIgnoreResult(build.bag.AddChild(QelMake<QelDrwLeaderRep>(data)));
     }
     return true;
   });
@@ -353,7 +355,7 @@ QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(
     QelGraphicAttributeSet& attributes) {
   const QelIVisProperties_var properties = this;
   if (!properties) return kQelFail;
-  GetLeaderColor(attributes);
+  QelIgnoreResult(GetLeaderColor(attributes));
   ApplyLeaderLines(*properties, GetAnnotationVersion(), attributes);
   return kQelOk;
 }
@@ -362,8 +364,8 @@ void QelDrwAnnotWithLeadVisuExt::ApplyLeaderLines(QelIVisProperties& properties,
                                                   QelGraphicAttributeSet& attributes) {
   // One read of the lines gives both; the colour is left to the caller.
   QelVisPropertiesValues values;
-  properties.GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
-                              GetLeaderSubElement(version));
+  QelIgnoreResult(properties.GetPropertiesAtt(values, QelVisPropertyType::All,
+                                              QelVisGeometry::Lines, GetLeaderSubElement(version)));
   if (values.lineType) attributes.SetLineType(*values.lineType);
   if (values.width) attributes.SetThickness(*values.width);
   QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::Geometry, attributes);
@@ -395,7 +397,7 @@ void QelDrwAnnotWithLeadVisuExt::GetLineGraphicAttribute(QelIVisProperties& prop
   using enum QelVisPropertyType;
   // The standard gives all three, so one read of the lines answers as three reads would.
   QelVisPropertiesValues lines;
-  properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines);
+  QelIgnoreResult(properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines));
   for (const auto type : {Color, LineType, Width}) values.Merge(lines, type);
 }
 

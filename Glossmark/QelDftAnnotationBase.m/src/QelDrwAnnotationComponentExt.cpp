@@ -5,8 +5,9 @@
 
 namespace {
 
+// The annotation's build answers for itself alone: its leaders' builds do not change it.
 void BuildLeader(const QelISpecObject_var& leader) {
-  if (leader) leader->Build();
+  if (leader) QelIgnoreResult(leader->Build());
 }
 
 bool HasLostItsDirection(QelIDrwLeader& leader) {

@@ -44,7 +44,8 @@ void CopyLook(const QelIDrwTextProperties_var& source, const QelIDrwTextProperti
   unsigned red = 0, green = 0, blue = 0, alpha = QelColor::kMaxComponent;
   unsigned thickness = kQelThinLine, lineType = kQelSolidLine;
   const auto copy = [&](auto get, auto set, auto&... values) {
-    if (QelSucceeded(((*source).*get)(values...))) ((*target).*set)(values...);
+    // What the target refuses keeps its own value: the writes are not looked at.
+    if (QelSucceeded(((*source).*get)(values...))) QelIgnoreResult(((*target).*set)(values...));
   };
   copy(&Properties::GetColor, &Properties::SetColor, red, green, blue, alpha);
   copy(&Properties::GetFrameColor, &Properties::SetFrameColor, red, green, blue, alpha);
@@ -86,7 +87,9 @@ void QelDrwAnnotationDefaultAdapter::StoreAsDefault(const char* context) {
   ResetLeaderAssociativity(copy.Get());
   if (QelFailed(DeleteDefaults(*defaults))) return;
   guard.Keep();
-  QelISpecAttrAccess_var(copy)->SetString(copy->AddAttribute(contextKey), kQelDressUpContext);
+  // A default is stored quietly, and a copy without its context is still the kind's default.
+  QelIgnoreResult(
+      QelISpecAttrAccess_var(copy)->SetString(copy->AddAttribute(contextKey), kQelDressUpContext));
 
   if (QelUnicodeString previous; QelSucceeded(GetPreviousLateType(previous))) {
     QelDftModelToolbox::DeleteSpec(
@@ -101,7 +104,8 @@ QelResult QelDrwAnnotationDefaultAdapter::DeleteDefaults(QelIDrwDefaultContainer
   while (found && tried.Locate(found) == 0) {
     tried.Append(found);
     QelDftModelToolbox::DeleteSpec(found);
-    GetDefault(&defaults, found.Out());
+    // The search ends when no further default comes back.
+    QelIgnoreResult(GetDefault(&defaults, found.Out()));
   }
   return kQelOk;
 }
@@ -141,5 +145,5 @@ void QelDrwAnnotationDefaultAdapter::ResetLeaderAssociativity(QelISpecObject* co
   if (!copy) return;
   KeepOneFreeLeader(copy);
   RemoveAssociativeLinks(*copy);
-  QelISpecAttrAccess_var(copy)->Unset(Keys::GetKeyDrwAnnotationDrwAliasName());
+  QelIgnoreResult(QelISpecAttrAccess_var(copy)->Unset(Keys::GetKeyDrwAnnotationDrwAliasName()));
 }

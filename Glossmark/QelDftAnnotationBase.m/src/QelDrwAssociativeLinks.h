@@ -5,9 +5,10 @@
 
 /// The two links by which an annotation itself follows elements; each may be empty.
 struct QelDrwAssociativeLinks {
+  // A link that cannot be read is taken for none.
   explicit QelDrwAssociativeLinks(QelIDrwAnnotation& annotation) {
-    annotation.GetAssociativePosition(position);
-    annotation.GetAssociativeOrientation(orientation);
+    QelIgnoreResult(annotation.GetAssociativePosition(position));
+    QelIgnoreResult(annotation.GetAssociativeOrientation(orientation));
   }
 
   QelIDrwAssociativePosition_var position;

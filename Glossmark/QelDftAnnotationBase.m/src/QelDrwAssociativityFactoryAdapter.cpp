@@ -99,7 +99,13 @@ QelResult QelDrwAssociativityFactoryAdapter::CreateLink(std::string_view lateTyp
   if (!container) return kQelFail;
   QEL_TRY(InstantiateLink(lateType, container, link));
   if (const QelISpecAttrAccess_var attributes = link) {
-    attributes->SetBoolean(QelKeySetDraftCatalog::GetKeyDrwAssociativePositionType3D(), is3D);
+    const QelResult marked =
+        attributes->SetBoolean(QelKeySetDraftCatalog::GetKeyDrwAssociativePositionType3D(), is3D);
+    if (QelFailed(marked)) {
+      QelDeleteFeature(link);
+      link.Reset();
+      return marked;
+    }
   }
   return kQelOk;
 }
@@ -136,11 +142,11 @@ QelResult QelDrwAssociativityFactoryAdapter::CreatePosition(const PositionReques
   if (request.codes) position->SetCodes(*request.codes);
   position->Upgrade();
   position->SetFree(true);
-  if (position->SetElements(request.element, request.secondElement) != kQelOk) return kQelFail;
+  QEL_TRY_OR_FAIL(position->SetElements(request.element, request.secondElement));
   const QelResult placed =
       request.is3D ? position->Set3DPoint(request.point, request.rigid)
                    : position->SetPoint({request.point.x, request.point.y}, request.rigid);
-  if (placed != kQelOk) return kQelFail;
+  QEL_TRY_OR_FAIL(placed);
   QEL_TRY(position->QueryInterface(iid, out));
   guard.Keep();
   position->Complete();

@@ -15,7 +15,9 @@ QelIDrwTextProperties_var TextPropertiesOf(QelBaseUnknown* annotation) {
 QelDrwLeaderBlankingMode BlankingModeOf(QelBaseUnknown* annotation) {
   using enum QelDrwLeaderBlankingMode;
   int blanking = 0;
-  if (const auto properties = TextPropertiesOf(annotation)) properties->GetBlanking(blanking);
+  // A blanking that cannot be read is none.
+  if (const auto properties = TextPropertiesOf(annotation))
+    QelIgnoreResult(properties->GetBlanking(blanking));
   const QelDrwLeaderBlankingMode mode{blanking};
   return mode == AroundSymbol || mode == AlsoOnGeometry ? mode : None;
 }

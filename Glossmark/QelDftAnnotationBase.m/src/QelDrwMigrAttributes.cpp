@@ -29,18 +29,18 @@ QelResult QelDrwMigrAttributes::MigrDouble(const QelISpecAttrAccess_var& attribu
     }
     for (const double packed : QelRawColldouble(attributes->GetDoubles(from))) {
       const auto [a, b] = Unpack(packed);
-      if (firstKind == QelAttrKind::Integer) {
-        attributes->SetInteger(first, Truncated(a));
-      } else {
-        attributes->SetDouble(first, a);
-      }
-      attributes->SetDouble(second, b);
+      QelIgnoreResult(firstKind == QelAttrKind::Integer
+                          ? attributes->SetInteger(first, Truncated(a))
+                          : attributes->SetDouble(first, a));
+      QelIgnoreResult(attributes->SetDouble(second, b));
     }
   } else {
+    // A single value is split whatever the new keys hold: a key that cannot take its half, as
+    // the table's integer counts cannot, keeps what it had, and the old value still goes.
     const auto [a, b] = Unpack(attributes->GetDouble(from));
-    attributes->SetDouble(first, a);
-    attributes->SetDouble(second, b);
+    QelIgnoreResult(attributes->SetDouble(first, a));
+    QelIgnoreResult(attributes->SetDouble(second, b));
   }
-  attributes->Unset(from);
+  QelIgnoreResult(attributes->Unset(from));
   return kQelOk;
 }

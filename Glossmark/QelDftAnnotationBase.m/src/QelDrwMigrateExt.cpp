@@ -22,21 +22,21 @@ namespace {
 constexpr double kEarlierCharacterSpacing = 0.2;
 
 void Connect(const QelIDrwSubscriber_var& link) {
-  if (link && !link->IsConnected()) link->DoConnection();
+  if (link && !link->IsConnected()) QelIgnoreResult(link->DoConnection());
 }
 
 void MigrateGraphicProperties(const QelIVisProperties_var& from, const QelIVisProperties_var& to) {
   const QelIDrwTextProperties_var text = from;
   if (!from || !to || !QEL_CHECK_HANDLE(text)) return;
   unsigned red = 0, green = 0, blue = 0, alpha = 0;
-  text->GetColor(red, green, blue, alpha);
+  QelIgnoreResult(text->GetColor(red, green, blue, alpha));
   QelVisPropertiesValues values{.color = QelAnnPartProperties::ColorOf(red, green, blue),
                                 .lineType = kQelSolidLine,
                                 .width = kQelThinLine};
 
   using enum QelVisPropertyType;
   for (const auto type : {Show, Layer, Pick}) {
-    from->GetPropertiesAtt(values, type, QelVisGeometry::General);
+    QelIgnoreResult(from->GetPropertiesAtt(values, type, QelVisGeometry::General));
   }
   if (QelFailed(to->SetPropertiesAtt(values, All, QelVisGeometry::Lines))) return;
   for (const auto type : {Show, Layer, Pick}) {
@@ -54,16 +54,16 @@ void MigrateAssociativeLinks(QelIDrwAnnotation& from, QelIDrwAnnotation& to) {
   const QelIContainer_var container = QelAnnViewContAccessTool::GetDrwCont(&to);
   const QelDrwAssociativeLinks links(from);
   const QelIDrwAssociativePosition_var position = InstanciateForCopy(links.position, container);
-  if (position) to.SetAssociativePosition(position);
+  if (position) QelIgnoreResult(to.SetAssociativePosition(position));
   Connect(position);
 
   const QelIDrwAssociativeOrientation_var orientation =
       InstanciateForCopy(links.orientation, container);
-  if (orientation) to.SetAssociativeOrientation(orientation);
+  if (orientation) QelIgnoreResult(to.SetAssociativeOrientation(orientation));
   Connect(orientation);
 
   if (!position && !orientation) return;
-  QelISpecObject_var(&to)->Build();
+  QelIgnoreResult(QelISpecObject_var(&to)->Build());
   MigratePosition(from, to);
 }
 
@@ -99,7 +99,7 @@ class Redirection {
     if (result_ == kQelFail || !link || link->GetElement() != from_) return;
     const QelIDrwSubscriber_var subscriber = link;
     if (!QEL_CHECK_HANDLE(subscriber)) return;
-    subscriber->RemoveConnection();
+    QelIgnoreResult(subscriber->RemoveConnection());
     static_cast<void>(QEL_CHECK_MSG(!subscriber->IsConnected(), stillConnected));
     result_ = link->Attach(to_);
   }
@@ -129,8 +129,8 @@ QelResult QelDrwMigrateExt::CheckDressUpElement() { return kQelOk; }
 QelResult QelDrwMigrateExt::MigrateTextProperties(QelBaseUnknown* oldProperties,
                                                   QelIDrwTextProperties* newProperties) {
   if (!oldProperties || !newProperties) return kQelInvalidArg;
-  newProperties->SetValue(oldProperties);
-  newProperties->SetCharacterSpacing(kEarlierCharacterSpacing);
+  QEL_TRY(newProperties->SetValue(oldProperties));
+  QEL_TRY(newProperties->SetCharacterSpacing(kEarlierCharacterSpacing));
   return kQelOk;
 }
 
@@ -149,10 +149,12 @@ QelResult QelDrwMigrateExt::HandleDressUp(QelISpecObject* oldElement, Place& whe
 QelResult QelDrwMigrateExt::MigrateAnnotationData(QelBaseUnknown* oldAnnotation,
                                                   QelBaseUnknown* newAnnotation) {
   if (!oldAnnotation || !newAnnotation) return kQelInvalidArg;
+  // An earlier annotation gives what it can: a step that fails leaves the new one's own value, and
+  // the migration goes on.
   MigrateGraphicProperties(oldAnnotation, newAnnotation);
   MigrateLeaders(oldAnnotation, newAnnotation);
-  MigrateTextProperties(QelIDrwTextProperties_var(oldAnnotation).Get(),
-                        QelIDrwTextProperties_var(newAnnotation).Get());
+  QelIgnoreResult(MigrateTextProperties(QelIDrwTextProperties_var(oldAnnotation).Get(),
+                                        QelIDrwTextProperties_var(newAnnotation).Get()));
 
   const QelIDrwAnnotation_var from = oldAnnotation, to = newAnnotation;
   // The new annotation is placed before anything follows it, or its followers would turn with it.
@@ -160,7 +162,7 @@ QelResult QelDrwMigrateExt::MigrateAnnotationData(QelBaseUnknown* oldAnnotation,
     MigratePosition(*from, *to);
     to->SetOrientation(from->GetOrientation());
   }
-  RedirectAssociativity(oldAnnotation, newAnnotation);
+  QelIgnoreResult(RedirectAssociativity(oldAnnotation, newAnnotation));
   if (from && to) MigrateAssociativeLinks(*from, *to);
 
   const QelIAlias_var oldAlias = oldAnnotation, newAlias = newAnnotation;
@@ -181,7 +183,7 @@ void QelDrwMigrateExt::MigrateLeaders(QelBaseUnknown* oldAnnotation,
     if (!copy) continue;
     // A kind that does not convert a code keeps it.
     int anchor = leader->GetAnchorPoint();
-    ConvertLeaderAnchorPoint(anchor, anchor);
+    QelIgnoreResult(ConvertLeaderAnchorPoint(anchor, anchor));
     copy->SetAnchorPoint(anchor);
   }
 }
@@ -235,6 +237,6 @@ void QelDrwMigrateExt::CopyStoredContext(QelBaseUnknown* oldAnnotation,
   const bool stored = from->HasValue(context);
   if (!stored && !evenEmpty) return;
   const QelAttrKey key = to->AddAttribute(context);
-  QelISpecAttrAccess_var(to)->SetString(key,
-                                        stored ? from->GetString(context) : QelUnicodeString());
+  QelIgnoreResult(QelISpecAttrAccess_var(to)->SetString(
+      key, stored ? from->GetString(context) : QelUnicodeString()));
 }

@@ -28,13 +28,14 @@ QelResult HandOut(const QelIDrwSubscriber_var& annotation, const QelIID& iid, vo
   QEL_REQUIRE_HANDLE(annotation);
   QEL_TRY(annotation->QueryInterface(iid, result));
   QelDfsVisuEventsToolbox::DispatchModify(annotation.Get());
-  annotation->RemoveConnection();
+  // The caller holds the annotation now: it stays migrated whether or not it was connected.
+  QelIgnoreResult(annotation->RemoveConnection());
   return kQelOk;
 }
 
 void CopyContext(const QelISpecAttrAccess_var& from, const QelISpecObject_var& to) {
   const QelAttrKey key = to->AddAttribute(Keys::GetKeyDrwAnnotationContext());
-  QelISpecAttrAccess_var(to)->SetString(key, from->GetString(key));
+  QelIgnoreResult(QelISpecAttrAccess_var(to)->SetString(key, from->GetString(key)));
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ QelResult QelDrwSimpleMigrAdapter::Migrate(const QelIID& iid, void** result) {
                                            : MigrateDefaultElement(earlier, current);
   if (QelSucceeded(outcome)) outcome = HandOut(current, iid, result);
   if (QelFailed(outcome)) {
-    RedirectAssociativity(current.Get(), earlier.Get());
+    // Undone as far as it goes: the failure that is answered is the migration's.
+    QelIgnoreResult(RedirectAssociativity(current.Get(), earlier.Get()));
     QelDftModelToolbox::DeleteSpec(current);
   }
   return outcome;
@@ -72,13 +74,14 @@ QelResult QelDrwSimpleMigrAdapter::MigrateDressUpElement(const QelISpecObject_va
   if (QelFailed(created) || !newAnnotation) return created;
   if (const QelIDrwEltWithLeader_var owner = newAnnotation) owner->RemoveLeader(1);
   QEL_REQUIRE(QelSucceeded(StampVersion(oldElement, newAnnotation)));
-  MigrateAnnotationData(oldElement.Get(), newAnnotation.Get());
+  QEL_TRY(MigrateAnnotationData(oldElement.Get(), newAnnotation.Get()));
 
   if (const QelIDrwTextProperties_var properties = newAnnotation) {
+    // An anchor that cannot be read or converted is kept as the new annotation has it.
     int anchor = 1;
-    properties->GetAnchorPoint(anchor);
-    ConvertAnchorPoint(anchor, anchor);
-    properties->SetAnchorPoint(anchor);
+    QelIgnoreResult(properties->GetAnchorPoint(anchor));
+    QelIgnoreResult(ConvertAnchorPoint(anchor, anchor));
+    QelIgnoreResult(properties->SetAnchorPoint(anchor));
   }
   const QelResult copied = CopySpecificData(oldElement, newAnnotation);
   if (QelFailed(copied) && RequiresSpecificData()) return kQelFail;
@@ -108,7 +111,8 @@ QelResult QelDrwSimpleMigrAdapter::StampVersion(const QelISpecObject_var& oldEle
   const QelISpecAttrAccess_var attributes = newAnnotation;
   QEL_REQUIRE_HANDLE(oldElement && attributes);
   const QelAttrKey key = Keys::GetKeyDrwTextTextGlobalParameter2();
-  attributes->SetInteger(key, kVersionField.With(attributes->GetInteger(key), kMigratedVersion));
+  QEL_TRY(attributes->SetInteger(
+      key, kVersionField.With(attributes->GetInteger(key), kMigratedVersion)));
   return kQelOk;
 }
 

@@ -13,7 +13,7 @@
 
 bool IsInTable(QelIDrwPrivateText& text) {
   auto owner = QelDrwTextOwnerType::Unknown;
-  text.GetOwnerType(owner, nullptr);
+  QelIgnoreResult(text.GetOwnerType(owner, nullptr));
   return owner == QelDrwTextOwnerType::Table;
 }
 
@@ -63,15 +63,19 @@ double TextLeaderGap(QelBaseUnknown* text, QelDrwStandardCode standard, QelDrwFr
   double gap = standard == QelDrwStandardCode::Ansi ? kAnsiGap : 0;
   if (frame != QelDrwFrameType::None) return gap;
   const bool below = standard == QelDrwStandardCode::Iso || standard == QelDrwStandardCode::Jis;
-  GetStandardValueFromKey(
-      text, below ? "Annotation.Text.LeaderVertSpace" : "Annotation.Text.LeaderGap", &gap);
+  // A standard without the value keeps the gap above.
+  QelIgnoreResult(GetStandardValueFromKey(
+      text, below ? "Annotation.Text.LeaderVertSpace" : "Annotation.Text.LeaderGap", &gap));
   return gap;
 }
 
+// Each part goes on its own: a text without links, or without a frame content, has nothing to
+// take away there.
 void RemoveTextContent(QelIDrwText& text) {
-  text.RemoveLink(nullptr);
+  QelIgnoreResult(text.RemoveLink(nullptr));
   if (const QelIAnnFrameContentManager_var contents = &text) {
-    contents->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList);
+    QelIgnoreResult(
+        contents->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList));
   }
-  text.SetString({}, kReplacedText.start, kReplacedText.end);
+  QelIgnoreResult(text.SetString({}, kReplacedText.start, kReplacedText.end));
 }

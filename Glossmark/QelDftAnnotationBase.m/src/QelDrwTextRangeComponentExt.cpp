@@ -21,24 +21,26 @@ void QelDrwTextRangeComponentExt::Move(double dx, double dy) {
   QelMathPoint2D position{attributes->GetDouble(xKey) + dx, attributes->GetDouble(yKey) + dy};
 
   QelIDrwAssociativePosition_var link;
-  GetAssociativePosition(link);
+  // A link that cannot be read is taken for none.
+  QelIgnoreResult(GetAssociativePosition(link));
   bool rebuild = static_cast<bool>(link);
   if (link) {
     QelDrwAnnotation::Move(dx, dy);
     GetPosition(position.x, position.y);
-  } else {
-    attributes->SetDouble(xKey, position.x);
-    attributes->SetDouble(yKey, position.y);
+  } else if (QelFailed(attributes->SetDouble(xKey, position.x)) ||
+             QelFailed(attributes->SetDouble(yKey, position.y))) {
+    return;
   }
 
   const int count = GetNbLeader();
   rebuild = rebuild || count > 0;
   for (int i = 1; i <= count; ++i) {
     const QelIDrwLeader_var leader = GetLeader(i);
-    if (leader && leader->GetOrientAssoc()) QelISpecObject_var(leader)->Build();
+    // A move answers nothing: what does not build now is built when it is next drawn.
+    if (leader && leader->GetOrientAssoc()) QelIgnoreResult(QelISpecObject_var(leader)->Build());
   }
   if (rebuild) {
-    Build();
+    QelIgnoreResult(Build());
   } else {
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, position));
   }

@@ -66,7 +66,7 @@ QelResult QelEAnnAdjacentIndicator::SetSymbol(const QelUnicodeString& tag) {
   QEL_REQUIRE_POINTER(model);
   const auto known = std::ranges::find(kSymbolTags, tag.View());
   QEL_REQUIRE(known != std::end(kSymbolTags));
-  model->SetSymbol(static_cast<int>(known - std::begin(kSymbolTags)) + 1);
+  QEL_TRY(model->SetSymbol(static_cast<int>(known - std::begin(kSymbolTags)) + 1));
   return kQelOk;
 }
 

@@ -16,13 +16,14 @@ class QelEDftTextRangeSubText : public virtual QelIDrwSubText {
   QelUnicodeString GetString() override {
     const QelIDftTextRange_var range = this;
     QelBuffer<wchar_t> text;
-    if (QEL_CHECK_POINTER(range)) range->GetString(text.Out());
+    // A sub-text answers no result: a range that cannot be read reads empty.
+    if (QEL_CHECK_POINTER(range)) QelIgnoreResult(range->GetString(text.Out()));
     return QelUnicodeString(text.Get());
   }
 
   void SetString(const QelUnicodeString& text) override {
     const QelIDftTextRange_var range = this;
-    if (QEL_CHECK_POINTER(range)) range->SetString(text.ToWide().c_str());
+    if (QEL_CHECK_POINTER(range)) QelIgnoreResult(range->SetString(text.ToWide().c_str()));
   }
 
   QelIUjoParm_var GetParameter() override { return NotProvided<QelIUjoParm_var>(); }

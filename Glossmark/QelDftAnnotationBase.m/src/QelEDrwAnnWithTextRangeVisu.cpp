@@ -185,14 +185,14 @@ void QelEDrwAnnWithTextRangeVisu::FillVisuData(Data& data) {
   data.positionY = static_cast<float>(y);
 
   int blanking = 0;
-  properties->GetBlanking(blanking);
+  QelIgnoreResult(properties->GetBlanking(blanking));
   data.blankingDisplay = BlankingDisplayOf(blanking);
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(this);
   const QelIDftElementWithStandard_var withStandard = this;
   const QelIDftAnnDataFromStd_var standard = withStandard ? withStandard->GetStandard() : nullptr;
   data.blankingMargin = standard ? standard->GetNumber(kBlankingMargin).value_or(0) : 0;
 
-  properties->GetAnchorPoint(data.anchorPoint);
+  QelIgnoreResult(properties->GetAnchorPoint(data.anchorPoint));
   data.unscaled = false;
   int linked = 0;
   if (data.version > 0 && QelSucceeded(properties->GetScaleMode(linked)))
@@ -322,8 +322,10 @@ void QelEDrwAnnWithTextRangeVisu::ApplyOwnProperties(Qel2DBagRep& bag) {
   const QelIVisProperties_var properties = this;
   if (!QEL_CHECK_HANDLE(properties)) return;
   QelVisPropertiesValues values;
-  properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
-  properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::General);
+  QelIgnoreResult(
+      properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
+  QelIgnoreResult(
+      properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::General));
   SetLineGraphicAttribute(bag, QelVisPropertyType::All, values);
 }
 
@@ -350,7 +352,8 @@ QelVisPropertiesValues QelEDrwAnnWithTextRangeVisu::GetOwnLineValues(
   if (GetAnnotationVersion() < kFirstVersionWithOwnSymbolProperties) return own;
   using enum QelVisPropertyType;
   for (const auto read : {Color, Width, LineType}) {
-    properties.GetPropertiesAtt(own, read, QelVisGeometry::Lines, QelVisSubElement::FrameLines);
+    QelIgnoreResult(properties.GetPropertiesAtt(own, read, QelVisGeometry::Lines,
+                                                QelVisSubElement::FrameLines));
   }
   return own;
 }
@@ -385,7 +388,7 @@ void QelEDrwAnnWithTextRangeVisu::RemoveLeaderReps(Qel2DBagRep& bag, int count) 
 
 double QelEDrwAnnWithTextRangeVisu::GetLinkedDeltaRatio(QelIDrwTextProperties& properties) {
   int linked = 0;
-  properties.GetScaleMode(linked);
+  QelIgnoreResult(properties.GetScaleMode(linked));
   if (linked == 1) return 1;
   const QelIDrwEltInView_var inView = this;
   if (!QEL_CHECK_HANDLE(inView)) return 1;

@@ -7,9 +7,10 @@
 QelResult QelEDrwAnnotationVurUpgrade::Upgrade() {
   const QelIDrwEltWithLeader_var leaders = this;
   QEL_REQUIRE_HANDLE(leaders);
-  UpgradeLeaders(leaders);
-  UpgradeAssociativity();
-  UpgradeSpecifics();
+  // Each step upgrades what it can; a step that stops does not hold back the others.
+  QelIgnoreResult(UpgradeLeaders(leaders));
+  QelIgnoreResult(UpgradeAssociativity());
+  QelIgnoreResult(UpgradeSpecifics());
   return kQelOk;
 }
 
@@ -20,7 +21,7 @@ QelResult QelEDrwAnnotationVurUpgrade::UpgradeLeaders(const QelIDrwEltWithLeader
     if (stopped) return false;
     if (const auto position = leader.GetPointAssoc()) position->Upgrade();
     if (const auto orientation = leader.GetOrientAssoc()) orientation->Upgrade();
-    if (const QelIDrwLeaderModel_var model = &leader) model->StampLeaderVersion();
+    if (const QelIDrwLeaderModel_var model = &leader) QelIgnoreResult(model->StampLeaderVersion());
     stopped = !QEL_CHECK_HANDLE(QelAnswers<QelIDrwEltWithLeader>(&leader));
     return !stopped;
   });

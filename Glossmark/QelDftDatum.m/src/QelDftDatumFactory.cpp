@@ -25,16 +25,18 @@ QelResult QelDftDatumFactoryBase::CreateDatum(const double anchor[2], const doub
   if (!QelAreAdmissible(anchor[0], anchor[1], position[0], position[1])) return kQelFail;
   QEL_TRY_OR_FAIL(CreateAnnotation(feature.Out(), /*withLeader=*/true));
   if (!feature) return kQelFail;
+  // A step that fails leaves no half-made datum.
+  QelDftCreationGuard guard(feature);
 
   if (const QelIDrwText_var text = feature) {
     text->SetPosition(position[0], position[1]);
-    text->SetTextParameter(QelDrwTextParameter::Version,
-                           QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    QEL_TRY(text->SetTextParameter(QelDrwTextParameter::Version,
+                                   QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
     if (!text->GetGlobalFrame()) {
       if (const QelIContainer_var container = GetContextContainer()) {
         if (const QelIDrwAnnFrame_var frame = QelTextFactory::CreateFrame(container)) {
           text->SetGlobalFrame(frame);
-          frame->SetFrameType(kind_.frame);
+          QEL_TRY(frame->SetFrameType(kind_.frame));
         }
       }
     }
@@ -43,7 +45,8 @@ QelResult QelDftDatumFactoryBase::CreateDatum(const double anchor[2], const doub
   if (const QelIDrwLeader_var leader = owner ? owner->GetLeader(1) : nullptr) {
     leader->SetPoint(1, anchor[0], anchor[1]);
   }
-  feature->Update();
+  QEL_TRY(feature->Update());
+  feature = guard.Keep();
   return kQelOk;
 }
 

@@ -107,6 +107,7 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
 
   QelResult SetLineSpacing(const double& spacing) override {
     if (!IsAdmissibleTextSize(spacing)) return kQelInvalidArg;
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     return attributes->SetDouble(Keys::GetKeyAnnIndicatorEdgeLineSpacing(), spacing);
@@ -131,9 +132,10 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
   }
 
   QelResult WriteBelow(QelAttrKey key, int value, unsigned bound) {
+    QEL_REQUIRE(static_cast<unsigned>(value) < bound);
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
-    QEL_REQUIRE(static_cast<unsigned>(value) < bound);
     return attributes->SetInteger(key, value);
   }
 };

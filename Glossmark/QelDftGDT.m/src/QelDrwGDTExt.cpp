@@ -66,7 +66,8 @@ void QelDrwGDTExt::Move(double dx, double dy) {
 
   QelIDrwAssociativePosition_var link;
   if (QelSucceeded(GetAssociativePosition(link)) && link) {
-    link->SetPoint(position, true);
+    // A point that the link cannot take leaves it where it was, and the frame goes there.
+    QelIgnoreResult(link->SetPoint(position, true));
     QEL_CHECK_MSG(QelSucceeded(QelISpecObject_var(link)->Update()), "UpdateProcess failed");
     position = link->GetPoint();
   }

@@ -104,11 +104,11 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   }
 
   QelResult SetAnchorLeaderDelta(int index, double delta) override {
-    const QelISpecAttrAccess_var attributes = this;
-    QEL_REQUIRE_HANDLE(attributes);
     if (!QelIsAdmissible(delta)) return kQelInvalidArg;
     // A deleted frame takes no write, not even one that changes nothing.
     if (IsNull()) return kQelFail;
+    const QelISpecAttrAccess_var attributes = this;
+    QEL_REQUIRE_HANDLE(attributes);
     // Each packed entry holds the anchor in its lower four bytes and the delta in its upper four.
     QEL_TRY(QelDrwMigrAttributes::MigrDouble(
         attributes, Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta(),
@@ -119,6 +119,9 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
         attributes->GetListSize(positionsKey) != attributes->GetListSize(valuesKey)) {
       return kQelFail;
     }
+    // An anchor that the frame does not have takes no delta.
+    int count = 0;
+    if (QelFailed(GetNbLeaderAnchors(count)) || index > count) return kQelFail;
     // The first delta of a frame starts the pairs; no pair for it answers as any other absent one.
     if (!attributes->HasValue(positionsKey) && delta == 0) return kQelFail;
     const int found = attributes->GetIntegers(positionsKey).Locate(index);

@@ -126,13 +126,13 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
 
   QelResult RemoveIndicatorRow(int row) override {
     if (!QEL_CHECK(row >= 1)) return kQelInvalidArg;
+    if (row > kMaxFrameRows) return kQelInvalidArg;
+    // A deleted frame takes no write, not even one that changes nothing, and has no rows to check.
+    if (IsNull()) return kQelFail;
     const QelISpecAttrAccess_var attributes = this;
     if (!QEL_CHECK(attributes && row <= attributes->GetListSize(QelDftGDTAttributes::Boxes()))) {
       return kQelInvalidArg;
     }
-    if (row > kMaxFrameRows) return kQelInvalidArg;
-    // A deleted frame takes no write, not even one that changes nothing.
-    if (IsNull()) return kQelFail;
     const int first = QelDftGDTAttributes::FirstString(*attributes, row);
     const int rowCount = attributes->GetListSize(QelDftGDTAttributes::Types());
     QEL_REQUIRE(rowCount == attributes->GetListSize(QelDftGDTAttributes::Boxes()));

@@ -29,16 +29,18 @@ class QelDftArrowElementWithStyle : public QelDftDressUpObjectElementWithStyle {
  public:
   QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode, DftApplyContext) override {
     if (!style) return kQelFail;
-    ApplyArrowParameters(*style, "");
+    // A style applies what it can: the arrow keeps what it refuses.
+    QelIgnoreResult(ApplyArrowParameters(*style, ""));
     if (const QelIVisProperties_var properties = this)
-      SetGraphicProperties(*style, kGraphicGroup, *properties);
+      QelIgnoreResult(SetGraphicProperties(*style, kGraphicGroup, *properties));
     return kQelOk;
   }
 
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
-    StoreArrowParameters(*style, "");
-    UpdateGraphicStyle(*style, kGraphicGroup);
+    // The style takes what can be read; the rest keeps its defaults.
+    QelIgnoreResult(StoreArrowParameters(*style, ""));
+    QelIgnoreResult(UpdateGraphicStyle(*style, kGraphicGroup));
     return kQelOk;
   }
 
@@ -51,12 +53,17 @@ class QelDftArrowElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   virtual QelResult ApplyArrowParameters(const QelIDftStyle& style, std::string_view prefix) {
     const QelIDftArrow_var arrow = this;
     if (!arrow) return kQelFail;
+    // Every parameter is written; the first refusal is the answer.
+    QelResult result = kQelOk;
     for (const EndStyle& end : kEnds) {
       const QelUnicodeString* name = style.GetString({prefix, end.key});
       const bool isUsual = !name || name->View() == end.usualName;
-      arrow->SetSymbolType(isUsual ? end.usual : GetSymbolType(*name), end.extremity);
+      const QelResult written =
+          arrow->SetSymbolType(isUsual ? end.usual : GetSymbolType(*name), end.extremity);
+      if (QelSucceeded(result)) result = written;
     }
-    return arrow->SetScaleOnExtremities(style.Reads({prefix, kScaleKey}, u"Yes"));
+    const QelResult scaled = arrow->SetScaleOnExtremities(style.Reads({prefix, kScaleKey}, u"Yes"));
+    return QelFailed(result) ? result : scaled;
   }
 
   virtual QelResult StoreArrowParameters(QelIDftStyle& style, std::string_view prefix) {
@@ -64,15 +71,16 @@ class QelDftArrowElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     if (!arrow) return kQelFail;
     for (const EndStyle& end : kEnds) {
       QelSymbolType symbol = end.usual;
-      arrow->GetSymbolType(&symbol, end.extremity);
+      // An end whose symbol cannot be read is stored with the usual one.
+      QelIgnoreResult(arrow->GetSymbolType(&symbol, end.extremity));
       QelUnicodeString name;
-      GetSymbolName(symbol, name);
+      QEL_TRY(GetSymbolName(symbol, name));
       style.SetString({prefix, end.key}, std::move(name));
     }
     bool scaled = false;
-    arrow->GetScaleOnExtremities(scaled);
-    style.SetString({prefix, kScaleKey}, scaled ? u"Yes" : u"No");
-    return kQelOk;
+    const QelResult read = arrow->GetScaleOnExtremities(scaled);
+    style.SetString({prefix, kScaleKey}, QelSucceeded(read) && scaled ? u"Yes" : u"No");
+    return QelFailed(read) ? read : kQelOk;
   }
 };
 

@@ -11,17 +11,20 @@
 
 namespace {
 
-void SetDefaultLineProperties(const QelIVisProperties_var& properties) {
-  if (!properties) return;
-  properties->SetPropertiesAtt(
+/// A feature without graphic properties keeps those of its startup.
+QelResult SetDefaultLineProperties(const QelIVisProperties_var& properties) {
+  if (!properties) return kQelOk;
+  return properties->SetPropertiesAtt(
       {.color = kQelBlack, .lineType = kQelSolidLine, .width = kQelThinLine},
       QelVisPropertyType::All, QelVisGeometry::Lines);
 }
 
-void SetUpEnd(QelIDftArrow& arrow, DftArrowExtremity extremity,
-              const QelDftArrowFactory::End& end) {
-  if (end.element) arrow.SetPointedElement(end.element, end.point, extremity);
-  if (end.symbol != QelDftArrowFactory::kSymbolOfStyle) arrow.SetSymbolType(end.symbol, extremity);
+QelResult SetUpEnd(QelIDftArrow& arrow, DftArrowExtremity extremity,
+                   const QelDftArrowFactory::End& end) {
+  // An extremity whose link fails stays at its given point.
+  if (end.element) QelIgnoreResult(arrow.SetPointedElement(end.element, end.point, extremity));
+  if (end.symbol == QelDftArrowFactory::kSymbolOfStyle) return kQelOk;
+  return arrow.SetSymbolType(end.symbol, extremity);
 }
 
 }  // namespace
@@ -32,25 +35,29 @@ QelResult QelDftArrowFactory::CreateArrow(const Request& request, QelIDftArrow**
   if (!QelAreAdmissible(head.point, tail.point)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
-  GetInstance(feature, fromDefault);
-  if (!feature) return kQelFail;
-  if (!fromDefault) SetDefaultLineProperties(feature);
-  QEL_TRY_OR_FAIL(QelDftCreationGuard(feature).KeepAs(arrow));
+  if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
+  // Until it is handed out, a step that fails takes the new arrow away again.
+  QelDftCreationGuard guard(feature);
+  if (!fromDefault) QEL_TRY(SetDefaultLineProperties(feature));
+  const QelIDftArrow_var made = feature;
+  if (!made) return kQelFail;
 
-  QelIDftArrow& made = **arrow;
-  if (const QelIDrwLeaderModel_var model = feature) model->StampLeaderVersion();
-  made.AddPoint(0, head.point);
-  made.AddPoint(1, tail.point);
-  SetInContext(feature);
-  SetUpEnd(made, DftArrowExtremity::Head, head);
-  SetUpEnd(made, DftArrowExtremity::Tail, tail);
-  feature->Update();
+  if (const QelIDrwLeaderModel_var model = feature) QEL_TRY(model->StampLeaderVersion());
+  QEL_TRY(made->AddPoint(0, head.point));
+  QEL_TRY(made->AddPoint(1, tail.point));
+  QEL_TRY(SetInContext(feature));
+  QEL_TRY(SetUpEnd(*made, DftArrowExtremity::Head, head));
+  QEL_TRY(SetUpEnd(*made, DftArrowExtremity::Tail, tail));
+  QEL_TRY_OR_FAIL(guard.KeepAs(arrow));
+  // The arrow is made: what its first update does not settle, its next build does.
+  QelIgnoreResult(feature->Update());
   QelDfsVisuEventsToolbox::DispatchModify(feature.Get());
   return kQelOk;
 }
 
 QelResult QelDftArrowFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  QelDftStandardToolbox::ApplyStyle(feature, "Arrow");
+  // A new arrow without a style of its standard keeps its defaults.
+  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, "Arrow"));
   return kQelOk;
 }
 
@@ -59,7 +66,7 @@ QelResult QelDftArrowFactory::Aggregate(const QelISpecObject_var& feature) {
   if (!view) return kQelOk;
   const QelIDrwDressUp_var dressUp = view->GetDressUp();
   if (!dressUp) return kQelFail;
-  dressUp->AddArrow(feature);
+  QEL_TRY(dressUp->AddArrow(feature));
   return kQelOk;
 }
 

@@ -56,7 +56,8 @@ class QelDrwLeader : public QelSpecObjectExt {
     if (!IsLocked(this)) FollowLinks(*leader, points);
     const bool isArrow = QelAnswers<QelIDftArrow>(this);
     if (isArrow) FollowTail(this, points);
-    for (const QelISpecObject_var carried : LeadersOn(this)) carried->Build();
+    // No step fails the leader's build: a carried leader answers for itself when it is drawn.
+    for (const QelISpecObject_var carried : LeadersOn(this)) QelIgnoreResult(carried->Build());
     // Any other leader is drawn by its annotation.
     if (isArrow || HangsOnDitto(this)) QelDfsVisuEventsToolbox::DispatchModify(this);
     return QelSpecObjectExt::Build();

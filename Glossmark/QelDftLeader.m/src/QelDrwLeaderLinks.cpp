@@ -40,7 +40,8 @@ bool KeepIfSound(const QelIDrwAssociativeReference_var& link) {
 
 bool BuildPosition(const QelIDrwAssociativePosition_var& position) {
   if (!KeepIfSound(position)) return false;
-  if (const QelISpecObject_var feature = position) feature->Build();
+  // The link tells by breaking whether it failed: its build answers nothing more.
+  if (const QelISpecObject_var feature = position) QelIgnoreResult(feature->Build());
   return KeepIfSound(position);
 }
 
@@ -59,9 +60,9 @@ bool FollowOrientation(const QelIDrwAssociativeOrientation_var& orientation, con
                        QelLeaderPointLists<Point> points) {
   if (!KeepIfSound(orientation)) return false;
   const QelResult computed = DropPerpendicular(*orientation, reference);
-  if (!KeepIfSound(orientation) || computed != kQelOk) return false;
+  if (!KeepIfSound(orientation) || QelFailed(computed)) return false;
   QelList<Point> feet;
-  if (GetFeet(*orientation, feet) != kQelOk) feet.Append(points.Get(points.Count()));
+  if (QelFailed(GetFeet(*orientation, feet))) feet.Append(points.Get(points.Count()));
   if (!feet.IsEmpty()) points.Set(1, feet[1]);
   return true;
 }
@@ -74,7 +75,7 @@ template bool FollowOrientation(const QelIDrwAssociativeOrientation_var&, const 
 std::optional<QelDrwLeaderFoot> QelDrwLeaderFoot::Of(QelIDrwAssociativeOrientation& orientation) {
   QelList<QelMathPoint2D> points;
   QelList<QelMathDirection2D> directions;
-  if (orientation.GetCandidates(points, directions) != kQelOk) return std::nullopt;
+  if (QelFailed(orientation.GetCandidates(points, directions))) return std::nullopt;
   if (points.IsEmpty() || directions.IsEmpty()) return std::nullopt;
   return QelDrwLeaderFoot{points[1], directions[1]};
 }
@@ -93,14 +94,16 @@ bool LeadsOutside(const QelBaseUnknown_var& part) {
 void IsolateLink(const QelIDrwAssociativeReference_var& link, QelIAnnIsolate::ModeToIsolate mode) {
   if (!link) return;
   if (mode == QelIAnnIsolate::ModeToIsolate::All) return link->Detach();
-  if (const QelIAnnIsolate_var isolation = link) isolation->Isolate(mode);
+  // The leader's isolation answers for the leader: a link isolates as far as it can.
+  if (const QelIAnnIsolate_var isolation = link) QelIgnoreResult(isolation->Isolate(mode));
 }
 
 void AttachLeaderEnd(QelIDrwLeader& leader, const double position[2], QelBaseUnknown* first,
                      QelBaseUnknown* second) {
   if (!first) return;
+  // A new leader whose end cannot be attached stays free at its position.
   if (!second) {
-    leader.CreatePointAssoc(first, 0, 0);
+    QelIgnoreResult(leader.CreatePointAssoc(first, 0, 0));
     return;
   }
   const QelIDrwAssociativityFactory_var factory = &leader;
@@ -127,7 +130,7 @@ QelIDrwLeader_var AddFirstLeader(QelBaseUnknown* annotation, const double positi
   const QelIDftElementWithLeader_var element = annotation;
   if (!element) return nullptr;
   QelHandle<QelIDftLeader> added;
-  element->AddLeader(0, position, added.Out(), kAddedSymbol);
+  if (QelFailed(element->AddLeader(0, position, added.Out(), kAddedSymbol))) return nullptr;
   const QelIDrwLeader_var leader = added;
   if (leader) leader->SetSymbolType(QelSymbolType::Automatic);
   return leader;

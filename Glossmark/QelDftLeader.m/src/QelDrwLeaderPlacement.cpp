@@ -17,7 +17,8 @@ constexpr int kFirstVersionWithFixedFrameSwitch = 8;
 
 bool StaysInPlace(const QelIDftGDTModel_var& frame) {
   int version = -1;
-  if (frame) frame->GetParameter(QelDftGDTParameter::Version, version);
+  // A frame without a version is none of those.
+  if (frame) QelIgnoreResult(frame->GetParameter(QelDftGDTParameter::Version, version));
   return version >= kFirstVersionWithFixedFrame ||
          (version >= kFirstVersionWithFixedFrameSwitch && QelIsSwitchSet("Qel_654135_LA"));
 }
@@ -46,9 +47,10 @@ void StretchToLine(const QelIDftElementWithLeader_var& frame, int anchor,
                    const QelDrwLeaderFoot& foot) {
   if (!frame) return;
   double start[2] = {};
-  frame->GetAnchorPoint(anchor, start);
+  if (QelFailed(frame->GetAnchorPoint(anchor, start))) return;
   const QelMathDirection2D inward = InwardDirection(frame, anchor);
-  frame->SetAnchorDelta(anchor, DeltaToLine({start[0], start[1]}, inward, foot));
+  // The placement answers nothing: a frame that refuses the delta keeps its own.
+  QelIgnoreResult(frame->SetAnchorDelta(anchor, DeltaToLine({start[0], start[1]}, inward, foot)));
 }
 
 void PlaceAnnotation(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orientation,
@@ -71,7 +73,7 @@ void PlaceSecondPoint(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orie
   QelDrwLeaderPoints points(AttributesOf(&leader));
   const auto foot = QelDrwLeaderFoot::Of(orientation);
   const QelMathPoint2D reference = leader.GetPoint(points.IndexAfterTip());
-  DropPerpendicular(orientation, reference);
+  QelIgnoreResult(DropPerpendicular(orientation, reference));
   if (!foot) return;
   const double offset = foot->OffsetOf(reference);
   orientation.SetOffset(offset);

@@ -54,19 +54,21 @@ void QelDrwLeaderStart::MoveBend(QelBaseUnknown* annotation, QelMathDirection2D 
   double sense = 1;
   QelAnn3DLeaderToolbox::CorrectDeltaAndVector(annotation, sense, direction);
   const double delta = sense * direction.Dot(wanted - point);
-  element->SetAnchorDelta(anchor, delta > 0 ? delta : 0);
+  // A bend that the annotation does not let move stays where it is.
+  QelIgnoreResult(element->SetAnchorDelta(anchor, delta > 0 ? delta : 0));
 }
 
 std::optional<QelMathDirection2D> AnchorDirectionOf(QelIDrwEltWithLeader& annotation, int anchor) {
   QelRawColldouble deltas;
   QelList<QelMathDirection2D> directions;
-  annotation.GetAnchorDeltasAndVectors(deltas, directions);
+  QelIgnoreResult(annotation.GetAnchorDeltasAndVectors(deltas, directions));
   return directions.HasPosition(anchor) ? std::optional(directions[anchor]) : std::nullopt;
 }
 
 void AnnounceRemoval(QelBaseUnknown* leader) {
   if (leader->IsNull() || QelSpecIsAStartUp(leader)) return;
   const QelIDrwSubscriber_var subscriber = leader;
-  if (subscriber && subscriber->IsConnected()) subscriber->RemoveConnection();
+  // A removal goes on whether or not the leader could let go of what it followed.
+  if (subscriber && subscriber->IsConnected()) QelIgnoreResult(subscriber->RemoveConnection());
   QelDfsVisuEventsToolbox::DispatchDelete(leader);
 }

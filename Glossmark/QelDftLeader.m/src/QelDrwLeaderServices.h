@@ -10,8 +10,10 @@ inline QelISpecAttrAccess& AttributesOf(QelBaseUnknown* leader) {
   return *QelISpecAttrAccess_var(leader);
 }
 
+/// None for a deleted leader.
 inline QelISpecObject_var FatherOf(QelBaseUnknown* leader) {
-  return QelISpecObject_var(leader)->GetFather();
+  const QelISpecObject_var feature = leader;
+  return feature ? feature->GetFather() : nullptr;
 }
 
 /// The leaders on an element, in a list that stays as it is while they are changed or deleted.

@@ -4,7 +4,7 @@
 #include "platform/visu/QelIModelEvents.h"
 
 QelResult QelDrwLeaderSubscriberAdapter::DoConnection() {
-  RemoveConnection();
+  QEL_TRY(RemoveConnection());
   const QelISpecObject_var element = GetWatchedElement();
   if (QelAnswers<QelIDrwAnnotation>(element)) return kQelOk;
   if (const QelISpecEvents_var events = element) {
@@ -34,7 +34,8 @@ void QelDrwLeaderSubscriberAdapter::OnEventCalled(QelBaseUnknown&,
   if (notification.IsA() == QelDeleteNotification::ClassName()) {
     if (const QelISpecObject_var father = leader->GetFather()) father->Remove(leader);
   } else if (QelCast<QelModify>(&notification)) {
-    leader->Build();
+    // An event answers nothing: a leader that does not build now is built when next drawn.
+    QelIgnoreResult(leader->Build());
   }
 }
 

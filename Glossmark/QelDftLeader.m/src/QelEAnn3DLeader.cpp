@@ -128,7 +128,9 @@ class QelEAnn3DLeader : public virtual QelIAnn3DLeader {
     constexpr int kBend = 2;
     QelDrwLeaderAndArrowVisuData data;
     QelList<QelMathPoint> points;
-    QelAnn3DLeaderToolbox::GetPointsForLeader(this, FatherOf(this).Get(), nullptr, data, points);
+    // Without an anchor there is no bend either: the origin stands for it.
+    QelIgnoreResult(QelAnn3DLeaderToolbox::GetPointsForLeader(this, FatherOf(this).Get(), nullptr,
+                                                              data, points));
     return points.HasPosition(kBend) ? points[kBend] : QelMathPoint();
   }
 

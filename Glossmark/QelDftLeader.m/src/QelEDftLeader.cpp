@@ -131,7 +131,7 @@ class QelEDftLeader : public virtual QelIDftLeader {
     symbol = QelLeaderAnchorSymbol::None;
     QEL_TRY(QelLiving(this));
     auto found = QelLeaderAnchorSymbol::None;
-    QEL_REQUIRE(Leader()->GetAnchorSymbol(found) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(Leader()->GetAnchorSymbol(found)));
     symbol = found;
     return kQelOk;
   }

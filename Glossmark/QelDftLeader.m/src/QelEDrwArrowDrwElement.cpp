@@ -15,7 +15,7 @@ class QelEDrwArrowDrwElement : public QelDrwElementAdapter {
     const QelIView_var view = GetViewFromTarget(target);
     const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
     if (!dressUp || !QelAnswers<QelIDrwArrow>(this)) return;
-    dressUp->AddArrow(this);
+    if (QelFailed(dressUp->AddArrow(this))) return;
     QelDfsVisuEventsToolbox::Connect(dressUp.Get(), this);
     QelDfsVisuEventsToolbox::DispatchCreate(this, dressUp.Get());
   }

@@ -24,7 +24,7 @@ bool IsTextWithoutDeltas(const QelBaseUnknown_var& owner) {
 }
 
 void RefreshOffset(QelIDrwAssociativeOrientation& orientation, QelMathPoint2D reference) {
-  DropPerpendicular(orientation, reference);
+  QelIgnoreResult(DropPerpendicular(orientation, reference));
   if (const auto foot = QelDrwLeaderFoot::Of(orientation))
     orientation.SetOffset(foot->OffsetOf(reference));
 }
@@ -51,8 +51,12 @@ void RenumberBeforeRemoval(const QelIDrwEltWithLeader_var& carrier, int index) {
 
 }  // namespace
 
+// The leader interface's setters answer nothing: a write that fails, as on a deleted leader, leaves
+// the stored value.
+
 void QelEDrwLeader::SetSymbolType(QelSymbolType type) {
-  AttributesOf(this).SetInteger(Keys::GetKeyDrwLeaderSymbolType(), static_cast<int>(type));
+  QelIgnoreResult(
+      AttributesOf(this).SetInteger(Keys::GetKeyDrwLeaderSymbolType(), static_cast<int>(type)));
 }
 
 QelSymbolType QelEDrwLeader::GetSymbolType() {
@@ -60,7 +64,7 @@ QelSymbolType QelEDrwLeader::GetSymbolType() {
 }
 
 void QelEDrwLeader::SetAnchorPoint(int anchor) {
-  AttributesOf(this).SetInteger(Keys::GetKeyDrwLeaderAnchorPoint(), anchor);
+  QelIgnoreResult(AttributesOf(this).SetInteger(Keys::GetKeyDrwLeaderAnchorPoint(), anchor));
 }
 
 void QelEDrwLeader::ComputeAnchorPoint(int& anchor, bool& stored) {
@@ -121,7 +125,7 @@ void QelEDrwLeader::RemovePoint(int index) {
 }
 
 void QelEDrwLeader::SetPointAssoc(const QelIDrwAssociativePosition_var& position) {
-  AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderPointAssoc(), position);
+  QelIgnoreResult(AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderPointAssoc(), position));
 }
 
 QelIDrwAssociativePosition_var QelEDrwLeader::GetPointAssoc() {
@@ -129,7 +133,8 @@ QelIDrwAssociativePosition_var QelEDrwLeader::GetPointAssoc() {
 }
 
 void QelEDrwLeader::SetOrientAssoc(const QelIDrwAssociativeOrientation_var& orientation) {
-  AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderOrientAssoc(), orientation);
+  QelIgnoreResult(
+      AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderOrientAssoc(), orientation));
 }
 
 QelIDrwAssociativeOrientation_var QelEDrwLeader::GetOrientAssoc() {
@@ -139,7 +144,8 @@ QelIDrwAssociativeOrientation_var QelEDrwLeader::GetOrientAssoc() {
 void QelEDrwLeader::SetLeadAngleType(int type) {
   QelISpecAttrAccess& attributes = AttributesOf(this);
   const QelAttrKey key = Keys::GetKeyDrwLeaderLeadAngletype();
-  attributes.SetInteger(key, kQelLeadAngleTypeField.With(attributes.GetInteger(key), type));
+  QelIgnoreResult(
+      attributes.SetInteger(key, kQelLeadAngleTypeField.With(attributes.GetInteger(key), type)));
 }
 
 int QelEDrwLeader::GetLeadAngleType() {
@@ -148,7 +154,7 @@ int QelEDrwLeader::GetLeadAngleType() {
 }
 
 void QelEDrwLeader::SetLeadAngle(double degrees) {
-  AttributesOf(this).SetDouble(Keys::GetKeyDrwLeaderLeadAngle(), degrees);
+  QelIgnoreResult(AttributesOf(this).SetDouble(Keys::GetKeyDrwLeaderLeadAngle(), degrees));
 }
 
 double QelEDrwLeader::GetLeadAngle() {
@@ -156,7 +162,7 @@ double QelEDrwLeader::GetLeadAngle() {
 }
 
 void QelEDrwLeader::SetAttachElem(QelBaseUnknown* element) {
-  AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderAttachElem(), element);
+  QelIgnoreResult(AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderAttachElem(), element));
 }
 
 QelISpecObject_var QelEDrwLeader::GetAttachElem() {
@@ -196,7 +202,7 @@ QelResult QelEDrwLeader::SetAnchorSymbol(QelLeaderAnchorSymbol symbol) {
   QEL_REQUIRE_HANDLE(model);
   const QelISpecAttrAccess_var owner = GetAttachElem();
   const QelAttrKey ownerSymbol = Keys::GetKeyDrwAnnotationComponentAnchorLeaderSymbol();
-  if (owner && owner->GetInteger(ownerSymbol) != 0) owner->SetInteger(ownerSymbol, 0);
+  if (owner && owner->GetInteger(ownerSymbol) != 0) QEL_TRY(owner->SetInteger(ownerSymbol, 0));
   return model->SetAnchorSymbol(symbol);
 }
 

@@ -15,9 +15,12 @@ class QelEDrwLeaderDrwElement : public QelDrwElementAdapter {
     if (!QEL_CHECK_MSG(!feature->GetFather(), "Arrow already aggregated")) return;
     const QelIView_var view = GetViewFromTarget(target);
     if (!QEL_CHECK_HANDLE(view)) return;
-    if (const QelIDrwDressUp_var dressUp = view->GetDressUp()) dressUp->AddArrow(feature);
+    if (const QelIDrwDressUp_var dressUp = view->GetDressUp()) {
+      if (QelFailed(dressUp->AddArrow(feature))) return;
+    }
     ReconnectForPaste();
-    feature->Build();
+    // A paste answers nothing: what does not build now is built when next drawn.
+    QelIgnoreResult(feature->Build());
   }
 
   QelResult GetPointedElements(QelListValQelBaseUnknown_var& elements,

@@ -47,23 +47,27 @@ void CopyLook(const QelIVisProperties_var& source, const QelIVisProperties_var& 
   for (const QelVisGeometry geometry : {QelVisGeometry::General, QelVisGeometry::Lines}) {
     QelVisPropertiesValues values;
     if (QelSucceeded(source->GetPropertiesAtt(values, QelVisPropertyType::All, geometry))) {
-      target->SetPropertiesAtt(values, QelVisPropertyType::All, geometry);
+      // A carried leader that refuses the look keeps its own.
+      QelIgnoreResult(target->SetPropertiesAtt(values, QelVisPropertyType::All, geometry));
     }
   }
 }
 
 }  // namespace
 
+// A deleted leader carries none, and takes none.
+
 QelIDrwLeader_var QelEDrwLeaderDrwEltWithLeader::GetLeader(int index) {
-  return index >= 1 ? AttributesOf(this).GetSpecObject(LeadersKey(), index) : nullptr;
+  if (QelFailed(QelLiving(this)) || index < 1) return nullptr;
+  return AttributesOf(this).GetSpecObject(LeadersKey(), index);
 }
 
 int QelEDrwLeaderDrwEltWithLeader::GetNbLeader() {
-  return AttributesOf(this).GetListSize(LeadersKey());
+  return QelSucceeded(QelLiving(this)) ? AttributesOf(this).GetListSize(LeadersKey()) : 0;
 }
 
 void QelEDrwLeaderDrwEltWithLeader::AddLeader(const QelIDrwLeader_var& leader) {
-  if (!leader || !CanCarry(this, leader)) return;
+  if (QelFailed(QelLiving(this)) || !leader || !CanCarry(this, leader)) return;
   if (QelFailed(AttributesOf(this).SetSpecObject(LeadersKey(), leader))) return;
   if (const QelISpecObject_var annotation = AnnotationAbove(this)) {
     leader->SetAttachElem(annotation.Get());
@@ -72,14 +76,17 @@ void QelEDrwLeaderDrwEltWithLeader::AddLeader(const QelIDrwLeader_var& leader) {
 }
 
 void QelEDrwLeaderDrwEltWithLeader::RemoveLeader(int index) {
+  // The interface answers nothing: an index that names no leader removes none.
+  if (QelFailed(QelLiving(this))) return;
   if (index == 0) {
-    AttributesOf(this).Unset(LeadersKey());
+    QelIgnoreResult(AttributesOf(this).Unset(LeadersKey()));
   } else {
-    AttributesOf(this).RemoveElement(LeadersKey(), index);
+    QelIgnoreResult(AttributesOf(this).RemoveElement(LeadersKey(), index));
   }
 }
 
 void QelEDrwLeaderDrwEltWithLeader::RemoveLeader(const QelIDrwLeader_var& leader) {
+  if (QelFailed(QelLiving(this))) return;
   if (const int index = AttributesOf(this).Locate(LeadersKey(), leader)) RemoveLeader(index);
 }
 

@@ -7,9 +7,10 @@
 namespace {
 
 // A connector that has a father is that feature's to rebind.
-void RebindConnector(const QelISpecObject_var& connector, const QelDocId* document) {
-  if (!connector || connector->GetFather()) return;
-  if (const QelIExternalLinkValuate_var link = connector) link->Rebind(document);
+QelResult RebindConnector(const QelISpecObject_var& connector, const QelDocId* document) {
+  if (!connector || connector->GetFather()) return kQelOk;
+  const QelIExternalLinkValuate_var link = connector;
+  return link ? link->Rebind(document) : kQelOk;
 }
 
 }  // namespace
@@ -28,11 +29,16 @@ class QelEDrwLeaderExternalLinkValuate : public virtual QelIExternalLinkValuate 
   QelResult Rebind(const QelDocId* document) override {
     const QelIDrwLeader_var leader = this;
     if (!leader) return kQelOk;
+    // Every connector is rebound; the first that fails gives the answer.
+    QelResult result = kQelOk;
     for (const auto& link : LinksOf(*leader)) {
       if (!link) continue;
-      for (const auto& connector : link->GetConnectors()) RebindConnector(connector, document);
+      for (const auto& connector : link->GetConnectors()) {
+        const QelResult rebound = RebindConnector(connector, document);
+        if (QelSucceeded(result) && QelFailed(rebound)) result = rebound;
+      }
     }
-    return kQelOk;
+    return result;
   }
 };
 

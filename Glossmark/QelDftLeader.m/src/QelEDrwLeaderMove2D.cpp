@@ -11,8 +11,9 @@ namespace {
 void KeepOrientation(QelIDrwLeader& leader) {
   const QelIDrwAssociativeOrientation_var orientation = leader.GetOrientAssoc();
   if (!orientation) return;
-  orientation->Compute();
-  if (const QelISpecObject_var feature = &leader) feature->Build();
+  // A move answers nothing: a link that cannot follow is found broken at the build.
+  QelIgnoreResult(orientation->Compute());
+  if (const QelISpecObject_var feature = &leader) QelIgnoreResult(feature->Build());
 }
 
 }  // namespace

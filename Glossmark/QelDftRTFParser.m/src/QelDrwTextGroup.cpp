@@ -50,7 +50,7 @@ double DefaultSpacing(int font) {
 
 int FontIndexFor(const QelUnicodeString& name) {
   int index = -1;
-  if (Header().GetFontFromHeader(name, index) != kQelOk) Header().AddFontToHeader(index, name);
+  if (Header().GetFontFromHeader(name, index) == kQelFalse) Header().AddFontToHeader(index, name);
   return index;
 }
 

@@ -22,27 +22,28 @@ constexpr int kTitleRowID = -1;
 QelResult ReadProperties(QelIAnnBOM& bom, QelListValQelUnicodeString& ids,
                          QelRawColldouble& widths) {
   QelListValQelUnicodeString titles;
-  if (!QEL_CHECK(bom.GetProperties(ids, titles) == kQelOk)) return kQelUnexpected;
+  if (!QEL_CHECK(QelSucceeded(bom.GetProperties(ids, titles)))) return kQelUnexpected;
   if (!QEL_CHECK(titles.Size() >= 1 && ids.Size() == titles.Size())) return kQelUnexpected;
-  if (!QEL_CHECK(bom.GetColumnWidths(widths) == kQelOk && widths.Size() == ids.Size())) {
+  if (!QEL_CHECK(QelSucceeded(bom.GetColumnWidths(widths)) && widths.Size() == ids.Size())) {
     return kQelUnexpected;
   }
   return kQelOk;
 }
 
 /// Each column takes its width, and its title cell shows the parameter of the property's title.
-void DressColumns(QelIDftTable& table, QelIAnnBOM& bom, const QelListValQelUnicodeString& ids,
-                  const QelRawColldouble& widths) {
+QelResult DressColumns(QelIDftTable& table, QelIAnnBOM& bom, const QelListValQelUnicodeString& ids,
+                       const QelRawColldouble& widths) {
   for (int column = 1; column <= ids.Size(); ++column) {
-    table.SetColumnWidth(static_cast<float>(widths[column]), column, 1);
+    QEL_TRY(table.SetColumnWidth(static_cast<float>(widths[column]), column, 1));
     QelBaseUnknown_var title;
-    if (!QEL_CHECK(bom.GetPropertyTitle(ids[column], title) == kQelOk) ||
+    if (!QEL_CHECK(QelSucceeded(bom.GetPropertyTitle(ids[column], title))) ||
         !QEL_CHECK_HANDLE(title)) {
       continue;
     }
     const QelIDrwText_var text = QelTableCellAs<QelIDrwText>(table, 1, column);
-    if (QEL_CHECK_HANDLE(text)) text->AddLink(0, title, QelUnicodeString());
+    if (QEL_CHECK_HANDLE(text)) QEL_TRY(text->AddLink(0, title, QelUnicodeString()));
   }
+  return kQelOk;
 }
 
 QelResult Subscribe(const QelBaseUnknown_var& object) {
@@ -68,11 +69,11 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
   const QelIAnnBOMs_var boms = drawing;
   QEL_REQUIRE_HANDLE(boms);
   QelIAnnBOM_var bom;
-  QEL_REQUIRE(boms->GetBOM(source, bom) == kQelOk);
+  QEL_REQUIRE(QelSucceeded(boms->GetBOM(source, bom)));
   QEL_REQUIRE_HANDLE(bom);
   QelListValQelUnicodeString ids;
   QelRawColldouble widths;
-  QEL_REQUIRE_THAT(ReadProperties(*bom, ids, widths) == kQelOk);
+  QEL_REQUIRE_THAT(QelSucceeded(ReadProperties(*bom, ids, widths)));
   const QelIDftAnnotationFactory_var factory = view_;
   QEL_REQUIRE_HANDLE(factory);
 
@@ -81,7 +82,7 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
   QelIDftTable_var made;
   QEL_TRY(factory->CreateDftTable(position, 1, ids.Size(), strings, made.Out()));
   QEL_REQUIRE_HANDLE(made);
-  DressColumns(*made, *bom, ids, widths);
+  QEL_TRY(DressColumns(*made, *bom, ids, widths));
 
   const QelIAnnBOMRepresentation_var representation = made;
   QEL_REQUIRE_HANDLE(representation);
@@ -94,10 +95,10 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
   QEL_REQUIRE_HANDLE(feature);
   QEL_TRY(feature->Update());
 
-  QEL_REQUIRE_THAT(Subscribe(bom) == kQelOk);
+  QEL_REQUIRE_THAT(QelSucceeded(Subscribe(bom)));
   QelIAnnBOMReportRepresentation_var report;
   QEL_TRY(bom->GetReportRepresentation(report));
-  QEL_REQUIRE_THAT(Subscribe(report) == kQelOk);
+  QEL_REQUIRE_THAT(QelSucceeded(Subscribe(report)));
   QEL_TRY(QelDftStandardToolbox::ApplyStyle(made, "Table"));
   QelDfsVisuEventsToolbox::DispatchModify(made.Get());
   table = made;

@@ -13,7 +13,7 @@ namespace {
 QelIUnknownList_var NewList() { return QelMake<QelIUnknownListImpl>(); }
 
 void Append(const QelIUnknownList_var& list, const QelBaseUnknown_var& cell) {
-  if (QelIUjoParm_var(cell)) list->Add(list->Count(), cell);
+  if (QelIUjoParm_var(cell)) QelIgnoreResult(list->Add(list->Count(), cell));
 }
 
 /// Walks the lines of an assembly bill, from 1, without running past the last.
@@ -153,7 +153,7 @@ void QelDftBOMSource::ReadProductBOM() {
   QelListValQelBaseUnknown_var selection;
   if (const QelIDftTable_var table = table_) {
     QelListValQelBaseUnknown_var links;
-    table->GetPSLinks(links);
+    QelIgnoreResult(table->GetPSLinks(links));
     for (const QelBaseUnknown_var& link : links) {
       if (link) selection.Append(link);
     }

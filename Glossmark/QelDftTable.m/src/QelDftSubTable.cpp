@@ -49,8 +49,8 @@ QelDrwTableHeldCells::QelDrwTableHeldCells(QelBaseUnknown* table)
   int rows = 0;
   int columns = 0;
   if (table_) {
-    table_->GetNbRows(&rows);
-    table_->GetNbColumns(&columns);
+    QelIgnoreResult(table_->GetNbRows(&rows));
+    QelIgnoreResult(table_->GetNbColumns(&columns));
   }
   if (!table_ || QelFailed(table_->GetCells(texts_)) || texts_.Size() != rows * columns) {
     texts_.RemoveAll();
@@ -144,10 +144,9 @@ class SelectedCells {
   QelResult Read() {
     QEL_REQUIRE_HANDLE(table_);
     QEL_REQUIRE_HANDLE(editor_);
-    table_->GetNbRows(&rows_);
-    table_->GetNbColumns(&columns_);
-    editor_->GetSelection(&firstRow_, &firstColumn_, &lastRow_, &lastColumn_);
-    return kQelOk;
+    QEL_TRY(table_->GetNbRows(&rows_));
+    QEL_TRY(table_->GetNbColumns(&columns_));
+    return editor_->GetSelection(&firstRow_, &firstColumn_, &lastRow_, &lastColumn_);
   }
 
   /// The block completed: no selection stands for every cell.
@@ -180,7 +179,8 @@ class SelectedCells {
       return QelHandle<Interface>(static_cast<Interface*>(held_->CellAs(place, Interface::kIID)));
     if (!cells_->IsEmpty()) return QelHandle<Interface>((*cells_)[place]);
     QelHandle<Interface> cell;
-    table_->GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out()));
+    QelIgnoreResult(
+        table_->GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out())));
     return cell;
   }
 
@@ -225,14 +225,19 @@ class SelectedCells {
     return failures == 0 ? kQelOk : kQelFail;
   }
 
-  /// The first cell's value, and `kQelNotUniform` at the first cell that differs from it.
+  /// The first cell's value, and `kQelNotUniform` at the first cell that differs from it. `get`
+  /// (row, column, value) answers whether the cell has a value, and sets `failure` at the first
+  /// that fails, which stops the reading.
   template <class Value, class Get>
   QelResult ReadEach(Value& value, Get get) {
     bool first = true;
     bool differs = false;
+    QelResult failure = kQelOk;
     QEL_TRY(ForEach([&](int row, int column) {
       Value read = value;
-      if (!get(row, column, read)) return true;
+      const bool got = get(row, column, read, failure);
+      if (QelFailed(failure)) return false;
+      if (!got) return true;
       if (first) {
         value = read;
         first = false;
@@ -241,15 +246,16 @@ class SelectedCells {
       differs = !(read == value);
       return !differs;
     }));
+    QEL_TRY(failure);
     return differs ? kQelNotUniform : kQelOk;
   }
 
   /// The same through the cells' own `Interface`, whose missing cells are passed over.
   template <class Interface, class Value, class Get>
   QelResult ReadEachCell(Value& value, Get get) {
-    return ReadEach(value, [&](int row, int column, Value& read) {
+    return ReadEach(value, [&](int row, int column, Value& read, QelResult& failure) {
       const QelHandle<Interface> cell = Cell<Interface>(row, column);
-      if (cell) get(*cell, read);
+      if (cell) failure = get(*cell, read);
       return static_cast<bool>(cell);
     });
   }
@@ -267,14 +273,16 @@ class SelectedCells {
     if (IsOneCell()) return kQelOk;
     if (first && QelDrwTableAlikeCells::Of(table_.Get())) return kQelOk;
     bool differs = false;
+    QelResult failure = kQelOk;
     QEL_TRY(ForEach([&](int row, int column) {
       const QelIDrwSubString_var cell = Cell<QelIDrwSubString>(row, column);
       if (!cell) return true;
       Reading<Value> read;
-      cell->GetParameter(property, read.value, read.uniform);
+      failure = cell->GetParameter(property, read.value, read.uniform);
       differs = read.uniform == 0 || !(read.value == answer.value);
-      return !differs;
+      return QelSucceeded(failure) && !differs;
     }));
+    QEL_TRY(failure);
     return differs ? kQelNotUniform : kQelOk;
   }
 
@@ -316,6 +324,8 @@ template <class Value>
 bool AlikeCellsHold(SelectedCells& cells, const Parameter& parameter, Value value) {
   const QelIDrwText_var first = cells.AlikeFirstCell<QelIDrwText>();
   Value read{};
+  // Only a stored value that all the text shares: a value of the kind, or one of differing runs,
+  // answers another success and is written over.
   return first && ReadParameter(*first, parameter, read) == kQelOk && read == value;
 }
 
@@ -362,28 +372,30 @@ QelResult QelDftSubTable::SetProperty(const Property& property, const int& value
 QelResult QelDftSubTable::SetCellAnchor(const int& anchor) {
   if (!QEL_CHECK(anchor >= 1 && anchor <= 9)) return kQelInvalidArg;
   SelectedCells cells(this);
-  return cells.ForEach([&](int row, int column) {
-    cells.Table().SetCellAlignment(row, column, anchor);
+  int failures = 0;
+  QEL_TRY(cells.ForEach([&](int row, int column) {
+    if (QelFailed(cells.Table().SetCellAlignment(row, column, anchor))) ++failures;
     return true;
-  });
+  }));
+  return failures == 0 ? kQelOk : kQelFail;
 }
 
 QelResult QelDftSubTable::GetCellAnchor(int& anchor) {
   SelectedCells cells(this);
-  return cells.ReadEach(anchor, [&](int row, int column, int& read) {
-    cells.Table().GetCellAlignment(row, column, &read);
+  return cells.ReadEach(anchor, [&](int row, int column, int& read, QelResult& failure) {
+    failure = cells.Table().GetCellAlignment(row, column, &read);
     return true;
   });
 }
 
 QelResult QelDftSubTable::GetTextParameter(const Parameter& parameter, int& value) {
   return SelectedCells(this).ReadEachCell<QelIDrwText>(
-      value, [&](QelIDrwText& cell, int& read) { cell.GetTextParameter(parameter, read); });
+      value, [&](QelIDrwText& cell, int& read) { return cell.GetTextParameter(parameter, read); });
 }
 
 QelResult QelDftSubTable::GetTextParameter(const Parameter& parameter, double& value) {
   return SelectedCells(this).ReadEachCell<QelIDrwText>(value, [&](QelIDrwText& cell, double& read) {
-    cell.GetTextDoubleParameter(parameter, read);
+    return cell.GetTextDoubleParameter(parameter, read);
   });
 }
 
@@ -404,7 +416,7 @@ QelResult QelDftSubTable::GetProperty(const Property& property, int& value, int&
 QelResult QelDftSubTable::GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) {
   return SelectedCells(this).ReadEachCell<QelIDrwTextProperties>(
       mode, [](QelIDrwTextProperties& cell, QelDrwUnitDisplayMode& read) {
-        cell.GetUnitDisplayMode(read);
+        return cell.GetUnitDisplayMode(read);
       });
 }
 
@@ -420,12 +432,8 @@ QelResult QelDftSubTable::SetUnitDisplayMode(const QelDrwUnitDisplayMode& mode) 
       return kQelOk;
     }
   }
-  return cells.ForEach([&](int row, int column) {
-    if (const auto cell = cells.Cell<QelIDrwTextProperties>(row, column)) {
-      cell->SetUnitDisplayMode(mode);
-    }
-    return true;
-  });
+  return cells.WriteEach<QelIDrwTextProperties>(
+      [&](QelIDrwTextProperties& cell) { return cell.SetUnitDisplayMode(mode); });
 }
 
 QEL_BIND_BOA(DfDrwTable, QelIDftSubTable, QelDftSubTable);

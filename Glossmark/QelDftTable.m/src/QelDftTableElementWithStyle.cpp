@@ -89,7 +89,7 @@ class QelDftTableElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   void ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta) override;
 
  private:
-  void ApplyCellStyles(const QelIDftStyle& style, DftApplyMode mode, DftApplyContext context);
+  QelResult ApplyCellStyles(const QelIDftStyle& style, DftApplyMode mode, DftApplyContext context);
   QelResult ApplyCellTextStyle(const QelIDftStyle& style, std::string_view prefix);
   QelResult ApplyCellLayout(const QelIDftStyle& style, std::string_view prefix, bool selected);
   QelResult ApplyMargins(const QelIDftStyle& style, std::string_view prefix);
@@ -105,11 +105,12 @@ class SetSelectionAside {
  public:
   explicit SetSelectionAside(QelBaseUnknown* table) : editor_(table) {
     if (!editor_) return;
-    editor_->GetSelection(&kept_[0], &kept_[1], &kept_[2], &kept_[3]);
-    if (IsKept()) editor_->UnselectAll();
+    QelIgnoreResult(editor_->GetSelection(&kept_[0], &kept_[1], &kept_[2], &kept_[3]));
+    if (IsKept()) QelIgnoreResult(editor_->UnselectAll());
   }
   ~SetSelectionAside() {
-    if (editor_ && IsKept()) editor_->SelectCells(kept_[0], kept_[1], kept_[2], kept_[3]);
+    if (editor_ && IsKept())
+      QelIgnoreResult(editor_->SelectCells(kept_[0], kept_[1], kept_[2], kept_[3]));
   }
   SetSelectionAside(const SetSelectionAside&) = delete;
   SetSelectionAside& operator=(const SetSelectionAside&) = delete;
@@ -132,23 +133,27 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
   const SetSelectionAside aside(this);
   // Each property goes to the cells one after the other; their list is read once for all.
   const QelDrwTableHeldCells held(this);
+  // The cells take what they can: a table whose rows outnumber its cell texts (rows set without
+  // cells) cannot anchor those rows, and the rest of the style still applies.
   if (standard->GetLevel() >= kFirstLevelWithBands) {
-    ApplyCellStyles(*style, mode, context);
+    QelIgnoreResult(ApplyCellStyles(*style, mode, context));
   } else {
-    ApplyCellTextStyle(*style, kCells);
-    ApplyCellLayout(*style, kCells, false);
+    const QelResult texts = ApplyCellTextStyle(*style, kCells);
+    QelIgnoreResult(QelFirstFailure(texts, ApplyCellLayout(*style, kCells, false)));
   }
+  // A value that the table refuses leaves it as it was, and the steps after it still apply: the
+  // style answers 0 all the same.
   if (const QelIDrwTextProperties_var properties = this) {
-    QEL_TRY(ApplyAnchorPointStyle(*style, "", *properties, mode, context));
-    QEL_TRY(ApplyBlankingStyle(*style, "", *properties, mode, context));
+    QelIgnoreResult(ApplyAnchorPointStyle(*style, "", *properties, mode, context));
+    QelIgnoreResult(ApplyBlankingStyle(*style, "", *properties, mode, context));
     if (const auto flip = style->GetCode("Mirroring", kMirrorings))
-      QEL_TRY(properties->SetAutoFlip(*flip));
+      QelIgnoreResult(properties->SetAutoFlip(*flip));
   }
   if (const QelIDrwAnnotationComponent_var component = this) {
-    QEL_TRY(ApplyOrientationStyle(*style, "", *component, mode, context));
+    QelIgnoreResult(ApplyOrientationStyle(*style, "", *component, mode, context));
   }
   if (const QelIVisProperties_var graphic = this) {
-    QEL_TRY(SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes));
+    QelIgnoreResult(SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes));
   }
   // With leaders or without: the deltas that the anchors answer are those of the style.
   if (const QelIDftElementWithLeader_var element = this) {
@@ -185,15 +190,16 @@ void QelDftTableElementWithStyle::ApplyAnchorDeltas(QelIDftElementWithLeader& el
   QelDftDressUpObjectElementWithStyle::ApplyAnchorDeltas(element, count, delta);
 }
 
-void QelDftTableElementWithStyle::ApplyCellStyles(const QelIDftStyle& style, DftApplyMode,
-                                                  DftApplyContext) {
+/// Every step runs; the first failure is answered.
+QelResult QelDftTableElementWithStyle::ApplyCellStyles(const QelIDftStyle& style, DftApplyMode,
+                                                       DftApplyContext) {
   QEL_CHECK_MSG(style.HasNode("CellStyles"), "Node CellStyles not found in the xml structure");
-  ApplyCellTextStyle(style, kWholeTable);
-  ApplyCellLayout(style, kWholeTable, false);
+  QelResult result = ApplyCellTextStyle(style, kWholeTable);
+  result = QelFirstFailure(result, ApplyCellLayout(style, kWholeTable, false));
   for (const Band& band : kBands) {
-    if (style.HasNode(band.prefix)) ApplyBandStyle(style, band);
+    if (style.HasNode(band.prefix)) result = QelFirstFailure(result, ApplyBandStyle(style, band));
   }
-  ApplyMargins(style, "");
+  return QelFirstFailure(result, ApplyMargins(style, ""));
 }
 
 QelResult QelDftTableElementWithStyle::ApplyCellTextStyle(const QelIDftStyle& style,
@@ -205,10 +211,10 @@ QelResult QelDftTableElementWithStyle::ApplyCellTextStyle(const QelIDftStyle& st
   QEL_TRY(SetFontProperties(style, Key(prefix, "Font"), *properties));
   const auto mode = ReadChoice(style, {prefix, "LineSpacingMode"}, kQelLineSpacingModeWords);
   QEL_TRY(properties->SetLineSpacingMode(mode));
-  properties->SetLineSpacing(style.GetReal({prefix, "LineSpacing"}).value_or(0.0));
-  properties->SetUnitDisplayMode(
-      static_cast<QelDrwUnitDisplayMode>(ReadChoice(style, {prefix, "DisplayUnit"}, kSwitches)));
-  properties->SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kSwitches));
+  QEL_TRY(properties->SetLineSpacing(style.GetReal({prefix, "LineSpacing"}).value_or(0.0)));
+  QEL_TRY(properties->SetUnitDisplayMode(
+      static_cast<QelDrwUnitDisplayMode>(ReadChoice(style, {prefix, "DisplayUnit"}, kSwitches))));
+  QEL_TRY(properties->SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kSwitches)));
   ApplyScriptFactors(style, prefix, *properties);
   // Bands and layouts that follow may set cells apart.
   QelDrwTableAlikeCells::Forget(QelIDftTable_var(this).Get());
@@ -277,7 +283,7 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   if (band.rows) {
     QEL_TRY(table->GetNbRows(&count));
   } else {
-    table->GetNbColumns(&count);
+    QEL_TRY(table->GetNbColumns(&count));
   }
   if (!QEL_CHECK(count >= 1)) return kQelOk;
   const int lines = static_cast<int>(std::min(std::floor(*size + 0.5), static_cast<double>(count)));
@@ -289,7 +295,7 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   if (band.rows) {
     QEL_TRY(editor->SelectRows(first, last));
   } else {
-    editor->SelectColumns(first, last);
+    QEL_TRY(editor->SelectColumns(first, last));
   }
   QEL_TRY(ApplyCellTextStyle(style, band.prefix));
   QEL_TRY(ApplyCellLayout(style, band.prefix, true));
@@ -300,20 +306,22 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
 QelResult QelDftTableElementWithStyle::UpdateStyle(QelIDftStyle* style) {
   if (!style) return kQelFail;
   const QelDrwTableHeldCells held(this);
-  QEL_TRY(UpdateCellStyle(*style, kCells));
+  // Each group is written whatever became of the one before: a value that cannot be read leaves
+  // only its own keys out.
+  QelIgnoreResult(UpdateCellStyle(*style, kCells));
   if (const QelIDrwTextProperties_var properties = this) {
-    QEL_TRY(UpdateAnchorPointStyle(*style, "", *properties));
-    QEL_TRY(UpdateBlankingStyle(*style, "", *properties));
+    QelIgnoreResult(UpdateAnchorPointStyle(*style, "", *properties));
+    QelIgnoreResult(UpdateBlankingStyle(*style, "", *properties));
     if (QelBoolean flip = 0; QelSucceeded(properties->GetAutoFlip(flip))) {
       WriteChoice(*style, "Mirroring", kMirrorings, QelBoolean{flip != 0});
     }
   }
   if (const QelIDrwAnnotationComponent_var component = this) {
-    QEL_TRY(UpdateOrientationStyle(*style, "", *component));
+    QelIgnoreResult(UpdateOrientationStyle(*style, "", *component));
   }
-  QEL_TRY(UpdateGraphicStyle(*style, "Graphic"));
+  QelIgnoreResult(UpdateGraphicStyle(*style, "Graphic"));
   if (const QelIDftElementWithLeader_var element = this) {
-    QEL_TRY(UpdateLeaderStyle(*style, "Leader", *element));
+    QelIgnoreResult(UpdateLeaderStyle(*style, "Leader", *element));
   }
   return kQelOk;
 }

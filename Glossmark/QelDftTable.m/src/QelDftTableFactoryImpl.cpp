@@ -216,7 +216,7 @@ QelResult CreateCells(const QelISpecObject_var& table, int rows, int columns,
   if (takeStyle) {
     QEL_TRY(TakeCellStyleFromFirstCell(table, prototype));
   } else {
-    QelDftStandardToolbox::ApplyStyle(prototype, "Text");
+    QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(prototype, "Text"));
   }
   QEL_TRY(QelISpecAttrAccess_var(table)->Unset(Keys::GetKeyDrwTableCellList()));
   const QelIDrwText_var prototypeText = prototype;
@@ -326,7 +326,8 @@ QelResult QelDftTableFactoryImpl::InsertCells(QelBaseUnknown* table, int rows, i
     for (const QelAttrKey key :
          {Keys::GetKeyDrwTableCellAttributeList(), Keys::GetKeyDrwTableSizeColRowList(),
           Keys::GetKeyDrwTableColSize(), Keys::GetKeyDrwTableRowSize()}) {
-      access->Unset(key);
+      // A key that the table never had has nothing to unset.
+      if (access->HasValue(key)) QEL_TRY(access->Unset(key));
     }
     QEL_TRY(access->SetInteger(Keys::GetKeyDrwTableInvertAtt(), 0));
   }

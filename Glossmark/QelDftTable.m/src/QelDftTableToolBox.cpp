@@ -168,22 +168,24 @@ QelResult ChooseSplitRow(QelBaseUnknown* table, const QelAnnSplitOptions& option
 }
 
 /// The pieces below and above the cut repeat the top and bottom rows of the table.
-void RepeatRows(QelBaseUnknown* table, QelBaseUnknown* created, const QelAnnSplitOptions& options) {
+QelResult RepeatRows(QelBaseUnknown* table, QelBaseUnknown* created,
+                     const QelAnnSplitOptions& options) {
   const QelIDrwTableModel_var model = table;
   const QelIDrwTableModel_var createdModel = created;
-  if (!QEL_CHECK_HANDLE(model && createdModel)) return;
+  QEL_REQUIRE_HANDLE(model && createdModel);
   const int top = options.TopCount();
   const int bottom = options.BottomCount();
   int rows = 0;
-  model->GetSize(rows, 'r', false);
+  QEL_TRY(model->GetSize(rows, 'r', false));
   if (QEL_CHECK(top >= 0 && top <= rows) && top > 0) {
-    QEL_CHECK(QelSucceeded(createdModel->CopyRows(table, 1, 1, top)));
+    QEL_REQUIRE(QelSucceeded(createdModel->CopyRows(table, 1, 1, top)));
   }
   int createdRows = 0;
-  createdModel->GetSize(createdRows, 'r', false);
+  QEL_TRY(createdModel->GetSize(createdRows, 'r', false));
   if (QEL_CHECK(bottom >= 0 && bottom <= createdRows) && bottom > 0) {
-    QEL_CHECK(QelSucceeded(model->CopyRows(created, createdRows - bottom + 1, 0, bottom)));
+    QEL_REQUIRE(QelSucceeded(model->CopyRows(created, createdRows - bottom + 1, 0, bottom)));
   }
+  return kQelOk;
 }
 
 /// The gap from a piece to the next one.
@@ -202,7 +204,7 @@ QelResult CutAt(QelBaseUnknown* table, int split, const QelAnnSplitOptions& opti
   QEL_REQUIRE_HANDLE(QelIDftTable_var(created));
   made.push_back(created);
   if (options.TopCount() != 0 || options.BottomCount() != 0) {
-    RepeatRows(table, created.Get(), options);
+    QEL_TRY(RepeatRows(table, created.Get(), options));
   }
   QelDfsVisuEventsToolbox::DispatchModify(table);
   QelDfsVisuEventsToolbox::DispatchModify(created.Get());
@@ -470,15 +472,16 @@ bool QelDftTableToolBox::IsSplitAllowed(QelBaseUnknown* table) {
   if (!QEL_CHECK_HANDLE(publicTable)) return false;
   int rows = 0;
   int columns = 0;
-  publicTable->GetNbRows(&rows);
-  publicTable->GetNbColumns(&columns);
+  if (QelFailed(publicTable->GetNbRows(&rows)) || QelFailed(publicTable->GetNbColumns(&columns))) {
+    return false;
+  }
   QEL_CHECK(columns > 0);
   if (columns < 1 || rows < 2) return false;
   const QelIDftTableEditor_var editor = table;
   if (!QEL_CHECK_HANDLE(editor)) return false;
   if (!editor->HasSelection()) return true;
   int row1 = 0, column1 = 0, row2 = 0, column2 = 0;
-  editor->GetSelection(&row1, &column1, &row2, &column2);
+  if (QelFailed(editor->GetSelection(&row1, &column1, &row2, &column2))) return false;
   return row1 == row2 && row1 != 1 && column2 - column1 == columns - 1;
 }
 

@@ -30,15 +30,16 @@ bool HasSelection(QelBaseUnknown* table) {
 }
 
 /// Each cell of the block, row by row, asked for `Interface`; a cell that cannot be had is a
-/// failed check and is passed over.
+/// failed check and is passed over. `visit` answers a result: the first failure is answered once
+/// every cell has been visited.
 template <class Interface, class Visit>
-void ForEachCell(QelIDftTable& table, int firstRow, int firstColumn, int lastRow, int lastColumn,
-                 Visit visit) {
+QelResult ForEachCell(QelIDftTable& table, int firstRow, int firstColumn, int lastRow,
+                      int lastColumn, Visit visit) {
   // The cell texts are read once, in place of a look-up for each, when the table holds them all.
   int rows = 0;
   int columns = 0;
-  table.GetNbRows(&rows);
-  table.GetNbColumns(&columns);
+  QelIgnoreResult(table.GetNbRows(&rows));
+  QelIgnoreResult(table.GetNbColumns(&columns));
   QelListValQelBaseUnknown_var texts;
   const QelISpecAttrAccess_var access = &table;
   if (!access ||
@@ -47,26 +48,32 @@ void ForEachCell(QelIDftTable& table, int firstRow, int firstColumn, int lastRow
       QelFailed(table.GetCells(texts)) || texts.Size() != std::int64_t{rows} * columns) {
     texts.RemoveAll();
   }
+  QelResult result = kQelOk;
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
       QelHandle<Interface> cell;
       if (!texts.IsEmpty() && row >= 1 && row <= rows && column >= 1 && column <= columns) {
         cell = QelHandle<Interface>(texts[(row - 1) * columns + column]);
       } else {
-        table.GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out()));
+        QelIgnoreResult(
+            table.GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out())));
       }
-      if (QEL_CHECK_POINTER(cell)) visit(*cell);
+      if (!QEL_CHECK_POINTER(cell)) continue;
+      if (const QelResult visited = visit(*cell); QelFailed(visited) && QelSucceeded(result)) {
+        result = visited;
+      }
     }
   }
+  return result;
 }
 
 template <class Interface, class Visit>
-void ForEveryCell(QelIDftTable& table, Visit visit) {
+QelResult ForEveryCell(QelIDftTable& table, Visit visit) {
   int rows = 0;
   int columns = 0;
-  table.GetNbRows(&rows);
-  table.GetNbColumns(&columns);
-  ForEachCell<Interface>(table, 1, 1, rows, columns, visit);
+  QEL_TRY(table.GetNbRows(&rows));
+  QEL_TRY(table.GetNbColumns(&columns));
+  return ForEachCell<Interface>(table, 1, 1, rows, columns, visit);
 }
 
 }  // namespace
@@ -124,20 +131,19 @@ QelResult QelDftTableVisProp::SetSelected(const QelVisPropertiesValues& values, 
   QEL_REQUIRE_HANDLE(table);
   int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
   QEL_TRY(editor->GetSelection(&firstRow, &firstColumn, &lastRow, &lastColumn));
-  ForEachCell<QelIVisProperties>(
-      *table, firstRow, firstColumn, lastRow, lastColumn,
-      [&](QelIVisProperties& cell) { cell.SetPropertiesAtt(values, type, geometry, Sub::Whole); });
-  return kQelOk;
+  return ForEachCell<QelIVisProperties>(
+      *table, firstRow, firstColumn, lastRow, lastColumn, [&](QelIVisProperties& cell) {
+        return cell.SetPropertiesAtt(values, type, geometry, Sub::Whole);
+      });
 }
 
 QelResult QelDftTableVisProp::SetOnEveryCell(const QelVisPropertiesValues& values, Type type,
                                              Geometry geometry) {
   const QelIDftTable_var table = this;
   QEL_REQUIRE_HANDLE(table);
-  ForEveryCell<QelIVisProperties>(*table, [&](QelIVisProperties& cell) {
-    cell.SetPropertiesAtt(values, type, geometry, Sub::Whole);
+  return ForEveryCell<QelIVisProperties>(*table, [&](QelIVisProperties& cell) {
+    return cell.SetPropertiesAtt(values, type, geometry, Sub::Whole);
   });
-  return kQelOk;
 }
 
 QelResult QelDftTableVisProp::SetPropertiesAtt(const QelVisPropertiesValues& values, Type type,
@@ -157,9 +163,11 @@ QelResult QelDftTableVisProp::SetPropertiesAtt(const QelVisPropertiesValues& val
   if (onTable) result = QelExtIVisProperties::SetPropertiesAtt(values, type, geometry, Sub::Whole);
   if (IsDisplay(type)) {
     if (const QelIDftTable_var table = this) {
-      ForEveryCell<QelIDrwText>(*table, [&](QelIDrwText& cell) {
+      // Only the display of the cells follows: the table has its properties already.
+      QelIgnoreResult(ForEveryCell<QelIDrwText>(*table, [&](QelIDrwText& cell) {
         QelDfsVisuEventsToolbox::DispatchModifyVisProperties(&cell, geometry, type, values);
-      });
+        return kQelOk;
+      }));
     }
   }
   return result;
@@ -170,13 +178,15 @@ QelResult QelDftTableVisProp::ReadCellsColor(QelVisPropertiesValues& values, Qel
   if (!table) return stored;
   const QelColor own = values.color.value_or(kQelBlack).Opaque();
   bool shared = true;
-  ForEveryCell<QelIDrwText>(*table, [&](QelIDrwText& cell) {
-    if (!shared) return;
+  // A cell whose colour cannot be read shares none.
+  QEL_TRY(ForEveryCell<QelIDrwText>(*table, [&](QelIDrwText& cell) {
+    if (!shared) return kQelOk;
     int packed = 0;
     int uniform = 0;
-    cell.GetTextProperty(QelDrwTextProperty::Color, 0, 0, packed, uniform);
-    shared = uniform != 0 && QelColor::FromWord(static_cast<std::uint32_t>(packed)).Opaque() == own;
-  });
+    shared = QelSucceeded(cell.GetTextProperty(QelDrwTextProperty::Color, 0, 0, packed, uniform)) &&
+             uniform != 0 && QelColor::FromWord(static_cast<std::uint32_t>(packed)).Opaque() == own;
+    return kQelOk;
+  }));
   return shared ? kQelOk : kQelNotUniform;
 }
 

@@ -45,7 +45,7 @@ QelResult ReadCSVFile(QelDftSeparatedRecords& records, const QelUnicodeString& p
 QelMathPoint2D ToSheet(const QelIView_var& view, QelMathPoint2D point) {
   const double inView[2] = {point.x, point.y};
   double sheet[2] = {point.x, point.y};
-  QelDrwCoordConverter::ViewToSheet(view, inView, sheet);
+  QelIgnoreResult(QelDrwCoordConverter::ViewToSheet(view, inView, sheet));
   return {sheet[0], sheet[1]};
 }
 

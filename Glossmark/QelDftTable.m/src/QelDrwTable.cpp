@@ -92,7 +92,7 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
     if (!QEL_CHECK_HANDLE(representation)) return kQelOk;
     if (const QelIAnnBOM_var bom = representation->GetAssociatedBOM()) {
       QelIAnnBOMReportRepresentation_var report;
-      if (!QEL_CHECK(bom->GetReportRepresentation(report) == kQelOk)) return kQelOk;
+      if (!QEL_CHECK(QelSucceeded(bom->GetReportRepresentation(report)))) return kQelOk;
       if (!QEL_CHECK_HANDLE(report)) return kQelOk;
       QEL_TRY(report->TakeTable(QelISpecObject_var(this).Get()));
     } else if (!Refresh(*table)) {
@@ -116,7 +116,7 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
     QelDfsVisuEventsToolbox::DispatchDelete(component.Get());
     if (const QelIDrwSubscriber_var subscriber = component;
         subscriber && subscriber->IsConnected()) {
-      subscriber->RemoveConnection();
+      QelIgnoreResult(subscriber->RemoveConnection());
     }
     QelDrwAnnotationComponentExt::Remove(component);
   }
@@ -143,13 +143,13 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
   /// refresh removed the table.
   bool Refresh(QelIDftTable& table) {
     QelListValQelBaseUnknown_var links;
-    table.GetPSLinks(links);
+    QelIgnoreResult(table.GetPSLinks(links));
     const QelISpecObject_var feature = this;
     if (links.IsEmpty() || !feature) return true;
     if (QelIProduct_var(links[1])) {
-      QelDrwTableServices::CalledFromUpdate(&table);
+      QelIgnoreResult(QelDrwTableServices::CalledFromUpdate(&table));
     } else if (QelIDrwTableAssociation_var(links[1])) {
-      QelDrwTableServices::UpDateAssociativeTable(&table);
+      QelIgnoreResult(QelDrwTableServices::UpDateAssociativeTable(&table));
     }
     return bool(feature->GetFeatContainer());
   }
@@ -172,7 +172,7 @@ void QelDrwTable::Move(double dx, double dy) {
   GetPosition(x, y);
 
   QelIDrwAssociativeOrientation_var orientation;
-  GetAssociativeOrientation(orientation);
+  QelIgnoreResult(GetAssociativeOrientation(orientation));
   if (!orientation) {
     // The display shifts the rep as it is, and nothing is left to build.
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, {x, y}));
@@ -192,7 +192,7 @@ void QelDrwTable::Move(double dx, double dy) {
   }
   for (int i = 1; i <= GetNbLeader(); ++i) {
     const QelIDrwLeader_var leader = GetLeader(i);
-    if (leader && leader->GetOrientAssoc()) QelISpecObject_var(leader)->Build();
+    if (leader && leader->GetOrientAssoc()) QelIgnoreResult(QelISpecObject_var(leader)->Build());
   }
 }
 
@@ -277,12 +277,12 @@ void QelDrwTable::ScaleCellTexts(QelIDftTable& table, int rows, int columns, dou
           table.GetCell(r, c, QelIDrwTextProperties::kIID, reinterpret_cast<void**>(text.Out()));
       if (QelFailed(found) || !text) continue;
       double size = 0;
-      if (QelSucceeded(text->GetFontSize(size))) text->SetFontSize(size * scale);
+      if (QelSucceeded(text->GetFontSize(size))) QelIgnoreResult(text->SetFontSize(size * scale));
       QelDrwWrappingMode mode = QelDrwWrappingMode::None;
       double width = 0;
       if (QelSucceeded(text->IsWrapped(mode)) && mode == QelDrwWrappingMode::Fixed &&
           QelSucceeded(text->GetWrappingWidth(width))) {
-        text->SetWrappingWidth(QelDrwWrappingMode::Fixed, width * scale);
+        QelIgnoreResult(text->SetWrappingWidth(QelDrwWrappingMode::Fixed, width * scale));
       }
     }
   }
@@ -307,8 +307,8 @@ void QelDrwTable::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawC
   GetTextBox(p1, p2, p3, p4);
   QelRawColldouble heights, widths;
   if (const QelIDrwTableModel_var model = this) {
-    model->GetRowsDimensionsFromVisu(heights);
-    model->GetColumnsDimensionsFromVisu(widths);
+    QelIgnoreResult(model->GetRowsDimensionsFromVisu(heights));
+    QelIgnoreResult(model->GetColumnsDimensionsFromVisu(widths));
   }
   // The sizes are the rep's own; on the sheet they take the rep's scale, as its corners do.
   {
@@ -318,9 +318,10 @@ void QelDrwTable::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawC
     for (double& width : widths) width *= scale;
   }
   bool standard = false;
-  if (const QelIDftElementWithLeader_var leaders = this) leaders->GetStandardBehavior(&standard);
-  QelDrwTableServices::GetListPointsAroundTable({p1, p2, p3, p4}, heights, widths, standard,
-                                                points);
+  if (const QelIDftElementWithLeader_var leaders = this)
+    QelIgnoreResult(leaders->GetStandardBehavior(&standard));
+  QelIgnoreResult(QelDrwTableServices::GetListPointsAroundTable({p1, p2, p3, p4}, heights, widths,
+                                                                standard, points));
   // Every one of them may be chosen.
   while (codes.Size() < points.Size()) codes.Append(1);
 }

@@ -254,8 +254,8 @@ void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
       }
       auto cell = QelMake<QelDrwCellRep>();
       cell->SetMatrix(Qel3x3Matrix(QelMathTransformation2D::Translation(offset)));
-      if (content) cell->AddChild(content);
-      AddChild(std::move(cell));
+      if (content) QelIgnoreResult(cell->AddChild(content));
+      QelIgnoreResult(AddChild(std::move(cell)));
     }
   }
 }
@@ -285,7 +285,7 @@ void QelDrwTable2DBagRep::AddBlankingPolygon(int mode, float margin) {
       attributes, QelDrwBlankingToolbox::GetBlankingPolygonFromPoints(corners, shown ? margin : 0),
       shown ? QelFillMode::Mask : QelFillMode::PickOnly);
   background->SetBoundingElement(Qel2DBoundingBox::Around(corners));
-  AddChild(std::move(background));
+  QelIgnoreResult(AddChild(std::move(background)));
 }
 
 namespace {

@@ -6,6 +6,6 @@
 template <class I>
 QelHandle<I> QelTableCellAs(QelIDftTable& table, int row, int column) {
   QelHandle<I> cell;
-  table.GetCell(row, column, I::kIID, reinterpret_cast<void**>(cell.Out()));
+  QelIgnoreResult(table.GetCell(row, column, I::kIID, reinterpret_cast<void**>(cell.Out())));
   return cell;
 }

@@ -32,10 +32,10 @@ constexpr QelAttrKey (*kUnsetKeys[])() = {
 void CopyLook(const QelIVisProperties_var& source, const QelIVisProperties_var& target) {
   if (!source || !target) return;
   QelVisPropertiesValues values;
-  source->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
-                           QelVisSubElement::Shapes);
-  target->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
-                           QelVisSubElement::Shapes);
+  QelIgnoreResult(source->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                                           QelVisSubElement::Shapes));
+  QelIgnoreResult(target->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                                           QelVisSubElement::Shapes));
 }
 
 /// Keeps the cell (1, 1) alone, as the first of the list.
@@ -45,12 +45,14 @@ void KeepFirstCell(QelISpecAttrAccess& access, const QelIDftTable_var& table) {
   if (count <= 1) return;
   if (table) {
     QelISpecObject_var first;
-    table->GetCell(1, 1, QelISpecObject::kIID, reinterpret_cast<void**>(first.Out()));
+    QelIgnoreResult(
+        table->GetCell(1, 1, QelISpecObject::kIID, reinterpret_cast<void**>(first.Out())));
     if (const int position = first ? access.Locate(key, first) : 0; position > 1) {
-      access.MoveElement(key, position, 1);
+      QelIgnoreResult(access.MoveElement(key, position, 1));
     }
   }
-  for (int position = count; position >= 2; --position) access.RemoveElement(key, position);
+  for (int position = count; position >= 2; --position)
+    QelIgnoreResult(access.RemoveElement(key, position));
 }
 
 void RemoveLink(const QelBaseUnknown_var& link) {
@@ -66,7 +68,7 @@ void ResetDefaultCopy(const QelISpecObject_var& copy) {
   if (const QelISpecAttrAccess_var access = copy) {
     KeepFirstCell(*access, copy);
     for (const auto key : kUnsetKeys) {
-      if (access->HasValue(key())) access->Unset(key());
+      if (access->HasValue(key())) QelIgnoreResult(access->Unset(key()));
     }
   }
   if (const QelIDrwEltWithLeader_var owner = copy) {
@@ -98,7 +100,7 @@ class QelDrwTableDefault : public virtual QelIDrwDefault {
     const QelAttrKey contextKey = Keys::GetKeyDrwAnnotationContext();
     const QelISpecAttrAccess_var access = copy;
     if (!access->HasAttribute(contextKey)) copy->AddAttribute(contextKey);
-    access->SetString(contextKey, QelUnicodeString(context ? context : ""));
+    QelIgnoreResult(access->SetString(contextKey, QelUnicodeString(context ? context : "")));
   }
 
   /// A table of the stored default in the container, or none. The name is not read.

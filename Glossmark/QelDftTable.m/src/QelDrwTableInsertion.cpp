@@ -102,13 +102,13 @@ QelResult TableCreation(const QelListValQelUnicodeString& strings, QelIUnknownLi
   block.reuseTable = 0;
   const QelIDftAnnotationFactory_var factory = block.view;
   if (!factory || !table) return kQelFail;
-  ClearNextTable(*table);
+  QEL_TRY(ClearNextTable(*table));
   const QelIDftStringList_var head = QelMake<QelDftStringListImpl>(strings);
   QEL_TRY_OR_FAIL(factory->RefillDftTable(table.Get(), columns, head.Get(), cells));
   double position[2];
   if (const QelIDftAnnotation_var annotation = table;
-      annotation && ToViewCoord(block, block.currentPosition, position) == kQelOk) {
-    annotation->SetPosition(position);
+      annotation && QelSucceeded(ToViewCoord(block, block.currentPosition, position))) {
+    QEL_TRY(annotation->SetPosition(position));
   }
   return FinishPiece(table.Get(), block);
 }
@@ -121,7 +121,7 @@ void TakeNextView(BOMData& block) {
     next = block.views[2];
     block.views.RemovePosition(2);
   } else {
-    QelDrwTableServices::NewSheetView(block.view, next);
+    QelIgnoreResult(QelDrwTableServices::NewSheetView(block.view, next));
   }
   if (!next) return;
   block.sheetToAdd = 0;
@@ -141,7 +141,7 @@ QelResult TableDrwCreation(const QelListValQelUnicodeString& strings, QelIUnknow
   QelIDftTable_var made;
   QEL_TRY(factory->CreateDftTableFromLists(position, head.Get(), cells, columns, made.Out()));
   if (!made) return kQelFail;
-  ClearNextTable(*made);
+  QEL_TRY(ClearNextTable(*made));
   table = made;
   return FinishPiece(table.Get(), block);
 }
@@ -162,14 +162,14 @@ namespace {
 
 double WidthOf(QelIDftTable* table) {
   double width = 0.0;
-  if (table) QelDrwTableServices::GetWidthOfTable(table, width);
+  if (table) QelIgnoreResult(QelDrwTableServices::GetWidthOfTable(table, width));
   return width;
 }
 
 /// Moves the position to a new column of pieces beside the widest so far.
 void NextColumnOfPieces(BOMData& block, double widest) {
   int anchor = 1;
-  if (block.table) block.table->GetAnchorPoint(&anchor);
+  if (block.table) QelIgnoreResult(block.table->GetAnchorPoint(&anchor));
   block.currentPosition[0] +=
       anchor >= 7 && anchor <= 9 ? -(widest + kColumnGap) : widest + kColumnGap;
 }
@@ -286,28 +286,35 @@ QelIUnknownList_var TitleParameters(const BOMData& block, int columns,
   if (!block.updateMode && factory && header) {
     const QelBaseUnknown_var blank = factory->CreateString(u" ", QelUnicodeString());
     for (int j = 0; j < header->Count(); ++j) {
-      parameters->Add(parameters->Count(), header->Item(j));
-      for (int k = 1; k < columns; ++k) parameters->Add(parameters->Count(), blank);
+      QelIgnoreResult(parameters->Add(parameters->Count(), header->Item(j)));
+      for (int k = 1; k < columns; ++k)
+        QelIgnoreResult(parameters->Add(parameters->Count(), blank));
     }
   }
   for (int k = 0; titles && k < titles->Count(); ++k)
-    parameters->Add(parameters->Count(), titles->Item(k));
+    QelIgnoreResult(parameters->Add(parameters->Count(), titles->Item(k)));
   return parameters;
 }
 
-/// Links each table of the array to the next one present, and has each chain shown anew.
-void ChainTables(const QelList<QelIDftTable_var>& tables, bool upward) {
+/// Links each table of the array to the next one present, and has each chain shown anew; the
+/// first link that fails is answered once all are made.
+QelResult ChainTables(const QelList<QelIDftTable_var>& tables, bool upward) {
+  QelResult result = kQelOk;
   QelIDftTable_var previousEnd;
   const int count = tables.Size();
   for (int step = 0; step < count; ++step) {
     const QelIDftTable_var& table = tables[upward ? count - step : step + 1];
     if (!table) continue;
-    if (previousEnd) previousEnd->SetNextTable(table.Get());
+    if (const QelResult linked = previousEnd ? previousEnd->SetNextTable(table.Get()) : kQelOk;
+        QelFailed(linked) && QelSucceeded(result)) {
+      result = linked;
+    }
     const QelList<QelIDftTable_var> chain = Chain(table.Get());
     for (const QelIDftTable_var& piece : chain)
       QelDfsVisuEventsToolbox::DispatchModify(piece.Get());
     previousEnd = chain[chain.Size()];
   }
+  return result;
 }
 
 }  // namespace
@@ -358,8 +365,9 @@ QelResult QelDrwTableServices::InsertBOM(BOMData& block) {
     }
     made = made || tables[index + 1];
   }
-  ChainTables(tables, upward);
+  const QelResult chained = ChainTables(tables, upward);
   if (!made) return kQelFail;
+  QEL_TRY(chained);
   return read;
 }
 

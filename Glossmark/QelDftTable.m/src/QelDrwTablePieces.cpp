@@ -45,8 +45,9 @@ int TitleAlignment(QelIDrwTextProperties* properties) {
 /// cell the alignment.
 void MergeTitleRow(QelIDftTable& table, int row, int columns, int border, int alignment) {
   if (QelFailed(table.MergeCells(row, 1, 1, columns))) return;
-  for (int column = 1; column <= columns; ++column) table.SetCellBorder(row, column, border);
-  table.SetCellAlignment(row, 1, alignment);
+  for (int column = 1; column <= columns; ++column)
+    QelIgnoreResult(table.SetCellBorder(row, column, border));
+  QelIgnoreResult(table.SetCellAlignment(row, 1, alignment));
 }
 
 QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
@@ -57,14 +58,20 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
   float rowMargin = kRowMargin, columnMargin = kColumnMargin;
   QEL_TRY(block.table->GetMargins(&rowMargin, &columnMargin));
   const int alignment = TitleAlignment(block.textProperties);
+  // Every piece takes each step that it can; the first failure is the answer.
+  QelResult result = kQelOk;
   for (const QelIDftTable_var& piece : QelDrwTablePieces::Chain(table)) {
-    QEL_TRY(piece->SetMargins(rowMargin, columnMargin));
-    if (const QelIVisProperties_var properties = piece)
-      QEL_TRY(properties->SetPropertiesAtt(look, QelVisPropertyType::All, QelVisGeometry::Lines));
+    result = QelFirstFailure(result, piece->SetMargins(rowMargin, columnMargin));
+    if (const QelIVisProperties_var properties = piece) {
+      result = QelFirstFailure(result, properties->SetPropertiesAtt(look, QelVisPropertyType::All,
+                                                                    QelVisGeometry::Lines));
+    }
     // The copy of the text properties anchors every cell alike: the title rows come after it.
-    if (const QelIDrwTextProperties_var text = piece) QEL_TRY(text->SetValue(block.textProperties));
+    if (const QelIDrwTextProperties_var text = piece) {
+      result = QelFirstFailure(result, text->SetValue(block.textProperties));
+    }
     int columns = 0;
-    QEL_TRY(piece->GetNbColumns(&columns));
+    result = QelFirstFailure(result, piece->GetNbColumns(&columns));
     if (!block.updateMode && block.titleRows > 0) {
       if (block.recapLine) {
         for (int row = 1; row <= kRecapTitleRows; ++row)
@@ -77,7 +84,7 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
     // turns, their merges, borders and alignment with them, and every data row keeps its cells.
     if (QelDrwTablePieces::DirectionOf(block) < 0) QelIgnoreResult(piece->Invert(2));
   }
-  return kQelOk;
+  return result;
 }
 
 /// In update mode, each piece takes the angle of the updated table and lies where turning it
@@ -123,7 +130,7 @@ namespace QelDrwTablePieces {
 
 int AnchorOf(QelIDrwTextProperties* properties) {
   int anchor = 1;
-  if (properties) properties->GetAnchorPoint(anchor);
+  if (properties) QelIgnoreResult(properties->GetAnchorPoint(anchor));
   if (anchor >= 11 && anchor <= 19) anchor -= 10;
   return anchor >= 1 && anchor <= 9 ? anchor : 1;
 }
@@ -135,9 +142,9 @@ int DirectionOf(const BOMData& block) {
 
 double RowEstimate(const BOMData& block) {
   double size = kFontSize;
-  if (block.textProperties) block.textProperties->GetFontSize(size);
+  if (block.textProperties) QelIgnoreResult(block.textProperties->GetFontSize(size));
   float rowMargin = kRowMargin, columnMargin = kColumnMargin;
-  if (block.table) block.table->GetMargins(&rowMargin, &columnMargin);
+  if (block.table) QelIgnoreResult(block.table->GetMargins(&rowMargin, &columnMargin));
   return 2 * columnMargin + 1.75 * size;
 }
 
@@ -168,9 +175,12 @@ QelResult ToSheetCoord(const BOMData& block, const double inView[2], double shee
   return QelDrwCoordConverter::ViewToSheet(block.view, inView, sheet);
 }
 
-void ClearNextTable(QelIDftTable& table) {
-  if (const QelISpecAttrAccess_var access = &table)
-    access->Unset(QelKeySetDraftCatalog::GetKeyDrwTableNextTable());
+QelResult ClearNextTable(QelIDftTable& table) {
+  const QelISpecAttrAccess_var access = &table;
+  const QelAttrKey next = QelKeySetDraftCatalog::GetKeyDrwTableNextTable();
+  // A table that never had a next one has none to clear.
+  if (!access || !access->HasValue(next)) return kQelOk;
+  return access->Unset(next);
 }
 
 QelList<QelIDftTable_var> Chain(QelIDftTable* table) {
@@ -180,7 +190,7 @@ QelList<QelIDftTable_var> Chain(QelIDftTable* table) {
   while (current && seen.insert(current->GetImpl()).second) {
     chain.Append(current);
     QelIDftTable_var next;
-    current->GetNextTable(next.Out());
+    QelIgnoreResult(current->GetNextTable(next.Out()));
     current = next;
   }
   return chain;
@@ -200,7 +210,7 @@ QelResult QelDrwTableServices::ManageColumnWidth(QelIDftTable* table, BOMData& b
   // Measured with the margins that the piece's style gives it next, so that every piece of a
   // bill has the same columns.
   float rowMargin = kRowMargin, columnMargin = kColumnMargin;
-  (block.table ? block.table : table)->GetMargins(&rowMargin, &columnMargin);
+  QelIgnoreResult((block.table ? block.table : table)->GetMargins(&rowMargin, &columnMargin));
   const QelRawCollint& characters = block.recapLine ? block.recapColumnWidths : block.columnWidths;
   if (characters.Size() != columns || !block.templateText) return kQelFail;
   const QelIDrwTextProperties_var wrapping = block.templateText;

@@ -20,7 +20,7 @@ bool IsValidPosition(const BOMData& block);
 QelResult ToViewCoord(const BOMData& block, const double sheet[2], double inView[2]);
 QelResult ToSheetCoord(const BOMData& block, const double inView[2], double sheet[2]);
 /// Forgets the table's next table, which its setter refuses to do.
-void ClearNextTable(QelIDftTable& table);
+QelResult ClearNextTable(QelIDftTable& table);
 /// The table itself, then each next table, each once.
 QelList<QelIDftTable_var> Chain(QelIDftTable* table);
 /// Removes a table from its father.

@@ -57,7 +57,7 @@ QelResult QelDrwTableServices::GetNearestAnchorPoint(
     QelMathPoint2D& anchor, QelMathPoint2D& end) {
   if (corners.Size() != 4) return kQelFail;
   QelList<QelMathPoint2D> around;
-  GetListPointsAroundTable(corners, rowSizes, columnSizes, cornersOnly, around);
+  QEL_TRY(GetListPointsAroundTable(corners, rowSizes, columnSizes, cornersOnly, around));
   if (around.IsEmpty()) return kQelFail;
   int k = index > around.Size() ? 1 : index;
   if (index < 1) {

@@ -61,18 +61,19 @@ QelResult InitTemplateText(BOMData& block, const QelIDrwText_var& cell) {
 }
 
 /// The template text of cell (1, 1), anchored as the table is.
-void PrepareTemplate(BOMData& block, QelIDftTable& table) {
-  InitTemplateText(block, QelTableCellAs<QelIDrwText>(table, 1, 1));
+QelResult PrepareTemplate(BOMData& block, QelIDftTable& table) {
+  QEL_TRY(InitTemplateText(block, QelTableCellAs<QelIDrwText>(table, 1, 1)));
   int anchor = 1;
-  table.GetAnchorPoint(&anchor);
-  if (block.textProperties) block.textProperties->SetAnchorPoint(anchor);
+  QEL_TRY(table.GetAnchorPoint(&anchor));
+  if (block.textProperties) QEL_TRY(block.textProperties->SetAnchorPoint(anchor));
+  return kQelOk;
 }
 
 /// Removes the pieces that follow the table; 0 when there were some.
 QelResult RemoveFollowingPieces(QelIDftTable& table, QelResult result) {
   QelList<QelIDftTable_var> chain = Chain(&table);
   if (chain.Size() < 2) return result;
-  ClearNextTable(table);
+  QEL_TRY(ClearNextTable(table));
   for (int k = 2; k <= chain.Size(); ++k) {
     const QelISpecObject_var feature = chain[k];
     if (feature && feature->GetFeatContainer()) RemoveTable(chain[k].Get());
@@ -81,12 +82,14 @@ QelResult RemoveFollowingPieces(QelIDftTable& table, QelResult result) {
 }
 
 /// The table's position, on the sheet, as where the pieces start.
-void StartAtTable(BOMData& block, QelIDftTable& table) {
+/// Without a view there is no sheet to start on, and the start stays at the origin.
+QelResult StartAtTable(BOMData& block, QelIDftTable& table) {
   double position[2] = {0, 0};
-  if (const QelIDftAnnotation_var annotation = &table) annotation->GetPosition(position);
-  ToSheetCoord(block, position, block.initialPosition);
+  if (const QelIDftAnnotation_var annotation = &table) QEL_TRY(annotation->GetPosition(position));
+  if (block.view) QEL_TRY(ToSheetCoord(block, position, block.initialPosition));
   block.currentPosition[0] = block.initialPosition[0];
   block.currentPosition[1] = block.initialPosition[1];
+  return kQelOk;
 }
 
 double AngleIntoHalfTurn(double angle) {
@@ -115,11 +118,11 @@ QelISpecObject_var SourceProductOf(QelIView& view) {
 }
 
 /// Sets a title tied to the table at p3, the one an earlier update made when there is one.
-void PlaceTitle(QelIDftTable& table, const QelUnicodeString& title) {
+QelResult PlaceTitle(QelIDftTable& table, const QelUnicodeString& title) {
   const QelIDrwAnnotationComponent_var component = &table;
   const QelIView_var view = ViewOf(component);
   const QelIDftAnnotationFactory_var factory = view;
-  if (!component || !factory || !view->GetDressUp()) return;
+  if (!component || !factory || !view->GetDressUp()) return kQelOk;
   QelMathPoint2D p1, p2, p3, p4;
   component->GetTextBox(p1, p2, p3, p4);
   for (const QelISpecObject_var& feature : view->GetDressUp()->ListAnnotations()) {
@@ -127,27 +130,26 @@ void PlaceTitle(QelIDftTable& table, const QelUnicodeString& title) {
     const QelIDrwAnnotation_var annotation = feature;
     QelBaseUnknown_var followed;
     int anchor = 0;
-    if (!text || !annotation || annotation->GetAssociativePosition(followed) != kQelOk ||
+    if (!text || !annotation || QelFailed(annotation->GetAssociativePosition(followed)) ||
         !followed || !followed->IsEqual(component.Get()) ||
-        text->GetAnchorPoint(anchor) != kQelOk || anchor != kTitleAnchor) {
+        QelFailed(text->GetAnchorPoint(anchor)) || anchor != kTitleAnchor) {
       continue;
     }
     double x = 0, y = 0;
     annotation->GetPosition(x, y);
     if (std::abs(x - p3.x) > 1e-6 || std::abs(y - p3.y) > 1e-6) continue;
-    text->SetString(title, 0, 1);
-    return;
+    return text->SetString(title, 0, 1);
   }
   const double position[2] = {p3.x, p3.y};
   QelIDftText_var made;
   const std::wstring wide = title.ToWide();
-  factory->CreateDftText(position, wide.c_str(), made.Out());
+  QEL_TRY(factory->CreateDftText(position, wide.c_str(), made.Out()));
   const QelIDrwText_var text = made;
   const QelIDrwAnnotation_var annotation = made;
-  if (!text || !annotation) return;
-  text->SetAnchorPoint(kTitleAnchor);
+  QEL_REQUIRE_HANDLE(text && annotation);
+  QEL_TRY(text->SetAnchorPoint(kTitleAnchor));
   annotation->SetPosition(p3.x, p3.y);
-  annotation->SetAssociativePosition(component.Get());
+  return annotation->SetAssociativePosition(component.Get());
 }
 
 QelIUnknownList_var ValueParameters(const QelListValQelUnicodeString& values) {
@@ -163,10 +165,10 @@ QelIUnknownList_var ValueParameters(const QelListValQelUnicodeString& values) {
 QelListValQelUnicodeString StringsOf(const QelIDftStringList_var& list) {
   QelListValQelUnicodeString strings;
   int count = 0;
-  if (list) list->Count(&count);
+  if (list) QelIgnoreResult(list->Count(&count));
   for (int k = 0; k < count; ++k) {
     QelBuffer<wchar_t> buffer;
-    list->Item(k, buffer.Out());
+    QelIgnoreResult(list->Item(k, buffer.Out()));
     strings.Append(buffer ? QelUnicodeString(buffer.Get()) : QelUnicodeString());
   }
   return strings;
@@ -242,8 +244,8 @@ QelResult QelDrwTableServices::CalledFromUpdate(QelIDftTable* table) {
 
   int flag = 0;
   const QelIDrwTableModel_var model = table;
-  if (model && model->GetGlobalFlag(flag) == kQelOk && flag == 1) {
-    if (GetWidthOfTable(table, block.targetWidth) == kQelOk) block.updateMode = 1;
+  if (model && QelSucceeded(model->GetGlobalFlag(flag)) && flag == 1) {
+    if (QelSucceeded(GetWidthOfTable(table, block.targetWidth))) block.updateMode = 1;
     if (const QelIDrwAnnotation_var annotation = table)
       block.angle = AngleIntoHalfTurn(annotation->GetOrientation() * QelDegreeToRadian);
   }
@@ -258,14 +260,14 @@ QelResult QelDrwTableServices::CalledFromUpdate(QelIDftTable* table) {
     if (view && seen.insert(view->GetImpl()).second) block.views.Append(view);
   }
   QelResult result = RemoveFollowingPieces(*table, kQelFail);
-  StartAtTable(block, *table);
+  QEL_TRY(StartAtTable(block, *table));
   if (!block.view) return kQelFalse;
   // A view generated from a product shows that product's bill.
   if (const QelISpecObject_var product = SourceProductOf(*block.view)) {
     block.document = product;
     result = kQelOk;
   }
-  PrepareTemplate(block, *table);
+  QEL_TRY(PrepareTemplate(block, *table));
   if (IsValidPosition(block)) return InsertBOM(block);
   RemoveTable(table);
   return result;
@@ -278,33 +280,33 @@ QelResult QelDrwTableServices::UpDateAssociativeTable(QelIDftTable* table) {
   BOMData block;
   if (!block.view) block.view = ViewOf(table);
   const QelResult removed = RemoveFollowingPieces(*table, kQelFail);
-  StartAtTable(block, *table);
+  QEL_TRY(StartAtTable(block, *table));
   block.reuseTable = 1;
   block.positionChecks = 1;
   block.table = table;
   int packed = 0;
   if (const QelIDrwTableModel_var model = table;
-      model && model->GetSplitParameters(packed) == kQelOk) {
+      model && QelSucceeded(model->GetSplitParameters(packed))) {
     if (packed & 1) {
       block.splitMode = 2;
       block.titlesOnFirstPieceOnly = 0;
     }
     if (packed & (1 << 6)) block.fixedRowsPerPiece = 1;
   }
-  PrepareTemplate(block, *table);
+  QEL_TRY(PrepareTemplate(block, *table));
   QelListValQelBaseUnknown_var links;
   QEL_TRY(table->GetPSLinks(links));
   const QelIDrwTableAssociation_var association = links.IsEmpty() ? nullptr : links[1];
-  if (!association) return removed == kQelOk ? kQelOk : kQelFail;
+  if (!association) return QelSucceeded(removed) ? kQelOk : kQelFail;
   QelUnicodeString title;
   QelIDftStringList_var titles;
   QelListValQelUnicodeString values;
   int columns = 0;
-  if (association->GetContents(0, title, titles, values, columns) != kQelOk || !titles ||
+  if (QelFailed(association->GetContents(0, title, titles, values, columns)) || !titles ||
       columns <= 0) {
     return kQelOk;
   }
   const QelResult created = FillFromAssociation(block, *table, StringsOf(titles), values, columns);
-  if (QelSucceeded(created) && !title.IsEmpty()) PlaceTitle(*table, title);
+  if (QelSucceeded(created) && !title.IsEmpty()) QEL_TRY(PlaceTitle(*table, title));
   return created;
 }

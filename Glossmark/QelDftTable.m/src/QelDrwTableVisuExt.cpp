@@ -78,12 +78,12 @@ QelRef<Qel2DRep> QelDrwTableVisuExt::GiveRep() {
   const QelISpecObject_var table = this;
   if (table && !table->IsUpToDate()) {
     QelListValQelBaseUnknown_var texts;
-    if (const QelIDftTable_var cells = this) cells->GetCells(texts);
+    if (const QelIDftTable_var cells = this) QelIgnoreResult(cells->GetCells(texts));
     for (const QelBaseUnknown_var& text : texts) {
       const QelISpecObject_var feature = text;
-      if (feature && !feature->IsUpToDate()) feature->Update();
+      if (feature && !feature->IsUpToDate()) QelIgnoreResult(feature->Update());
     }
-    table->Update();
+    QelIgnoreResult(table->Update());
   }
   return QelDrwAnnotWithLeadVisuExt::GiveRep();
 }
@@ -93,7 +93,7 @@ QelRef<QelDrwTable2DBagRep> QelDrwTableVisuExt::BuildTableRep(
   auto rep = QelMake<QelDrwTable2DBagRep>();
   if (!QEL_CHECK_MSG(rep, "Allocation failed")) return {};
   const QelIActivateInternal_var activity = this;
-  if (activity && activity->IsActive()) UpdateTableRep(rep.Get(), mode, ditto);
+  if (activity && activity->IsActive()) QelIgnoreResult(UpdateTableRep(rep.Get(), mode, ditto));
   return rep;
 }
 
@@ -215,8 +215,8 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
       } else {
         int firstRow = -1, firstColumn = -1, rowCount = -1, columnCount = -1;
         int contentRow = -1, contentColumn = -1;
-        build.table.GetMergeInfo(r, c, &firstRow, &firstColumn, &rowCount, &columnCount,
-                                 &contentRow, &contentColumn);
+        QelIgnoreResult(build.table.GetMergeInfo(r, c, &firstRow, &firstColumn, &rowCount,
+                                                 &columnCount, &contentRow, &contentColumn));
         const bool inside =
             firstRow >= 1 && firstRow <= rows && firstColumn >= 1 && firstColumn <= columns;
         const bool contentInside =
@@ -303,7 +303,7 @@ void QelDrwTableVisuExt::CheckEarlyWrapping(QelIDftTable& table, QelDrwTableRepI
   model->GetWrappingActivation(activation);
   if (activation != 1) return;
   QelListValQelBaseUnknown_var texts;
-  table.GetCells(texts);
+  QelIgnoreResult(table.GetCells(texts));
   const int columns = input.columnWidths.Size();
   for (int c = 1; c <= columns && texts.HasPosition(c); ++c) {
     double w = input.columnWidths[c];
@@ -318,7 +318,7 @@ void QelDrwTableVisuExt::CheckEarlyWrapping(QelIDftTable& table, QelDrwTableRepI
     const QelIDrwTextProperties_var properties = texts[c];
     if (!properties || w == 0) continue;
     double wrapping = 0;
-    properties->GetWrappingWidth(wrapping);
+    QelIgnoreResult(properties->GetWrappingWidth(wrapping));
     w -= wrapping;
     if (w <= GetDrwTolerance(QelDrwTolerance::Length) || w > 2 * input.horizontalMargin) {
       input.visuData.version = 1;
@@ -342,7 +342,7 @@ QelRepChange QelDrwTableVisuExt::ModifyRep(const QelNotification& notification) 
     } else {
       const QelMathVector2D at = placement.GetComponents().origin.AsVector();
       rep->SetTablePosition(static_cast<float>(at.x), static_cast<float>(at.y));
-      rep->UpdateMatrix();
+      QelIgnoreResult(rep->UpdateMatrix());
     }
     RedrawLeaders(*rep);
     return QelRepChange::HandledInPlace;
@@ -378,7 +378,8 @@ void QelDrwTableVisuExt::GetLineGraphicAttribute(QelIVisProperties& properties,
                                                  QelVisPropertiesValues& values) {
   using enum QelVisPropertyType;
   QelVisPropertiesValues lines;
-  properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines, QelVisSubElement::Shapes);
+  QelIgnoreResult(
+      properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines, QelVisSubElement::Shapes));
   for (const auto type : {Color, LineType, Width}) values.Merge(lines, type);
 }
 
@@ -420,7 +421,7 @@ QelRef<Qel2DRep> QelDrwTableVisuExt::BuildSolvedDittoRep(QelBaseUnknown* context
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildPlacedDittoRep(Mode mode, const DittoContext& ditto) {
   QelRef<QelDrwTable2DBagRep> rep = BuildTableRep(mode, ditto);
-  if (rep) ApplyDittoMatrix(ditto.ditto, rep.Get(), ditto.matrix, ditto.level);
+  if (rep) QelIgnoreResult(ApplyDittoMatrix(ditto.ditto, rep.Get(), ditto.matrix, ditto.level));
   return rep;
 }
 
@@ -518,13 +519,14 @@ void QelDrwTableVisuExt::RemoveLeaderReps(Qel2DBagRep& bag, int count) {
 int QelDrwTableVisuExt::GetAnnotationVersion() {
   const QelIDrwTableModel_var model = this;
   int version = 0;
-  if (QEL_CHECK_HANDLE(model)) model->GetVersion(version);
+  if (QEL_CHECK_HANDLE(model)) QelIgnoreResult(model->GetVersion(version));
   return version;
 }
 
 QelList<QelMathPoint2D> QelDrwTableVisuExt::GetFramePoints(Qel2DBagRep& bag) {
   QelList<QelMathPoint2D> points;
-  if (const auto* rep = QelCast<QelDrwTable2DBagRep>(&bag)) rep->GetPointsForFrame(points);
+  if (const auto* rep = QelCast<QelDrwTable2DBagRep>(&bag))
+    QelIgnoreResult(rep->GetPointsForFrame(points));
   return points;
 }
 
@@ -532,7 +534,7 @@ QelList<QelMathPoint2D> QelDrwTableVisuExt::GetAnchorPoints(Qel2DBagRep& bag, Qe
                                                             bool standardBehavior) {
   QelList<QelMathPoint2D> points;
   if (const auto* rep = QelCast<QelDrwTable2DBagRep>(&bag)) {
-    rep->GetPointsForLeader(standardBehavior ? 1 : 0, points);
+    QelIgnoreResult(rep->GetPointsForLeader(standardBehavior ? 1 : 0, points));
   }
   return points;
 }

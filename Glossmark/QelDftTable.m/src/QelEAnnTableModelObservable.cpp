@@ -26,7 +26,7 @@ class QelEAnnTableModelObservable : public virtual QelIAnnTableModelObservable {
  private:
   QelResult Notify(QelResult (QelIAnnTableModelListener::*event)()) {
     listeners_.Tell<QelIAnnTableModelListener>(
-        [event](QelIAnnTableModelListener& listener) { (listener.*event)(); });
+        [event](QelIAnnTableModelListener& listener) { QelIgnoreResult((listener.*event)()); });
     return kQelOk;
   }
 

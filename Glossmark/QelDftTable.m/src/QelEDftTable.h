@@ -88,8 +88,8 @@ class QelEDftTable : public virtual QelIDftTable {
   void MendLinksAcross(int position, int removed, Lines lines, const QelDrwStoredTable& grid,
                        QelRawCollint& words);
   /// The displayed sizes after lines are inserted or removed, in both lists at once.
-  void InsertSizes(int position, int count, bool rows, const QelDrwStoredTable& grid);
-  void RemoveSizes(int line, bool rows, const QelDrwStoredTable& grid);
+  QelResult InsertSizes(int position, int count, bool rows, const QelDrwStoredTable& grid);
+  QelResult RemoveSizes(int line, bool rows, const QelDrwStoredTable& grid);
   QelResult MigrateSizes();
   QelResult RewrapInsertedLine(bool rows, int line);
   QelResult TiedToBOM(const QelDrwStoredTable& grid, bool& tied);

@@ -86,7 +86,7 @@ QelResult QelEDftTable::Locate(int row, int column, QelDrwStoredTable& grid, int
 float QelEDftTable::RowMargin() {
   float rowMargin = 0;
   float columnMargin = 0;
-  GetMargins(&rowMargin, &columnMargin);
+  QelIgnoreResult(GetMargins(&rowMargin, &columnMargin));
   return rowMargin;
 }
 
@@ -396,14 +396,16 @@ QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& wi
   const bool current = !rowSizes.IsEmpty() || !columnSizes.IsEmpty();
   if (!current && older.Size() != std::max(grid.DisplayedRows(), grid.DisplayedColumns()))
     return kQelOk;
+  // A stored size beyond any drawable one, as a damaged document may hold, draws as 0.
   const auto size = [&](const QelRawColldouble& list, int index, bool second) {
-    if (current) return list.HasPosition(index) ? list[index] : 0.0;
+    if (current) return list.HasPosition(index) && QelIsAdmissible(list[index]) ? list[index] : 0.0;
     float width = 0;
     float height = 0;
     if (!older.HasPosition(index) || QelFailed(Get2FloatsFromDouble(older[index], width, height))) {
       return 0.0;
     }
-    return static_cast<double>(second ? height : width);
+    const double packed = second ? height : width;
+    return QelIsAdmissible(packed) ? packed : 0.0;
   };
   for (int row = 1; row <= grid.DisplayedRows(); ++row)
     heights[row] = size(rowSizes, grid.LineOfRow(row), true);

@@ -108,7 +108,7 @@ QelResult CopyCellText(const QelISpecObject_var& source, QelBaseUnknown* table,
 QelISpecObject_var CreateTemplateCellText(QelBaseUnknown* table) {
   QelISpecObject_var text = QelISpecObject_var(QelDrwTextFactory::CreateIsolatedText(table));
   if (!QEL_CHECK_HANDLE(text)) return nullptr;
-  QelDftStandardToolbox::ApplyStyle(text, "Text");
+  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(text, "Text"));
   return text;
 }
 
@@ -312,8 +312,8 @@ QelResult QelEDftTable::AddDisplayed(bool rows, int line,
   const int cells = std::min(rows ? columnCount : rowCount, strings.Size());
   for (int i = 1; i <= cells; ++i) {
     QelIDrwText_var text;
-    GetCell(rows ? added : i, rows ? i : added, QelIDrwText::kIID,
-            reinterpret_cast<void**>(text.Out()));
+    QelIgnoreResult(GetCell(rows ? added : i, rows ? i : added, QelIDrwText::kIID,
+                            reinterpret_cast<void**>(text.Out())));
     if (text) QEL_TRY(text->SetString(strings[i], 0, 1));
   }
   return inserted;
@@ -339,9 +339,10 @@ QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
   QEL_TRY(InsertCellCopies(position, n, lines, grid, words));
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(wordKey, std::move(words))));
   const bool displayedRows = rows != grid.IsTransposed();
-  InsertSizes(position == 0 ? (displayedRows ? grid.DisplayedRows() : grid.DisplayedColumns()) + 1
-                            : position,
-              n, displayedRows, grid);
+  QEL_TRY(InsertSizes(position == 0
+                          ? (displayedRows ? grid.DisplayedRows() : grid.DisplayedColumns()) + 1
+                          : position,
+                      n, displayedRows, grid));
   QEL_REQUIRE(QelSucceeded(Model()->SetSize(length + n, static_cast<char>(lines))));
   return kQelOk;
 }
@@ -392,7 +393,8 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
   return kQelOk;
 }
 
-void QelEDftTable::InsertSizes(int position, int count, bool rows, const QelDrwStoredTable& grid) {
+QelResult QelEDftTable::InsertSizes(int position, int count, bool rows,
+                                    const QelDrwStoredTable& grid) {
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey inserted = rows ? Keys::GetKeyDrwTableRowSize() : Keys::GetKeyDrwTableColSize();
   const QelAttrKey other = rows ? Keys::GetKeyDrwTableColSize() : Keys::GetKeyDrwTableRowSize();
@@ -400,7 +402,7 @@ void QelEDftTable::InsertSizes(int position, int count, bool rows, const QelDrwS
   const int otherLength = rows ? grid.DisplayedColumns() : grid.DisplayedRows();
   QelRawColldouble grown = access->GetDoubles(inserted);
   QelRawColldouble kept = access->GetDoubles(other);
-  if (grown.IsEmpty() || kept.IsEmpty()) return;
+  if (grown.IsEmpty() || kept.IsEmpty()) return kQelOk;
   grown.Items().resize(static_cast<std::size_t>(std::min(grown.Size(), length)));
   kept.Items().resize(static_cast<std::size_t>(std::min(kept.Size(), otherLength)));
   const int from = position <= 1 ? 1 : std::min(position - 1, grown.Size());
@@ -409,8 +411,8 @@ void QelEDftTable::InsertSizes(int position, int count, bool rows, const QelDrwS
   const int entries = std::max(grown.Size(), kept.Size());
   grown.Items().resize(static_cast<std::size_t>(entries), 0.0);
   kept.Items().resize(static_cast<std::size_t>(entries), 0.0);
-  access->SetDoubles(inserted, std::move(grown));
-  access->SetDoubles(other, std::move(kept));
+  QEL_TRY(access->SetDoubles(inserted, std::move(grown)));
+  return access->SetDoubles(other, std::move(kept));
 }
 
 QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
@@ -441,7 +443,7 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
     }
   }
   if (valued) QEL_TRY(access->SetIntegers(wordKey, std::move(words)));
-  RemoveSizes(line, rows != grid.IsTransposed(), grid);
+  QEL_TRY(RemoveSizes(line, rows != grid.IsTransposed(), grid));
   return Model()->SetSize(length - 1, static_cast<char>(lines));
 }
 
@@ -483,7 +485,7 @@ void QelEDftTable::MendLinksAcross(int position, int removed, Lines lines,
   }
 }
 
-void QelEDftTable::RemoveSizes(int line, bool rows, const QelDrwStoredTable& grid) {
+QelResult QelEDftTable::RemoveSizes(int line, bool rows, const QelDrwStoredTable& grid) {
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey shrunk = rows ? Keys::GetKeyDrwTableRowSize() : Keys::GetKeyDrwTableColSize();
   const QelAttrKey other = rows ? Keys::GetKeyDrwTableColSize() : Keys::GetKeyDrwTableRowSize();
@@ -491,7 +493,7 @@ void QelEDftTable::RemoveSizes(int line, bool rows, const QelDrwStoredTable& gri
   QelRawColldouble kept = access->GetDoubles(other);
   if (line > access->GetListSize(Keys::GetKeyDrwTableRowSize()) || sizes.IsEmpty() ||
       kept.IsEmpty()) {
-    return;
+    return kQelOk;
   }
   const int length = rows ? grid.DisplayedRows() : grid.DisplayedColumns();
   const int otherLength = rows ? grid.DisplayedColumns() : grid.DisplayedRows();
@@ -500,8 +502,8 @@ void QelEDftTable::RemoveSizes(int line, bool rows, const QelDrwStoredTable& gri
   sizes.RemovePosition(line);
   sizes.Items().resize(static_cast<std::size_t>(entries), 0.0);
   kept.Items().resize(static_cast<std::size_t>(entries), 0.0);
-  access->SetDoubles(shrunk, std::move(sizes));
-  access->SetDoubles(other, std::move(kept));
+  QEL_TRY(access->SetDoubles(shrunk, std::move(sizes)));
+  return access->SetDoubles(other, std::move(kept));
 }
 
 QelResult QelEDftTable::MigrateSizes() {
@@ -576,9 +578,11 @@ QelResult QelEDftTable::RemovePSLinks() {
   const QelIAnnBOMRepresentation_var bom = this;
   QEL_REQUIRE_HANDLE(access);
   QEL_REQUIRE_HANDLE(bom);
-  access->Unset(Keys::GetKeyDrwTablePSLinks());
-  bom->RemoveAssociatedBOM();
-  return kQelOk;
+  // A table that never had links has none to unset.
+  if (access->HasValue(Keys::GetKeyDrwTablePSLinks())) {
+    QEL_TRY(access->Unset(Keys::GetKeyDrwTablePSLinks()));
+  }
+  return bom->RemoveAssociatedBOM();
 }
 
 QelResult QelEDftTable::GetPSLinks(QelListValQelBaseUnknown_var& links) {

@@ -24,6 +24,10 @@ constexpr int kUpright = 0;
 constexpr int kUpsideDown = 2;
 constexpr int kLastRepType = 1;
 
+/// Whether a read of the bill's ids found them: kQelFalse answers a table that shows no bill, or
+/// an id that it lists nowhere.
+constexpr bool Found(QelResult result) { return QelSucceeded(result) && result != kQelFalse; }
+
 QelRawCollint IntegersOf(const CORBAAny* value) {
   QelRawCollint ids;
   const CORBAAnySequence* items = value ? value->As<CORBAAnySequence>() : nullptr;
@@ -111,7 +115,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE(QelSucceeded(SetFirstBOMItem(first)));
     QEL_REQUIRE(QelSucceeded(SetLastBOMItem(last)));
     QEL_REQUIRE(QelSucceeded(SetRepType(0)));
-    QEL_REQUIRE(report->AddRepresentation(table.Get()) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(report->AddRepresentation(table.Get())));
     return kQelOk;
   }
 
@@ -128,7 +132,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     if (QelFailed(bom->GetReportRepresentation(report)) || !QEL_CHECK_HANDLE(report)) {
       return kQelUnexpected;
     }
-    QEL_REQUIRE(report->RemoveRepresentation(QelISpecObject_var(this).Get()) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(report->RemoveRepresentation(QelISpecObject_var(this).Get())));
     QEL_TRY(subscriber->RemoveConnection());
     QEL_TRY(attributes->Unset(key));
     QEL_TRY(subscriber->DoConnection());
@@ -241,7 +245,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   QelResult IsTitleAfterItems(bool& after) override {
     after = false;
     QelRawCollint ids;
-    if (GetRowIDs(ids) != kQelOk) return kQelUnexpected;
+    if (!Found(GetRowIDs(ids))) return kQelUnexpected;
     const auto first = std::find_if(ids.begin(), ids.end(), [](int id) { return id != 0; });
     after = first != ids.end() && *first != kTitleID;
     return kQelOk;
@@ -312,12 +316,12 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     const QelIDftTable_var table = this;
     QEL_REQUIRE_HANDLE(table);
     int first = 0, last = 0, kind = 0;
-    QEL_REQUIRE(GetFirstBOMItem(first) == kQelOk && GetLastBOMItem(last) == kQelOk);
-    QEL_REQUIRE(GetRepType(kind) == kQelOk);
+    QEL_REQUIRE(Found(GetFirstBOMItem(first)) && Found(GetLastBOMItem(last)));
+    QEL_REQUIRE(Found(GetRepType(kind)));
     const bool appended = item == last + 1 && kind == 0;
     if (!QEL_CHECK(appended || (item >= first && item <= last))) return kQelInvalidArg;
     bool upward = false;
-    QEL_REQUIRE(IsTitleAfterItems(upward) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(IsTitleAfterItems(upward)));
     if (appended) return AppendNextItem(upward);
     QEL_REQUIRE(first > 0);
     int row = 0, rows = 0;
@@ -328,7 +332,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE(QelSucceeded(table->AddRow(at, {})));
     QEL_TRY(SetLastBOMItem(last + 1));
     QelRawCollint ids;
-    QEL_REQUIRE(ReadIDsOfRows(*table, ids) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(ReadIDsOfRows(*table, ids)));
     ids[at] = item;
     // The items that the new row pushes on, below it or above it.
     const auto shifted = [&](int from, int to) {
@@ -340,8 +344,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
       shifted(1, at - 1);
     else
       shifted(at + 1, ids.Size());
-    QEL_REQUIRE(SetRowIDs(ids) == kQelOk);
-    QEL_REQUIRE(FillItemRow(item, at) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(SetRowIDs(ids)));
+    QEL_REQUIRE(QelSucceeded(FillItemRow(item, at)));
     return kQelOk;
   }
 
@@ -350,22 +354,22 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     const QelIDftTable_var table = this;
     QEL_REQUIRE_HANDLE(table);
     int first = 0, last = 0;
-    QEL_REQUIRE(GetFirstBOMItem(first) == kQelOk && GetLastBOMItem(last) == kQelOk);
+    QEL_REQUIRE(Found(GetFirstBOMItem(first)) && Found(GetLastBOMItem(last)));
     if (!QEL_CHECK(item >= first && item <= last)) return kQelInvalidArg;
     int row = 0, rows = 0;
     bool upward = false;
-    QEL_REQUIRE(GetRowOfItem(item, row) == kQelOk && IsTitleAfterItems(upward) == kQelOk);
+    QEL_REQUIRE(Found(GetRowOfItem(item, row)) && QelSucceeded(IsTitleAfterItems(upward)));
     QEL_TRY(table->GetNbRows(&rows));
     QEL_REQUIRE(row >= 1 && row <= rows);
     QEL_REQUIRE(QelSucceeded(table->RemoveRow(row)));
     QEL_REQUIRE(QelSucceeded(SetLastBOMItem(last - 1)));
     QelRawCollint ids;
-    QEL_REQUIRE(ReadIDsOfRows(*table, ids) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(ReadIDsOfRows(*table, ids)));
     const int from = upward ? 1 : row, to = upward ? row - 1 : ids.Size();
     for (int r = from; r <= to; ++r) {
       if (ids[r] != 0) --ids[r];
     }
-    QEL_REQUIRE(SetRowIDs(ids) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(SetRowIDs(ids)));
     return kQelOk;
   }
 
@@ -378,14 +382,14 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     int rows = 0;
     QEL_REQUIRE(QelSucceeded(model->GetSize(rows, 'r', false)));
     QelRawCollint before;
-    QEL_REQUIRE(GetRowIDs(before) == kQelOk);
+    QEL_REQUIRE(Found(GetRowIDs(before)));
     const int from = before.Locate(item), to = before.Locate(target);
     QEL_REQUIRE(from >= 1 && from <= rows && to >= 1 && to <= rows);
     QEL_REQUIRE(QelSucceeded(model->MoveRow(from, to)));
     int after = 0;
     QEL_REQUIRE(QelSucceeded(model->GetSize(after, 'r', false)) && after == rows);
     QelRawCollint ids;
-    QEL_REQUIRE(GetRowIDs(ids) == kQelOk && ids.Size() == rows);
+    QEL_REQUIRE(Found(GetRowIDs(ids)) && ids.Size() == rows);
     // The rows keep their places in the numbering: the item numbers are dealt out again in the
     // order that the item rows had, whichever rows moved.
     QelRawCollint numbers;
@@ -396,7 +400,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     for (int& id : ids) {
       if (id > 0) id = numbers[next++];
     }
-    QEL_REQUIRE(SetRowIDs(ids) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(SetRowIDs(ids)));
     return kQelOk;
   }
 
@@ -404,7 +408,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     const QelIAnnBOM_var bom = GetAssociatedBOM();
     QEL_REQUIRE_HANDLE(bom);
     QelListValQelUnicodeString properties, titles;
-    QEL_REQUIRE(bom->GetProperties(properties, titles) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(bom->GetProperties(properties, titles)));
     QEL_REQUIRE(properties.Size() == titles.Size());
     const QelIDrwTableModel_var model = this;
     const QelIDftTable_var table = this;
@@ -413,9 +417,9 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QelListValQelUnicodeString ids;
     QEL_TRY(ReadColumnIDs(*table, ids));
     const QelListValQelUnicodeString target = TargetColumns(ids, properties);
-    QEL_REQUIRE(RemoveStrayColumns(*table, ids, target) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(RemoveStrayColumns(*table, ids, target)));
     QelRawCollint added;
-    QEL_REQUIRE(PlaceColumns(*model, *table, ids, target, added) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(PlaceColumns(*model, *table, ids, target, added)));
     // When every column was to go, the last one waited for the new ones.
     for (int column = ids.Size(); column >= 1 && ids.Size() > 1; --column) {
       if (ids[column].IsEmpty() || target.Locate(ids[column]) != 0) continue;
@@ -423,8 +427,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
       ids.RemovePosition(column);
       for (int& at : added) at -= at > column ? 1 : 0;
     }
-    QEL_REQUIRE(SetColumnIDs(target) == kQelOk);
-    for (const int column : added) QEL_CHECK(FillColumn(column) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(SetColumnIDs(target)));
+    for (const int column : added) QEL_CHECK(QelSucceeded(FillColumn(column)));
     return kQelOk;
   }
 
@@ -437,7 +441,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_TRY(ReadColumnIDs(*table, ids));
     const int columns = ids.Size();
     QelRawColldouble widths;
-    QEL_REQUIRE(bom->GetColumnWidths(widths) == kQelOk && widths.Size() <= columns);
+    QEL_REQUIRE(QelSucceeded(bom->GetColumnWidths(widths)) && widths.Size() <= columns);
     int k = 1;
     for (int column = 1; column <= columns; ++column) {
       if (ids[column].IsEmpty()) continue;
@@ -459,28 +463,29 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     int columns = 0;
     QEL_TRY(table.GetNbColumns(&columns));
     QEL_REQUIRE(columns >= 1);
-    QEL_REQUIRE(GetColumnIDs(ids) == kQelOk && ids.Size() == columns);
+    QEL_REQUIRE(Found(GetColumnIDs(ids)) && ids.Size() == columns);
     return kQelOk;
   }
 
   /// The ids of the rows as shown, one a row.
   QelResult ReadIDsOfRows(QelIDftTable& table, QelRawCollint& ids) {
     int rows = 0;
-    QEL_REQUIRE(GetRowIDs(ids) == kQelOk && QelSucceeded(table.GetNbRows(&rows)));
+    QEL_REQUIRE(Found(GetRowIDs(ids)) && QelSucceeded(table.GetNbRows(&rows)));
     QEL_REQUIRE(ids.Size() == rows);
     return kQelOk;
   }
 
   /// Links a cell's text to an object of the bill, and shows its value at once.
-  static void FillCell(QelIDftTable& table, int row, int column, const QelBaseUnknown_var& object) {
+  static QelResult FillCell(QelIDftTable& table, int row, int column,
+                            const QelBaseUnknown_var& object) {
     const QelIDrwText_var text = QelTableCellAs<QelIDrwText>(table, row, column);
     const QelIDrwPrivateText_var privateText = text;
     const QelISpecObject_var feature = text;
-    if (!QEL_CHECK_HANDLE(text) || !QEL_CHECK_HANDLE(privateText) || !QEL_CHECK_HANDLE(feature)) {
-      return;
-    }
-    text->AddLink(0, object, QelUnicodeString());
-    feature->Update();
+    QEL_REQUIRE_HANDLE(text);
+    QEL_REQUIRE_HANDLE(privateText);
+    QEL_REQUIRE_HANDLE(feature);
+    QEL_TRY(text->AddLink(0, object, QelUnicodeString()));
+    return feature->Update();
   }
 
   QelResult FillColumn(int column) {
@@ -494,10 +499,10 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
                 QelSucceeded(table->GetNbColumns(&columns)));
     if (!QEL_CHECK(column <= columns)) return kQelInvalidArg;
     QelUnicodeString id;
-    QEL_REQUIRE(GetColumnID(column, id) == kQelOk);
+    QEL_REQUIRE(Found(GetColumnID(column, id)));
     if (id.IsEmpty() || rows == 0) return kQelOk;
     QelRawCollint items;
-    QEL_REQUIRE(GetRowIDs(items) == kQelOk);
+    QEL_REQUIRE(Found(GetRowIDs(items)));
     for (int row = 1; row <= rows; ++row) {
       if (!QEL_CHECK(items.HasPosition(row))) continue;
       const int item = items[row];
@@ -505,9 +510,9 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
       QelBaseUnknown_var object;
       const QelResult found = item == kTitleID ? bom->GetPropertyTitle(id, object)
                                                : bom->GetPropertyValue(item, id, object);
-      if (!QEL_CHECK(found == kQelOk)) continue;
+      if (!QEL_CHECK(QelSucceeded(found))) continue;
       QEL_REQUIRE_HANDLE(object);
-      FillCell(*table, row, column, object);
+      QEL_TRY(FillCell(*table, row, column, object));
     }
     return kQelOk;
   }
@@ -529,33 +534,33 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
       QelBaseUnknown_var object;
       QEL_TRY(bom->GetPropertyValue(item, ids[column], object));
       QEL_REQUIRE_HANDLE(object);
-      FillCell(*table, row, column, object);
+      QEL_TRY(FillCell(*table, row, column, object));
     }
     return kQelOk;
   }
 
   QelResult AppendNextItem(bool upward) {
     int kind = 0, first = 0, last = 0;
-    QEL_REQUIRE(GetRepType(kind) == kQelOk);
+    QEL_REQUIRE(Found(GetRepType(kind)));
     if (!QEL_CHECK(kind == 0)) return kQelInvalidArg;
-    QEL_REQUIRE(GetFirstBOMItem(first) == kQelOk && GetLastBOMItem(last) == kQelOk);
+    QEL_REQUIRE(Found(GetFirstBOMItem(first)) && Found(GetLastBOMItem(last)));
     const int item = last + 1;
     const QelIDftTable_var table = this;
     QEL_REQUIRE_HANDLE(table);
     QelRawCollint ids;
     int rows = 0;
-    QEL_REQUIRE(GetRowIDs(ids) == kQelOk && QelSucceeded(table->GetNbRows(&rows)));
+    QEL_REQUIRE(Found(GetRowIDs(ids)) && QelSucceeded(table->GetNbRows(&rows)));
     QEL_REQUIRE(ids.Size() <= rows);
     int at = rows + 1;
     if (last != 0) at = ids.Locate(last) + (upward ? 0 : 1);
     QEL_REQUIRE(QelSucceeded(table->AddRow(at >= 1 && at <= rows ? at : 0, {})));
     if (first == 0) QEL_REQUIRE(QelSucceeded(SetFirstBOMItem(item)));
     QEL_REQUIRE(QelSucceeded(SetLastBOMItem(item)));
-    QEL_REQUIRE(ReadIDsOfRows(*table, ids) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(ReadIDsOfRows(*table, ids)));
     if (at < 1 || at > rows) at = ids.Size();
     ids[at] = item;
-    QEL_REQUIRE(SetRowIDs(ids) == kQelOk);
-    QEL_REQUIRE(FillItemRow(item, at) == kQelOk);
+    QEL_REQUIRE(QelSucceeded(SetRowIDs(ids)));
+    QEL_REQUIRE(QelSucceeded(FillItemRow(item, at)));
     return kQelOk;
   }
 
@@ -663,7 +668,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QelRawCollint ids;
     const QelResult read = GetRowIDs(ids);
     if (read == kQelFalse) return kQelFalse;
-    if (read != kQelOk) return kQelUnexpected;
+    if (QelFailed(read)) return kQelUnexpected;
     const int found = ids.Locate(id);
     const QelIDrwTableModel_var model = this;
     int rows = 0;

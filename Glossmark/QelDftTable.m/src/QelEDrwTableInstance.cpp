@@ -17,7 +17,7 @@ class QelEDrwTableInstance : public QelAnnInstanceAdapter {
 
   void VisitChildren(const Visitor& visitor) override {
     QelAnnInstanceAdapter::VisitChildren(visitor);
-    VisitCells(visitor);
+    QelIgnoreResult(VisitCells(visitor));
   }
 
  private:

@@ -13,6 +13,7 @@
 #include "platform/drafting/QelIDrwSubscriber.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelOsmCloningService.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelIModelEvents.h"
 
 namespace {
@@ -56,15 +57,19 @@ QelRef<Part> Take(Part* part) {
   return held;
 }
 
+/// A stored size as it is drawn: one that a damaged document holds beyond any drawable size
+/// draws as 0, so that the in-memory table takes it as the rep does.
+double Drawn(float size) { return QelIsAdmissible(size) ? size : 0.0; }
+
 bool ReadSizes(QelIDftTable& table, int rows, int columns, std::vector<double>& heights,
                std::vector<double>& widths) {
   for (int r = 1; r <= rows; ++r) {
     float height = 0;
-    if (QelSucceeded(table.GetRowHeight(r, &height))) heights.push_back(height);
+    if (QelSucceeded(table.GetRowHeight(r, &height))) heights.push_back(Drawn(height));
   }
   for (int c = 1; c <= columns; ++c) {
     float width = 0;
-    if (QelSucceeded(table.GetColumnWidth(c, &width))) widths.push_back(width);
+    if (QelSucceeded(table.GetColumnWidth(c, &width))) widths.push_back(Drawn(width));
   }
   return QEL_CHECK(static_cast<int>(heights.size()) == rows &&
                    static_cast<int>(widths.size()) == columns);
@@ -81,9 +86,10 @@ QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
   if (!QEL_CHECK_HANDLE(table && model && bom && attributes)) return nullptr;
   int rows = 0;
   int columns = 0;
-  model->GetSize(rows, 'r', false);
-  model->GetSize(columns, 'c', false);
-  if (!QEL_CHECK(rows > 0 && columns > 0)) return nullptr;
+  if (QelFailed(model->GetSize(rows, 'r', false)) ||
+      QelFailed(model->GetSize(columns, 'c', false)) || !QEL_CHECK(rows > 0 && columns > 0)) {
+    return nullptr;
+  }
   std::vector<double> heights;
   std::vector<double> widths;
   if (!ReadSizes(*table, rows, columns, heights, widths)) return nullptr;
@@ -91,29 +97,36 @@ QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
   // The ids of the bill of material, read once for all rows and columns.
   QelRawCollint items;
   QelListValQelUnicodeString properties;
-  bom->GetRowIDs(items);
-  bom->GetColumnIDs(properties);
+  // A table that shows no bill answers kQelFalse and no ids.
+  if (QelFailed(bom->GetRowIDs(items)) || QelFailed(bom->GetColumnIDs(properties))) return nullptr;
 
   auto built = QelMake<QelAnnTable>();
-  built->AddColumn(columns);
+  if (QelFailed(built->AddColumn(columns))) return nullptr;
   for (int c = 1; c <= columns; ++c) {
     const QelRef<QelAnnTableColumn> column = Take(built->GetColumn(c));
-    column->SetWidth(widths[static_cast<std::size_t>(c) - 1]);
-    if (properties.HasPosition(c)) column->SetAssociatedProperty(properties[c]);
+    if (!QEL_CHECK_POINTER(column) ||
+        QelFailed(column->SetWidth(widths[static_cast<std::size_t>(c) - 1])) ||
+        (properties.HasPosition(c) && QelFailed(column->SetAssociatedProperty(properties[c])))) {
+      return nullptr;
+    }
   }
   const QelAttrKey words = Keys::GetKeyDrwTableCellAttributeList();
   const StoredCells stored{
       .shape = QelDrwStoredTable::Read(*attributes),
       .texts = attributes->GetSpecObjects(Keys::GetKeyDrwTableCellList()),
       .words = attributes->HasValue(words) ? &attributes->GetIntegers(words) : nullptr};
-  built->AddRow(rows);
+  if (QelFailed(built->AddRow(rows))) return nullptr;
   for (int r = 1; r <= rows; ++r) {
     const QelRef<QelAnnTableRow> row = Take(built->GetRow(r));
-    row->SetAssociatedItemID(items.HasPosition(r) ? items[r] : 0);
-    row->SetHeight(heights[static_cast<std::size_t>(r) - 1]);
+    if (!QEL_CHECK_POINTER(row) ||
+        QelFailed(row->SetAssociatedItemID(items.HasPosition(r) ? items[r] : 0)) ||
+        QelFailed(row->SetHeight(heights[static_cast<std::size_t>(r) - 1]))) {
+      return nullptr;
+    }
     for (int c = 1; c <= columns; ++c) {
       const QelRef<QelAnnTableCell> cell = Take(built->GetCell(r, c));
-      if (QEL_CHECK_POINTER(cell)) FillAnnTableCell(stored, r, c, *cell);
+      // A cell whose text is lost stays empty here: its write-back is what refuses it.
+      if (QEL_CHECK_POINTER(cell)) QelIgnoreResult(FillAnnTableCell(stored, r, c, *cell));
     }
   }
   return built;

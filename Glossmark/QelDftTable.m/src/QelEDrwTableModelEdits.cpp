@@ -34,7 +34,7 @@ void CheckItemRange(const QelAnnTable& table) {
 
 int DisplayedCount(QelIDrwTableModel& model, char which) {
   int count = 0;
-  model.GetSize(count, which, false);
+  QelIgnoreResult(model.GetSize(count, which, false));
   return count;
 }
 
@@ -54,8 +54,10 @@ QelRef<QelAnnTable> SplitAnnTable(QelAnnTable* table, int row) {
     *from.Out() = table->GetColumn(c);
     *to.Out() = lower->GetColumn(c);
     if (!QEL_CHECK_POINTER(from && to)) continue;
-    to->SetWidth(from->GetWidth());
-    to->SetAssociatedProperty(from->GetAssociatedProperty());
+    if (QelFailed(to->SetWidth(from->GetWidth())) ||
+        QelFailed(to->SetAssociatedProperty(from->GetAssociatedProperty()))) {
+      return nullptr;
+    }
   }
   return lower;
 }
@@ -256,7 +258,7 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   double position[2] = {};
   annotation->GetPosition(position[0], position[1]);
   QelIDftTable_var created;
-  factory->CreateDftTable(position, 1, 1, {QelUnicodeString()}, created.Out());
+  QEL_TRY(factory->CreateDftTable(position, 1, 1, {QelUnicodeString()}, created.Out()));
   const QelISpecAttrAccess_var attributes = created;
   const QelIAnnBOMRepresentation_var createdItems = created;
   QEL_REQUIRE_MSG(attributes && createdItems, "New Table creation failed");

@@ -24,7 +24,7 @@ bool ResizesWhileEditing() {
   int resize = 1;
   if (const QelSettingRepository* options =
           QelSettingRepository::GetRepository("DraftingOptions")) {
-    options->ReadSetting("QelDrwResizeTableEdition", resize);
+    QelIgnoreResult(options->ReadSetting("QelDrwResizeTableEdition", resize));
   }
   return resize != 0;
 }
@@ -75,7 +75,7 @@ class QelEDrwTableModelEvents : public QelExtIModelEvents {
       return;
     }
     bool active = false;
-    manager->GetActivation(active);
+    QelIgnoreResult(manager->GetActivation(active));
     if (!active) return;
     if (SendsCellChanges()) {
       QelExtIModelEvents::Receive(notification);

@@ -40,7 +40,8 @@ class QelDftTextElementWithStyle : public QelDftTextElementWithStyleBase {
 
   QelResult ApplyExtraStyle(const QelIDftStyle& style, std::string_view prefix,
                             Properties& properties, DftApplyMode, DftApplyContext) override {
-    properties.SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kBackFields));
+    QelIgnoreResult(
+        properties.SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kBackFields)));
     ApplyScriptFactors(style, prefix, properties);
     return kQelOk;
   }

@@ -39,16 +39,17 @@ constexpr WordCode<QelDftTextBoxDisplay> kDisplays[] = {
     {"Hide value", QelDftTextBoxDisplay::Hidden}};
 
 void ApplyParagraphStyle(const QelIDftStyle& style, Properties& properties) {
-  properties.SetLineSpacingMode(
-      ReadChoice(style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords));
-  properties.SetLineSpacing(style.GetReal({kText, "LineSpacing"}).value_or(0.0));
-  properties.SetJustification(ReadChoice(style, {kText, "Justification"}, kJustifications));
+  QelIgnoreResult(properties.SetLineSpacingMode(
+      ReadChoice(style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords)));
+  QelIgnoreResult(properties.SetLineSpacing(style.GetReal({kText, "LineSpacing"}).value_or(0.0)));
+  QelIgnoreResult(
+      properties.SetJustification(ReadChoice(style, {kText, "Justification"}, kJustifications)));
   if (const double width = style.GetReal({kText, "WordWrap"}).value_or(0.0); width > 0) {
-    properties.SetWrappingWidth(QelDrwWrappingMode::Fixed, width);
+    QelIgnoreResult(properties.SetWrappingWidth(QelDrwWrappingMode::Fixed, width));
   } else {
-    properties.SetWrappingWidth(QelDrwWrappingMode::None, 0.0);
+    QelIgnoreResult(properties.SetWrappingWidth(QelDrwWrappingMode::None, 0.0));
   }
-  properties.SetMirroring(ReadChoice(style, {kText, "Mirroring"}, kMirrorings));
+  QelIgnoreResult(properties.SetMirroring(ReadChoice(style, {kText, "Mirroring"}, kMirrorings)));
 }
 
 void UpdateParagraphStyle(QelIDftStyle& style, Properties& properties) {
@@ -89,32 +90,32 @@ std::optional<std::string_view> Styler::PathOf(std::string_view name) {
 QelResult Styler::ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) {
   if (!style) return kQelFail;
   if (const QelIVisProperties_var graphic = this) {
-    SetGraphicProperties(*style, kGraphic, *graphic, QelVisSubElement::Shapes);
-    SetGraphicProperties(*style, kGraphic, *graphic, QelVisSubElement::FrameLines);
+    QelIgnoreResult(SetGraphicProperties(*style, kGraphic, *graphic, QelVisSubElement::Shapes));
+    QelIgnoreResult(SetGraphicProperties(*style, kGraphic, *graphic, QelVisSubElement::FrameLines));
   }
   if (const QelIDrwTextProperties_var properties = this)
     ApplyTextStyle(*style, *properties, mode, context);
   if (const QelIDrwAnnotationComponent_var component = this) {
     if (const auto path = PathOf("OrientationAndAngle"))
-      ApplyOrientationStyle(*style, *path, *component, mode, context);
+      QelIgnoreResult(ApplyOrientationStyle(*style, *path, *component, mode, context));
   }
   if (const QelIDftElementWithLeader_var element = this; element && StylesLeaders()) {
-    ApplyLeaderStyle(*style, kLeader, *element, mode, context);
+    QelIgnoreResult(ApplyLeaderStyle(*style, kLeader, *element, mode, context));
   }
   return AfterApplyStyle(*style, context);
 }
 
 void Styler::ApplyTextStyle(const QelIDftStyle& style, Properties& properties, DftApplyMode mode,
                             DftApplyContext context) {
-  SetFontProperties(style, kFont, properties);
-  ApplyFrameStyle(style, kText, properties, mode, context);
+  QelIgnoreResult(SetFontProperties(style, kFont, properties));
+  QelIgnoreResult(ApplyFrameStyle(style, kText, properties, mode, context));
   if (const auto path = PathOf("AnchorPoint"))
-    ApplyAnchorPointStyle(style, *path, properties, mode, context);
+    QelIgnoreResult(ApplyAnchorPointStyle(style, *path, properties, mode, context));
   ApplyParagraphStyle(style, properties);
-  ApplyExtraStyle(style, kText, properties, mode, context);
+  QelIgnoreResult(ApplyExtraStyle(style, kText, properties, mode, context));
   ApplyDisplayStyle(style, properties);
   if (const auto path = PathOf("Blanking"))
-    ApplyBlankingStyle(style, *path, properties, mode, context);
+    QelIgnoreResult(ApplyBlankingStyle(style, *path, properties, mode, context));
 }
 
 void Styler::ApplyDisplayStyle(const QelIDftStyle& style, Properties& properties) {
@@ -122,29 +123,29 @@ void Styler::ApplyDisplayStyle(const QelIDftStyle& style, Properties& properties
     const std::optional<std::string_view> path = PathOf(name);
     return path ? ReadChoice(style, *path, choices) : choices[0].code;
   };
-  properties.SetUnitDisplayMode(choice("DisplayUnit", kUnitDisplays));
-  properties.SetScaleMode(choice("ApplyScale", kScaleModes));
-  properties.SetTextBoxDisplay(choice("Display", kDisplays));
+  QelIgnoreResult(properties.SetUnitDisplayMode(choice("DisplayUnit", kUnitDisplays)));
+  QelIgnoreResult(properties.SetScaleMode(choice("ApplyScale", kScaleModes)));
+  QelIgnoreResult(properties.SetTextBoxDisplay(choice("Display", kDisplays)));
 }
 
 QelResult Styler::UpdateStyle(QelIDftStyle* style) {
   if (!style) return kQelFail;
-  UpdateGraphicStyle(*style, kGraphic);
+  QelIgnoreResult(UpdateGraphicStyle(*style, kGraphic));
   if (const QelIDrwTextProperties_var properties = this) UpdateTextStyle(*style, *properties);
   if (const QelIDrwAnnotationComponent_var component = this)
-    UpdateOrientationStyle(*style, kText, *component);
+    QelIgnoreResult(UpdateOrientationStyle(*style, kText, *component));
   if (const QelIDftElementWithLeader_var element = this; element && StylesLeaders()) {
-    UpdateLeaderStyle(*style, kLeader, *element);
+    QelIgnoreResult(UpdateLeaderStyle(*style, kLeader, *element));
   }
   return kQelOk;
 }
 
 void Styler::UpdateTextStyle(QelIDftStyle& style, Properties& properties) {
-  UpdateFontProperties(style, kFont, properties);
-  UpdateFrameStyle(style, kText, properties);
-  UpdateAnchorPointStyle(style, kText, properties);
+  QelIgnoreResult(UpdateFontProperties(style, kFont, properties));
+  QelIgnoreResult(UpdateFrameStyle(style, kText, properties));
+  QelIgnoreResult(UpdateAnchorPointStyle(style, kText, properties));
   UpdateParagraphStyle(style, properties);
-  UpdateExtraStyle(style, kText, properties);
+  QelIgnoreResult(UpdateExtraStyle(style, kText, properties));
   UpdateDisplayStyle(style, properties);
-  UpdateBlankingStyle(style, kText, properties);
+  QelIgnoreResult(UpdateBlankingStyle(style, kText, properties));
 }

@@ -67,11 +67,12 @@ std::optional<Plan> MakePlan(const Features& links, const Features& candidates) 
   return plan;
 }
 
-void Substitute(QelIDrwPrivateText& text, const Plan& plan, int copy) {
+QelResult Substitute(QelIDrwPrivateText& text, const Plan& plan, int copy) {
   for (const auto& [link, matches] : plan.substitutions) {
     int foundByObject = 0;
-    text.SwapVariable(matches[matches.HasPosition(copy) ? copy : 1], link, foundByObject);
+    QEL_TRY(text.SwapVariable(matches[matches.HasPosition(copy) ? copy : 1], link, foundByObject));
   }
+  return kQelOk;
 }
 
 QelMathPoint2D LowerLeftCornerOf(QelIDrwText& text) {
@@ -102,20 +103,23 @@ QelResult QelDftTextFactoryImpl::InstantiateWithParameters(QelBaseUnknown* model
   *out = QelIUnknownList_var(made).Detach();
 
   Features links;
-  modelText->GetLinkedSpecObjects(links);
+  QEL_TRY(modelText->GetLinkedSpecObjects(links));
   const std::optional<Plan> plan = MakePlan(links, ParametersOf(*objects));
   if (!plan) return kQelFail;
 
   QelMathPoint2D place{position[0], position[1]};
   for (int number = 1; number <= plan->copies; ++number) {
     QelISpecObject_var copy;
-    CreateFromModel(model, copy.Out(), true);
+    if (QelFailed(CreateFromModel(model, copy.Out(), true))) continue;
     const QelIDrwText_var text = copy;
     const QelIDrwPrivateText_var linked = copy;
     if (!text || !linked) continue;
-    Substitute(*linked, *plan, number);
+    if (QelFailed(Substitute(*linked, *plan, number))) {
+      QelDeleteFeature(copy);
+      continue;
+    }
     text->SetPosition(place.x, place.y);
-    made->Add(made->Count(), copy);
+    QEL_TRY(made->Add(made->Count(), copy));
     if (number < plan->copies) place = LowerLeftCornerOf(*text);
   }
   return kQelOk;

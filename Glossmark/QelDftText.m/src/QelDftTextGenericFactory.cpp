@@ -58,13 +58,14 @@ QelResult AddLeader(const QelIDftElementWithLeader_var& owner, LeaderLook look) 
   return owner ? owner->AddLeader(look.anchor, kOrigin, nullptr, look.symbol) : kQelFail;
 }
 
-void CopyLineProperties(const QelIVisProperties_var& model, const QelIVisProperties_var& copy) {
-  if (!model || !copy) return;
+QelResult CopyLineProperties(const QelIVisProperties_var& model,
+                             const QelIVisProperties_var& copy) {
+  if (!model || !copy) return kQelOk;
   QelVisPropertiesValues values;
-  model->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
-                          QelVisSubElement::Shapes);
-  copy->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
-                         QelVisSubElement::Shapes);
+  QEL_TRY(model->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                                  QelVisSubElement::Shapes));
+  return copy->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                                QelVisSubElement::Shapes);
 }
 
 }  // namespace
@@ -80,12 +81,13 @@ QelResult QelDftTextGenericFactory::CreateAnnotation(QelISpecObject** annotation
 
   const LeaderLook look = fromDefault ? LookOfFirstLeader(text) : LeaderLook{};
   ResetInstance(text);
-  text->SetTextParameter(QelDrwTextParameter::Version,
-                         QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-  if (!fromDefault) text->SetTextParameter(QelDrwTextParameter::BackField, 1);
+  // A kind that lacks one of these parameters goes without it.
+  QelIgnoreResult(text->SetTextParameter(QelDrwTextParameter::Version,
+                                         QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
+  if (!fromDefault) QelIgnoreResult(text->SetTextParameter(QelDrwTextParameter::BackField, 1));
   if (withLeader) QEL_TRY(AddLeader(text, look));
 
-  InitializeAnnotation(feature, /*applyStyle=*/true);
+  QEL_TRY(InitializeAnnotation(feature, /*applyStyle=*/true));
   return guard.KeepAs(annotation);
 }
 
@@ -95,25 +97,27 @@ QelResult QelDftTextGenericFactory::CreateFromModel(const QelBaseUnknown_var& mo
   if (!model || !annotation || *annotation) return kQelFail;
   QelISpecObject_var copy = InstanciateForCopy(model, GetContextContainer());
   if (!copy) return kQelFail;
+  QelDftCreationGuard guard(copy);
 
-  CopyLineProperties(model, copy);
+  QEL_TRY(CopyLineProperties(model, copy));
   if (const QelIDrwEltWithLeader_var owner = copy) {
     RemoveLeadersAfter(owner, removeAllLeaders ? 0 : 1);
     ReduceToFreeTip(owner->GetLeader(1));
   }
   DeleteAssociativeLinks(copy);
 
-  InitializeAnnotation(copy, /*applyStyle=*/false);
-  *annotation = copy.Detach();
-  return kQelOk;
+  QEL_TRY(InitializeAnnotation(copy, /*applyStyle=*/false));
+  return guard.KeepAs(annotation);
 }
 
 QelResult QelDftTextGenericFactory::InitializeAnnotation(const QelISpecObject_var& feature,
                                                          bool applyStyle) {
-  Aggregate(feature);
-  ManageModelEvents(feature);
-  QelAnnModelToolbox::ConnectViewPositioning(feature);
-  if (applyStyle) ApplyStyle(feature);
+  // An annotation that no view holds is lost to the user; the connections and the style are
+  // defaults that it can do without.
+  QEL_TRY(Aggregate(feature));
+  QelIgnoreResult(ManageModelEvents(feature));
+  QelIgnoreResult(QelAnnModelToolbox::ConnectViewPositioning(feature));
+  if (applyStyle) QelIgnoreResult(ApplyStyle(feature));
   return kQelOk;
 }
 
@@ -126,11 +130,14 @@ QelResult QelDftTextGenericFactory::Aggregate(const QelISpecObject_var& feature)
 QelResult QelDftTextGenericFactory::ApplyStyle(const QelISpecObject_var& feature) {
   const QelISpecAttrAccess_var attributes = feature;
   const QelAttrKey delta = QelKeySetDraftCatalog::GetKeyDrwAnnotationComponentAnchorLeaderDelta();
-  if (attributes && !attributes->HasValue(delta)) attributes->SetDouble(delta, kDefaultAnchorDelta);
+  if (attributes && !attributes->HasValue(delta)) {
+    QEL_TRY(attributes->SetDouble(delta, kDefaultAnchorDelta));
+  }
 
   const std::string_view styleType = GetStyleType();
   if (styleType.empty()) return kQelFail;
-  QelDftStandardToolbox::ApplyStyle(feature, styleType);
+  // A standard that lacks the style leaves the kind's defaults.
+  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, styleType));
   return kQelOk;
 }
 

@@ -77,7 +77,7 @@ QelResult QelDftTextToolbox1::ResetTextContent(QelBaseUnknown* object) {
   const QelIDrwText_var text = object;
   QEL_REQUIRE_HANDLE(text);
   QEL_REQUIRE(QelSucceeded(text->SetString({}, kReplacedText.start, kReplacedText.end)));
-  text->SetTextProperty(QelDrwTextProperty::Frame, kFirstRun.start, kFirstRun.end, 0);
+  QEL_TRY(text->SetTextProperty(QelDrwTextProperty::Frame, kFirstRun.start, kFirstRun.end, 0));
   const QelIAnnFrameContentManager_var contents = object;
   QEL_REQUIRE_HANDLE(contents);
   QEL_REQUIRE(QelSucceeded(
@@ -93,8 +93,9 @@ QelResult QelDftTextToolbox1::ValuateWrappingWidth(QelIDrwText* text, QelDrwWrap
   const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwTextWrappingWidth();
   // The width that the text has already leaves it as built.
   const bool kept = access->HasValue(key) && access->GetDouble(key) == width;
-  if (mode == QelDrwWrappingMode::Fixed && width > 0.0 && !kept) access->SetDouble(key, width);
-  if (mode == QelDrwWrappingMode::None) access->Unset(key);
+  if (mode == QelDrwWrappingMode::Fixed && width > 0.0 && !kept)
+    QEL_TRY(access->SetDouble(key, width));
+  if (mode == QelDrwWrappingMode::None) QEL_TRY(access->Unset(key));
   return kQelOk;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/knowledge/QelIType.h"
 
 QelResult QelDrwText::Build() {
-  SolveApplicativeKeys(nullptr);
+  QelIgnoreResult(SolveApplicativeKeys(nullptr));
   return QelDrwTextAdapter::Build();
 }
 

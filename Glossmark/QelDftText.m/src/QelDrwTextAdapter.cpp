@@ -38,10 +38,10 @@ void RenewOffset(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orientati
   constexpr int kAfterTip = 2;
   const QelMathPoint2D end = leader.GetPoint(leader.GetNbPoints() < kAfterTip ? kBend : kAfterTip);
   orientation.SetReference(end, kAcrossElement);
-  orientation.Compute();
+  QelIgnoreResult(orientation.Compute());
   QelList<QelMathPoint2D> feet;
   QelList<QelMathDirection2D> directions;
-  if (orientation.GetCandidates(feet, directions) != kQelOk || directions.IsEmpty()) return;
+  if (QelFailed(orientation.GetCandidates(feet, directions)) || directions.IsEmpty()) return;
   orientation.SetOffset(directions[1].Dot(end - (feet.IsEmpty() ? QelMathPoint2D{} : feet[1])));
 }
 
@@ -54,7 +54,7 @@ void UpdateOrientedLeaders(const QelIDrwEltWithLeader_var& owner) {
     if (orientation->GetOrientationType() == QelDrwOrientationType::Offset) {
       RenewOffset(*leader, *orientation);
     }
-    QelISpecObject_var(leader)->Update();
+    QelIgnoreResult(QelISpecObject_var(leader)->Update());
   }
 }
 
@@ -80,11 +80,11 @@ QelResult QelDrwTextAdapter::Update(const QelBaseUnknown_var& context) {
   QelListValQelBaseUnknown_var linked;
   if (QelSucceeded(GetLinkedObjects(linked)) && !linked.IsEmpty()) {
     for (const QelBaseUnknown_var& object : linked) {
-      if (object && object->IsNull()) RemoveLink(object);
+      if (object && object->IsNull()) QelIgnoreResult(RemoveLink(object));
     }
-    UpdateSemanticLinkFrom(nullptr);
+    QelIgnoreResult(UpdateSemanticLinkFrom(nullptr));
   }
-  QelDrwAnnotationComponentExt::Update(context);
+  QelIgnoreResult(QelDrwAnnotationComponentExt::Update(context));
   return kQelOk;
 }
 
@@ -98,14 +98,14 @@ void QelDrwTextAdapter::Move(double dx, double dy) {
   GetPosition(position.x, position.y);
 
   QelIDrwAssociativeOrientation_var orientation;
-  GetAssociativeOrientation(orientation);
+  QelIgnoreResult(GetAssociativeOrientation(orientation));
   if (orientation) {
     ManageOrientableImpact(orientation->SetReference(position, kAlongElement));
     QelDfsVisuEventsToolbox::DispatchModify(this);
   } else {
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, position));
   }
-  RefreshGunRep();
+  QelIgnoreResult(RefreshGunRep());
   UpdateOrientedLeaders(this);
 }
 
@@ -114,15 +114,16 @@ QelResult QelDrwTextAdapter::EquivMove(const QelMathTransformation2D& transforma
   const QelIDrwTextProperties_var properties = this;
   int scaleMode = 0;
   if (properties && properties->GetScaleMode(scaleMode) == kQelNotUniform) {
-    properties->SetScaleMode(kQelFollowsViewScale);
+    QEL_TRY(properties->SetScaleMode(kQelFollowsViewScale));
   }
   return QelDrwAnnotationComponentExt::EquivMove(transformation);
 }
 
 QelResult QelDrwTextAdapter::UpdateAfterUndoRedo() {
   ClearTextGroups();
-  if (const QelIDrwTextModelObservable_var observable = this) observable->NotifyContentReset();
-  RefreshGunRep();
+  if (const QelIDrwTextModelObservable_var observable = this)
+    QelIgnoreResult(observable->NotifyContentReset());
+  QelIgnoreResult(RefreshGunRep());
   return kQelFail;
 }
 
@@ -132,7 +133,7 @@ QelResult QelDrwTextAdapter::RefreshGunRep() {
   int start = 0, end = 0;
   const QelResult read = selection->GetSubString(start, end, QelDrwSubStringMode::Positions);
   if (QelFailed(read) || start < 1) return read;
-  selection->ResetSubString();
+  QEL_TRY(selection->ResetSubString());
   return selection->SetSubString(start, end, QelDrwSubStringMode::Positions);
 }
 

@@ -209,7 +209,7 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
       return WriteBackOrDefer();
     } else {
       // A failure discards the runs, and with them what a batch has kept in them.
-      StoreWhatIsDeferred();
+      QEL_TRY(StoreWhatIsDeferred());
       if (const QelResult result = edit(GetTextGroups()); QelFailed(result)) {
         ClearTextGroups();
         return result;
@@ -218,7 +218,7 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
     }
   }
   QelResult WriteBackOrDefer();
-  void StoreWhatIsDeferred();
+  QelResult StoreWhatIsDeferred();
   friend class QelDrwTextWriteBatch;
   /// Renumbers and encodes the runs as they are now, and stores them with `SetRTFString`.
   QelResult WriteBack();
@@ -265,13 +265,13 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   QelResult RefreshLinkValues(QelDrwTextLinks& links, const QelRawCollint& variables);
   QelResult ShowValues(const std::vector<FieldValue>& values);
   /// Has the fields of one variable show `text` as fields of another, or of the same.
-  void MoveFields(QelDrwTextLinks& links, int from, int to, const QelUnicodeString& text);
+  QelResult MoveFields(QelDrwTextLinks& links, int from, int to, const QelUnicodeString& text);
   QelResult BindToNamesakes(QelDrwTextLinks& links, const std::vector<SourceLink>& copied,
                             const QelListValQelBaseUnknown_var* candidates);
   /// The entries must have no field any more.
   QelResult RemoveDefinitions(QelDrwTextLinks& links, const QelRawCollint& entries);
-  void RemoveVariablesOwnedBy(QelDrwTextLinks& links, const QelRawCollint& entries);
-  void ResetLinks(QelDrwTextLinks& links, const QelListValQelUnicodeString& definitions);
+  QelResult RemoveVariablesOwnedBy(QelDrwTextLinks& links, const QelRawCollint& entries);
+  QelResult ResetLinks(QelDrwTextLinks& links, const QelListValQelUnicodeString& definitions);
   void Subscribe(const QelDrwTextLinks& links, int variable);
   void Unsubscribe(const QelDrwTextLinks& links, int variable);
   QelResult SetSubscription(QelISpecAttrAccess* access, QelAttrKey key, int index, bool wanted);

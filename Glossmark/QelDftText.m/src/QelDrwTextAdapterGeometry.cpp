@@ -24,7 +24,7 @@ QelDrwFrameType FrameTypeForLeaders(QelIDrwAnnotationComponent& annotation) {
   const QelDrwFrameType type = FrameTypeOf(annotation);
   bool standardBehavior = false;
   if (const QelIDftElementWithLeader_var owner = &annotation) {
-    owner->GetStandardBehavior(&standardBehavior);
+    QelIgnoreResult(owner->GetStandardBehavior(&standardBehavior));
   }
   return standardBehavior ? AtSidesOnly(type) : type;
 }
@@ -36,7 +36,7 @@ bool ShowsFrameContent(const QelIAnnFrameContentManager_var& text) {
 void MeasureLeaderPoints(const QelDrwCpxText2DBagRep& rep, bool framed, QelDrwStandardCode code,
                          Qel2DBoundingBox& box) {
   QelList<QelMathPoint2D> points;
-  rep.GetPointsForLeader(framed, static_cast<int>(code), points);
+  QelIgnoreResult(rep.GetPointsForLeader(framed, static_cast<int>(code), points));
   if (!points.IsEmpty()) box = Qel2DBoundingBox::Around(points.Items());
 }
 
@@ -59,8 +59,8 @@ QelRef<QelDrwCpxText2DBagRep> QelDrwTextAdapter::BuildTextBoxRep(
 
   // Only now, as the texts of a frame content have taken the shared header group.
   const Runs& runs = GetTextGroups();
-  rep->Init(&runs, &standard, {}, QelDrwTextRTFParserServices::GetHeaderGroup(), data,
-            std::move(content), std::move(behavior));
+  QelIgnoreResult(rep->Init(&runs, &standard, {}, QelDrwTextRTFParserServices::GetHeaderGroup(),
+                            data, std::move(content), std::move(behavior)));
   return rep;
 }
 
@@ -75,7 +75,7 @@ void QelDrwTextAdapter::ComputeTextBox(Qel2DBoundingBox& box, BoxMode mode,
     MeasureLeaderPoints(*rep, FrameTypeOf(*this) != QelDrwFrameType::None,
                         QelStandardCodeOf(standard->GetName()), box);
   } else {
-    rep->GetTextBox(box, /*withFrame=*/true);
+    QelIgnoreResult(rep->GetTextBox(box, /*withFrame=*/true));
   }
 }
 
@@ -153,7 +153,7 @@ QelResult QelDrwTextAdapter::SetWrapping(QelDrwWrappingMode mode, double width) 
   const QelResult result = mode == QelDrwWrappingMode::OwnWidth
                                ? WrapAtOwnWidth()
                                : QelDftTextToolbox1::ValuateWrappingWidth(text.Get(), mode, width);
-  RefreshGunRep();
+  QelIgnoreResult(RefreshGunRep());
   return result;
 }
 

@@ -129,11 +129,12 @@ QelResult QelDrwTextAdapter::AddLink(int position, const QelBaseUnknown_var& obj
   if (entry == 0) return kQelFail;
 
   QelUnicodeString value;
-  GetLinkValueText(object, attribute, value);
+  // A value that cannot be read leaves the field empty.
+  QelIgnoreResult(GetLinkValueText(object, attribute, value));
   QEL_TRY(EditRuns([&](Runs& runs) { Parser::SetVariableGroup(&runs, position, value, entry); }));
   const QelIDrwTextModelObservable_var observable = this;
   QEL_REQUIRE_HANDLE(observable);
-  observable->NotifyFieldInserted();
+  QelIgnoreResult(observable->NotifyFieldInserted());
   return kQelOk;
 }
 
@@ -259,7 +260,7 @@ QelResult QelDrwTextAdapter::RefreshLinkValues(QelDrwTextLinks& links,
       QelUnicodeString text;
       if (QelFailed(GetLinkValueText(object, attribute, text))) continue;
       values.push_back({entry, std::move(text)});
-      links.Stamp(variable);
+      QEL_TRY(links.Stamp(variable));
     }
   }
   return ShowValues(values);
@@ -292,7 +293,7 @@ QelResult QelDrwTextAdapter::Isolate(int variableIndex) {
   QelResult result = kQelOk;
   if (variableIndex < 1) {
     Parser::IsolateVariable(&runs, 0, Parser::IsolateMode::KeepText);
-    ResetLinks(links, {});
+    result = ResetLinks(links, {});
   } else if (variableIndex > links.VariableCount()) {
     result = kQelFalse;
   } else if (const QelRawCollint entries = links.EntriesOf(variableIndex); !entries.IsEmpty()) {
@@ -301,7 +302,7 @@ QelResult QelDrwTextAdapter::Isolate(int variableIndex) {
     }
     return RemoveDefinitions(links, entries);
   }
-  WriteBack();
+  QEL_TRY(WriteBack());
   return result;
 }
 
@@ -317,27 +318,28 @@ QelResult QelDrwTextAdapter::CleanVariables() {
 
 QelResult QelDrwTextAdapter::RemoveDefinitions(QelDrwTextLinks& links,
                                                const QelRawCollint& entries) {
-  RemoveVariablesOwnedBy(links, entries);
-  for (int place = entries.Size(); place >= 1; --place) links.RemoveEntry(entries[place]);
+  QEL_TRY(RemoveVariablesOwnedBy(links, entries));
+  for (int place = entries.Size(); place >= 1; --place) QEL_TRY(links.RemoveEntry(entries[place]));
   return EditRuns([&](Runs& runs) { RenumberFields(runs, entries); });
 }
 
-void QelDrwTextAdapter::RemoveVariablesOwnedBy(QelDrwTextLinks& links,
-                                               const QelRawCollint& entries) {
+QelResult QelDrwTextAdapter::RemoveVariablesOwnedBy(QelDrwTextLinks& links,
+                                                    const QelRawCollint& entries) {
   for (const int variable : links.VariablesOwnedBy(entries)) {
     const QelBaseUnknown_var object = links.Variable(variable);
     Unsubscribe(links, variable);
-    links.RemoveVariable(variable);
+    QEL_TRY(links.RemoveVariable(variable));
     if (const int twin = links.Locate(object)) Subscribe(links, twin);
   }
+  return kQelOk;
 }
 
-void QelDrwTextAdapter::ResetLinks(QelDrwTextLinks& links,
-                                   const QelListValQelUnicodeString& definitions) {
+QelResult QelDrwTextAdapter::ResetLinks(QelDrwTextLinks& links,
+                                        const QelListValQelUnicodeString& definitions) {
   for (int variable = 1; variable <= links.VariableCount(); ++variable) {
     Unsubscribe(links, variable);
   }
-  links.Reset(definitions);
+  return links.Reset(definitions);
 }
 
 QelResult QelDrwTextAdapter::AddSubscriptionTo(QelISpecAttrAccess* access, QelAttrKey key,
@@ -350,12 +352,13 @@ QelResult QelDrwTextAdapter::RemoveSubscriptionTo(QelISpecAttrAccess* access, Qe
   return SetSubscription(access, key, index, false);
 }
 
+// A link whose object cannot be followed keeps its field and is refreshed at the next connection.
 void QelDrwTextAdapter::Subscribe(const QelDrwTextLinks& links, int variable) {
-  AddSubscriptionTo(links.Access(), QelDrwTextLinks::VariablesKey(), variable);
+  QelIgnoreResult(AddSubscriptionTo(links.Access(), QelDrwTextLinks::VariablesKey(), variable));
 }
 
 void QelDrwTextAdapter::Unsubscribe(const QelDrwTextLinks& links, int variable) {
-  RemoveSubscriptionTo(links.Access(), QelDrwTextLinks::VariablesKey(), variable);
+  QelIgnoreResult(RemoveSubscriptionTo(links.Access(), QelDrwTextLinks::VariablesKey(), variable));
 }
 
 QelResult QelDrwTextAdapter::SetSubscription(QelISpecAttrAccess* access, QelAttrKey key, int index,

@@ -69,41 +69,47 @@ QelListValQelISpecObject_var NamesakesOf(const QelISpecObject& feature,
   return namesakes;
 }
 
-void CopyFrame(QelIDrwText& source, QelIDrwText& target) {
+QelResult CopyFrame(QelIDrwText& source, QelIDrwText& target) {
   const QelIDrwAnnFrame_var model = source.GetGlobalFrame();
-  if (!model || model->GetFrameName() == u"NoFrame") return;
+  if (!model || model->GetFrameName() == u"NoFrame") return kQelOk;
   const auto frame = QelTextFactory::CreateFrame(QelISpecObject_var(&target)->GetFeatContainer());
-  if (!frame) return;
-  frame->SetFrameName(model->GetFrameName());
+  if (!frame) return kQelFail;
+  QEL_TRY(frame->SetFrameName(model->GetFrameName()));
   target.SetGlobalFrame(frame);
+  return kQelOk;
 }
 
-void CopyGraphicProperties(const QelIVisProperties_var& source,
-                           const QelIVisProperties_var& target) {
-  if (!source || !target) return;
+QelResult CopyGraphicProperties(const QelIVisProperties_var& source,
+                                const QelIVisProperties_var& target) {
+  if (!source || !target) return kQelOk;
   QelVisPropertiesValues values;
-  source->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
-  target->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
+  QEL_TRY(source->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
+  return target->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines);
 }
 
-void CopySettings(QelIDrwText& source, QelIDrwText& target) {
-  CopyFrame(source, target);
+// Every setting is copied; the answer is the first that failed.
+QelResult CopySettings(QelIDrwText& source, QelIDrwText& target) {
+  QelResult result = CopyFrame(source, target);
+  const auto keep = [&result](QelResult step) {
+    if (QelSucceeded(result)) result = step;
+  };
   target.SetOrientation(source.GetOrientation());
   if (double width = 0.0; QelSucceeded(source.GetWrappingWidth(width))) {
-    target.SetWrapping(QelDrwWrappingMode::Fixed, width);
+    keep(target.SetWrapping(QelDrwWrappingMode::Fixed, width));
   }
   for (const Parameter parameter : {Parameter::SubTextFrame, Parameter::AutoFlip}) {
     if (int value = 0; QelSucceeded(source.GetTextParameter(parameter, value))) {
-      target.SetTextParameter(parameter, value);
+      keep(target.SetTextParameter(parameter, value));
     }
   }
   for (const Parameter parameter :
        {Parameter::LineSpacing, Parameter::CharacterSlant, Parameter::CharacterExpansion}) {
     if (double value = 0.0; QelSucceeded(source.GetTextDoubleParameter(parameter, value))) {
-      target.SetTextDoubleParameter(parameter, value);
+      keep(target.SetTextDoubleParameter(parameter, value));
     }
   }
-  CopyGraphicProperties(&source, &target);
+  keep(CopyGraphicProperties(&source, &target));
+  return QelFailed(result) ? result : kQelOk;
 }
 
 }  // namespace
@@ -125,22 +131,22 @@ QelResult QelDrwTextAdapter::ReplaceLinkedObject(const QelBaseUnknown_var& insta
   QelResult result = kQelOk;
   std::vector<FieldValue> values;
   for (const auto& [entry, value] : *attributes) {
-    RemoveVariablesOwnedBy(links, {entry});
+    QEL_TRY(RemoveVariablesOwnedBy(links, {entry}));
     const int variable =
         links.AddVariable(QelUjo_IsVolatile(value) ? instance : QelBaseUnknown_var(value));
     if (variable == 0) {
-      Isolate(QelDrwTextLinks::kEveryVariable);
+      QelIgnoreResult(Isolate(QelDrwTextLinks::kEveryVariable));
       return kQelFail;
     }
     Subscribe(links, variable);
-    links.Bind(entry, variable);
+    QEL_TRY(links.Bind(entry, variable));
     if (QelUnicodeString text; QelSucceeded(GetLinkValueText(value, {}, text))) {
       values.push_back({entry, std::move(text)});
     } else {
       result = kQelFalse;
     }
   }
-  ShowValues(values);
+  QEL_TRY(ShowValues(values));
   return result;
 }
 
@@ -156,18 +162,19 @@ QelResult QelDrwTextAdapter::SwapVariable(const QelBaseUnknown_var& replacement,
   if (replacement == previous) return kQelOk;
   if (replacement.IsNull() || QelUjo_IsVolatile(replacement)) return kQelInvalidArg;
 
-  subscriber->RemoveConnection();
+  QEL_TRY(subscriber->RemoveConnection());
   const bool stored = links.Locate(replacement) != 0 ||
                       QelSucceeded(links.ReplaceVariable(variableIndex, replacement));
-  if (!stored) Isolate(variableIndex);
-  subscriber->DoConnection();
+  if (!stored) QelIgnoreResult(Isolate(variableIndex));
+  const QelResult connected = subscriber->DoConnection();
   if (!stored) return kQelFail;
-  MoveFields(links, variableIndex, links.Locate(replacement), GetValueText(replacement));
+  QEL_TRY(connected);
+  QEL_TRY(MoveFields(links, variableIndex, links.Locate(replacement), GetValueText(replacement)));
   return CleanVariables();
 }
 
-void QelDrwTextAdapter::MoveFields(QelDrwTextLinks& links, int from, int to,
-                                   const QelUnicodeString& text) {
+QelResult QelDrwTextAdapter::MoveFields(QelDrwTextLinks& links, int from, int to,
+                                        const QelUnicodeString& text) {
   const QelRawCollint indexes = links.FieldIndexesOf(from);
   int newIndex = 0;
   if (to != from) {
@@ -175,7 +182,7 @@ void QelDrwTextAdapter::MoveFields(QelDrwTextLinks& links, int from, int to,
     newIndex =
         targets.IsEmpty() ? links.AddEntry(QelDrwTextLinks::kParameterPrefix, to) : targets[1];
   }
-  EditRuns([&](Runs& runs) {
+  return EditRuns([&](Runs& runs) {
     for (const int index : indexes) Parser::SwapVariableInP(&runs, index, text, newIndex);
   });
 }
@@ -185,8 +192,8 @@ QelResult QelDrwTextAdapter::CopyLinks(QelIDrwText* source,
                                        bool copyProperties) {
   if (!source) return kQelFail;
   QelUnicodeString encoded;
-  source->GetEncodedString(encoded);
-  SetEncodedString(encoded);
+  QEL_TRY(source->GetEncodedString(encoded));
+  QEL_TRY(SetEncodedString(encoded));
   RefreshTextGroups();
   QelDrwTextLinks links(this);
   const QelDrwTextLinks theirs(source);
@@ -201,10 +208,13 @@ QelResult QelDrwTextAdapter::CopyLinks(QelIDrwText* source,
     if (objects.Locate(object) == 0) continue;
     copied.push_back({object, theirs.FieldIndexesOf(variable), theirs.StoredStamp(variable)});
   }
-  ResetLinks(links, theirs.ImpliedDefinitions());
+  if (const QelResult reset = ResetLinks(links, theirs.ImpliedDefinitions());
+      QelSucceeded(result)) {
+    result = reset;
+  }
 
   if (QelSucceeded(result)) result = BindToNamesakes(links, copied, candidates);
-  if (QelSucceeded(result) && copyProperties) CopySettings(*source, *this);
+  if (QelSucceeded(result) && copyProperties) result = CopySettings(*source, *this);
   QelDfsVisuEventsToolbox::DispatchModify(this);
   return result;
 }
@@ -233,7 +243,7 @@ QelResult QelDrwTextAdapter::BindToNamesakes(QelDrwTextLinks& links,
     const std::optional<int> stamp = match ? link.stamp : Stamps::kNoTimeStamp;
     const int variable = QEL_CHECK(stamp) ? links.AddVariable(match, *stamp) : 0;
     if (variable == 0) {
-      Isolate(QelDrwTextLinks::kEveryVariable);
+      QelIgnoreResult(Isolate(QelDrwTextLinks::kEveryVariable));
       return kQelFail;
     }
     Subscribe(links, variable);
@@ -241,7 +251,7 @@ QelResult QelDrwTextAdapter::BindToNamesakes(QelDrwTextLinks& links,
                                   : QelAnswers<QelIUjoParm>(match) ? GetValueText(match)
                                                                    : match->GetName();
     for (const int entry : link.entries) {
-      links.Bind(entry, variable);
+      QEL_TRY(links.Bind(entry, variable));
       values.push_back({entry, text});
     }
   }

@@ -123,8 +123,8 @@ QelResult QelDrwTextAdapter::WriteBackOrDefer() {
   return kQelOk;
 }
 
-void QelDrwTextAdapter::StoreWhatIsDeferred() {
-  if (QelDrwTextWriteBatch::Current()) WriteBack();
+QelResult QelDrwTextAdapter::StoreWhatIsDeferred() {
+  return QelDrwTextWriteBatch::Current() ? WriteBack() : kQelOk;
 }
 
 namespace {
@@ -137,7 +137,8 @@ QelDrwTextWriteBatch::QelDrwTextWriteBatch() : outer_(openBatch) { openBatch = t
 
 QelDrwTextWriteBatch::~QelDrwTextWriteBatch() {
   openBatch = outer_;
-  for (const Pending& each : pending_) each.text->WriteBack();
+  // The end of a batch answers nobody: a text that cannot be stored keeps what it had.
+  for (const Pending& each : pending_) QelIgnoreResult(each.text->WriteBack());
 }
 
 QelDrwTextWriteBatch* QelDrwTextWriteBatch::Current() { return openBatch; }

@@ -124,7 +124,9 @@ struct ScriptRatio {
     if (text.HasValue(key())) return text.GetDouble(key());
     if (!text.HasValue(pairKey())) return fallback;
     float superscript, subscript;
-    Get2FloatsFromDouble(text.GetDouble(pairKey()), superscript, subscript);
+    if (QelFailed(Get2FloatsFromDouble(text.GetDouble(pairKey()), superscript, subscript))) {
+      return fallback;
+    }
     const double ratio = parameter < Parameter::SubscriptOffset ? superscript : subscript;
     return Admits(ratio) ? ratio : fallback;
   }
@@ -201,7 +203,7 @@ constexpr IntegerParameter kIntegerParameters[] = {
     {Parameter::Mirroring,
      [](QelDrwTextAdapter& adapter, const Text& text, int& value) {
        int autoFlip = 0;
-       adapter.GetTextParameter(Parameter::AutoFlip, autoFlip);
+       QelIgnoreResult(adapter.GetTextParameter(Parameter::AutoFlip, autoFlip));
        return Give(value, autoFlip ? 0 : ReadMirroring(text));
      },
      [](Text& text, int value) {

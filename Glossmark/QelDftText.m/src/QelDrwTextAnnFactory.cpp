@@ -37,10 +37,10 @@ QelResult AttachText(const QelIDrwText_var& text, QelBaseUnknown* target,
   if (!position) return kQelFail;
   text->SetPosition(position->x, position->y);
 
-  if (!leader && proposal.textPosition) text->SetAssociativePosition(target);
+  if (!leader && proposal.textPosition) QEL_TRY(text->SetAssociativePosition(target));
   if (leader && proposal.leaderEnd) {
     leader->SetPoint(kTip, proposal.leaderEnd->x, proposal.leaderEnd->y);
-    leader->CreatePointAssoc(target, /*behavior=*/1, /*projection=*/0);
+    QEL_TRY(leader->CreatePointAssoc(target, /*behavior=*/1, /*projection=*/0));
   }
   return kQelOk;
 }
@@ -68,7 +68,7 @@ QelResult QelDrwTextAnnFactory::CreateText(const double position[2], QelIDftText
   const QelIDrwText_var created = feature;
   created->SetPosition(position[0], position[1]);
   QEL_TRY(created->SetString({}, kTextEnd.start, kTextEnd.end));
-  feature->Update();
+  QelIgnoreResult(feature->Update());
   return guard.KeepAs(text);
 }
 
@@ -86,7 +86,7 @@ QelResult QelDrwTextAnnFactory::CreateAttachedText(QelIDrwText** text, QelBaseUn
   std::optional<QelMathPoint2D> wanted;
   if (position) wanted = {position[0], position[1]};
   QEL_TRY(AttachText(copy, target, wanted));
-  feature->Update();
+  QelIgnoreResult(feature->Update());
   return guard.KeepAs(text);
 }
 
@@ -100,14 +100,14 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateTextWithLeader(QelSymbolType symbol,
   QelDftCreationGuard guard(feature);
   const QelIDrwText_var text = feature;
   text->SetPosition(x, y);
-  text->SetString(string, kTextEnd.start, kTextEnd.end);
+  if (QelFailed(text->SetString(string, kTextEnd.start, kTextEnd.end))) return nullptr;
 
   QelIDrwLeader_var first = FirstLeaderOf(text);
   if (!first) return nullptr;
   if (symbol >= QelSymbolType::Automatic) first->SetSymbolType(symbol);
   first->SetPoint(kTip, x, y);
   *leader = first.Detach();
-  feature->Update();
+  QelIgnoreResult(feature->Update());
   return guard.Keep();
 }
 
@@ -129,18 +129,19 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateTextCopy(const QelBaseUnknown_var& s
       return nullptr;
     }
   }
-  feature->Update();
+  QelIgnoreResult(feature->Update());
   return guard.Keep();
 }
 
 QelIDrwText_var QelDrwTextAnnFactory::CreateTextAt(double x, double y,
                                                    const QelUnicodeString& string) {
   if (!QelAreAdmissible(x, y)) return nullptr;
-  QelIDrwText_var text = CreateDefaultText();
+  const QelIDrwText_var text = CreateDefaultText();
   if (!text) return nullptr;
+  QelDftCreationGuard guard(text);
   text->SetPosition(x, y);
-  text->SetString(string, kTextEnd.start, kTextEnd.end);
-  return text;
+  if (QelFailed(text->SetString(string, kTextEnd.start, kTextEnd.end))) return nullptr;
+  return guard.Keep();
 }
 
 QelIDrwText_var QelDrwTextAnnFactory::CreateDefaultText() {
@@ -149,6 +150,6 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateDefaultText() {
   QelDftCreationGuard guard(feature);
   if (QelFailed(QelIDrwText_var(feature)->SetString({}, kTextEnd.start, kTextEnd.end)))
     return nullptr;
-  feature->Update();
+  QelIgnoreResult(feature->Update());
   return guard.Keep();
 }

@@ -26,12 +26,12 @@ QelResult AddActivity(const QelISpecAttrAccess_var& text, const QelIUjoParmFacto
 
 QelResult SetUp(const QelIDrwText_var& text, const QelIContainer_var& container) {
   QEL_REQUIRE_HANDLE(text);
-  text->SetTextParameter(QelDrwTextParameter::Version,
-                         QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+  QEL_TRY(text->SetTextParameter(QelDrwTextParameter::Version,
+                                 QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
   QEL_TRY(AddActivity(text, container));
   const QelIDrwSubscriber_var subscriber = text;
   QEL_REQUIRE_HANDLE(subscriber);
-  subscriber->DoConnection();
+  QEL_TRY(subscriber->DoConnection());
   return kQelOk;
 }
 
@@ -52,8 +52,11 @@ QelIDrwText_var QelDrwTextFactory::CreateIsolatedText(QelBaseUnknown* owner) {
 QelIDrwText_var QelDrwTextFactory::CreateCpxText(const QelIView_var& view) {
   QelIDrwText_var text = view ? CreateIsolatedText(view.Get()) : nullptr;
   if (const QelIDrwDressUp_var dressUp = text ? view->GetDressUp() : nullptr) {
-    dressUp->AddAnnotation(text);
-    QelDftVisPropertiesToolbox::SetLayer(text.Get(), kDefaultLayer);
+    if (QelFailed(dressUp->AddAnnotation(text))) {
+      QelDeleteFeature(text);
+      return nullptr;
+    }
+    QelIgnoreResult(QelDftVisPropertiesToolbox::SetLayer(text.Get(), kDefaultLayer));
     SendEvent(text, Event::Create);
   }
   return text;

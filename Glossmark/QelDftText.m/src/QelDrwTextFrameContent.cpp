@@ -44,12 +44,12 @@ QelResult QelDrwTextFrameContentServer::StoreFrameContent(const QelIAnnFrameCont
   }
   const QelAttrKey objectList = Keys::GetKeyDrwTextObjectList();
   const QelAttrKey frameContent = Keys::GetKeyDrwTextFrameContent();
-  access->Unset(objectList);
-  access->Unset(frameContent);
+  QEL_TRY(access->Unset(objectList));
+  QEL_TRY(access->Unset(frameContent));
   if (!content) return kQelOk;
   transientFrameContent_ = {};
-  if (storage == Storage::ObjectList) access->SetSpecObject(objectList, content);
-  if (storage == Storage::FrameContent) access->SetSpecObject(frameContent, content);
+  if (storage == Storage::ObjectList) QEL_TRY(access->SetSpecObject(objectList, content));
+  if (storage == Storage::FrameContent) QEL_TRY(access->SetSpecObject(frameContent, content));
   return kQelOk;
 }
 

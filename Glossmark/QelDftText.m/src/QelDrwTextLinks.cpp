@@ -37,15 +37,17 @@ int QelDrwTextLinks::AddVariable(const QelBaseUnknown_var& object) {
   const int known = Locate(object);
   const int variable = known != 0 ? known : AppendVariable(object);
   if (variable == 0 || QelSucceeded(Stamp(variable))) return variable;
-  if (known == 0) RemoveVariable(variable);
+  if (known == 0) QelIgnoreResult(RemoveVariable(variable));
   return 0;
 }
 
 int QelDrwTextLinks::AddVariable(const QelBaseUnknown_var& object, int stamp) {
   const int known = Locate(object);
   const int variable = known != 0 ? known : AppendVariable(object);
-  if (variable != 0) Stamps::SetTimeStamp(access_, variable, stamp);
-  return variable;
+  if (variable == 0 || QelSucceeded(Stamps::SetTimeStamp(access_, variable, stamp)))
+    return variable;
+  if (known == 0) QelIgnoreResult(RemoveVariable(variable));
+  return 0;
 }
 
 QelResult QelDrwTextLinks::Stamp(int variable) {
@@ -62,13 +64,14 @@ std::optional<int> QelDrwTextLinks::StoredStamp(int variable) const {
   return stamps.HasPosition(variable) ? std::optional(stamps[variable]) : std::nullopt;
 }
 
-void QelDrwTextLinks::RemoveVariable(int variable) {
-  access_->RemoveElement(VariablesKey(), variable);
-  Stamps::RemoveTimeStamp(access_, variable);
+QelResult QelDrwTextLinks::RemoveVariable(int variable) {
+  QEL_TRY(access_->RemoveElement(VariablesKey(), variable));
+  QEL_TRY(Stamps::RemoveTimeStamp(access_, variable));
   for (int entry = 1; entry <= Definitions().Size(); ++entry) {
     const int named = Toolbox::GetDefinitionIndex(Definitions()[entry]);
-    if (named >= variable) Bind(entry, named == variable ? 0 : named - 1);
+    if (named >= variable) QEL_TRY(Bind(entry, named == variable ? 0 : named - 1));
   }
+  return kQelOk;
 }
 
 const QelListValQelUnicodeString& QelDrwTextLinks::Definitions() const {
@@ -86,7 +89,8 @@ QelListValQelUnicodeString QelDrwTextLinks::ImpliedDefinitions() const {
 
 QelRawCollint QelDrwTextLinks::EntriesOf(int variable) const {
   QelRawCollint entries;
-  Toolbox::GetEntriesOfIndex(access_, DefinitionsKey(), variable, entries);
+  // Without definitions the list stays empty, which is the answer.
+  QelIgnoreResult(Toolbox::GetEntriesOfIndex(access_, DefinitionsKey(), variable, entries));
   return entries;
 }
 
@@ -96,7 +100,7 @@ QelRawCollint QelDrwTextLinks::FieldIndexesOf(int variable) const {
 
 QelRawCollint QelDrwTextLinks::VariablesOwnedBy(const QelRawCollint& entries) const {
   QelRawCollint variables;
-  Toolbox::GetIndexesOfEntries(access_, DefinitionsKey(), entries, variables);
+  QelIgnoreResult(Toolbox::GetIndexesOfEntries(access_, DefinitionsKey(), entries, variables));
   const auto isGiven = [&](int entry) { return entries.Locate(entry) != 0; };
   std::erase_if(variables.Items(), [&](int variable) {
     return variable > VariableCount() || !std::ranges::all_of(EntriesOf(variable), isGiven);
@@ -112,30 +116,32 @@ int QelDrwTextLinks::AddEntry(const QelUnicodeString& prefix, int variable) {
   return QelSucceeded(access_->SetString(DefinitionsKey(), definition)) ? Definitions().Size() : 0;
 }
 
-void QelDrwTextLinks::Bind(int entry, int variable) {
+QelResult QelDrwTextLinks::Bind(int entry, int variable) {
   const QelUnicodeString& definition = access_->GetString(DefinitionsKey(), entry);
-  access_->SetString(DefinitionsKey(),
-                     WithIndex(Toolbox::GetDefinitionPrefix(definition), variable), entry);
+  return access_->SetString(DefinitionsKey(),
+                            WithIndex(Toolbox::GetDefinitionPrefix(definition), variable), entry);
 }
 
-void QelDrwTextLinks::Reset(const QelListValQelUnicodeString& definitions) {
-  access_->Unset(VariablesKey());
-  access_->Unset(StampsKey());
-  access_->Unset(DefinitionsKey());
+QelResult QelDrwTextLinks::Reset(const QelListValQelUnicodeString& definitions) {
+  QEL_TRY(access_->Unset(VariablesKey()));
+  QEL_TRY(access_->Unset(StampsKey()));
+  QEL_TRY(access_->Unset(DefinitionsKey()));
   for (const QelUnicodeString& definition : definitions) {
-    access_->SetString(DefinitionsKey(), Toolbox::GetDefinitionPrefix(definition));
+    QEL_TRY(access_->SetString(DefinitionsKey(), Toolbox::GetDefinitionPrefix(definition)));
   }
+  return kQelOk;
 }
 
-void QelDrwTextLinks::MigrateOlderData() {
+QelResult QelDrwTextLinks::MigrateOlderData() {
   const QelAttrKey olderKey = QelKeySetDraftCatalog::GetKeyDrwTextVariable();
   if (access_->HasValue(olderKey)) {
     for (const QelISpecObject_var& feature : access_->GetSpecObjects(olderKey)) {
-      if (const int variable = AppendVariable(feature)) Stamp(variable);
+      if (const int variable = AppendVariable(feature)) QEL_TRY(Stamp(variable));
     }
-    access_->Unset(olderKey);
+    QEL_TRY(access_->Unset(olderKey));
   }
   if (VariableCount() > 0 && Definitions().IsEmpty()) {
-    access_->SetStrings(DefinitionsKey(), ImpliedDefinitions());
+    return access_->SetStrings(DefinitionsKey(), ImpliedDefinitions());
   }
+  return kQelOk;
 }

@@ -49,7 +49,7 @@ class QelDrwTextLinks {
   QelResult Stamp(int variable);
   std::optional<int> StoredStamp(int variable) const;
   /// The entries that named it name none, and the others keep their objects.
-  void RemoveVariable(int variable);
+  QelResult RemoveVariable(int variable);
 
   /// Lasts until the definitions are next changed.
   const QelListValQelUnicodeString& Definitions() const;
@@ -63,14 +63,14 @@ class QelDrwTextLinks {
   /// Gives the entry that reads `prefix` and names `variable` (0 for none), made if need be.
   int AddEntry(const QelUnicodeString& prefix, int variable);
   /// Has an entry name another variable, or with 0 none.
-  void Bind(int entry, int variable);
-  void RemoveEntry(int entry) { access_->RemoveElement(DefinitionsKey(), entry); }
+  QelResult Bind(int entry, int variable);
+  QelResult RemoveEntry(int entry) { return access_->RemoveElement(DefinitionsKey(), entry); }
 
   /// Leaves no variable and no stamp, and these definitions without their indexes.
-  void Reset(const QelListValQelUnicodeString& definitions = {});
+  QelResult Reset(const QelListValQelUnicodeString& definitions = {});
   /// Takes over the single list of linked features that older documents have, and stores the
   /// definitions that they imply.
-  void MigrateOlderData();
+  QelResult MigrateOlderData();
 
  private:
   int AppendVariable(const QelBaseUnknown_var& object);

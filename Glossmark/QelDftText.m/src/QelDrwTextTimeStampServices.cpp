@@ -24,10 +24,9 @@ QelResult QelDrwTextTimeStampServices::SetTimeStamp(const QelISpecAttrAccess_var
                                                     int value) {
   QEL_REQUIRE_POINTER(text);
   QEL_REQUIRE(index >= 1);
-  if (!HasStamp(*text, index)) {
-    text->SetInteger(StampsKey(), value);
-  } else if (text->GetInteger(StampsKey(), index) != value) {
-    text->SetInteger(StampsKey(), value, index);
+  if (!HasStamp(*text, index)) return text->SetInteger(StampsKey(), value);
+  if (text->GetInteger(StampsKey(), index) != value) {
+    return text->SetInteger(StampsKey(), value, index);
   }
   return kQelOk;
 }
@@ -43,7 +42,7 @@ QelResult QelDrwTextTimeStampServices::UpdateTimeStamp(const QelISpecAttrAccess_
   QEL_REQUIRE(index >= 1);
   if (!text->HasValue(StampsKey())) {
     for (int count = text->GetListSize(linkKey); count > 0; --count) {
-      text->SetInteger(StampsKey(), kNoTimeStamp);
+      QEL_TRY(text->SetInteger(StampsKey(), kNoTimeStamp));
     }
   }
   if (QelSpecLinkServices::IsLinkExternal(text, linkKey, index) != kQelOk) {

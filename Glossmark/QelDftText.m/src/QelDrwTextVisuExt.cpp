@@ -71,7 +71,7 @@ QelRef<Qel2DRep> QelDrwTextVisuExt::BuildTextRep(const QelDrwTextBuildOptions& o
 
   // The texts of a content leave their own tables in the shared header group, which asking for
   // the runs again gives back this text's.
-  if (built != kQelFalse) privateText->GetListOfGroup(runs);
+  if (built != kQelFalse) QelIgnoreResult(privateText->GetListOfGroup(runs));
   if (QelFailed(bag->Init(runs, standard.Get(), data.frameData.textAttributes,
                           QelDrwTextRTFParserServices::GetHeaderGroup(), data, std::move(content),
                           std::move(behavior)))) {
@@ -100,7 +100,7 @@ bool QelDrwTextVisuExt::IsDrawable(const QelDrwTextBuildOptions& options,
 
 void QelDrwTextVisuExt::FillAttributes(QelDrwComplexTextVisuData& data) {
   QelDrwFrameData& frame = data.frameData;
-  GetTextAttributes(data.version, frame.textAttributes);
+  QelIgnoreResult(GetTextAttributes(data.version, frame.textAttributes));
   if (!frame.filled || frame.type == QelDrwFrameType::None) return;
 
   frame.fillAttributes = frame.textAttributes;
@@ -108,8 +108,8 @@ void QelDrwTextVisuExt::FillAttributes(QelDrwComplexTextVisuData& data) {
   const QelIVisProperties_var properties = this;
   if (!QEL_CHECK_HANDLE(properties)) return;
   QelVisPropertiesValues fill;
-  properties->GetPropertiesAtt(fill, Type::Color, QelVisGeometry::Fill,
-                               QelVisSubElement::FrameFill);
+  QelIgnoreResult(properties->GetPropertiesAtt(fill, Type::Color, QelVisGeometry::Fill,
+                                               QelVisSubElement::FrameFill));
   if (fill.color) frame.fillAttributes.SetColorRGBA(fill.color->Opaque());
 }
 
@@ -173,7 +173,7 @@ void QelDrwTextVisuExt::UnreferenceRep() {
   const QelIAnnFrameContentManager_var contents = this;
   QelIAnnFrameContent_var content;
   if (!QEL_CHECK_HANDLE(contents) || QelFailed(contents->GetFrameContent(content))) return;
-  if (QEL_CHECK_HANDLE(content)) QEL_CHECK(content->ReleaseRep() == kQelOk);
+  if (QEL_CHECK_HANDLE(content)) QEL_CHECK(QelSucceeded(content->ReleaseRep()));
 }
 
 bool QelDrwTextVisuExt::HasLineParts(Qel2DRep& rep) {
@@ -200,8 +200,8 @@ QelVisPropertiesValues QelDrwTextVisuExt::GetFrameLineValues(Type type,
   const QelIVisProperties_var properties = this;
   if (properties && HasSeparateColors(GetAnnotationVersion())) {
     for (const Type own : {Type::Color, Type::LineType, Type::Width}) {
-      properties->GetPropertiesAtt(values, own, QelVisGeometry::Lines,
-                                   QelVisSubElement::FrameLines);
+      QelIgnoreResult(properties->GetPropertiesAtt(values, own, QelVisGeometry::Lines,
+                                                   QelVisSubElement::FrameLines));
     }
   }
   const std::optional<int> imposed = QelDrwAnnFrameRep::GetImposedLineType(_FrameType);
@@ -219,7 +219,7 @@ void QelDrwTextVisuExt::SetMeshGraphicAttribute(Qel2DRep& rep, Type,
 int QelDrwTextVisuExt::GetAnnotationVersion() {
   const QelIDrwPrivateText_var text = this;
   int version = 0;
-  if (QEL_CHECK_HANDLE(text)) text->GetVersion(version);
+  if (QEL_CHECK_HANDLE(text)) QelIgnoreResult(text->GetVersion(version));
   return version;
 }
 
@@ -237,7 +237,7 @@ QelRef<Qel2DRep> QelDrwTextVisuExt::BuildInDitto(QelBaseUnknown* context,
                                                  const Qel3x3Matrix& matrix, int level,
                                                  bool solveApplicativeValues) {
   QelRef<Qel2DRep> rep = BuildTextRep({solveApplicativeValues, level});
-  if (rep) ApplyDittoMatrix(context, rep.Get(), matrix, level);
+  if (rep) QelIgnoreResult(ApplyDittoMatrix(context, rep.Get(), matrix, level));
   return rep;
 }
 
@@ -251,10 +251,12 @@ QelResult QelDrwTextVisuExt::ApplyDittoMatrix(QelBaseUnknown*, Qel2DRep* rep,
   const QelIVisProperties_var properties = this;
   if (!properties) return kQelOk;
   QelVisPropertiesValues values;
-  properties->GetPropertiesAtt(values, Type::All, QelVisGeometry::Lines, QelVisSubElement::Shapes);
+  QelIgnoreResult(properties->GetPropertiesAtt(values, Type::All, QelVisGeometry::Lines,
+                                               QelVisSubElement::Shapes));
   SetLineGraphicAttribute(*bag, Type::All, values);
   for (const Type type : {Type::Color, Type::Opacity}) {
-    properties->GetPropertiesAtt(values, type, QelVisGeometry::Fill, QelVisSubElement::FrameFill);
+    QelIgnoreResult(properties->GetPropertiesAtt(values, type, QelVisGeometry::Fill,
+                                                 QelVisSubElement::FrameFill));
   }
   SetMeshGraphicAttribute(*bag, Type::All, values);
   return kQelOk;
@@ -266,8 +268,8 @@ void QelDrwTextVisuExt::MakeUpForDitto(QelDrwCpxText2DBagRep& bag, const Qel3x3M
   if (!text || !privateText) return;
   int autoFlip = 0;
   int stored = 0;
-  text->GetTextParameter(QelDrwTextParameter::AutoFlip, autoFlip);
-  text->GetTextParameter(QelDrwTextParameter::Mirroring, stored);
+  QelIgnoreResult(text->GetTextParameter(QelDrwTextParameter::AutoFlip, autoFlip));
+  QelIgnoreResult(text->GetTextParameter(QelDrwTextParameter::Mirroring, stored));
 
   const Qel3x3Matrix::Components ditto = matrix.GetComponents();
   const QelDrwMirrorCode mirroring =

@@ -35,14 +35,14 @@ constexpr std::string_view kExtendToFrame = "Annotation.BlankBackground.AroundVa
 // These two leave the field as it is when the text does not have the parameter.
 void Read(QelIDrwText& text, Parameter parameter, float& field) {
   double value = field;
-  text.GetTextDoubleParameter(parameter, value);
+  QelIgnoreResult(text.GetTextDoubleParameter(parameter, value));
   field = static_cast<float>(value);
 }
 
 template <class Coded>
 void Read(QelIDrwText& text, Parameter parameter, Coded& field) {
   int value = static_cast<int>(field);
-  text.GetTextParameter(parameter, value);
+  QelIgnoreResult(text.GetTextParameter(parameter, value));
   field = static_cast<Coded>(value);
 }
 
@@ -71,7 +71,7 @@ void ReadSettings(QelIDrwText& text, const QelListPtrQelDrwTextGroup& runs, Data
   Read(text, Parameter::LineSpacingMode, data.lineSpacingMode);
   Read(text, Parameter::SubTextFrame, data.subTextFrame);
   Read(text, Parameter::FontPitch, data.glyphMode);
-  text.GetAnchorPoint(data.anchorPoint);
+  QelIgnoreResult(text.GetAnchorPoint(data.anchorPoint));
 }
 
 Kind KindOf(const QelBaseUnknown* feature, const Data& data) {
@@ -107,10 +107,10 @@ QelDrwBlankingDisplay BlankingOf(QelIDrwText& text) {
 
 void ReadWrapping(QelIDrwText& text, Data& data) {
   auto mode = QelDrwWrappingMode::None;
-  text.GetWrappingMode(mode);
+  QelIgnoreResult(text.GetWrappingMode(mode));
   data.wrappingActive = mode > QelDrwWrappingMode::None;
   double width = 0;
-  if (data.wrappingActive) text.GetWrappingWidth(width);
+  if (data.wrappingActive) QelIgnoreResult(text.GetWrappingWidth(width));
   data.wrappingWidth = static_cast<float>(width);
 }
 
@@ -213,11 +213,11 @@ QelResult QelDrwTextVisuExt::FillVisuData(const TextAccess& access,
   QelIDrwPrivateText& privateText = access.privateText;
   QEL_REQUIRE_POINTER(feature);
   runs = nullptr;
-  privateText.GetListOfGroup(runs);
+  QEL_TRY(privateText.GetListOfGroup(runs));
   QEL_REQUIRE_POINTER(runs);
   QEL_REQUIRE(!runs->IsEmpty());
 
-  privateText.GetVersion(data.version);
+  QelIgnoreResult(privateText.GetVersion(data.version));
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(feature);
   data.solveApplicativeValues = options.solveApplicativeValues;
   data.frameData.standard = QelDrwFrameStandard::Iso;
@@ -236,7 +236,7 @@ QelResult QelDrwTextVisuExt::FillVisuData(const TextAccess& access,
   if (full) ReadShape(text, standard, data);
   if (options.dittoLevel.value_or(0) < kQelFirstDittoLevelWithoutViewScale) ReadView(feature, data);
   TurnToBeRead(text, privateText, data);
-  text.GetTextBoxDisplay(data.textBoxDisplay);
+  QelIgnoreResult(text.GetTextBoxDisplay(data.textBoxDisplay));
   ReadPriorities(data);
   if (standard) data.frameData.standard = FrameStandardOf(feature, standard->GetName());
   return kQelOk;
@@ -274,7 +274,7 @@ double QelDrwTextVisuExt::GetAnchorDeltaScale(int anchor) {
   if (version >= Modes::kFirstVersionWithoutViewScale ||
       Modes::GetDeltaValueModesProp(*properties, version, anchor) ==
           Modes::Mode::WithoutViewScale) {
-    textProperties->GetScaleMode(fixedScale);
+    QelIgnoreResult(textProperties->GetScaleMode(fixedScale));
   }
   return fixedScale != 0 ? 1 : scale;
 }

@@ -76,7 +76,7 @@ QelList<QelMathPoint2D> QelDrwTextVisuExt::GetPointsForLeader(Qel2DBagRep& bag,
                                                               bool framed) {
   QelList<QelMathPoint2D> points;
   if (const auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag)) {
-    text->GetPointsForLeader(framed, static_cast<int>(standard), points);
+    QelIgnoreResult(text->GetPointsForLeader(framed, static_cast<int>(standard), points));
   }
   return points;
 }
@@ -85,7 +85,7 @@ QelList<QelMathPoint2D> QelDrwTextVisuExt::GetFramePoints(Qel2DBagRep& bag) {
   const auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag);
   if (!text) return {};
   Qel2DBoundingBox box;
-  text->GetTextBox(box, /*withFrame=*/true);
+  QelIgnoreResult(text->GetTextBox(box, /*withFrame=*/true));
   const auto corners = box.Corners();
   return QelList<QelMathPoint2D>(std::vector(corners.begin(), corners.end()));
 }
@@ -108,7 +108,7 @@ QelResult QelDrwTextVisuExt::GetTextAttributes(int version, QelGraphicAttributeS
   const QelIVisProperties_var properties = this;
   QelResult result = kQelFail;
   if (properties) {
-    GetLeaderColorOf(*properties, QelVisSubElement::Shapes, attributes);
+    QelIgnoreResult(GetLeaderColorOf(*properties, QelVisSubElement::Shapes, attributes));
     ApplyLeaderLines(*properties, version, attributes);
     result = kQelOk;
   }

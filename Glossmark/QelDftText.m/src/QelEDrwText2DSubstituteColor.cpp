@@ -16,7 +16,7 @@ namespace {
 
 bool HasFilledFrame(const QelIAnnElementWithFrame_var& element) {
   int fill = 0;
-  if (element) element->GetFrameFill(fill);
+  if (element) QelIgnoreResult(element->GetFrameFill(fill));
   return fill != 0;
 }
 
@@ -44,7 +44,7 @@ QelResult RecolorShapes(QelIVisProperties& properties, const QelColor& from, con
   if (QelFailed(properties.GetPropertiesAtt(values, kType, kLines, kShapes))) return kQelOk;
   QEL_REQUIRE(values.color);
   if (values.color->Opaque() == from.Opaque()) {
-    properties.SetPropertiesAtt({.color = to}, kType, kLines, kShapes);
+    QEL_TRY(properties.SetPropertiesAtt({.color = to}, kType, kLines, kShapes));
   }
   return kQelOk;
 }
@@ -66,7 +66,7 @@ class QelEDrwText2DSubstituteColor : public QelAnnSubstituteColorAdapter {
     QelResult result = kQelOk;
     if (!HasFilledFrame(this)) {
       QelListPtrQelDrwTextGroup* runs = nullptr;
-      text->GetListOfGroup(runs);
+      QEL_TRY(text->GetListOfGroup(runs));
       QEL_REQUIRE_POINTER(runs);
       result = RecolorRuns(*text, *runs, PackedColorOf(from), PackedColorOf(to));
     }

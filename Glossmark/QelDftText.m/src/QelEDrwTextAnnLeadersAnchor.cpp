@@ -39,11 +39,14 @@ class QelEDrwTextAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
 QelResult QelEDrwTextAnnLeadersAnchor::SetLeaderAnchor(int index,
                                                        const QelAnnLeaderAnchor* anchor) {
   QEL_REQUIRE_POINTER(anchor);
-  SetAnchorLeaderDelta(index, anchor->GetDelta());
+  // Every step runs; the answer is the first failure.
+  const QelResult delta = SetAnchorLeaderDelta(index, anchor->GetDelta());
   int count = 0;
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
-  SetNbDeltaValueModes(count);
+  const QelResult modes = SetNbDeltaValueModes(count);
   const QelResult written = SetDeltaValueMode(index, anchor->GetDeltaValueMode());
+  QEL_TRY(delta);
+  QEL_TRY(modes);
   return QelOkIf(index != kCountedAnchors && QelSucceeded(written));
 }
 
@@ -51,7 +54,7 @@ QelResult QelEDrwTextAnnLeadersAnchor::GetLeaderAnchor(int index,
                                                        QelRef<QelAnnLeaderAnchor>& anchor) {
   anchor.Reset();
   QelRawColldouble deltas;
-  GetAnchorLeaderDeltaList(deltas);
+  QelIgnoreResult(GetAnchorLeaderDeltaList(deltas));
   if (!deltas.HasPosition(index)) {
     anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, QelMathVector2D());
     return kQelOk;
@@ -91,8 +94,7 @@ QelResult QelEDrwTextAnnLeadersAnchor::GetNbLeaderAnchors(int& count) {
 QelResult QelEDrwTextAnnLeadersAnchor::GetAnnVersion(int& version) {
   const QelIDrwPrivateText_var text = this;
   QEL_REQUIRE_HANDLE(text);
-  text->GetVersion(version);
-  return kQelOk;
+  return text->GetVersion(version);
 }
 
 QelResult QelEDrwTextAnnLeadersAnchor::GetDirections(int storedDeltas, Directions& directions) {
@@ -108,7 +110,7 @@ QelResult QelEDrwTextAnnLeadersAnchor::GetDirections(int storedDeltas, Direction
 
 QelEDrwTextAnnLeadersAnchor::Mode QelEDrwTextAnnLeadersAnchor::StoredMode(int index) {
   Mode mode = Mode::WithoutViewScale;
-  GetDeltaValueMode(index, mode);
+  QelIgnoreResult(GetDeltaValueMode(index, mode));
   return mode;
 }
 

@@ -12,7 +12,7 @@ using Keys = QelKeySetDraftCatalog;
 
 QelIValue_var StringOf(QelIDrwText& text, const QelUnicodeString& name) {
   QelUnicodeString string;
-  text.GetString(string, kWholeText.start, kWholeText.end);
+  QelIgnoreResult(text.GetString(string, kWholeText.start, kWholeText.end));
   return QelParmDictionary::GetVolatileFactory()->CreateString(name, string);
 }
 
@@ -25,7 +25,7 @@ QelIValue_var HasLinks(QelIDrwText& text, const QelUnicodeString& name) {
 QelIValue_var DisplayOf(QelIDrwText& text, const QelUnicodeString& name) {
   // The stored codes leave a gap after the first; the positions in the enumeration do not.
   auto display = QelDftTextBoxDisplay::Value;
-  text.GetTextBoxDisplay(display);
+  QelIgnoreResult(text.GetTextBoxDisplay(display));
   const int mode = static_cast<int>(display);
   return QelParmDictionary::GetVolatileFactory()->CreateEnumere(
       name, {u"DftShowValue", u"DftShowGlobalBox", u"DftNoshowValue"},

@@ -13,7 +13,7 @@ class QelEDrwTextNaltPDFExportData : public virtual QelINaltPDFExportData {
   QelResult PrepareForExport() override {
     const QelIDrwPrivateText_var text = this;
     QEL_REQUIRE_HANDLE(text);
-    text->Isolate(QelDrwTextLinks::kEveryVariable);
+    QEL_TRY(text->Isolate(QelDrwTextLinks::kEveryVariable));
     return kQelOk;
   }
 };

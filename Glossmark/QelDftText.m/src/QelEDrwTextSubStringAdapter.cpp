@@ -183,7 +183,8 @@ QelResult QelEDrwTextSubStringAdapter::ResetSubString() {
 }
 
 void QelEDrwTextSubStringAdapter::NotifySelectionChanged() {
-  if (const QelIDrwTextModelObservable_var observable = this) observable->NotifySelectionChanged();
+  if (const QelIDrwTextModelObservable_var observable = this)
+    QelIgnoreResult(observable->NotifySelectionChanged());
 }
 
 template <class Value>
@@ -197,7 +198,7 @@ QelResult QelEDrwTextSubStringAdapter::Write(Property property, const Value& val
   if (!IsCaret()) {
     // A write that succeeds stores the tables along with the runs.
     const QelResult written = text->SetTextProperty(property, First(), Last(), value);
-    if (isTableEntry && QelFailed(written)) StoreTables(this);
+    if (isTableEntry && QelFailed(written)) QelIgnoreResult(StoreTables(this));
     return written;
   }
   // The tables are stored first, as a listener may read another text.
@@ -296,7 +297,7 @@ QelResult QelEDrwTextSubStringAdapter::AddLink(const QelBaseUnknown_var& object,
                                                const QelUnicodeString& attribute) {
   const QelIDrwText_var text = this;
   if (!text) return kQelFail;
-  SetString({});
+  QEL_TRY(SetString({}));
   return text->AddLink(First(), object, attribute);
 }
 

@@ -17,19 +17,24 @@ void ForEachLink(const QelDrwTextLinks& links, LinkOperation operation) {
   if (!links || links.VariableCount() == 0) return;
   const QelIDrwPrivateText_var text = links.Access();
   for (int variable = 1; text && variable <= links.VariableCount(); ++variable) {
-    ((*text).*operation)(links.Access(), QelDrwTextLinks::VariablesKey(), variable);
+    // A link that cannot be followed keeps its field; it is refreshed at the next connection.
+    QelIgnoreResult(
+        ((*text).*operation)(links.Access(), QelDrwTextLinks::VariablesKey(), variable));
   }
 }
 
 }  // namespace
 
 QelResult QelEDrwTextSubscriber::DoConnection() {
-  const QelResult result = QelDrwActivitySubscription::DoConnection();
+  QelResult result = QelDrwActivitySubscription::DoConnection();
   QelDrwTextLinks links(this);
   QEL_REQUIRE_HANDLE(links);
-  links.MigrateOlderData();
+  if (const QelResult migrated = links.MigrateOlderData(); QelSucceeded(result)) result = migrated;
   ForEachLink(links, &QelIDrwPrivateText::AddSubscriptionTo);
-  if (const QelIAnnApplicativeTextModel_var keys = this) keys->ConnectToSheet();
+  if (const QelIAnnApplicativeTextModel_var keys = this) {
+    if (const QelResult connected = keys->ConnectToSheet(); QelSucceeded(result))
+      result = connected;
+  }
   return result;
 }
 
@@ -54,11 +59,12 @@ void QelEDrwTextSubscriber::OnEventCalled(QelBaseUnknown& publisher,
   if (event == events.change) {
     const QelIDrwPrivateText_var text = this;
     if (!text) return;
-    text->UpdateSemanticLinkFrom(&publisher);
+    // A callback answers nothing: a field whose value cannot be read keeps what it shows.
+    QelIgnoreResult(text->UpdateSemanticLinkFrom(&publisher));
     QelDfsVisuEventsToolbox::DispatchNotification(
         this, QelDrwModifyAttrLinkUpdate(this, QelDrwModifyAttrLinkUpdate::kKind));
   } else if (event == events.deletion) {
-    if (const QelIDrwText_var text = this) text->RemoveLink(&publisher);
+    if (const QelIDrwText_var text = this) QelIgnoreResult(text->RemoveLink(&publisher));
   }
 }
 

@@ -33,18 +33,20 @@ QelResult ReadSelectionColor(QelIDrwTextProperties& text, QelVisPropertiesValues
   return result;
 }
 
-void WriteSelectionColor(QelIDrwTextProperties& text, const QelColor& color) {
-  text.SetTextColor(static_cast<unsigned>(color.red), static_cast<unsigned>(color.green),
-                    static_cast<unsigned>(color.blue), QelColor::kMaxComponent);
+QelResult WriteSelectionColor(QelIDrwTextProperties& text, const QelColor& color) {
+  return text.SetTextColor(static_cast<unsigned>(color.red), static_cast<unsigned>(color.green),
+                           static_cast<unsigned>(color.blue), QelColor::kMaxComponent);
 }
 
 /// None when the characters differ.
 std::optional<QelColor> ReadCharacterColor(QelIDrwText& text) {
   int packed = 0;
   int uniform = 0;
-  text.GetTextProperty(QelDrwTextProperty::Color, kWholeText.start, kWholeText.end, packed,
-                       uniform);
-  if (uniform == 0) return std::nullopt;
+  if (QelFailed(text.GetTextProperty(QelDrwTextProperty::Color, kWholeText.start, kWholeText.end,
+                                     packed, uniform)) ||
+      uniform == 0) {
+    return std::nullopt;
+  }
   QelColor color;
   DecodeRGB(packed, color.red, color.green, color.blue, color.alpha);
   return color;
@@ -92,13 +94,12 @@ QelResult QelEDrwTextVisProperties::SetPropertiesAtt(const QelVisPropertiesValue
   const bool recolors = QelIncludes(type, Type::Color) && values.color;
   if (sub == Sub::Texts) {
     const QelIDrwTextProperties_var text = this;
-    if (recolors && text) WriteSelectionColor(*text, *values.color);
-    return kQelOk;
+    return recolors && text ? WriteSelectionColor(*text, *values.color) : kQelOk;
   }
   if (sub == Sub::Whole && recolors) {
     if (const QelIDrwText_var text = this) {
-      text->SetTextProperty(QelDrwTextProperty::Color, kWholeText.start, kWholeText.end,
-                            PackedColorOf(*values.color));
+      QEL_TRY(text->SetTextProperty(QelDrwTextProperty::Color, kWholeText.start, kWholeText.end,
+                                    PackedColorOf(*values.color)));
     }
   }
 
@@ -107,9 +108,9 @@ QelResult QelEDrwTextVisProperties::SetPropertiesAtt(const QelVisPropertiesValue
   if (sub == Sub::FrameLines) return Base::SetPropertiesAtt(values, type, geometry, sub);
   if (sub != Sub::Whole && sub != Sub::Shapes) return kQelOk;
   int version = 0;
-  privateText->GetVersion(version);
+  QelIgnoreResult(privateText->GetVersion(version));
   if (sub == Sub::Whole || !HasSeparateColors(version)) {
-    Base::SetPropertiesAtt(values, type, geometry, Sub::FrameLines);
+    QEL_TRY(Base::SetPropertiesAtt(values, type, geometry, Sub::FrameLines));
   }
   return Base::SetPropertiesAtt(values, type, geometry, Sub::Whole);
 }
@@ -118,7 +119,7 @@ QelResult QelEDrwTextVisProperties::GetStandardProperties(QelVisPropertiesValues
                                                           QelVisGeometry geometry) {
   // Those that the base gives lines are all replaced below.
   if (geometry == QelVisGeometry::Fill || geometry == QelVisGeometry::General) {
-    Base::GetStandardProperties(values, type, geometry);
+    QEL_TRY(Base::GetStandardProperties(values, type, geometry));
   }
   const QelColor color = IsFrameFill(type, geometry) ? kQelWhite : kQelBlack;
   if (QelIncludes(type, Type::Color)) values.color = color.WithAlpha(0);

@@ -11,8 +11,8 @@ class QelEDrwTextVurUpgrade : public QelEDrwAnnotationVurUpgrade {
   QelResult UpgradeSpecifics() override {
     const QelIDrwText_var text = this;
     QEL_REQUIRE_HANDLE(text);
-    text->SetTextParameter(QelDrwTextParameter::Version,
-                           QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
+    QEL_TRY(text->SetTextParameter(QelDrwTextParameter::Version,
+                                   QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
     return kQelOk;
   }
 };

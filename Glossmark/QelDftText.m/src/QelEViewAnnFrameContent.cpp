@@ -40,7 +40,7 @@ QelRef<Qel2DRep> TakePicture(QelBaseUnknown* view) {
 QelRef<Qel2DRep> FitToWidth(QelRef<Qel2DRep> picture, float width) {
   const float ownWidth = picture->GetBoundingElement().Width();
   const auto bag = QelMake<Qel2DBagRep>();
-  bag->AddChild(std::move(picture));
+  QelIgnoreResult(bag->AddChild(std::move(picture)));
   if (width > 0 && ownWidth > QelEpsilon) {
     bag->SetMatrix(QelMathTransformation2D::Scaling(width / ownWidth));
   }

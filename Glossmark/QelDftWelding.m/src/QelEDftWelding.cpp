@@ -247,6 +247,7 @@ QelResult QelEDftWelding::GetTextProperties(QelIDftTextProperties** properties) 
 QelResult QelEDftWelding::ReservedOperation(int, int) { return kQelNotImplemented; }
 
 QelResult QelEDftWelding::SetStaggered(bool staggered) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   return attributes->SetInteger(Staggered(), staggered ? 1 : 0);
