@@ -99,6 +99,14 @@ bool IsOrdinary(const std::vector<QelMathPoint2D>& points) {
                              [](QelMathPoint2D point) { return point.DistanceTo({}) < 1e4; });
 }
 
+// The late type of a feature, or what else it is.
+std::string KindOf(const QelBaseUnknown_var& element) {
+  if (!element) return "nothing";
+  const QelISpecObject_var feature = element;
+  const std::string kind = feature ? feature->GetType().ToUtf8() : "no feature";
+  return element->IsNull() ? "deleted " + kind : kind;
+}
+
 /// One document's life.
 class Episode {
  public:
@@ -145,9 +153,12 @@ class Episode {
                                    &Episode::Delete,
                                    &Episode::Draw};
     for (int step = 0; step < steps && !testing::Test::HasFailure(); ++step) {
-      SCOPED_TRACE(testing::Message() << "step " << step);
       target_ = dice_.Pick(elements_);
-      (this->*(target_ ? dice_.Pick(kActions) : &Episode::Create))();
+      // Counted in the list above.
+      const int action = target_ ? dice_.Below(std::size(kActions)) : 0;
+      SCOPED_TRACE(testing::Message()
+                   << "step " << step << ", action " << action << " on " << KindOf(target_));
+      (this->*kActions[action])();
     }
   }
 
@@ -165,7 +176,13 @@ class Episode {
       feature->Update();
     }
     const std::string before = DescribeStoredData(target_);
-    if (QelFailed(choices[choice](*target))) {
+    const bool deleted = target_->IsNull();
+    const QelResult result = choices[choice](*target);
+    // Every write and every read on a deleted feature fails.
+    EXPECT_TRUE(!deleted || QelFailed(result))
+        << typeid(I).name() << ", call " << choice << " on a deleted feature answers 0x" << std::hex
+        << result << std::dec;
+    if (QelFailed(result)) {
       EXPECT_EQ(DescribeStoredData(target_), before) << typeid(I).name() << ", call " << choice;
     }
   }
@@ -392,27 +409,23 @@ class Episode {
     const QelIAnnCalloutModel_var model = target_;
     if (!model) return;
     const auto end = static_cast<QelIAnnCalloutModel::Extremity>(dice_.Below(3));
-    switch (dice_.Below(6)) {
+    switch (dice_.Below(3)) {
       case 0:
-        model->SetExtremityOffset(end, dice_.Real(20));
-        break;
-      case 1:
-        model->SetTextOffset(end, dice_.Real(20), dice_.Real(20));
-        break;
-      case 2:
-        model->SetTextFreePos(dice_.OneIn(2));
-        break;
-      case 3:
-        model->SetTextAttachMode(dice_.Below(5));
-        break;
-      case 4:
         QelAnnBuildStatusToolbox::SetDatum(target_.Get(), dice_.OneIn(2));
         break;
-      default:
+      case 1:
         if (const QelIDrwCalloutSpecEditor_var cut = section_) {
           const QelMathPoint2D twice{dice_.Real(50), dice_.Real(50)};
           cut->SetCuttingProfile({}, {twice, twice, {dice_.Real(50), dice_.Real(50)}});
         }
+        break;
+      default:
+        using M = QelIAnnCalloutModel;
+        TryOneOf<M>(
+            [&](M& callout) { return callout.SetExtremityOffset(end, dice_.Real(20)); },
+            [&](M& callout) { return callout.SetTextOffset(end, dice_.Real(20), dice_.Real(20)); },
+            [&](M& callout) { return callout.SetTextFreePos(dice_.OneIn(2)); },
+            [&](M& callout) { return callout.SetTextAttachMode(dice_.Below(5)); });
     }
     if (const QelISpecObject_var feature = target_) feature->Update();
   }
@@ -446,27 +459,16 @@ class Episode {
 
   // What the host changes of a callout's look, in range or not; a refused value still refreshes.
   void EditCalloutLook() {
-    const QelIAnnCalloutProperties_var look = target_;
-    if (!look) return;
-    switch (dice_.Below(6)) {
-      case 0:
-        look->SetExtLength(dice_.Real(12) - 2);
-        return;
-      case 1:
-        look->SetArrowPos(dice_.Index(120));
-        return;
-      case 2:
-        look->SetRepType(dice_.Code<QelAnnCalloutRepType>(4));
-        return;
-      case 3:
-        look->MoveExtremity(dice_.Index(1), {dice_.Real(100), dice_.Real(100)}, dice_.Index(2));
-        return;
-      case 4:
-        look->SetTextFreePos(dice_.OneIn(2));
-        return;
-      default:
-        look->SetOffsetForPlane(dice_.Real(10));
-    }
+    using P = QelIAnnCalloutProperties;
+    TryOneOf<P>([&](P& look) { return look.SetExtLength(dice_.Real(12) - 2); },
+                [&](P& look) { return look.SetArrowPos(dice_.Index(120)); },
+                [&](P& look) { return look.SetRepType(dice_.Code<QelAnnCalloutRepType>(4)); },
+                [&](P& look) {
+                  return look.MoveExtremity(dice_.Index(1), {dice_.Real(100), dice_.Real(100)},
+                                            dice_.Index(2));
+                },
+                [&](P& look) { return look.SetTextFreePos(dice_.OneIn(2)); },
+                [&](P& look) { return look.SetOffsetForPlane(dice_.Real(10)); });
   }
 
   void EditString() {
@@ -801,27 +803,15 @@ class Episode {
       Keep(table);
       return;
     }
-    const QelIAnnBOMRepresentation_var bill = dice_.Pick(bills_);
-    if (!bill) return;
-    switch (dice_.Below(6)) {
-      case 0:
-        bill->InsertItem(dice_.Index(4));
-        break;
-      case 1:
-        bill->RemoveItem(dice_.Index(4));
-        break;
-      case 2:
-        bill->MoveItem(dice_.Index(4), dice_.Index(4));
-        break;
-      case 3:
-        bill->ShiftItemIDs(dice_.Below(3) - 1);
-        break;
-      case 4:
-        bill->SynchronizeColumns();
-        break;
-      default:
-        bill->ApplyColumnWidths();
-    }
+    // The bill's table becomes the step's target.
+    target_ = dice_.Pick(bills_);
+    using B = QelIAnnBOMRepresentation;
+    TryOneOf<B>([&](B& bill) { return bill.InsertItem(dice_.Index(4)); },
+                [&](B& bill) { return bill.RemoveItem(dice_.Index(4)); },
+                [&](B& bill) { return bill.MoveItem(dice_.Index(4), dice_.Index(4)); },
+                [&](B& bill) { return bill.ShiftItemIDs(dice_.Offset(1)); },
+                [&](B& bill) { return bill.SynchronizeColumns(); },
+                [&](B& bill) { return bill.ApplyColumnWidths(); });
     TakeFailedChecks();
   }
 

@@ -116,6 +116,20 @@ TEST_F(BomItems, OnlyTheLastPieceTakesTheNextItem) {
   EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2, 3));
 }
 
+TEST_F(BomItems, AnItemThatTheBillLacksTakesNoRow) {
+  MakeAssembly(2);
+  const QelIAnnBOMRepresentation_var items = TableWithItems(2);
+  int rows = 0;
+  table->GetNbRows(&rows);
+  EXPECT_EQ(items->InsertItem(3), kQelInvalidArg);
+  EXPECT_EQ(items->InsertItem(1), kQelInvalidArg);
+  int after = 0;
+  table->GetNbRows(&after);
+  EXPECT_EQ(after, rows);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2));
+  EXPECT_EQ(Items(items), std::make_pair(1, 2));
+}
+
 TEST_F(BomItems, RemovingThePieceOnlyItemLetsItComeBack) {
   MakeAssembly(1);
   const QelIAnnBOMRepresentation_var items = TableWithItems(1);

@@ -320,6 +320,10 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE(Found(GetRepType(kind)));
     const bool appended = item == last + 1 && kind == 0;
     if (!QEL_CHECK(appended || (item >= first && item <= last))) return kQelInvalidArg;
+    // The new row shows one item more than the table does: a bill that holds no more takes none.
+    const QelIAnnBOM_var bom = GetAssociatedBOM();
+    QEL_REQUIRE_HANDLE(bom);
+    if (last >= bom->GetItemCount()) return kQelInvalidArg;
     bool upward = false;
     QEL_REQUIRE(QelSucceeded(IsTitleAfterItems(upward)));
     if (appended) return AppendNextItem(upward);
