@@ -148,7 +148,9 @@ QelResult QelEAnnApplicativeText::MakePlainText() {
   QelIgnoreResult(QelAnnModelToolbox::DisconnectToSheet(this));
   QelUnicodeString encoded;
   QelDrwTextRTFParserServices::EncodeString(runs, encoded);
-  QEL_TRY(QelIDrwPrivateText_var(this)->SetEncodedString(encoded));
+  const QelIDrwPrivateText_var text = this;
+  QEL_REQUIRE_HANDLE(text);
+  QEL_TRY(text->SetEncodedString(encoded));
   return result;
 }
 

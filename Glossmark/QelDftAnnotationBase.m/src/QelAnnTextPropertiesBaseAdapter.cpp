@@ -330,7 +330,9 @@ QelResult Adapter::ChangeGlobalFrame(Frame type, const QelUnicodeString* name) {
   }
   if (type == Frame::None) return kQelOk;
 
-  frame = QelTextFactory::CreateFrame(QelISpecObject_var(this)->GetFeatContainer());
+  const QelISpecObject_var feature = this;
+  QEL_REQUIRE_HANDLE(feature);
+  frame = QelTextFactory::CreateFrame(feature->GetFeatContainer());
   if (!frame) return kQelFail;
   const QelResult result = reshape();
   if (QelFailed(result)) {

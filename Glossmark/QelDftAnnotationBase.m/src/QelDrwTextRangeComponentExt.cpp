@@ -6,6 +6,7 @@
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/QelI2DGeoVisu.h"
 #include "platform/visu/QelIModelEvents.h"
@@ -19,6 +20,8 @@ void QelDrwTextRangeComponentExt::Move(double dx, double dy) {
   const QelAttrKey xKey = QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionX();
   const QelAttrKey yKey = QelKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionY();
   QelMathPoint2D position{attributes->GetDouble(xKey) + dx, attributes->GetDouble(yKey) + dy};
+  // A move that would leave the annotation at no drawable place is no move.
+  if (!QelAreAdmissible(dx, dy, position.x, position.y)) return;
 
   QelIDrwAssociativePosition_var link;
   // A link that cannot be read is taken for none.

@@ -33,7 +33,9 @@ QelResult ReadMoveMode(QelBaseUnknown* leader, bool* on) {
 }
 
 QelResult WriteMoveMode(QelBaseUnknown* leader, bool on) {
-  const QelAttrKey key = QelISpecObject_var(leader)->AddAttribute(MoveModeKey());
+  const QelISpecObject_var feature = leader;
+  if (!feature) return kQelFail;  // a deleted leader
+  const QelAttrKey key = feature->AddAttribute(MoveModeKey());
   return AttributesOf(leader).SetBoolean(key, on);
 }
 

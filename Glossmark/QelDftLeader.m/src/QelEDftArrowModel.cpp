@@ -41,8 +41,9 @@ class QelEDftArrowModel : public virtual QelIDftArrowModel {
   }
 
   QelResult SetScaleOnExtremities(bool scaled) override {
-    const QelAttrKey key =
-        QelISpecObject_var(this)->AddAttribute(Keys::GetKeyDftArrowScaleOnExtremities());
+    const QelISpecObject_var feature = this;
+    QEL_REQUIRE_HANDLE(feature);
+    const QelAttrKey key = feature->AddAttribute(Keys::GetKeyDftArrowScaleOnExtremities());
     QEL_REQUIRE_POINTER(key);
     return AttributesOf(this).SetBoolean(key, scaled);
   }

@@ -2,6 +2,8 @@
 // paragraphs go to the selected cells, or to every cell, through the sub-table; flip, blanking and
 // scale go to the table's model; the justification lies in the cells' anchors.
 
+#include <optional>
+
 #include "QelDrwPackedColor.h"
 #include "QelIDftSubTable.h"
 #include "QelIDftTableEditor.h"
@@ -21,11 +23,11 @@ using Parameter = QelDrwTextParameter;
 /// The stored line spacing mode of a cell text for each mode of the interface, from 1.
 constexpr int kStoredLineSpacingModes[] = {0, 1, 3};
 
-int StoredLineSpacingMode(QelDrwLineSpacingDefinition mode) {
-  const int index = static_cast<int>(mode) - 1;
-  return index >= 0 && index < static_cast<int>(std::size(kStoredLineSpacingModes))
-             ? kStoredLineSpacingModes[index]
-             : 0;
+/// The stored form of a mode of the interface, none for a mode that it lacks.
+std::optional<int> StoredLineSpacingMode(QelDrwLineSpacingDefinition mode) {
+  const int value = static_cast<int>(mode);
+  if (value < 1 || value > static_cast<int>(std::size(kStoredLineSpacingModes))) return {};
+  return kStoredLineSpacingModes[value - 1];
 }
 
 QelDrwLineSpacingDefinition LineSpacingModeOf(int stored) {
@@ -166,7 +168,9 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
     return result;
   }
   QelResult SetLineSpacingMode(QelDrwLineSpacingDefinition mode) override {
-    return WriteParameter(Parameter::LineSpacingMode, StoredLineSpacingMode(mode));
+    const std::optional<int> stored = StoredLineSpacingMode(mode);
+    if (!stored) return kQelInvalidArg;
+    return WriteParameter(Parameter::LineSpacingMode, *stored);
   }
   QEL_TABLE_PARAMETER(LineSpacing, LineSpacing)
   QEL_TABLE_PROPERTY(FontRatio, CharacterScale)
