@@ -137,6 +137,9 @@ QelResult QelEDrwTableModel::GetCellIndex(int row, int column, int& index, char&
   const QelDrwStoredTable table = QelDrwStoredTable::Read(*attributes);
   if (!QEL_CHECK_MSG(table.rows > 0 && table.columns > 0, "Invalid args")) return kQelInvalidArg;
   if (!QEL_CHECK_MSG(QelAnswers<QelIDftTable>(this), kNullHandler)) return kQelUnexpected;
+  // A line beyond those of the table, either way, names no cell.
+  const int lines = std::max(table.rows, table.columns);
+  if (row < 0 || column < 0 || row > lines || column > lines) return kQelInvalidArg;
   const bool transposed = table.IsTransposed();
   const int t = table.transform;
   if (row && column) {

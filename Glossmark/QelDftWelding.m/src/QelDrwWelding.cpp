@@ -9,6 +9,7 @@
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelI2DGeoVisu.h"
 #include "platform/visu/QelIModelEvents.h"
 #include "platform/visu/QelIVisProperties.h"
@@ -26,6 +27,8 @@ void QelDrwWelding::Move(double dx, double dy) {
   if (!QEL_CHECK_HANDLE(attributes)) return;
   QelMathPoint2D position{attributes->GetDouble(PositionX()) + dx,
                           attributes->GetDouble(PositionY()) + dy};
+  // A move that would leave the symbol at no drawable place is no move.
+  if (!QelAreAdmissible(dx, dy, position.x, position.y)) return;
   QelIDrwAssociativePosition_var link;
   QelIgnoreResult(GetAssociativePosition(link));
   if (link) {
