@@ -1,0 +1,339 @@
+#pragma once
+
+// Calls an operation of an interface with the worst values that its parameters can take: each
+// parameter in turn takes every hostile value of its type while the others take an ordinary one.
+// A parameter that the caller receives gets room of its own, and what it receives is let go.
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "GlossmarkLimits.h"
+
+#include "platform/math/QelMath2D.h"
+#include "platform/object/QelObject.h"
+#include "platform/system/QelResult.h"
+#include "platform/system/QelUnicodeString.h"
+
+namespace sweep {
+
+/// What one call gave: its result, when the operation has one.
+using Outcome = std::optional<QelResult>;
+
+/// Sees each call of a sweep, and what it gave.
+class Observer {
+ public:
+  virtual ~Observer() = default;
+  /// Before the call: `label` names the operation and the value that makes it hostile.
+  virtual void Before(const std::string& label) = 0;
+  virtual void After(const std::string& label, Outcome outcome) = 0;
+};
+
+/// The reals that no caller should be able to store.
+inline constexpr double kHostileReals[] = {std::numeric_limits<double>::quiet_NaN(),
+                                           std::numeric_limits<double>::infinity(),
+                                           -std::numeric_limits<double>::infinity(),
+                                           1e300,
+                                           -1e300,
+                                           -0.0};
+
+/// The integers at the edges: of the type, of a sign, and one beyond the bounds of the library.
+inline constexpr long long kHostileIntegers[] = {std::numeric_limits<int>::min(),
+                                                 -2,
+                                                 -1,
+                                                 0,
+                                                 std::numeric_limits<int>::max(),
+                                                 kMaxTableLines + 1,
+                                                 kMaxTableCells + 1};
+
+inline constexpr int kLongStringLength = 100000;
+
+inline std::string Describe(double value) { return std::to_string(value); }
+
+inline const std::u16string& HostileString(int index) {
+  static const std::u16string kStrings[] = {u"", std::u16string(kLongStringLength, u'x')};
+  return kStrings[index];
+}
+inline constexpr int kHostileStrings = 2;
+inline std::string DescribeString(int index) {
+  return index == 0 ? "\"\"" : std::to_string(kLongStringLength) + " characters";
+}
+
+template <class T>
+using Bare = std::remove_cvref_t<T>;
+
+/// Whether the caller receives the parameter through a reference.
+template <class P>
+constexpr bool kIsOut =
+    std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
+
+/// The type of a value that the caller gives, or void for one that it receives.
+template <class P>
+using In = std::conditional_t<kIsOut<P>, void, Bare<P>>;
+
+/// A parameter without hostile values, which the caller fills: room of its own, let go after.
+template <class P, class = void>
+struct Param {
+  static constexpr int kHostile = 0;
+  Bare<P> room{};
+  void Ordinary() { room = {}; }
+  void Hostile(int) {}
+  std::string Describe(int) const { return {}; }
+  P Get() { return room; }
+  void LetGo() {}
+};
+
+/// Reals, by value.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_floating_point_v<In<P>>>> {
+  static constexpr int kHostile = std::size(kHostileReals);
+  In<P> value = 1;
+  void Ordinary() { value = 1; }
+  void Hostile(int index) { value = static_cast<In<P>>(kHostileReals[index]); }
+  std::string Describe(int index) const { return sweep::Describe(kHostileReals[index]); }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// Integers, codes and enumerations, by value; not truth values.
+template <class P>
+struct Param<P, std::enable_if_t<(std::is_integral_v<In<P>> && !std::is_same_v<In<P>, bool> &&
+                                  !std::is_same_v<In<P>, unsigned char>) ||
+                                 std::is_enum_v<In<P>>>> {
+  using Value = In<P>;
+  static constexpr int kHostile = std::size(kHostileIntegers);
+  Value value = static_cast<Value>(1);
+  void Ordinary() { value = static_cast<Value>(1); }
+  void Hostile(int index) {
+    if constexpr (std::is_enum_v<Value>) {
+      value =
+          static_cast<Value>(static_cast<std::underlying_type_t<Value>>(kHostileIntegers[index]));
+    } else {
+      value = static_cast<Value>(kHostileIntegers[index]);
+    }
+  }
+  std::string Describe(int index) const { return std::to_string(kHostileIntegers[index]); }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// Truth values take both, and nothing worse.
+template <class P>
+struct Param<
+    P, std::enable_if_t<std::is_same_v<In<P>, bool> || std::is_same_v<In<P>, unsigned char>>> {
+  static constexpr int kHostile = 0;
+  In<P> value = 1;
+  void Ordinary() { value = 1; }
+  void Hostile(int) {}
+  std::string Describe(int) const { return {}; }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// A string that the caller gives.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, QelUnicodeString>>> {
+  static constexpr int kHostile = kHostileStrings;
+  QelUnicodeString value = u"a";
+  void Ordinary() { value = u"a"; }
+  void Hostile(int index) { value = QelUnicodeString(HostileString(index).c_str()); }
+  std::string Describe(int index) const { return DescribeString(index); }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<P, const wchar_t*>>> {
+  static constexpr int kHostile = kHostileStrings;
+  std::wstring value = L"a";
+  void Ordinary() { value = L"a"; }
+  void Hostile(int index) {
+    value = std::wstring(HostileString(index).begin(), HostileString(index).end());
+  }
+  std::string Describe(int index) const { return DescribeString(index); }
+  P Get() { return value.c_str(); }
+  void LetGo() {}
+};
+
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, const char*> ||
+                                 std::is_same_v<In<P>, std::string_view>>> {
+  static constexpr int kHostile = kHostileStrings;
+  std::string value = "a";
+  void Ordinary() { value = "a"; }
+  void Hostile(int index) { value = std::string(HostileString(index).size(), 'x'); }
+  std::string Describe(int index) const { return DescribeString(index); }
+  P Get() { return value.c_str(); }
+  void LetGo() {}
+};
+
+/// A point that the caller gives as an array: two coordinates, or three for a point in space.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<P, const double*>>> {
+  static constexpr int kHostile = 2 * std::size(kHostileReals);
+  double value[3] = {1, 1, 0};
+  void Ordinary() { value[0] = value[1] = 1, value[2] = 0; }
+  void Hostile(int index) {
+    Ordinary();
+    value[index % 2] = kHostileReals[index / 2];
+  }
+  std::string Describe(int index) const {
+    return (index % 2 ? "y = " : "x = ") + sweep::Describe(kHostileReals[index / 2]);
+  }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, QelMathPoint2D> ||
+                                 std::is_same_v<In<P>, QelMathVector2D>>> {
+  static constexpr int kHostile = 2 * std::size(kHostileReals);
+  In<P> value{1, 1};
+  void Ordinary() { value = {1, 1}; }
+  void Hostile(int index) {
+    Ordinary();
+    (index % 2 ? value.y : value.x) = kHostileReals[index / 2];
+  }
+  std::string Describe(int index) const {
+    return (index % 2 ? "y = " : "x = ") + sweep::Describe(kHostileReals[index / 2]);
+  }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// An element that the caller gives: none.
+template <class P>
+struct Param<P,
+             std::enable_if_t<std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>>>> {
+  static constexpr int kHostile = 0;
+  void Ordinary() {}
+  void Hostile(int) {}
+  std::string Describe(int) const { return {}; }
+  P Get() { return nullptr; }
+  void LetGo() {}
+};
+
+/// A value that the caller receives through a pointer.
+template <class P>
+struct Param<P,
+             std::enable_if_t<std::is_pointer_v<P> && !std::is_const_v<std::remove_pointer_t<P>> &&
+                              (std::is_arithmetic_v<std::remove_pointer_t<P>> ||
+                               std::is_enum_v<std::remove_pointer_t<P>>)>> {
+  static constexpr int kHostile = 0;
+  // Room for a point in space, where an array is asked for.
+  std::remove_pointer_t<P> room[3]{};
+  void Ordinary() {}
+  void Hostile(int) {}
+  std::string Describe(int) const { return {}; }
+  P Get() { return room; }
+  void LetGo() {}
+};
+
+/// An object that the caller receives, with a reference that is let go.
+template <class P>
+struct Param<P,
+             std::enable_if_t<std::is_pointer_v<P> && std::is_pointer_v<std::remove_pointer_t<P>> &&
+                              std::is_class_v<std::remove_pointer_t<std::remove_pointer_t<P>>>>> {
+  static constexpr int kHostile = 0;
+  QelHandle<std::remove_pointer_t<std::remove_pointer_t<P>>> room;
+  void Ordinary() {}
+  void Hostile(int) {}
+  std::string Describe(int) const { return {}; }
+  P Get() { return room.Out(); }
+  void LetGo() { room = nullptr; }
+};
+
+/// A buffer that the caller receives and frees.
+template <class P>
+struct Param<P,
+             std::enable_if_t<std::is_pointer_v<P> && std::is_pointer_v<std::remove_pointer_t<P>> &&
+                              !std::is_class_v<std::remove_pointer_t<std::remove_pointer_t<P>>>>> {
+  static constexpr int kHostile = 0;
+  std::remove_pointer_t<P> room = nullptr;
+  void Ordinary() {}
+  void Hostile(int) {}
+  std::string Describe(int) const { return {}; }
+  P Get() { return &room; }
+  void LetGo() {
+    std::free(room);
+    room = nullptr;
+  }
+};
+
+template <class R>
+Outcome OutcomeOf(R&& result) {
+  if constexpr (std::is_same_v<Bare<R>, QelResult>) return result;
+  return std::nullopt;
+}
+
+/// What a pointer to an operation says of it.
+template <class Op>
+struct Operation;
+template <class C, class R, class... P>
+struct Operation<R (C::*)(P...)> {
+  using Result = R;
+  using Params = std::tuple<Param<P>...>;
+};
+template <class C, class R, class... P>
+struct Operation<R (C::*)(P...) const> : Operation<R (C::*)(P...)> {};
+
+/// Makes call `number` of operation `op` on `target`: call 0 with ordinary values, then one for
+/// each hostile value of each parameter in turn. False, calling nothing, past the last.
+template <class I, class Op>
+bool Call(std::string_view name, Op op, I& target, Observer& observer, int number) {
+  using R = typename Operation<Op>::Result;
+  typename Operation<Op>::Params params;
+  std::apply([](auto&... param) { (param.Ordinary(), ...); }, params);
+  std::string label(name);
+  int first = 1;
+  [&]<std::size_t... k>(std::index_sequence<k...>) {
+    [[maybe_unused]] const auto pick = [&](auto& param, std::size_t position) {
+      const int count = std::remove_reference_t<decltype(param)>::kHostile;
+      if (number >= first && number < first + count) {
+        param.Hostile(number - first);
+        label +=
+            ", argument " + std::to_string(position + 1) + " = " + param.Describe(number - first);
+      }
+      first += count;
+    };
+    (pick(std::get<k>(params), k), ...);
+  }
+  (std::make_index_sequence<std::tuple_size_v<decltype(params)>>{});
+  if (number >= first) return false;
+
+  observer.Before(label);
+  Outcome outcome;
+  if constexpr (std::is_void_v<R>) {
+    std::apply([&](auto&... param) { (target.*op)(param.Get()...); }, params);
+  } else {
+    outcome =
+        OutcomeOf(std::apply([&](auto&... param) { return (target.*op)(param.Get()...); }, params));
+  }
+  std::apply([](auto&... param) { (param.LetGo(), ...); }, params);
+  observer.After(label, outcome);
+  return true;
+}
+
+/// An operation of interface `I` that a sweep calls: `call` makes its call `number`, as `Call`
+/// does.
+template <class I>
+struct Row {
+  std::string_view name;
+  bool (*call)(std::string_view name, I& target, Observer& observer, int number);
+};
+
+/// The row of operation `op` of interface `I`, under its name.
+template <class I, auto op>
+Row<I> RowOf(std::string_view name) {
+  return {name, [](std::string_view name, I& target, Observer& observer, int number) {
+            return Call(name, op, target, observer, number);
+          }};
+}
+
+}  // namespace sweep
