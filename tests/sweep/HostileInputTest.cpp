@@ -17,11 +17,8 @@
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDftRough.h"
-#include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDftText.h"
 #include "platform/annotation/QelIDftWelding.h"
-#include "platform/annotation/QelIProduct.h"
-#include "platform/drafting/QelIDrwCalloutSpec.h"
 #include "platform/system/QelLog.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/Recorder.h"
@@ -33,19 +30,10 @@ namespace {
 constexpr double kTip[] = {10, 20};
 constexpr double kPosition[] = {40, 60};
 
-/// Where a kind is made: the factory of a front view, and a section view to call out.
-struct Scene {
-  DraftingDocument& document;
-  QelIAnnFactory_var factory;
-  QelIView_var section;
-};
-
-/// One kind, made in the scene.
+/// One kind, made through the factory of the fixture's view.
 struct Kind {
   const char* name;
-  QelBaseUnknown_var (*make)(const Scene& scene);
-  /// The factory of a view is gone with its view.
-  bool isView = false;
+  QelBaseUnknown_var (*make)(const QelIAnnFactory_var& factory);
 };
 
 template <class I>
@@ -56,36 +44,31 @@ QelBaseUnknown_var Made(QelResult result, const QelHandle<I>& made) {
 
 const Kind kKinds[] = {
     {"Text",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        QelIDftText_var text;
        return Made(factory->CreateDftTextFromString(kPosition, text.Out(), L"Note"), text);
      }},
     {"Balloon",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        QelIDftBalloon_var balloon;
        return Made(factory->CreateDftBalloon(kTip, kPosition, u"12", balloon.Out()), balloon);
      }},
     {"Leader",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        QelIDftBalloon_var balloon;
        QelIDftLeader_var leader;
        EXPECT_TRUE(QelSucceeded(factory->CreateDftBalloon(kTip, kPosition, u"3", balloon.Out())));
        return Made(QelIDftElementWithLeader_var(balloon)->GetLeader(1, leader.Out()), leader);
      }},
     {"Arrow",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        QelIDftArrow_var arrow;
        return Made(factory->CreateDftArrow(kTip, kPosition, arrow.Out(), QelSymbolType::Automatic,
                                            QelSymbolType::Automatic, nullptr, nullptr),
                    arrow);
      }},
     {"CoordDimension",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        const double point[] = {kTip[0], kTip[1], 0};
        QelIDftCoordDimension_var dimension;
        return Made(factory->CreateDftCoordDimension(point, factory.Get(), kPosition, false,
@@ -93,20 +76,17 @@ const Kind kKinds[] = {
                    dimension);
      }},
     {"DatumFeature",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        QelIDftDatumFeature_var datum;
        return Made(factory->CreateDftDatumFeature(kTip, kPosition, datum.Out()), datum);
      }},
     {"DatumTarget",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        QelIDftDatumTarget_var datum;
        return Made(factory->CreateDftDatumTarget(kTip, kPosition, datum.Out()), datum);
      }},
     {"ToleranceFrame",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        constexpr int kPosition = 6;
        QelIDftLeader_var leader;
        QelIDftGDT_var frame;
@@ -114,22 +94,19 @@ const Kind kKinds[] = {
                    frame);
      }},
     {"EdgeIndicator",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        QelIAnnIndicatorEdge_var edge;
        return Made(QelIAnnIndicatorEdgeFactory_var(factory)->CreateIndicatorEdge(kPosition, edge,
                                                                                  nullptr, nullptr),
                    edge);
      }},
     {"Roughness",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        QelIDftRough_var rough;
        return Made(factory->CreateDftRough(kPosition, rough.Out()), rough);
      }},
     {"Welding",
-     [](const Scene& scene) {
-       const QelIAnnFactory_var& factory = scene.factory;
+     [](const QelIAnnFactory_var& factory) {
        QelIDftWelding_var welding;
        return Made(factory->CreateDftWelding(kPosition, welding.Out(), nullptr, nullptr), welding);
      }},
@@ -199,30 +176,23 @@ class Deleted : public sweep::Observer {
 
 class HostileInputTest : public ViewTest, public testing::WithParamInterface<Kind> {
  protected:
-  HostileInputTest() {
-    view->SetViewType(QelViewType::Front);
-    QelIDrwCalloutSpecEditor_var(section)->SetCuttingPlane({{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
-    QelIDrwCalloutSpecEditor_var(section)->SetCalloutName(u"A");
-  }
-
   /// Gives a new target of the kind, with its operations, in place of the one before.
   void Remake() {
-    if (target && !GetParam().isView) QelDeleteFeature(target);
-    target = GetParam().make({document, view, section});
+    if (target) QelDeleteFeature(target);
+    target = GetParam().make(view);
     ASSERT_TRUE(target);
     const std::size_t count = calls.size();
     calls = sweep::BindInterfaces(target);
     ASSERT_TRUE(count == 0 || calls.size() == count);
   }
 
-  QelIView_var section = document.AddView();
   QelBaseUnknown_var target;
   std::vector<sweep::Bound> calls;
 
   /// Calls every operation once on the deleted target, through what was held before.
   void CallDeleted(bool strict) {
     ASSERT_NO_FATAL_FAILURE(Remake());
-    QelDeleteFeature(GetParam().isView ? QelBaseUnknown_var(view) : target);
+    QelDeleteFeature(target);
     Deleted deleted(strict);
     for (const sweep::Bound& bound : calls) {
       SCOPED_TRACE(bound.interface);
