@@ -158,12 +158,16 @@ class Live : public sweep::Observer {
   bool succeeded_ = false;
 };
 
-// Nothing succeeds on a feature that is gone; with `strict` off, only that each call is safe.
+// Nothing succeeds on a feature that is gone, and nothing is handed out; with `strict` off, only
+// that each call is safe.
 class Deleted : public sweep::Observer {
  public:
   explicit Deleted(bool strict) : strict_(strict) {}
 
   void Before(const std::string&) override {}
+  void HandedOut(const std::string& label) override {
+    EXPECT_FALSE(strict_) << "handed out something when deleted: " << label;
+  }
   void After(const std::string& label, sweep::Outcome outcome) override {
     if (strict_ && outcome) {
       EXPECT_TRUE(QelFailed(*outcome)) << "answered success when deleted: " << label;
@@ -221,9 +225,7 @@ TEST_P(HostileInputTest, RefusesWhatCannotBeDrawnAndStaysSafeOnceDeleted) {
   CallDeleted(false);
 }
 
-// Some reads and writes of a deleted feature still answer success where they take what they need
-// without a query: the texts' own operations above all. Run this one to see which.
-TEST_P(HostileInputTest, DISABLED_AnswersNothingOnceDeleted) {
+TEST_P(HostileInputTest, AnswersNothingOnceDeleted) {
   const QelLogRedirection silence([](std::string_view) {});
   CallDeleted(true);
 }
