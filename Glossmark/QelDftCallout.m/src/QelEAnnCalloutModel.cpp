@@ -65,6 +65,7 @@ class QelEAnnCalloutModel : public QelAnnCalloutModelAdapter {
 #undef QEL_DEFINE_STORED_OF_EXTREMITY
 
   QelResult GetStoredViewScaleDependant(std::uint16_t& dependant) override {
+    QEL_TRY(QelLiving(this));
     dependant = 1;
     return kQelClassValue;
   }
@@ -72,6 +73,7 @@ class QelEAnnCalloutModel : public QelAnnCalloutModelAdapter {
 
   QelResult GetStoredDefinition(QelBaseUnknown_var& definition) override {
     definition = nullptr;
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     const QelAttrKey key = attributes->GetAttrKey(kDefinitionName);

@@ -58,6 +58,7 @@ QelISpecAttrAccess_var QelEDftTable::Access() { return this; }
 QelIDrwTableModel_var QelEDftTable::Model() { return this; }
 
 QelResult QelEDftTable::Open(QelDrwStoredTable& grid) {
+  QEL_TRY(QelLiving(this));
   QEL_REQUIRE_HANDLE(Model());
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
@@ -184,6 +185,7 @@ QelResult QelEDftTable::SetCellFrameContent(int row, int column, QelBaseUnknown*
 
 QelResult QelEDftTable::SetCellBorder(int row, int column, int borders) {
   if (!QEL_CHECK((borders & kMaxBorderBits) == borders)) return kQelNotImplemented;
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
   const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
@@ -356,6 +358,7 @@ QelResult QelEDftTable::SetAnchorPoint(int anchor) {
 
 QelResult QelEDftTable::GetAnchorPoint(int* anchor) {
   if (!anchor) return kQelFail;
+  QEL_TRY(QelLiving(this));
   *anchor = 1;
   const QelISpecAttrAccess_var access = Access();
   const int stored = access ? access->GetInteger(Keys::GetKeyDrwTableAnchorPoint()) : 0;
@@ -478,6 +481,7 @@ QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
 }
 
 QelResult QelEDftTable::GetMargins(float* rowMargin, float* columnMargin) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
   if (!rowMargin || !columnMargin) return kQelInvalidArg;

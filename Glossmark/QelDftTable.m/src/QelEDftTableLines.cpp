@@ -587,6 +587,7 @@ QelResult QelEDftTable::RemovePSLinks() {
 
 QelResult QelEDftTable::GetPSLinks(QelListValQelBaseUnknown_var& links) {
   links.RemoveAll();
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
   for (const QelISpecObject_var& link : access->GetSpecObjects(Keys::GetKeyDrwTablePSLinks())) {

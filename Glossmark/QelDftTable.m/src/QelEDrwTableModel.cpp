@@ -36,6 +36,7 @@ bool IsCountLetter(char which) { return which == 'r' || which == 'c'; }
 }  // namespace
 
 QelResult QelEDrwTableModel::GetCells(QelListValQelBaseUnknown_var& cells) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   if (!QEL_CHECK_POINTER_MSG(attributes, kNullHandler)) return kQelUnexpected;
   cells.RemoveAll();
