@@ -654,7 +654,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   }
 
   QelResult WriteItem(const char* name, int item) {
-    if (!HasAssociatedBOM()) return kQelInvalidArg;
+    // Items are numbered from 1; 0 forgets the bound.
+    if (!HasAssociatedBOM() || item < 0) return kQelInvalidArg;
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     if (item == 0) {
