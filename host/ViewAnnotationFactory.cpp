@@ -1,4 +1,3 @@
-#include "QelDftArrowFactory.h"
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIDftAnnotationFactory.h"
@@ -20,7 +19,7 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
   QelResult CreateDftArrow(const double head[2], const double tail[2],
                            QelIDftArrow** arrow) override {
     return Forward(&QelIAnnFactory::CreateDftArrow, head, tail, arrow,
-                   QelDftArrowFactory::kSymbolOfStyle, QelDftArrowFactory::kSymbolOfStyle, nullptr,
+                   QelIAnnFactory::kSymbolOfStyle, QelIAnnFactory::kSymbolOfStyle, nullptr,
                    nullptr);
   }
 
