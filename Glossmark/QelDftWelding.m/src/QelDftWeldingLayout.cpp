@@ -49,12 +49,14 @@ constexpr int kLower = 1;
 /// The places of the texts of a weld that has its own, by row.
 constexpr int kOwnTextPlaces[] = {14, 15};
 
-/// Where a text of the rows stands once the first has started the layout: in which column, which
-/// stack it rises on or starts, whether it is centred in the symbol column, and the column from
-/// which the row is widened and the first column that is realigned after it.
+/// Where the texts of a pair of places, one above the line and one below it, stand once the first
+/// text has started the layout: in which column, which stack they rise on or start, whether they
+/// are centred in the symbol column, and the column from which their row is widened and the first
+/// column that is realigned after them.
 enum class Stack { Column0, Column2, Column4, Symbol };
 struct TextPlace {
-  int place;
+  int upper;
+  int lower;
   int column;
   Stack stack;
   bool stacked;
@@ -65,24 +67,18 @@ struct TextPlace {
 
 constexpr int kNoRealign = 5;
 constexpr TextPlace kPlaces[] = {
-    {1, 0, Stack::Column0, false, false, 0, 1},
-    {6, 0, Stack::Column0, true, false, 0, 1},
-    {10, 1, Stack::Symbol, true, true, 1, 2},
-    {14, 1, Stack::Symbol, false, true, 1, 2},
-    {2, 2, Stack::Column2, false, false, 2, 3},
-    {7, 2, Stack::Column2, true, false, 2, 3},
-    {12, 4, Stack::Column4, true, false, 1, kNoRealign},
-    {4, 0, Stack::Column0, false, false, 0, 1},
-    {8, 0, Stack::Column0, true, false, 0, 1},
-    {11, 1, Stack::Symbol, true, true, 1, 2},
-    {15, 1, Stack::Symbol, false, true, 1, 2},
-    {5, 2, Stack::Column2, false, false, 2, 3},
-    {9, 2, Stack::Column2, true, false, 2, 3},
-    {13, 4, Stack::Column4, true, false, 1, kNoRealign},
+    {1, 4, 0, Stack::Column0, false, false, 0, 1},
+    {6, 8, 0, Stack::Column0, true, false, 0, 1},
+    {10, 11, 1, Stack::Symbol, true, true, 1, 2},
+    {14, 15, 1, Stack::Symbol, false, true, 1, 2},
+    {2, 5, 2, Stack::Column2, false, false, 2, 3},
+    {7, 9, 2, Stack::Column2, true, false, 2, 3},
+    {12, 13, 4, Stack::Column4, true, false, 1, kNoRealign},
 };
 
 const TextPlace& PlaceOf(int place) {
-  const auto* found = std::ranges::find(kPlaces, place, &TextPlace::place);
+  const auto* found = std::ranges::find_if(
+      kPlaces, [place](const TextPlace& row) { return row.upper == place || row.lower == place; });
   return found == std::end(kPlaces) ? kPlaces[0] : *found;
 }
 
