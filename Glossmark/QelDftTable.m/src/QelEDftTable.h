@@ -85,8 +85,6 @@ class QelEDftTable : public virtual QelIDftTable {
   QelResult InsertCellCopies(int position, int count, Lines lines, const QelDrwStoredTable& grid,
                              QelRawCollint& words);
   QelResult RemoveLine(int line, Lines lines);
-  void MendLinksAcross(int position, int removed, Lines lines, const QelDrwStoredTable& grid,
-                       QelRawCollint& words);
   /// The displayed sizes after lines are inserted or removed, in both lists at once.
   QelResult InsertSizes(int position, int count, bool rows, const QelDrwStoredTable& grid);
   QelResult RemoveSizes(int line, bool rows, const QelDrwStoredTable& grid);
