@@ -7,6 +7,7 @@
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftStyleChoice.h"
 #include "QelDrwTableHeldCells.h"
+#include "QelDrwTableLines.h"
 #include "QelDrwTextWriteBatch.h"
 #include "QelIDftTableEditor.h"
 
@@ -42,14 +43,14 @@ constexpr WordCode<QelBoolean> kMirrorings[] = {{"No flip", 0}, {"Auto flip", 1}
 /// A band of rows or of columns at one end of the table.
 struct Band {
   std::string_view prefix;
-  bool rows;
+  QelDrwTableLines lines;
   bool atEnd;
 };
 constexpr Band kBands[] = {
-    {"CellStyles.LeftColumns", false, false},
-    {"CellStyles.RightColumns", false, true},
-    {"CellStyles.TopRows", true, false},
-    {"CellStyles.BottomRows", true, true},
+    {"CellStyles.LeftColumns", QelDrwTableLines::Columns, false},
+    {"CellStyles.RightColumns", QelDrwTableLines::Columns, true},
+    {"CellStyles.TopRows", QelDrwTableLines::Rows, false},
+    {"CellStyles.BottomRows", QelDrwTableLines::Rows, true},
 };
 
 std::string Key(std::string_view prefix, std::string_view name) {
@@ -279,8 +280,9 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   const QelIDftTableEditor_var editor = this;
   QEL_REQUIRE_HANDLE(table);
   QEL_REQUIRE_HANDLE(editor);
+  const bool rows = band.lines == QelDrwTableLines::Rows;
   int count = 0;
-  if (band.rows) {
+  if (rows) {
     QEL_TRY(table->GetNbRows(&count));
   } else {
     QEL_TRY(table->GetNbColumns(&count));
@@ -292,7 +294,7 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   const int last = band.atEnd ? count : lines;
 
   QEL_TRY(editor->UnselectAll());
-  if (band.rows) {
+  if (rows) {
     QEL_TRY(editor->SelectRows(first, last));
   } else {
     QEL_TRY(editor->SelectColumns(first, last));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GlossmarkLimits.h"
+#include "QelDrwTableLines.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
@@ -176,7 +177,7 @@ QelResult RepeatRows(QelBaseUnknown* table, QelBaseUnknown* created,
   const int top = options.TopCount();
   const int bottom = options.BottomCount();
   int rows = 0;
-  QEL_TRY(model->GetSize(rows, 'r', false));
+  QEL_TRY(GetDisplayedCount(*model, QelDrwTableLines::Rows, rows));
   if (QEL_CHECK(top >= 0 && top <= rows) && top > 0) {
     QEL_REQUIRE(QelSucceeded(createdModel->CopyRows(table, 1, 1, top)));
   }

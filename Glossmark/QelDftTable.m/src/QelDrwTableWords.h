@@ -4,6 +4,7 @@
 // and the global parameter.
 
 #include "Glossmark.h"
+#include "QelDrwTableLines.h"
 
 #include "platform/system/QelBitField.h"
 
@@ -28,6 +29,10 @@ struct QelDrwTableCellWord {
 struct QelDrwTableCounts {
   static constexpr BitField kRows{.shift = 0, .width = 16};
   static constexpr BitField kColumns{.shift = 16, .width = 16};
+
+  static constexpr const BitField& Of(QelDrwTableLines lines) {
+    return lines == QelDrwTableLines::Rows ? kRows : kColumns;
+  }
 };
 
 /// The display transform, `DrwTableInvertAtt`: how the displayed table shows the stored one. A

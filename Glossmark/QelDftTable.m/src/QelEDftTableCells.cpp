@@ -4,6 +4,7 @@
 #include "QelAnnTable.h"
 #include "QelDftTextToolbox1.h"
 #include "QelDrwMigrAttributes.h"
+#include "QelDrwTableLines.h"
 #include "QelDrwTableWords.h"
 #include "QelDrwTextServices.h"
 #include "QelEDftTable.h"
@@ -301,27 +302,27 @@ QelResult QelEDftTable::GetCellAlignment(int row, int column, int* alignment) {
 QelResult QelEDftTable::SetNbRows(int count) {
   const QelIDrwTableModel_var model = Model();
   QEL_REQUIRE_HANDLE(model);
-  return model->SetSize(count, 'r');
+  return SetStoredCount(*model, QelDrwTableLines::Rows, count);
 }
 
 QelResult QelEDftTable::SetNbColumns(int count) {
   const QelIDrwTableModel_var model = Model();
   QEL_REQUIRE_HANDLE(model);
-  return model->SetSize(count, 'c');
+  return SetStoredCount(*model, QelDrwTableLines::Columns, count);
 }
 
 QelResult QelEDftTable::GetNbRows(int* count) {
   const QelIDrwTableModel_var model = Model();
   QEL_REQUIRE_HANDLE(model);
   if (!count) return kQelInvalidArg;
-  return model->GetSize(*count, 'r', false);
+  return GetDisplayedCount(*model, QelDrwTableLines::Rows, *count);
 }
 
 QelResult QelEDftTable::GetNbColumns(int* count) {
   const QelIDrwTableModel_var model = Model();
   QEL_REQUIRE_HANDLE(model);
   if (!count) return kQelInvalidArg;
-  return model->GetSize(*count, 'c', false);
+  return GetDisplayedCount(*model, QelDrwTableLines::Columns, *count);
 }
 
 QelResult QelEDftTable::Invert(int mode) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QelDrwStoredTable.h"
+#include "QelDrwTableLines.h"
 #include "QelDrwTableWords.h"
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
@@ -86,8 +87,9 @@ QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
   if (!QEL_CHECK_HANDLE(table && model && bom && attributes)) return nullptr;
   int rows = 0;
   int columns = 0;
-  if (QelFailed(model->GetSize(rows, 'r', false)) ||
-      QelFailed(model->GetSize(columns, 'c', false)) || !QEL_CHECK(rows > 0 && columns > 0)) {
+  if (QelFailed(GetDisplayedCount(*model, QelDrwTableLines::Rows, rows)) ||
+      QelFailed(GetDisplayedCount(*model, QelDrwTableLines::Columns, columns)) ||
+      !QEL_CHECK(rows > 0 && columns > 0)) {
     return nullptr;
   }
   std::vector<double> heights;
@@ -264,8 +266,8 @@ QelResult QelEDrwTableModel::UpdateTableModel(QelBaseUnknown* feature, QelAnnTab
   const int rows = table->GetNbRows();
   const int columns = table->GetNbColumns();
   QEL_TRY(model->ResetInvertAtt());
-  QEL_TRY(model->SetSize(columns, 'c'));
-  QEL_TRY(model->SetSize(rows, 'r'));
+  QEL_TRY(SetStoredCount(*model, QelDrwTableLines::Columns, columns));
+  QEL_TRY(SetStoredCount(*model, QelDrwTableLines::Rows, rows));
 
   QelRawColldouble heights;
   QelRawColldouble widths;

@@ -32,9 +32,9 @@ void CheckItemRange(const QelAnnTable& table) {
   QEL_CHECK_MSG(table.GetFirstItemID() <= table.GetLastItemID(), kBadItemRange);
 }
 
-int DisplayedCount(QelIDrwTableModel& model, char which) {
+int DisplayedCount(QelIDrwTableModel& model, QelDrwTableLines lines) {
   int count = 0;
-  QelIgnoreResult(model.GetSize(count, which, false));
+  QelIgnoreResult(GetDisplayedCount(model, lines, count));
   return count;
 }
 
@@ -153,23 +153,28 @@ QelResult SplitItems(QelIAnnBOMRepresentation& upper, QelIAnnBOMRepresentation& 
 
 }  // namespace
 
-QelResult QelEDrwTableModel::MoveLine(char which, int from, int to) {
+QelResult QelEDrwTableModel::MoveLine(QelDrwTableLines lines, int from, int to) {
   if (!QEL_CHECK(from != to)) return kQelOk;
-  const int count = DisplayedCount(*this, which);
+  const int count = DisplayedCount(*this, lines);
   QEL_REQUIRE(from >= 1 && from <= count && to >= 1 && to <= count);
   QelBaseUnknown* const feature = GetImpl();
   const QelRef<QelAnnTable> table = BuildAnnTable(feature);
   if (!QEL_CHECK_POINTER(table)) return kQelInvalidArg;
-  const QelResult moved = which == 'r' ? table->MoveRow(from, to) : table->MoveColumn(from, to);
+  const QelResult moved =
+      lines == QelDrwTableLines::Rows ? table->MoveRow(from, to) : table->MoveColumn(from, to);
   QEL_REQUIRE(QelSucceeded(moved));
   QelResult result = kQelOk;
   WriteBack(feature, table.Get(), true, result);
   return result;
 }
 
-QelResult QelEDrwTableModel::MoveRow(int from, int to) { return MoveLine('r', from, to); }
+QelResult QelEDrwTableModel::MoveRow(int from, int to) {
+  return MoveLine(QelDrwTableLines::Rows, from, to);
+}
 
-QelResult QelEDrwTableModel::MoveColumn(int from, int to) { return MoveLine('c', from, to); }
+QelResult QelEDrwTableModel::MoveColumn(int from, int to) {
+  return MoveLine(QelDrwTableLines::Columns, from, to);
+}
 
 QelResult QelEDrwTableModel::ImportRow(QelBaseUnknown* source, int sourceRow, int at) {
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
@@ -180,10 +185,10 @@ QelResult QelEDrwTableModel::ImportRow(QelBaseUnknown* source, int sourceRow, in
   const QelIAnnBOMRepresentation_var items = this;
   if (!QEL_CHECK_HANDLE(sourceModel && sourceItems && items)) return kQelInvalidArg;
   const QelBaseUnknown_var bom = items->GetAssociatedBOM();
-  const int sourceRows = DisplayedCount(*sourceModel, 'r');
+  const int sourceRows = DisplayedCount(*sourceModel, QelDrwTableLines::Rows);
   // The source keeps a row: a table has one at least.
   if (!QEL_CHECK(sourceRow >= 1 && sourceRow <= sourceRows && sourceRows > 1 && at >= 1 &&
-                 at <= DisplayedCount(*this, 'r') + 1)) {
+                 at <= DisplayedCount(*this, QelDrwTableLines::Rows) + 1)) {
     return kQelInvalidArg;
   }
   const QelRef<QelAnnTable> sourceTable = BuildAnnTable(source);
@@ -219,10 +224,11 @@ QelResult QelEDrwTableModel::CopyRows(QelBaseUnknown* source, int first, int at,
   if (!QEL_CHECK(!source->IsEqual(feature))) return kQelInvalidArg;
   QEL_REQUIRE(sourceModel->GetInvertAtt() == 0 && GetInvertAtt() == 0);
   // Counted from the end, so that no count overflows.
-  if (!QEL_CHECK(first >= 1 && count <= DisplayedCount(*sourceModel, 'r') - first + 1)) {
+  if (!QEL_CHECK(first >= 1 &&
+                 count <= DisplayedCount(*sourceModel, QelDrwTableLines::Rows) - first + 1)) {
     return kQelInvalidArg;
   }
-  const int rows = DisplayedCount(*this, 'r');
+  const int rows = DisplayedCount(*this, QelDrwTableLines::Rows);
   if (at == 0) at = rows + 1;
   if (!QEL_CHECK(at >= 1 && at <= rows + 1)) return kQelInvalidArg;
   const QelRef<QelAnnTable> sourceTable = BuildAnnTable(source);
