@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "GlossmarkLimits.h"
+#include "QelDrwTableBlocks.h"
 
 #include "platform/math/QelMathConstants.h"
 
@@ -185,16 +186,7 @@ QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count
   // A block that ran on below the copied rows now covers the row that follows them.
   const int below = at + count;
   if (below > GetNbRows()) return kQelOk;
-  const auto& last = lines_[below - 2].cells;
-  auto& next = lines_[below - 1].cells;
-  for (std::size_t column = 0; column < last.size(); ++column) {
-    if (!last[column] || !(last[column]->GetMergeInfo() & kQelMergedDown) || !next[column]) {
-      continue;
-    }
-    QEL_TRY(next[column]->SetMergeInfo(next[column]->GetMergeInfo() | kQelMergedUp));
-    QEL_TRY(next[column]->SetVisible(false));
-  }
-  return kQelOk;
+  return QelDrwTableBlocks::JoinBelow(lines_[below - 2].cells, lines_[below - 1].cells);
 }
 
 QelResult QelAnnTable::ImportRows(QelAnnTable* source, int from, int at, int count) {
@@ -210,22 +202,9 @@ QelResult QelAnnTable::ImportRows(QelAnnTable* source, int from, int at, int cou
 
 QelResult QelAnnTable::ManageMergeInfos(QelAnnTable* source) {
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
-  if (!source->lines_.empty()) {
-    for (const QelRef<QelAnnTableCell>& cell : source->lines_.back().cells) {
-      if (cell) QEL_TRY(cell->SetMergeInfo(cell->GetMergeInfo() & ~kQelMergedDown));
-    }
-  }
+  if (!source->lines_.empty()) QEL_TRY(QelDrwTableBlocks::CutBelow(source->lines_.back().cells));
   if (lines_.empty()) return kQelOk;
-  for (const QelRef<QelAnnTableCell>& cell : lines_.front().cells) {
-    if (!cell) continue;
-    const int links = cell->GetMergeInfo() & ~kQelMergedUp;
-    QEL_TRY(cell->SetMergeInfo(links));
-    if (links == kQelMergedRight || links == kQelMergedDown ||
-        links == (kQelMergedRight | kQelMergedDown)) {
-      QEL_TRY(cell->SetVisible(true));
-    }
-  }
-  return kQelOk;
+  return QelDrwTableBlocks::CutAbove(lines_.front().cells);
 }
 
 QelResult QelAnnTable::GetRowHeights(QelRawColldouble& heights) const {

@@ -6,6 +6,7 @@
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftStyleChoice.h"
+#include "QelDftTableKind.h"
 #include "QelDrwTableHeldCells.h"
 #include "QelDrwTableLines.h"
 #include "QelDrwTextWriteBatch.h"
@@ -72,7 +73,7 @@ class QelDftTableElementWithStyle : public QelDftDressUpObjectElementWithStyle {
 
  protected:
   QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(u"Table");
+    type = QelUnicodeString(kTableKind.style.type);
     return kQelOk;
   }
   /// Four corners under the standard behaviour; else four points along each row and column.

@@ -7,6 +7,7 @@
 
 #include "QelAnnTable.h"
 #include "QelDrwLeaderRep.h"
+#include "QelDrwTableBlocks.h"
 #include "QelDrwTableRepRules.h"
 
 #include "platform/drafting/QelDrwBlankingToolbox.h"
@@ -19,8 +20,6 @@
 namespace {
 
 using Rules = QelDrwTableRepRules;
-
-bool IsBlockStart(int merge) { return merge == 4 || merge == 8 || merge == 12; }
 
 /// The left edges of the columns and the top edges of the rows, with the far edge last.
 std::vector<float> LeftEdges(const std::vector<float>& widths) {
@@ -51,12 +50,16 @@ struct QelDrwTable2DBagRep::ContentSize {
 
 /// The grid of one `Update`, counted from 0.
 struct QelDrwTable2DBagRep::Layout {
+  Layout(const QelDrwTableRepInput& input, int rows, int columns)
+      : input(input), rows(rows), columns(columns), links(input.merges, rows, columns) {}
+
   const QelDrwTableRepInput& input;
   int rows;
   int columns;
+  QelDrwTableBlocks::Links links;
 
   int Index(int r, int c) const { return r * columns + c + 1; }
-  int Merge(int r, int c) const { return input.merges[Index(r, c)]; }
+  int Merge(int r, int c) const { return links.At(r, c); }
   const Qel2DBagRep* Cell(int r, int c) const { return input.cells[Index(r, c)].Get(); }
 };
 
@@ -166,8 +169,9 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
       float needed = tallest[static_cast<std::size_t>(r)];
       if (needed == 0) continue;
       const int c = tallestColumn[static_cast<std::size_t>(r)];
-      // The block's lower rows give what they have; the walk stops at the last row.
-      for (int below = r + 1; below < rows && (grid.Merge(below, c) & kQelMergedUp); ++below) {
+      // The block's lower rows give what they have.
+      const int last = grid.links.LastRowLinkedUp(r, c);
+      for (int below = r + 1; below <= last; ++below) {
         needed -= heights_[static_cast<std::size_t>(below)];
       }
       float& height = heights_[static_cast<std::size_t>(r)];
@@ -214,7 +218,7 @@ void QelDrwTable2DBagRep::FillEmptySizes(const Layout& grid,
   for (int r = 0; r < grid.rows; ++r) {
     float& height = heights_[static_cast<std::size_t>(r)];
     if (height > 0 || !grid.Cell(r, 0)) continue;
-    if (IsBlockStart(grid.Merge(r, 0))) {
+    if (QelDrwTableBlocks::IsBlockStart(grid.Merge(r, 0))) {
       height = sizes[static_cast<std::size_t>(grid.Index(r, 0) - 1)].height;
     } else if (r > 0) {
       height = heights_[static_cast<std::size_t>(r - 1)];
@@ -223,7 +227,7 @@ void QelDrwTable2DBagRep::FillEmptySizes(const Layout& grid,
   for (int c = 0; c < grid.columns; ++c) {
     float& width = widths_[static_cast<std::size_t>(c)];
     if (width > 0 || !grid.Cell(0, c)) continue;
-    if (IsBlockStart(grid.Merge(0, c))) {
+    if (QelDrwTableBlocks::IsBlockStart(grid.Merge(0, c))) {
       width = sizes[static_cast<std::size_t>(grid.Index(0, c) - 1)].width;
     } else if (c > 0) {
       width = widths_[static_cast<std::size_t>(c - 1)];
@@ -241,11 +245,8 @@ void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
       QelMathVector2D offset{left[static_cast<std::size_t>(c)], top[static_cast<std::size_t>(r)]};
       if (content) {
         // The area of a block spans its linked columns and rows.
-        int lastColumn = c, lastRow = r;
-        while (lastColumn + 1 < columns_ && (grid.Merge(r, lastColumn) & kQelMergedRight)) {
-          ++lastColumn;
-        }
-        while (lastRow + 1 < rows_ && (grid.Merge(lastRow, c) & kQelMergedDown)) ++lastRow;
+        const int lastColumn = grid.links.LastColumnReached(r, c);
+        const int lastRow = grid.links.LastRowReached(r, c);
         const float w =
             left[static_cast<std::size_t>(lastColumn) + 1] - left[static_cast<std::size_t>(c)];
         const float h =

@@ -2,18 +2,128 @@
 
 #include <algorithm>
 
-#include "QelAnnTable.h"
 #include "QelDrwTableWords.h"
 
 namespace {
 
 using Word = QelDrwTableCellWord;
 
+/// The links and the content mark of a cell word, which a block that closes up hands on.
+constexpr BitField kLinksAndMark{.shift = 0, .width = 5};
+static_assert(Word::kMergeLinks.shift == 0 && Word::kContentMark.shift == Word::kMergeLinks.width &&
+              kLinksAndMark.width == Word::kMergeLinks.width + Word::kContentMark.width);
+
 bool Linked(const QelRawCollint& words, int position, int link) {
   return Word::kMergeLinks.Read(words[position]) & link;
 }
 
 }  // namespace
+
+int QelDrwTableBlocks::Links::LastColumnReached(int row, int column) const {
+  int last = column;
+  while (last + 1 < columns_ && (At(row, last) & kQelMergedRight)) ++last;
+  return last;
+}
+
+int QelDrwTableBlocks::Links::LastRowReached(int row, int column) const {
+  int last = row;
+  while (last + 1 < rows_ && (At(last, column) & kQelMergedDown)) ++last;
+  return last;
+}
+
+int QelDrwTableBlocks::Links::LastRowLinkedUp(int row, int column) const {
+  int last = row;
+  while (last + 1 < rows_ && (At(last + 1, column) & kQelMergedUp)) ++last;
+  return last;
+}
+
+QelRawCollint QelDrwTableBlocks::Pattern(int rows, int columns) {
+  QelRawCollint codes;
+  codes.Items().reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+  for (int row = 1; row <= rows; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      int code = 0;
+      if (column > 1) code |= kQelMergedLeft;
+      if (row > 1) code |= kQelMergedUp;
+      if (column < columns) code |= kQelMergedRight;
+      if (row < rows) code |= kQelMergedDown;
+      codes.Append(code);
+    }
+  }
+  return codes;
+}
+
+int QelDrwTableBlocks::NewCellWord(int source, int across, int back) {
+  if (!(Word::kMergeLinks.Read(source) & across) || Word::kMergeByte.Read(source) == 0) {
+    return Word::kMergeByte.With(source, 0);
+  }
+  return Word::kMergeByte.With(source, Word::kMergeLinks.Read(source) | back);
+}
+
+void QelDrwTableBlocks::CloseUpAcross(QelRawCollint& words, const QelDrwStoredTable& shape,
+                                      int position, int removed, QelDrwTableLines lines) {
+  const int word = words[position];
+  const int mark = kLinksAndMark.Read(word);
+  // The neighbour that link `toward` leads to keeps its own mark. Linked both ways, it takes the
+  // links and the mark of the cell that goes; linked back only, those but the one toward itself.
+  const auto mend = [&](int at, int toward, int back) {
+    if (!words.HasPosition(at)) return;
+    int& neighbour = words[at];
+    const int links = Word::kMergeLinks.Read(neighbour);
+    if ((links & (toward | back)) == (toward | back)) {
+      neighbour = Word::kMergeLinks.With(neighbour, 0) | mark;
+    } else if (links & back) {
+      neighbour = Word::kMergeLinks.With(neighbour, 0) | (mark & ~toward);
+    }
+  };
+  const int columns = shape.columns;
+  const int storedLine = (position - 1) / columns + 1;
+  const int storedColumn = position - (storedLine - 1) * columns;
+  const int links = Word::kMergeLinks.Read(word);
+  if (lines == QelDrwTableLines::Rows) {
+    if ((links & kQelMergedUp) && storedLine > 1) {
+      mend(position - columns, kQelMergedUp, kQelMergedDown);
+    } else if ((links & kQelMergedDown) && storedLine < shape.rows) {
+      mend(position - removed + columns, kQelMergedDown, kQelMergedUp);
+    }
+    return;
+  }
+  if (mark == 0) return;
+  if ((links & kQelMergedLeft) && storedColumn > 1) {
+    mend(position - 1, kQelMergedLeft, kQelMergedRight);
+  } else if ((links & kQelMergedRight) && storedColumn < columns) {
+    mend(position + 1, kQelMergedRight, kQelMergedLeft);
+  }
+}
+
+QelResult QelDrwTableBlocks::CutAbove(std::vector<QelRef<QelAnnTableCell>>& cells) {
+  for (const QelRef<QelAnnTableCell>& cell : cells) {
+    if (!cell) continue;
+    const int links = cell->GetMergeInfo() & ~kQelMergedUp;
+    QEL_TRY(cell->SetMergeInfo(links));
+    if (IsBlockStart(links)) QEL_TRY(cell->SetVisible(true));
+  }
+  return kQelOk;
+}
+
+QelResult QelDrwTableBlocks::CutBelow(std::vector<QelRef<QelAnnTableCell>>& cells) {
+  for (const QelRef<QelAnnTableCell>& cell : cells) {
+    if (cell) QEL_TRY(cell->SetMergeInfo(cell->GetMergeInfo() & ~kQelMergedDown));
+  }
+  return kQelOk;
+}
+
+QelResult QelDrwTableBlocks::JoinBelow(const std::vector<QelRef<QelAnnTableCell>>& last,
+                                       std::vector<QelRef<QelAnnTableCell>>& next) {
+  for (std::size_t column = 0; column < last.size() && column < next.size(); ++column) {
+    if (!last[column] || !(last[column]->GetMergeInfo() & kQelMergedDown) || !next[column]) {
+      continue;
+    }
+    QEL_TRY(next[column]->SetMergeInfo(next[column]->GetMergeInfo() | kQelMergedUp));
+    QEL_TRY(next[column]->SetVisible(false));
+  }
+  return kQelOk;
+}
 
 QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
                                                   const QelDrwStoredTable& shape, int position) {

@@ -86,8 +86,6 @@ class QelEDftTable : public virtual QelIDftTable {
   QelResult InsertCellCopies(int position, int count, Lines lines, const QelDrwStoredTable& grid,
                              QelRawCollint& words);
   QelResult RemoveLine(int line, Lines lines);
-  void MendLinksAcross(int position, int removed, Lines lines, const QelDrwStoredTable& grid,
-                       QelRawCollint& words);
   /// The displayed sizes after displayed lines are inserted or removed, in both lists at once.
   QelResult InsertSizes(int position, int count, Lines displayed, const QelDrwStoredTable& grid);
   QelResult RemoveSizes(int line, Lines displayed, const QelDrwStoredTable& grid);

@@ -28,22 +28,10 @@ namespace {
 using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
 
-constexpr int kLinksAndMark = 0x1F;
-constexpr int kLinks = 0x0F;
-
 /// The stored sizes of displayed lines.
 QelAttrKey SizeKey(QelDrwTableLines displayed) {
   return displayed == QelDrwTableLines::Rows ? Keys::GetKeyDrwTableRowSize()
                                              : Keys::GetKeyDrwTableColSize();
-}
-
-/// The word of a new cell next to `source`: it joins the block of a source linked across the
-/// new line, else it is no part of any.
-int NewCellWord(int source, int across, int back) {
-  if (!(Word::kMergeLinks.Read(source) & across) || Word::kMergeByte.Read(source) == 0) {
-    return Word::kMergeByte.With(source, 0);
-  }
-  return Word::kMergeByte.With(source, Word::kMergeLinks.Read(source) | back);
 }
 
 /// The graphic properties that a copied cell text takes from its source.
@@ -364,7 +352,8 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
   Copies copies(this);
   const auto add = [&](int source, int at, int across, int back) -> QelResult {
     const QelISpecObject_var text = source ? access->GetSpecObject(cellKey, source) : nullptr;
-    const int word = source ? NewCellWord(words[source], across, back) : Word::kNewCell;
+    const int word =
+        source ? QelDrwTableBlocks::NewCellWord(words[source], across, back) : Word::kNewCell;
     QEL_TRY(copies.Add(text));
     placements.push_back({at, word});
     return kQelOk;
@@ -440,51 +429,13 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
     for (int q = last; q >= first; q -= step, ++removed) {
       QEL_TRY(access->RemoveElement(cellKey, q));
       if (!valued || !words.HasPosition(q)) continue;
-      MendLinksAcross(q, removed, lines, grid, words);
+      QelDrwTableBlocks::CloseUpAcross(words, grid, q, removed, lines);
       words.RemovePosition(q);
     }
   }
   if (valued) QEL_TRY(access->SetIntegers(wordKey, std::move(words)));
   QEL_TRY(RemoveSizes(line, grid.Transposed(lines), grid));
   return SetStoredCount(*Model(), lines, length - 1);
-}
-
-/// The block that spanned a removed cell closes up across it; the content mark goes to the
-/// neighbour that takes the cell's place. A link that leads out of the table is let be.
-void QelEDftTable::MendLinksAcross(int position, int removed, Lines lines,
-                                   const QelDrwStoredTable& grid, QelRawCollint& words) {
-  const int word = words[position];
-  const int mark = word & kLinksAndMark;
-  const auto mend = [&](int at, int both, int link, int kept) {
-    if (!words.HasPosition(at)) return;
-    int& neighbour = words[at];
-    const int links = Word::kMergeLinks.Read(neighbour);
-    if ((links & both) == both) {
-      neighbour = (neighbour & ~kLinks) | mark;
-    } else if (links & link) {
-      neighbour = (neighbour & ~kLinks) | (word & kept);
-    }
-  };
-  const int columns = grid.columns;
-  const int storedRow = (position - 1) / columns + 1;
-  const int storedColumn = position - (storedRow - 1) * columns;
-  const int vertical = kQelMergedUp | kQelMergedDown;
-  const int horizontal = kQelMergedLeft | kQelMergedRight;
-  const int links = Word::kMergeLinks.Read(word);
-  if (lines == Lines::Rows) {
-    if ((links & kQelMergedUp) && storedRow > 1) {
-      mend(position - columns, vertical, kQelMergedDown, kLinksAndMark & ~kQelMergedUp);
-    } else if ((links & kQelMergedDown) && storedRow < grid.rows) {
-      mend(position - removed + columns, vertical, kQelMergedUp, kLinksAndMark & ~kQelMergedDown);
-    }
-    return;
-  }
-  if (mark == 0) return;
-  if ((links & kQelMergedLeft) && storedColumn > 1) {
-    mend(position - 1, horizontal, kQelMergedRight, kLinksAndMark & ~kQelMergedLeft);
-  } else if ((links & kQelMergedRight) && storedColumn < columns) {
-    mend(position + 1, horizontal, kQelMergedLeft, kLinksAndMark & ~kQelMergedRight);
-  }
 }
 
 QelResult QelEDftTable::RemoveSizes(int line, Lines displayed, const QelDrwStoredTable& grid) {
