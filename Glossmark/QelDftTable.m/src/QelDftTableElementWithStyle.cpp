@@ -7,6 +7,7 @@
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftStyleChoice.h"
 #include "QelDftTableKind.h"
+#include "QelDrwTableAnchor.h"
 #include "QelDrwTableHeldCells.h"
 #include "QelDrwTableLines.h"
 #include "QelDrwTextWriteBatch.h"
@@ -34,11 +35,14 @@ using Properties = QelIDrwTextProperties;
 constexpr int kFirstLevelWithBands = 100;
 constexpr std::string_view kCells = "Cells";
 constexpr std::string_view kWholeTable = "CellStyles.WholeTable";
-constexpr int kAnchorRows = 3;
 
 constexpr WordCode<int> kSwitches[] = {{"Yes", 1}, {"No", 0}};
-constexpr WordCode<int> kHorizontalAlignments[] = {{"Left", 0}, {"Center", 1}, {"Right", 2}};
-constexpr WordCode<int> kVerticalAlignments[] = {{"Top", 0}, {"Center", 1}, {"Bottom", 2}};
+using Anchor = QelDrwTableAnchor;
+constexpr WordCode<Anchor::Column> kHorizontalAlignments[] = {{"Left", Anchor::Column::Left},
+                                                              {"Center", Anchor::Column::Centre},
+                                                              {"Right", Anchor::Column::Right}};
+constexpr WordCode<Anchor::Row> kVerticalAlignments[] = {
+    {"Top", Anchor::Row::Top}, {"Center", Anchor::Row::Middle}, {"Bottom", Anchor::Row::Bottom}};
 constexpr WordCode<QelBoolean> kMirrorings[] = {{"No flip", 0}, {"Auto flip", 1}};
 
 /// A band of rows or of columns at one end of the table.
@@ -245,8 +249,9 @@ QelResult QelDftTableElementWithStyle::ApplyCellLayout(const QelIDftStyle& style
   if (!table) return kQelFail;
   QEL_TRY(ApplyMargins(style, prefix));
   const int anchor =
-      kAnchorRows * ReadChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments) +
-      ReadChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments) + 1;
+      Anchor(ReadChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments),
+             ReadChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments))
+          .Code();
   int firstRow = 1, firstColumn = 1, lastRow = 0, lastColumn = 0;
   QEL_TRY(table->GetNbRows(&lastRow));
   QEL_TRY(table->GetNbColumns(&lastColumn));
@@ -359,9 +364,8 @@ QelResult QelDftTableElementWithStyle::UpdateCellStyle(QelIDftStyle& style,
   int anchor = 1;
   if (!table || QelFailed(table->GetCellAlignment(1, 1, &anchor))) anchor = 1;
   WriteChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments,
-              (anchor - 1) / kAnchorRows);
-  WriteChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments,
-              (anchor - 1) % kAnchorRows);
+              Anchor(anchor).GetColumn());
+  WriteChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments, Anchor(anchor).GetRow());
   return kQelOk;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GlossmarkLimits.h"
+#include "QelDrwTableAnchor.h"
 #include "QelDrwTableLines.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDftTableEditor.h"
@@ -28,10 +29,11 @@ const double kLengthTolerance = GetDrwTolerance(QelDrwTolerance::Length);
 /// The mode of an associative position that follows its element while the split moves pieces.
 constexpr int kFollowingMode = 2;
 constexpr int kHeldMode = 1;
-constexpr int kTopLeft = 1;
-constexpr int kBottomLeft = 3;
+using Anchor = QelDrwTableAnchor;
+constexpr int kTopLeft = Anchor(Anchor::Column::Left, Anchor::Row::Top).Code();
+constexpr int kBottomLeft = Anchor(Anchor::Column::Left, Anchor::Row::Bottom).Code();
 
-bool IsAnchor(int anchor) { return anchor >= 1 && anchor <= 9; }
+bool IsAnchor(int anchor) { return Anchor::IsCode(anchor); }
 
 struct Box {
   double width = 0;
@@ -51,8 +53,8 @@ QelResult ComputeAnchorShift(QelIDrwAnnotationComponent* component, int from, in
   QEL_REQUIRE(IsAnchor(from) && IsAnchor(to));
   if (from == to) return kQelOk;
   const Box box = BoxOf(*component);
-  const auto column = [](int anchor) { return (anchor - 1) / 3; };
-  const auto row = [](int anchor) { return (anchor - 1) % 3; };
+  const auto column = [](int anchor) { return static_cast<int>(Anchor(anchor).GetColumn()); };
+  const auto row = [](int anchor) { return static_cast<int>(Anchor(anchor).GetRow()); };
   shift = {box.width * 0.5 * (column(to) - column(from)), box.height * 0.5 * (row(from) - row(to))};
   return kQelOk;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QelDrwStoredTable.h"
+#include "QelDrwTableAnchor.h"
 #include "QelDrwTableLines.h"
 #include "QelDrwTableWords.h"
 #include "QelEDrwTableModel.h"
@@ -47,7 +48,7 @@ QelResult FillAnnTableCell(const StoredCells& stored, int row, int column, QelAn
   QEL_TRY(cell.SetVisible(links == 0 || Word::kContentMark.Read(word)));
   QEL_TRY(cell.SetBorderType(QelDrwTableTurnSides(Word::kBorders.Read(word), transform, true)));
   const int alignment = Word::kAlignment.Read(word);
-  if (alignment >= 1 && alignment <= 9) QEL_TRY(cell.SetAlignment(alignment));
+  if (QelDrwTableAnchor::IsCode(alignment)) QEL_TRY(cell.SetAlignment(alignment));
   return kQelOk;
 }
 
