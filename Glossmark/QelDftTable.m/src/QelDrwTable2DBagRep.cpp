@@ -7,6 +7,7 @@
 
 #include "QelAnnTable.h"
 #include "QelDrwLeaderRep.h"
+#include "QelDrwTableAnchor.h"
 #include "QelDrwTableBlocks.h"
 #include "QelDrwTableRepRules.h"
 
@@ -265,10 +266,16 @@ QelMathVector2D QelDrwTable2DBagRep::PlaceInCell(const Qel2DBoundingBox& box, in
                                                  float w, float h, float mh, float mv) {
   const float xmin = box.IsEmpty() ? 0 : box.XMin(), xmax = box.IsEmpty() ? 0 : box.XMax();
   const float ymin = box.IsEmpty() ? 0 : box.YMin(), ymax = box.IsEmpty() ? 0 : box.YMax();
-  // Anchors count down the columns of a 3 × 3 grid; what lies outside places like 1.
-  const int across = (alignment - 1) / 3, down = (alignment - 1) % 3;
-  const float x = across == 1 ? (w - xmax - xmin) * 0.5F : across == 2 ? w - mh - xmax : mh - xmin;
-  const float y = down == 1 ? -(h + ymax + ymin) * 0.5F : down == 2 ? mv - h - ymin : -ymax - mv;
+  using Anchor = QelDrwTableAnchor;
+  const Anchor place(alignment);
+  const Anchor::Column across = place.GetColumn();
+  const Anchor::Row down = place.GetRow();
+  const float x = across == Anchor::Column::Centre  ? (w - xmax - xmin) * 0.5F
+                  : across == Anchor::Column::Right ? w - mh - xmax
+                                                    : mh - xmin;
+  const float y = down == Anchor::Row::Middle   ? -(h + ymax + ymin) * 0.5F
+                  : down == Anchor::Row::Bottom ? mv - h - ymin
+                                                : -ymax - mv;
   return {x, y};
 }
 
@@ -436,10 +443,16 @@ void QelDrwTable2DBagRep::AddCrossRep(Qel2DCustomRep& frame, QelGraphicAttribute
 
 QelMathVector2D QelDrwTable2DBagRep::AnchorOffset() const {
   const float xmid = (xmin_ + xmax_) * 0.5F, ymid = (ymin_ + ymax_) * 0.5F;
-  // Anchors count down the columns of a 3 × 3 grid, from the top-left corner.
-  const int across = (anchorPoint_ - 1) / 3, down = (anchorPoint_ - 1) % 3;
-  const float x = across == 1 ? -xmid : across == 2 ? -xmax_ : -xmin_;
-  const float y = down == 1 ? -ymid : down == 2 ? -ymin_ : -ymax_;
+  using Anchor = QelDrwTableAnchor;
+  const Anchor anchor(anchorPoint_);
+  const Anchor::Column across = anchor.GetColumn();
+  const Anchor::Row down = anchor.GetRow();
+  const float x = across == Anchor::Column::Centre  ? -xmid
+                  : across == Anchor::Column::Right ? -xmax_
+                                                    : -xmin_;
+  const float y = down == Anchor::Row::Middle   ? -ymid
+                  : down == Anchor::Row::Bottom ? -ymin_
+                                                : -ymax_;
   return {x, y};
 }
 

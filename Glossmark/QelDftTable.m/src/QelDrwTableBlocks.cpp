@@ -61,7 +61,7 @@ int QelDrwTableBlocks::NewCellWord(int source, int across, int back) {
 }
 
 void QelDrwTableBlocks::CloseUpAcross(QelRawCollint& words, const QelDrwStoredTable& shape,
-                                      int position, int removed, bool storedRow) {
+                                      int position, int removed, QelDrwTableLines lines) {
   const int word = words[position];
   const int mark = kLinksAndMark.Read(word);
   // The neighbour that link `toward` leads to keeps its own mark. Linked both ways, it takes the
@@ -80,7 +80,7 @@ void QelDrwTableBlocks::CloseUpAcross(QelRawCollint& words, const QelDrwStoredTa
   const int storedLine = (position - 1) / columns + 1;
   const int storedColumn = position - (storedLine - 1) * columns;
   const int links = Word::kMergeLinks.Read(word);
-  if (storedRow) {
+  if (lines == QelDrwTableLines::Rows) {
     if ((links & kQelMergedUp) && storedLine > 1) {
       mend(position - columns, kQelMergedUp, kQelMergedDown);
     } else if ((links & kQelMergedDown) && storedLine < shape.rows) {

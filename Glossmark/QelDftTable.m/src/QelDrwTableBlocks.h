@@ -72,10 +72,10 @@ class GLOSSMARK_API QelDrwTableBlocks {
   static int NewCellWord(int source, int across, int back);
   /// Mends the words around stored position `position`, whose line goes: the block that spanned it
   /// closes up across it, and the content mark goes to the neighbour that takes its place. A
-  /// stored row goes when `storedRow`, else a stored column, of which `removed` cells above this
-  /// one are already gone. A link that leads out of the table is let be.
+  /// stored row or column goes, as `lines` say, of which `removed` cells above this one are
+  /// already gone. A link that leads out of the table is let be.
   static void CloseUpAcross(QelRawCollint& words, const QelDrwStoredTable& shape, int position,
-                            int removed, bool storedRow);
+                            int removed, QelDrwTableLines lines);
 
   /// What the rules where rows of two tables meet change of a cell: its links, and whether it
   /// shows its content.

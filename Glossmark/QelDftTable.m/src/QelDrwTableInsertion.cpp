@@ -3,6 +3,7 @@
 #include <set>
 
 #include "QelDftBOMSource.h"
+#include "QelDrwTableAnchor.h"
 #include "QelDrwTablePieces.h"
 #include "QelIDrwTableModel.h"
 
@@ -23,6 +24,7 @@
 #include "platform/visu/QelIModelEvents.h"
 
 using namespace QelDrwTablePieces;
+using Anchor = QelDrwTableAnchor;
 
 namespace {
 
@@ -170,8 +172,9 @@ double WidthOf(QelIDftTable* table) {
 void NextColumnOfPieces(BOMData& block, double widest) {
   int anchor = 1;
   if (block.table) QelIgnoreResult(block.table->GetAnchorPoint(&anchor));
-  block.currentPosition[0] +=
-      anchor >= 7 && anchor <= 9 ? -(widest + kColumnGap) : widest + kColumnGap;
+  const bool leftward =
+      Anchor::IsCode(anchor) && Anchor(anchor).GetColumn() == Anchor::Column::Right;
+  block.currentPosition[0] += leftward ? -(widest + kColumnGap) : widest + kColumnGap;
 }
 
 /// The rows that fit in the height left, two at least while none was made here.
@@ -331,8 +334,9 @@ QelResult QelDrwTableServices::InsertBOM(BOMData& block) {
   QelDftBOMSource source(block.document, block.sourceValue, block.table, block.fileName);
   if (block.textProperties) {
     // A middle anchor becomes the top anchor of its column.
-    const int anchor = AnchorOf(block.textProperties);
-    if ((anchor - 1) % 3 == 1) QEL_TRY(block.textProperties->SetAnchorPoint(anchor - 1));
+    const Anchor anchor(AnchorOf(block.textProperties));
+    if (anchor.GetRow() == Anchor::Row::Middle)
+      QEL_TRY(block.textProperties->SetAnchorPoint(anchor.WithRow(Anchor::Row::Top).Code()));
   }
   const bool upward = DirectionOf(block) < 0;
   QEL_TRY_OR_FAIL(source.SetOrder(upward ? -1 : 1));

@@ -3,6 +3,7 @@
 #include "Glossmark.h"
 #include "QelAnnTable.h"
 #include "QelDrwShownTable.h"
+#include "QelDrwTableLines.h"
 #include "QelIDrwTableModel.h"
 
 #include "platform/feature/QelISpecAttrAccess.h"
@@ -82,7 +83,7 @@ class GLOSSMARK_API QelEDrwTableModel : public virtual QelIDrwTableModel {
   QelResult Activate(const char* name);
   template <class Read>
   QelResult ReadFromVisu(Read read);
-  QelResult SizeFromVisu(bool rows, int index, double& size);
+  QelResult SizeFromVisu(QelDrwTableLines lines, int index, double& size);
   /// Moves a row or a column of the in-memory table and writes it back.
-  QelResult MoveLine(char which, int from, int to);
+  QelResult MoveLine(QelDrwTableLines lines, int from, int to);
 };

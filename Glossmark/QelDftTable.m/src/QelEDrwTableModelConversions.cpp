@@ -8,7 +8,9 @@
 #include "GlossmarkLimits.h"
 #include "QelDrwShownTable.h"
 #include "QelDrwStoredTable.h"
+#include "QelDrwTableAnchor.h"
 #include "QelDrwTableBlocks.h"
+#include "QelDrwTableLines.h"
 #include "QelDrwTableWords.h"
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
@@ -70,7 +72,7 @@ QelDrwShownTable::Cell ReadCell(const StoredCells& stored, int row, int column) 
   const int alignment = Word::kAlignment.Read(word);
   return {text, WordOf(links, links == 0 || Word::kContentMark.Read(word),
                        QelDrwTableTurnSides(Word::kBorders.Read(word), transform, true),
-                       alignment >= 1 && alignment <= 9 ? alignment : 1)};
+                       QelDrwTableAnchor::IsCode(alignment) ? alignment : 1)};
 }
 
 template <class Part>
@@ -116,8 +118,9 @@ bool QelDrwShownTable::Read(QelBaseUnknown* feature, QelDrwShownTable& shown) {
   if (!QEL_CHECK_HANDLE(table && model && bom && attributes)) return false;
   int rows = 0;
   int columns = 0;
-  if (QelFailed(model->GetSize(rows, 'r', false)) ||
-      QelFailed(model->GetSize(columns, 'c', false)) || !QEL_CHECK(rows > 0 && columns > 0)) {
+  if (QelFailed(GetDisplayedCount(*model, QelDrwTableLines::Rows, rows)) ||
+      QelFailed(GetDisplayedCount(*model, QelDrwTableLines::Columns, columns)) ||
+      !QEL_CHECK(rows > 0 && columns > 0)) {
     return false;
   }
   shown.rows.resize(static_cast<std::size_t>(rows));
@@ -429,8 +432,8 @@ QelResult QelEDrwTableModel::Write(QelBaseUnknown* feature,
   const int rows = arrangement.Rows();
   const int columns = arrangement.Columns();
   QEL_TRY(model->ResetInvertAtt());
-  QEL_TRY(model->SetSize(columns, 'c'));
-  QEL_TRY(model->SetSize(rows, 'r'));
+  QEL_TRY(SetStoredCount(*model, QelDrwTableLines::Columns, columns));
+  QEL_TRY(SetStoredCount(*model, QelDrwTableLines::Rows, rows));
 
   QelRawColldouble heights;
   QelRawColldouble widths;

@@ -42,9 +42,9 @@ bool AcceptsRows(const Arrangement& rows, const Arrangement& source, int count) 
                    total * rows.Columns() <= kMaxTableCells);
 }
 
-int DisplayedCount(QelIDrwTableModel& model, char which) {
+int DisplayedCount(QelIDrwTableModel& model, QelDrwTableLines lines) {
   int count = 0;
-  QelIgnoreResult(model.GetSize(count, which, false));
+  QelIgnoreResult(GetDisplayedCount(model, lines, count));
   return count;
 }
 
@@ -149,15 +149,15 @@ QelResult SplitItems(QelIAnnBOMRepresentation& upper, QelIAnnBOMRepresentation& 
 
 }  // namespace
 
-QelResult QelEDrwTableModel::MoveLine(char which, int from, int to) {
+QelResult QelEDrwTableModel::MoveLine(QelDrwTableLines lines, int from, int to) {
   if (!QEL_CHECK(from != to)) return kQelOk;
-  const int count = DisplayedCount(*this, which);
+  const int count = DisplayedCount(*this, lines);
   QEL_REQUIRE(from >= 1 && from <= count && to >= 1 && to <= count);
   QelBaseUnknown* const feature = GetImpl();
   QelDrwShownTable shown;
   if (!QEL_CHECK_POINTER(QelDrwShownTable::Read(feature, shown))) return kQelInvalidArg;
   Arrangement rows = Arrangement::Whole(shown);
-  if (which == 'r') {
+  if (lines == QelDrwTableLines::Rows) {
     rows.MoveRow(from, to);
   } else {
     rows.MoveColumn(from, to);
@@ -167,9 +167,13 @@ QelResult QelEDrwTableModel::MoveLine(char which, int from, int to) {
   return result;
 }
 
-QelResult QelEDrwTableModel::MoveRow(int from, int to) { return MoveLine('r', from, to); }
+QelResult QelEDrwTableModel::MoveRow(int from, int to) {
+  return MoveLine(QelDrwTableLines::Rows, from, to);
+}
 
-QelResult QelEDrwTableModel::MoveColumn(int from, int to) { return MoveLine('c', from, to); }
+QelResult QelEDrwTableModel::MoveColumn(int from, int to) {
+  return MoveLine(QelDrwTableLines::Columns, from, to);
+}
 
 QelResult QelEDrwTableModel::ImportRow(QelBaseUnknown* source, int sourceRow, int at) {
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
@@ -180,10 +184,10 @@ QelResult QelEDrwTableModel::ImportRow(QelBaseUnknown* source, int sourceRow, in
   const QelIAnnBOMRepresentation_var items = this;
   if (!QEL_CHECK_HANDLE(sourceModel && sourceItems && items)) return kQelInvalidArg;
   const QelBaseUnknown_var bom = items->GetAssociatedBOM();
-  const int sourceCount = DisplayedCount(*sourceModel, 'r');
+  const int sourceCount = DisplayedCount(*sourceModel, QelDrwTableLines::Rows);
   // The source keeps a row: a table has one at least.
   if (!QEL_CHECK(sourceRow >= 1 && sourceRow <= sourceCount && sourceCount > 1 && at >= 1 &&
-                 at <= DisplayedCount(*this, 'r') + 1)) {
+                 at <= DisplayedCount(*this, QelDrwTableLines::Rows) + 1)) {
     return kQelInvalidArg;
   }
   QelDrwShownTable sourceShown;
@@ -224,10 +228,11 @@ QelResult QelEDrwTableModel::CopyRows(QelBaseUnknown* source, int first, int at,
   if (!QEL_CHECK(!source->IsEqual(feature))) return kQelInvalidArg;
   QEL_REQUIRE(sourceModel->GetInvertAtt() == 0 && GetInvertAtt() == 0);
   // Counted from the end, so that no count overflows.
-  if (!QEL_CHECK(first >= 1 && count <= DisplayedCount(*sourceModel, 'r') - first + 1)) {
+  if (!QEL_CHECK(first >= 1 &&
+                 count <= DisplayedCount(*sourceModel, QelDrwTableLines::Rows) - first + 1)) {
     return kQelInvalidArg;
   }
-  const int rowCount = DisplayedCount(*this, 'r');
+  const int rowCount = DisplayedCount(*this, QelDrwTableLines::Rows);
   if (at == 0) at = rowCount + 1;
   if (!QEL_CHECK(at >= 1 && at <= rowCount + 1)) return kQelInvalidArg;
   QelDrwShownTable sourceShown;
