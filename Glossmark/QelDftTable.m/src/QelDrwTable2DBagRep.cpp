@@ -51,16 +51,12 @@ struct QelDrwTable2DBagRep::ContentSize {
 
 /// The grid of one `Update`, counted from 0.
 struct QelDrwTable2DBagRep::Layout {
-  Layout(const QelDrwTableRepInput& input, int rows, int columns)
-      : input(input), rows(rows), columns(columns), links(input.merges, rows, columns) {}
-
   const QelDrwTableRepInput& input;
   int rows;
   int columns;
-  QelDrwTableBlocks::Links links;
 
   int Index(int r, int c) const { return r * columns + c + 1; }
-  int Merge(int r, int c) const { return links.At(r, c); }
+  int Merge(int r, int c) const { return input.merges[Index(r, c)]; }
   const Qel2DBagRep* Cell(int r, int c) const { return input.cells[Index(r, c)].Get(); }
 };
 
@@ -136,6 +132,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
     return kQelFail;
   }
   const Layout grid{input, rows, columns};
+  const auto links = [&grid](int r, int c) { return grid.Merge(r, c); };
   const float mh = input.horizontalMargin, mv = input.verticalMargin;
   for (const double h : input.rowHeights) heights_.push_back(static_cast<float>(h));
   for (const double w : input.columnWidths) widths_.push_back(static_cast<float>(w));
@@ -171,7 +168,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
       if (needed == 0) continue;
       const int c = tallestColumn[static_cast<std::size_t>(r)];
       // The block's lower rows give what they have.
-      const int last = grid.links.LastRowLinkedUp(r, c);
+      const int last = QelDrwTableBlocks::LastRowLinkedUp(links, rows, r, c);
       for (int below = r + 1; below <= last; ++below) {
         needed -= heights_[static_cast<std::size_t>(below)];
       }
@@ -238,6 +235,7 @@ void QelDrwTable2DBagRep::FillEmptySizes(const Layout& grid,
 
 void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
   const Layout grid{input, rows_, columns_};
+  const auto links = [&grid](int r, int c) { return grid.Merge(r, c); };
   const float mh = input.horizontalMargin, mv = input.verticalMargin;
   const std::vector<float> left = LeftEdges(widths_), top = TopEdges(heights_);
   for (int r = 0; r < rows_; ++r) {
@@ -246,8 +244,8 @@ void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
       QelMathVector2D offset{left[static_cast<std::size_t>(c)], top[static_cast<std::size_t>(r)]};
       if (content) {
         // The area of a block spans its linked columns and rows.
-        const int lastColumn = grid.links.LastColumnReached(r, c);
-        const int lastRow = grid.links.LastRowReached(r, c);
+        const int lastColumn = QelDrwTableBlocks::LastColumnReached(links, columns_, r, c);
+        const int lastRow = QelDrwTableBlocks::LastRowReached(links, rows_, r, c);
         const float w =
             left[static_cast<std::size_t>(lastColumn) + 1] - left[static_cast<std::size_t>(c)];
         const float h =

@@ -19,24 +19,6 @@ bool HasLink(const QelRawCollint& words, int position, int link) {
 
 }  // namespace
 
-int QelDrwTableBlocks::Links::LastColumnReached(int row, int column) const {
-  int last = column;
-  while (last + 1 < columns_ && (At(row, last) & kQelMergedRight)) ++last;
-  return last;
-}
-
-int QelDrwTableBlocks::Links::LastRowReached(int row, int column) const {
-  int last = row;
-  while (last + 1 < rows_ && (At(last, column) & kQelMergedDown)) ++last;
-  return last;
-}
-
-int QelDrwTableBlocks::Links::LastRowLinkedUp(int row, int column) const {
-  int last = row;
-  while (last + 1 < rows_ && (At(last + 1, column) & kQelMergedUp)) ++last;
-  return last;
-}
-
 QelRawCollint QelDrwTableBlocks::Pattern(int rows, int columns) {
   QelRawCollint codes;
   codes.Items().reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));

@@ -32,26 +32,32 @@ class GLOSSMARK_API QelDrwTableBlocks {
     int contentColumn;
   };
 
-  /// The links of the displayed cells, one per cell row by row, as the rep is given them. Rows and
-  /// columns count from 0 here, and every walk stops at the edges of the table.
-  class Links {
-   public:
-    Links(const QelRawCollint& links, int rows, int columns)
-        : links_(links), rows_(rows), columns_(columns) {}
-    int At(int row, int column) const { return links_[row * columns_ + column + 1]; }
-    /// The last column that cell (row, column) reaches by links to the right, one after another.
-    int LastColumnReached(int row, int column) const;
-    /// The last row that cell (row, column) reaches by links down, one after another.
-    int LastRowReached(int row, int column) const;
-    /// The last row of those below `row` in `column` that each link up to the one above; `row`
-    /// when the next one does not.
-    int LastRowLinkedUp(int row, int column) const;
+  // Walks over the links of displayed cells as the rep is given them, rows and columns from 0:
+  // `links(row, column)` gives the links of a cell, and each walk stops at the last of `count`
+  // rows or columns. They run for every cell that a rep draws: written here, the rep inlines them.
 
-   private:
-    const QelRawCollint& links_;
-    int rows_;
-    int columns_;
-  };
+  /// The last column that cell (row, column) reaches by links to the right, one after another.
+  template <class Links>
+  static int LastColumnReached(const Links& links, int count, int row, int column) {
+    int last = column;
+    while (last + 1 < count && (links(row, last) & kQelMergedRight)) ++last;
+    return last;
+  }
+  /// The last row that cell (row, column) reaches by links down, one after another.
+  template <class Links>
+  static int LastRowReached(const Links& links, int count, int row, int column) {
+    int last = row;
+    while (last + 1 < count && (links(last, column) & kQelMergedDown)) ++last;
+    return last;
+  }
+  /// The last row of those below `row` in `column` that each link up to the one above; `row`
+  /// when the next one does not.
+  template <class Links>
+  static int LastRowLinkedUp(const Links& links, int count, int row, int column) {
+    int last = row;
+    while (last + 1 < count && (links(last + 1, column) & kQelMergedUp)) ++last;
+    return last;
+  }
 
   /// The links that only the top-left cell of a block has: to the right, down, or both.
   static constexpr bool IsBlockStart(int links) {
