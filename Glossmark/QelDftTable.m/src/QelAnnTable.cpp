@@ -24,6 +24,22 @@ bool FitsTable(long long rows, long long columns) {
   return rows <= kMaxTableLines && columns <= kMaxTableLines && rows * columns <= kMaxTableCells;
 }
 
+/// A cell with its links mended by a rule of the blocks.
+QelResult Mend(QelAnnTableCell& cell,
+               QelDrwTableBlocks::Linked (*rule)(QelDrwTableBlocks::Linked)) {
+  const QelDrwTableBlocks::Linked mended = rule({cell.GetMergeInfo(), cell.IsVisible()});
+  QEL_TRY(cell.SetMergeInfo(mended.links));
+  return cell.SetVisible(mended.visible);
+}
+
+QelResult MendRow(const std::vector<QelRef<QelAnnTableCell>>& cells,
+                  QelDrwTableBlocks::Linked (*rule)(QelDrwTableBlocks::Linked)) {
+  for (const QelRef<QelAnnTableCell>& cell : cells) {
+    if (cell) QEL_TRY(Mend(*cell, rule));
+  }
+  return kQelOk;
+}
+
 }  // namespace
 
 QelResult QelAnnTableRow::SetHeight(double height) {
@@ -186,7 +202,15 @@ QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count
   // A block that ran on below the copied rows now covers the row that follows them.
   const int below = at + count;
   if (below > GetNbRows()) return kQelOk;
-  return QelDrwTableBlocks::JoinBelow(lines_[below - 2].cells, lines_[below - 1].cells);
+  const auto& last = lines_[below - 2].cells;
+  auto& next = lines_[below - 1].cells;
+  for (std::size_t column = 0; column < last.size(); ++column) {
+    if (!last[column] || !(last[column]->GetMergeInfo() & kQelMergedDown) || !next[column]) {
+      continue;
+    }
+    QEL_TRY(Mend(*next[column], QelDrwTableBlocks::JoinAbove));
+  }
+  return kQelOk;
 }
 
 QelResult QelAnnTable::ImportRows(QelAnnTable* source, int from, int at, int count) {
@@ -202,9 +226,10 @@ QelResult QelAnnTable::ImportRows(QelAnnTable* source, int from, int at, int cou
 
 QelResult QelAnnTable::ManageMergeInfos(QelAnnTable* source) {
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
-  if (!source->lines_.empty()) QEL_TRY(QelDrwTableBlocks::CutBelow(source->lines_.back().cells));
+  if (!source->lines_.empty())
+    QEL_TRY(MendRow(source->lines_.back().cells, QelDrwTableBlocks::CutBelow));
   if (lines_.empty()) return kQelOk;
-  return QelDrwTableBlocks::CutAbove(lines_.front().cells);
+  return MendRow(lines_.front().cells, QelDrwTableBlocks::CutAbove);
 }
 
 QelResult QelAnnTable::GetRowHeights(QelRawColldouble& heights) const {

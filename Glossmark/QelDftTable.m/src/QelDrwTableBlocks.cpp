@@ -13,7 +13,7 @@ constexpr BitField kLinksAndMark{.shift = 0, .width = 5};
 static_assert(Word::kMergeLinks.shift == 0 && Word::kContentMark.shift == Word::kMergeLinks.width &&
               kLinksAndMark.width == Word::kMergeLinks.width + Word::kContentMark.width);
 
-bool Linked(const QelRawCollint& words, int position, int link) {
+bool HasLink(const QelRawCollint& words, int position, int link) {
   return Word::kMergeLinks.Read(words[position]) & link;
 }
 
@@ -96,33 +96,14 @@ void QelDrwTableBlocks::CloseUpAcross(QelRawCollint& words, const QelDrwStoredTa
   }
 }
 
-QelResult QelDrwTableBlocks::CutAbove(std::vector<QelRef<QelAnnTableCell>>& cells) {
-  for (const QelRef<QelAnnTableCell>& cell : cells) {
-    if (!cell) continue;
-    const int links = cell->GetMergeInfo() & ~kQelMergedUp;
-    QEL_TRY(cell->SetMergeInfo(links));
-    if (IsBlockStart(links)) QEL_TRY(cell->SetVisible(true));
-  }
-  return kQelOk;
+QelDrwTableBlocks::Linked QelDrwTableBlocks::OfWord(int word) {
+  const int links = Word::kMergeLinks.Read(word);
+  return {links, links == 0 || Word::kContentMark.Read(word) != 0};
 }
 
-QelResult QelDrwTableBlocks::CutBelow(std::vector<QelRef<QelAnnTableCell>>& cells) {
-  for (const QelRef<QelAnnTableCell>& cell : cells) {
-    if (cell) QEL_TRY(cell->SetMergeInfo(cell->GetMergeInfo() & ~kQelMergedDown));
-  }
-  return kQelOk;
-}
-
-QelResult QelDrwTableBlocks::JoinBelow(const std::vector<QelRef<QelAnnTableCell>>& last,
-                                       std::vector<QelRef<QelAnnTableCell>>& next) {
-  for (std::size_t column = 0; column < last.size() && column < next.size(); ++column) {
-    if (!last[column] || !(last[column]->GetMergeInfo() & kQelMergedDown) || !next[column]) {
-      continue;
-    }
-    QEL_TRY(next[column]->SetMergeInfo(next[column]->GetMergeInfo() | kQelMergedUp));
-    QEL_TRY(next[column]->SetVisible(false));
-  }
-  return kQelOk;
+int QelDrwTableBlocks::WithLinked(int word, Linked cell) {
+  return Word::kContentMark.With(Word::kMergeLinks.With(word, cell.links),
+                                 cell.visible && cell.links != 0);
 }
 
 QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
@@ -136,15 +117,16 @@ QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
   block.rows = 1;
   block.columns = 1;
   int first = position;
-  for (; Linked(words, first, kQelMergedUp) && words.HasPosition(first - step); first -= step) {
+  for (; HasLink(words, first, kQelMergedUp) && words.HasPosition(first - step); first -= step) {
     ++block.rows;
   }
-  for (; Linked(words, first, kQelMergedLeft) && column(first) > 1; --first) ++block.columns;
+  for (; HasLink(words, first, kQelMergedLeft) && column(first) > 1; --first) ++block.columns;
   int last = position;
-  for (; Linked(words, last, kQelMergedDown) && words.HasPosition(last + step); last += step) {
+  for (; HasLink(words, last, kQelMergedDown) && words.HasPosition(last + step); last += step) {
     ++block.rows;
   }
-  for (; Linked(words, last, kQelMergedRight) && column(last) < step && words.HasPosition(last + 1);
+  for (;
+       HasLink(words, last, kQelMergedRight) && column(last) < step && words.HasPosition(last + 1);
        ++last) {
     ++block.columns;
   }

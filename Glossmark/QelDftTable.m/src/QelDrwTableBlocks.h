@@ -77,16 +77,28 @@ class GLOSSMARK_API QelDrwTableBlocks {
   static void CloseUpAcross(QelRawCollint& words, const QelDrwStoredTable& shape, int position,
                             int removed, QelDrwTableLines lines);
 
-  /// The cells of the first row of an in-memory table whose rows above went elsewhere: each loses
-  /// its link up, and a cell that now starts a block shows its content.
-  static QelResult CutAbove(std::vector<QelRef<QelAnnTableCell>>& cells);
-  /// The cells of the last row of an in-memory table whose rows below went elsewhere: each loses
-  /// its link down.
-  static QelResult CutBelow(std::vector<QelRef<QelAnnTableCell>>& cells);
-  /// The cells of the row that follows rows copied into an in-memory table: a cell below a copied
-  /// cell that linked down joins its block, hidden.
-  static QelResult JoinBelow(const std::vector<QelRef<QelAnnTableCell>>& last,
-                             std::vector<QelRef<QelAnnTableCell>>& next);
+  /// What the rules where rows of two tables meet change of a cell: its links, and whether it
+  /// shows its content.
+  struct Linked {
+    int links;
+    bool visible;
+  };
+  /// A cell whose rows above went elsewhere: it loses its link up, and shows its content when it
+  /// then starts a block.
+  static constexpr Linked CutAbove(Linked cell) {
+    const int links = cell.links & ~kQelMergedUp;
+    return {links, cell.visible || IsBlockStart(links)};
+  }
+  /// A cell whose rows below went elsewhere: it loses its link down.
+  static constexpr Linked CutBelow(Linked cell) {
+    return {cell.links & ~kQelMergedDown, cell.visible};
+  }
+  /// A cell below rows put in from a block that links down into it: it joins that block, hidden.
+  static constexpr Linked JoinAbove(Linked cell) { return {cell.links | kQelMergedUp, false}; }
+  /// The links of a cell word as it is stored once the display transform is 0, and whether the
+  /// cell shows; and the word with others.
+  static Linked OfWord(int word);
+  static int WithLinked(int word, Linked cell);
 
   /// Every block, found in one pass over the cell words. `words` as stored, one per stored cell;
   /// a cell beyond them counts as not merged.
