@@ -1,4 +1,3 @@
-#include "QelDftArrowFactory.h"
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIDftAnnotationFactory.h"
@@ -19,8 +18,8 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
 
   QelResult CreateDftArrow(const double head[2], const double tail[2],
                            QelIDftArrow** arrow) override {
-    return Library()->CreateDftArrow(head, tail, arrow, QelDftArrowFactory::kSymbolOfStyle,
-                                     QelDftArrowFactory::kSymbolOfStyle, nullptr, nullptr);
+    return Library()->CreateDftArrow(head, tail, arrow, QelIAnnFactory::kSymbolOfStyle,
+                                     QelIAnnFactory::kSymbolOfStyle, nullptr, nullptr);
   }
 
   QelResult CreateDftBalloon(const double anchor[2], const double position[2],

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "GlossmarkLimits.h"
 #include "QelDrwTableBlocks.h"
+#include "QelDrwTableLineMoves.h"
 
 #include "platform/math/QelMathConstants.h"
 
@@ -17,11 +17,6 @@ template <class T>
 T* GiveAway(const QelRef<T>& object) {
   QelRef<T> copy = object;
   return copy.Detach();
-}
-
-/// Whether a table of `rows` by `columns` stays within the bounds of a table.
-bool FitsTable(long long rows, long long columns) {
-  return rows <= kMaxTableLines && columns <= kMaxTableLines && rows * columns <= kMaxTableCells;
 }
 
 /// A cell with its links mended by a rule of the blocks.
@@ -128,7 +123,7 @@ QelAnnTableRow* QelAnnTable::GetRow(int index) {
 
 QelResult QelAnnTable::AddRow(int count) {
   if (!QEL_CHECK(count > 0)) return kQelInvalidArg;
-  if (!FitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns())) {
+  if (!QelFitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns())) {
     return kQelInvalidArg;
   }
   return InsertRowsAt(GetNbRows() + 1, count);
@@ -136,7 +131,7 @@ QelResult QelAnnTable::AddRow(int count) {
 
 QelResult QelAnnTable::InsertRow(int at, int count) {
   if (!QEL_CHECK(count > 0 && at >= 1 && at <= GetNbRows())) return kQelInvalidArg;
-  if (!FitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns())) {
+  if (!QelFitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns())) {
     return kQelInvalidArg;
   }
   return InsertRowsAt(at, count);
@@ -161,27 +156,12 @@ QelResult QelAnnTable::RemoveRow(int at, int count) {
   return kQelOk;
 }
 
-namespace {
-
-/// Moves element `from` of `items` to position `to` (both from 1), shifting those between by one.
-template <class T>
-void MoveWithin(std::vector<T>& items, int from, int to) {
-  const auto first = items.begin();
-  if (from < to) {
-    std::rotate(first + (from - 1), first + from, first + to);
-  } else {
-    std::rotate(first + (to - 1), first + (from - 1), first + from);
-  }
-}
-
-}  // namespace
-
 QelResult QelAnnTable::MoveRow(int from, int to) {
   const int rows = GetNbRows();
   if (!QEL_CHECK(from != to && from >= 1 && from <= rows && to >= 1 && to <= rows)) {
     return kQelInvalidArg;
   }
-  MoveWithin(lines_, from, to);
+  QelMoveWithin(lines_, from, to);
   return kQelOk;
 }
 
@@ -190,7 +170,7 @@ bool QelAnnTable::AcceptsRowsOf(const QelAnnTable* source, int from, int at, int
   return QEL_CHECK(count > 0 && at >= 1 && at <= GetNbRows() + 1 && from >= 1 &&
                    from <= source->GetNbRows() && count <= source->GetNbRows() - from + 1 &&
                    source->GetNbColumns() == GetNbColumns() &&
-                   FitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns()));
+                   QelFitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns()));
 }
 
 QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count) {
@@ -245,7 +225,7 @@ QelAnnTableColumn* QelAnnTable::GetColumn(int index) {
 
 QelResult QelAnnTable::AddColumn(int count) {
   if (!QEL_CHECK(count > 0)) return kQelInvalidArg;
-  if (!FitsTable(GetNbRows(), static_cast<long long>(GetNbColumns()) + count)) {
+  if (!QelFitsTable(GetNbRows(), static_cast<long long>(GetNbColumns()) + count)) {
     return kQelInvalidArg;
   }
   return InsertColumnsAt(GetNbColumns() + 1, count);
@@ -253,7 +233,7 @@ QelResult QelAnnTable::AddColumn(int count) {
 
 QelResult QelAnnTable::InsertColumn(int at, int count) {
   if (!QEL_CHECK(count > 0 && at >= 1 && at <= GetNbColumns())) return kQelInvalidArg;
-  if (!FitsTable(GetNbRows(), static_cast<long long>(GetNbColumns()) + count)) {
+  if (!QelFitsTable(GetNbRows(), static_cast<long long>(GetNbColumns()) + count)) {
     return kQelInvalidArg;
   }
   return InsertColumnsAt(at, count);
@@ -273,8 +253,8 @@ QelResult QelAnnTable::MoveColumn(int from, int to) {
   if (!QEL_CHECK(from != to && from >= 1 && from <= columns && to >= 1 && to <= columns)) {
     return kQelInvalidArg;
   }
-  MoveWithin(columns_, from, to);
-  for (Line& line : lines_) MoveWithin(line.cells, from, to);
+  QelMoveWithin(columns_, from, to);
+  for (Line& line : lines_) QelMoveWithin(line.cells, from, to);
   return kQelOk;
 }
 

@@ -5,11 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "GlossmarkLimits.h"
 #include "QelDrwShownTable.h"
 #include "QelDrwStoredTable.h"
 #include "QelDrwTableAnchor.h"
 #include "QelDrwTableBlocks.h"
+#include "QelDrwTableLineMoves.h"
 #include "QelDrwTableLines.h"
 #include "QelDrwTableWords.h"
 #include "QelEDrwTableModel.h"
@@ -31,11 +31,6 @@ using Linked = QelDrwTableBlocks::Linked;
 
 constexpr char kNullHandler[] = "NULL handler";
 constexpr int kNoItemAbove = 32767;
-
-/// Whether a table of `rows` by `columns` stays within the bounds of a table.
-bool FitsTable(long long rows, long long columns) {
-  return rows <= kMaxTableLines && columns <= kMaxTableLines && rows * columns <= kMaxTableCells;
-}
 
 /// What every cell of a feature being read shares, read once.
 struct StoredCells {
@@ -132,7 +127,7 @@ bool QelDrwShownTable::Read(QelBaseUnknown* feature, QelDrwShownTable& shown) {
   QelListValQelUnicodeString properties;
   // A table that shows no bill answers kQelFalse and no ids.
   if (QelFailed(bom->GetRowIDs(items)) || QelFailed(bom->GetColumnIDs(properties))) return false;
-  if (!FitsTable(rows, columns)) return false;
+  if (!QelFitsTable(rows, columns)) return false;
   for (int c = 1; c <= columns && c <= properties.Size(); ++c) {
     shown.columns[static_cast<std::size_t>(c) - 1].property = properties[c];
   }
@@ -161,24 +156,9 @@ QelDrwTableArrangement QelDrwTableArrangement::Whole(const QelDrwShownTable& tab
   return whole;
 }
 
-namespace {
+void QelDrwTableArrangement::MoveRow(int from, int to) { QelMoveWithin(lines, from, to); }
 
-/// Moves element `from` of `items` to position `to` (both from 1), shifting those between by one.
-template <class T>
-void MoveWithin(std::vector<T>& items, int from, int to) {
-  const auto first = items.begin();
-  if (from < to) {
-    std::rotate(first + (from - 1), first + from, first + to);
-  } else {
-    std::rotate(first + (to - 1), first + (from - 1), first + from);
-  }
-}
-
-}  // namespace
-
-void QelDrwTableArrangement::MoveRow(int from, int to) { MoveWithin(lines, from, to); }
-
-void QelDrwTableArrangement::MoveColumn(int from, int to) { MoveWithin(columns, from, to); }
+void QelDrwTableArrangement::MoveColumn(int from, int to) { QelMoveWithin(columns, from, to); }
 
 void QelDrwTableArrangement::TakeRows(QelDrwTableArrangement& source, int from, int at, int count) {
   const auto first = source.lines.begin() + (from - 1);

@@ -2,7 +2,7 @@
 // taken or copied from another table. Each reads the tables as they show, arranges their rows and
 // writes the arrangements into their stored lists.
 
-#include "GlossmarkLimits.h"
+#include "QelDrwTableLineMoves.h"
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
 
@@ -37,9 +37,8 @@ void CheckItemRange(const Arrangement& rows) {
 
 /// Whether `count` rows of `source` may join `rows`: as many columns, and room for them.
 bool AcceptsRows(const Arrangement& rows, const Arrangement& source, int count) {
-  const long long total = static_cast<long long>(rows.Rows()) + count;
-  return QEL_CHECK(source.Columns() == rows.Columns() && total <= kMaxTableLines &&
-                   total * rows.Columns() <= kMaxTableCells);
+  return QEL_CHECK(source.Columns() == rows.Columns() &&
+                   QelFitsTable(static_cast<long long>(rows.Rows()) + count, rows.Columns()));
 }
 
 int DisplayedCount(QelIDrwTableModel& model, QelDrwTableLines lines) {
