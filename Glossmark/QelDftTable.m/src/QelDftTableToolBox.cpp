@@ -184,7 +184,7 @@ QelResult RepeatRows(QelBaseUnknown* table, QelBaseUnknown* created,
     QEL_REQUIRE(QelSucceeded(createdModel->CopyRows(table, 1, 1, top)));
   }
   int createdRows = 0;
-  QEL_TRY(createdModel->GetSize(createdRows, 'r', false));
+  QEL_TRY(GetDisplayedCount(*createdModel, QelDrwTableLines::Rows, createdRows));
   if (QEL_CHECK(bottom >= 0 && bottom <= createdRows) && bottom > 0) {
     QEL_REQUIRE(QelSucceeded(model->CopyRows(created, createdRows - bottom + 1, 0, bottom)));
   }

@@ -54,7 +54,7 @@ void MergeTitleRow(QelIDftTable& table, int row, int columns, int border, int al
   QelIgnoreResult(table.SetCellAlignment(row, 1, alignment));
 }
 
-QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
+QelResult ApplyProp(const BOMData& block, QelIDftTable* table) {
   if (!block.table || !block.textProperties) return kQelFail;
   QelVisPropertiesValues look;
   if (const QelIVisProperties_var properties = block.table)
@@ -93,7 +93,7 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
 
 /// In update mode, each piece takes the angle of the updated table and lies where turning it
 /// about that table puts it.
-QelResult ApplyAngle(BOMData& block, QelIDftTable* table) {
+QelResult ApplyAngle(const BOMData& block, QelIDftTable* table) {
   if (!block.updateMode) return kQelOk;
   double origin[2] = {0, 0};
   if (const QelIDftAnnotation_var reference = block.table) QEL_TRY(reference->GetPosition(origin));
