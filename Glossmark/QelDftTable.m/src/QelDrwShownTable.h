@@ -47,7 +47,8 @@ struct GLOSSMARK_API QelDrwShownTable {
 
 /// The rows that a table feature is to hold, each a displayed row of a shown table, under the
 /// columns of one of them, in an order of their own. Where rows of two tables meet, the merge links
-/// across are cut or joined as `QelDrwTableBlocks` says.
+/// across are cut or joined as `QelDrwTableBlocks` says. It points into the shown tables, which
+/// outlive it, and changes none of them.
 struct GLOSSMARK_API QelDrwTableArrangement {
   struct Line {
     const QelDrwShownTable* table;

@@ -250,7 +250,7 @@ QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
     for (int c = 1; c <= shown.Columns(); ++c) {
       const QelRef<QelAnnTableCell> cell = Take(built->GetCell(r, c));
       if (!QEL_CHECK_POINTER(cell)) continue;
-      // A cell whose text is lost stays empty here: its write-back is what refuses it.
+      // A cell whose text is lost stays empty here: a write of the table is what refuses it.
       const QelDrwShownTable::Cell& shownCell = shown.At(r, c);
       if (!shownCell.text) continue;
       const Linked linked = QelDrwTableBlocks::OfWord(shownCell.word);
