@@ -11,7 +11,9 @@ class QelDftCoordDimensionExtIElementWithLeader : public QelEDftAnnEltWithLeader
   QelResult SetStandardBehavior(bool) override { return kQelNotImplemented; }
   /// Writes nothing: the kind has no such setting.
   QelResult GetStandardBehavior(bool* standard) override {
-    return standard ? kQelClassValue : kQelInvalidArg;
+    if (!standard) return kQelInvalidArg;
+    QEL_TRY(QelLiving(this));
+    return kQelClassValue;
   }
 };
 

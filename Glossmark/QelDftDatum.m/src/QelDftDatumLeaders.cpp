@@ -46,7 +46,10 @@ class QelDftDatumTargetExtIElementWithLeader : public QelEDftAnnEltWithLeaderExt
  public:
   QelResult SetStandardBehavior(bool) override { return kQelNotImplemented; }
   /// Writes nothing: callers preset the output.
-  QelResult GetStandardBehavior(bool*) override { return kQelClassValue; }
+  QelResult GetStandardBehavior(bool*) override {
+    QEL_TRY(QelLiving(this));
+    return kQelClassValue;
+  }
 };
 
 class QelEDftDatumFeatureAnnLeadersAnchor : public QelAnnLeadersAnchorAdapt {
@@ -54,6 +57,7 @@ class QelEDftDatumFeatureAnnLeadersAnchor : public QelAnnLeadersAnchorAdapt {
 
  public:
   QelResult GetNbLeaderAnchors(int& count) override {
+    QEL_TRY(QelLiving(this));
     count = kDatumFeatureAnchorCount;
     return kQelOk;
   }

@@ -186,7 +186,6 @@ QelResult QelEDftTable::TiedToBOM(const QelDrwStoredTable& grid, bool& tied) {
 
 QelResult QelEDftTable::InsertDisplayed(Lines lines, QelBaseUnknown* reserved, int line,
                                         int count) {
-  QEL_TRY(PrepareWrapping());
   if (!QEL_CHECK(!reserved)) return kQelInvalidArg;
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
@@ -195,6 +194,7 @@ QelResult QelEDftTable::InsertDisplayed(Lines lines, QelBaseUnknown* reserved, i
   bool tied = false;
   QEL_TRY(TiedToBOM(grid, tied));
   if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), lines, length));
+  QEL_TRY(PrepareWrapping());
   int position = line == 0 ? 0 : grid.LineOf(lines, line);
   if (grid.Reversed(lines)) position = line == 0 ? 1 : line == 1 ? 0 : position + 1;
   QEL_REQUIRE(QelSucceeded(InsertLines(position, count, grid.Transposed(lines))));
@@ -204,7 +204,6 @@ QelResult QelEDftTable::InsertDisplayed(Lines lines, QelBaseUnknown* reserved, i
 }
 
 QelResult QelEDftTable::RemoveDisplayed(Lines lines, int line) {
-  QEL_TRY(PrepareWrapping());
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const int length = grid.DisplayedCount(lines);
@@ -213,6 +212,7 @@ QelResult QelEDftTable::RemoveDisplayed(Lines lines, int line) {
   bool tied = false;
   QEL_TRY(TiedToBOM(grid, tied));
   if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), lines, length));
+  QEL_TRY(PrepareWrapping());
   const QelResult result = RemoveLine(grid.LineOf(lines, removed), grid.Transposed(lines));
   if (result == kQelInvalidArg) return result;
   QEL_REQUIRE(QelSucceeded(result));
@@ -540,6 +540,7 @@ QelResult QelEDftTable::RemovePSLinks() {
 
 QelResult QelEDftTable::GetPSLinks(QelListValQelBaseUnknown_var& links) {
   links.RemoveAll();
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
   for (const QelISpecObject_var& link : access->GetSpecObjects(Keys::GetKeyDrwTablePSLinks())) {
