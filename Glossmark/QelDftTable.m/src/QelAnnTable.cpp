@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "GlossmarkLimits.h"
+#include "QelDrwTableBlocks.h"
+#include "QelDrwTableLineMoves.h"
 
 #include "platform/math/QelMathConstants.h"
 
@@ -18,9 +19,20 @@ T* GiveAway(const QelRef<T>& object) {
   return copy.Detach();
 }
 
-/// Whether a table of `rows` by `columns` stays within the bounds of a table.
-bool FitsTable(long long rows, long long columns) {
-  return rows <= kMaxTableLines && columns <= kMaxTableLines && rows * columns <= kMaxTableCells;
+/// A cell with its links mended by a rule of the blocks.
+QelResult Mend(QelAnnTableCell& cell,
+               QelDrwTableBlocks::Linked (*rule)(QelDrwTableBlocks::Linked)) {
+  const QelDrwTableBlocks::Linked mended = rule({cell.GetMergeInfo(), cell.IsVisible()});
+  QEL_TRY(cell.SetMergeInfo(mended.links));
+  return cell.SetVisible(mended.visible);
+}
+
+QelResult MendRow(const std::vector<QelRef<QelAnnTableCell>>& cells,
+                  QelDrwTableBlocks::Linked (*rule)(QelDrwTableBlocks::Linked)) {
+  for (const QelRef<QelAnnTableCell>& cell : cells) {
+    if (cell) QEL_TRY(Mend(*cell, rule));
+  }
+  return kQelOk;
 }
 
 }  // namespace
@@ -111,7 +123,7 @@ QelAnnTableRow* QelAnnTable::GetRow(int index) {
 
 QelResult QelAnnTable::AddRow(int count) {
   if (!QEL_CHECK(count > 0)) return kQelInvalidArg;
-  if (!FitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns())) {
+  if (!QelFitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns())) {
     return kQelInvalidArg;
   }
   return InsertRowsAt(GetNbRows() + 1, count);
@@ -119,7 +131,7 @@ QelResult QelAnnTable::AddRow(int count) {
 
 QelResult QelAnnTable::InsertRow(int at, int count) {
   if (!QEL_CHECK(count > 0 && at >= 1 && at <= GetNbRows())) return kQelInvalidArg;
-  if (!FitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns())) {
+  if (!QelFitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns())) {
     return kQelInvalidArg;
   }
   return InsertRowsAt(at, count);
@@ -144,27 +156,12 @@ QelResult QelAnnTable::RemoveRow(int at, int count) {
   return kQelOk;
 }
 
-namespace {
-
-/// Moves element `from` of `items` to position `to` (both from 1), shifting those between by one.
-template <class T>
-void MoveWithin(std::vector<T>& items, int from, int to) {
-  const auto first = items.begin();
-  if (from < to) {
-    std::rotate(first + (from - 1), first + from, first + to);
-  } else {
-    std::rotate(first + (to - 1), first + (from - 1), first + from);
-  }
-}
-
-}  // namespace
-
 QelResult QelAnnTable::MoveRow(int from, int to) {
   const int rows = GetNbRows();
   if (!QEL_CHECK(from != to && from >= 1 && from <= rows && to >= 1 && to <= rows)) {
     return kQelInvalidArg;
   }
-  MoveWithin(lines_, from, to);
+  QelMoveWithin(lines_, from, to);
   return kQelOk;
 }
 
@@ -173,7 +170,7 @@ bool QelAnnTable::AcceptsRowsOf(const QelAnnTable* source, int from, int at, int
   return QEL_CHECK(count > 0 && at >= 1 && at <= GetNbRows() + 1 && from >= 1 &&
                    from <= source->GetNbRows() && count <= source->GetNbRows() - from + 1 &&
                    source->GetNbColumns() == GetNbColumns() &&
-                   FitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns()));
+                   QelFitsTable(static_cast<long long>(GetNbRows()) + count, GetNbColumns()));
 }
 
 QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count) {
@@ -191,8 +188,7 @@ QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count
     if (!last[column] || !(last[column]->GetMergeInfo() & kQelMergedDown) || !next[column]) {
       continue;
     }
-    QEL_TRY(next[column]->SetMergeInfo(next[column]->GetMergeInfo() | kQelMergedUp));
-    QEL_TRY(next[column]->SetVisible(false));
+    QEL_TRY(Mend(*next[column], QelDrwTableBlocks::JoinAbove));
   }
   return kQelOk;
 }
@@ -210,22 +206,10 @@ QelResult QelAnnTable::ImportRows(QelAnnTable* source, int from, int at, int cou
 
 QelResult QelAnnTable::ManageMergeInfos(QelAnnTable* source) {
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
-  if (!source->lines_.empty()) {
-    for (const QelRef<QelAnnTableCell>& cell : source->lines_.back().cells) {
-      if (cell) QEL_TRY(cell->SetMergeInfo(cell->GetMergeInfo() & ~kQelMergedDown));
-    }
-  }
+  if (!source->lines_.empty())
+    QEL_TRY(MendRow(source->lines_.back().cells, QelDrwTableBlocks::CutBelow));
   if (lines_.empty()) return kQelOk;
-  for (const QelRef<QelAnnTableCell>& cell : lines_.front().cells) {
-    if (!cell) continue;
-    const int links = cell->GetMergeInfo() & ~kQelMergedUp;
-    QEL_TRY(cell->SetMergeInfo(links));
-    if (links == kQelMergedRight || links == kQelMergedDown ||
-        links == (kQelMergedRight | kQelMergedDown)) {
-      QEL_TRY(cell->SetVisible(true));
-    }
-  }
-  return kQelOk;
+  return MendRow(lines_.front().cells, QelDrwTableBlocks::CutAbove);
 }
 
 QelResult QelAnnTable::GetRowHeights(QelRawColldouble& heights) const {
@@ -241,7 +225,7 @@ QelAnnTableColumn* QelAnnTable::GetColumn(int index) {
 
 QelResult QelAnnTable::AddColumn(int count) {
   if (!QEL_CHECK(count > 0)) return kQelInvalidArg;
-  if (!FitsTable(GetNbRows(), static_cast<long long>(GetNbColumns()) + count)) {
+  if (!QelFitsTable(GetNbRows(), static_cast<long long>(GetNbColumns()) + count)) {
     return kQelInvalidArg;
   }
   return InsertColumnsAt(GetNbColumns() + 1, count);
@@ -249,7 +233,7 @@ QelResult QelAnnTable::AddColumn(int count) {
 
 QelResult QelAnnTable::InsertColumn(int at, int count) {
   if (!QEL_CHECK(count > 0 && at >= 1 && at <= GetNbColumns())) return kQelInvalidArg;
-  if (!FitsTable(GetNbRows(), static_cast<long long>(GetNbColumns()) + count)) {
+  if (!QelFitsTable(GetNbRows(), static_cast<long long>(GetNbColumns()) + count)) {
     return kQelInvalidArg;
   }
   return InsertColumnsAt(at, count);
@@ -269,8 +253,8 @@ QelResult QelAnnTable::MoveColumn(int from, int to) {
   if (!QEL_CHECK(from != to && from >= 1 && from <= columns && to >= 1 && to <= columns)) {
     return kQelInvalidArg;
   }
-  MoveWithin(columns_, from, to);
-  for (Line& line : lines_) MoveWithin(line.cells, from, to);
+  QelMoveWithin(columns_, from, to);
+  for (Line& line : lines_) QelMoveWithin(line.cells, from, to);
   return kQelOk;
 }
 

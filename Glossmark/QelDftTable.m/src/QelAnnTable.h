@@ -1,7 +1,8 @@
 #pragma once
 
-// The in-memory image of a table: rows, columns and the cells between them. A table feature is
-// turned into one, edited row by row or column by column and written back.
+// The in-memory image of a table: rows, columns and the cells between them, for callers that edit
+// a table apart from its feature. `QelEDrwTableModel::BuildAnnTable` reads one from a table
+// feature, and `UpdateTableModel` writes one into a feature; the table's own edits use neither.
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "QelDftBOMFactoryImpl.h"
 
+#include "QelDftTableKind.h"
 #include "QelDrwTableCellAccess.h"
 #include "QelIAnnBOMRepresentation.h"
 
@@ -99,7 +100,7 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
   QelIAnnBOMReportRepresentation_var report;
   QEL_TRY(bom->GetReportRepresentation(report));
   QEL_REQUIRE_THAT(QelSucceeded(Subscribe(report)));
-  QEL_TRY(QelDftStandardToolbox::ApplyStyle(made, "Table"));
+  QEL_TRY(QelDftStandardToolbox::ApplyStyle(made, kTableKind.style.type));
   QelDfsVisuEventsToolbox::DispatchModify(made.Get());
   table = made;
   return kQelOk;

@@ -6,7 +6,10 @@
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftStyleChoice.h"
+#include "QelDftTableKind.h"
+#include "QelDrwTableAnchor.h"
 #include "QelDrwTableHeldCells.h"
+#include "QelDrwTableLines.h"
 #include "QelDrwTextWriteBatch.h"
 #include "QelIDftTableEditor.h"
 
@@ -32,24 +35,27 @@ using Properties = QelIDrwTextProperties;
 constexpr int kFirstLevelWithBands = 100;
 constexpr std::string_view kCells = "Cells";
 constexpr std::string_view kWholeTable = "CellStyles.WholeTable";
-constexpr int kAnchorRows = 3;
 
 constexpr WordCode<int> kSwitches[] = {{"Yes", 1}, {"No", 0}};
-constexpr WordCode<int> kHorizontalAlignments[] = {{"Left", 0}, {"Center", 1}, {"Right", 2}};
-constexpr WordCode<int> kVerticalAlignments[] = {{"Top", 0}, {"Center", 1}, {"Bottom", 2}};
+using Anchor = QelDrwTableAnchor;
+constexpr WordCode<Anchor::Column> kHorizontalAlignments[] = {{"Left", Anchor::Column::Left},
+                                                              {"Center", Anchor::Column::Centre},
+                                                              {"Right", Anchor::Column::Right}};
+constexpr WordCode<Anchor::Row> kVerticalAlignments[] = {
+    {"Top", Anchor::Row::Top}, {"Center", Anchor::Row::Middle}, {"Bottom", Anchor::Row::Bottom}};
 constexpr WordCode<QelBoolean> kMirrorings[] = {{"No flip", 0}, {"Auto flip", 1}};
 
 /// A band of rows or of columns at one end of the table.
 struct Band {
   std::string_view prefix;
-  bool rows;
+  QelDrwTableLines lines;
   bool atEnd;
 };
 constexpr Band kBands[] = {
-    {"CellStyles.LeftColumns", false, false},
-    {"CellStyles.RightColumns", false, true},
-    {"CellStyles.TopRows", true, false},
-    {"CellStyles.BottomRows", true, true},
+    {"CellStyles.LeftColumns", QelDrwTableLines::Columns, false},
+    {"CellStyles.RightColumns", QelDrwTableLines::Columns, true},
+    {"CellStyles.TopRows", QelDrwTableLines::Rows, false},
+    {"CellStyles.BottomRows", QelDrwTableLines::Rows, true},
 };
 
 std::string Key(std::string_view prefix, std::string_view name) {
@@ -71,7 +77,7 @@ class QelDftTableElementWithStyle : public QelDftDressUpObjectElementWithStyle {
 
  protected:
   QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(u"Table");
+    type = QelUnicodeString(kTableKind.style.type);
     return kQelOk;
   }
   /// Four corners under the standard behaviour; else four points along each row and column.
@@ -243,8 +249,9 @@ QelResult QelDftTableElementWithStyle::ApplyCellLayout(const QelIDftStyle& style
   if (!table) return kQelFail;
   QEL_TRY(ApplyMargins(style, prefix));
   const int anchor =
-      kAnchorRows * ReadChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments) +
-      ReadChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments) + 1;
+      Anchor(ReadChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments),
+             ReadChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments))
+          .Code();
   int firstRow = 1, firstColumn = 1, lastRow = 0, lastColumn = 0;
   QEL_TRY(table->GetNbRows(&lastRow));
   QEL_TRY(table->GetNbColumns(&lastColumn));
@@ -279,8 +286,9 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   const QelIDftTableEditor_var editor = this;
   QEL_REQUIRE_HANDLE(table);
   QEL_REQUIRE_HANDLE(editor);
+  const bool rows = band.lines == QelDrwTableLines::Rows;
   int count = 0;
-  if (band.rows) {
+  if (rows) {
     QEL_TRY(table->GetNbRows(&count));
   } else {
     QEL_TRY(table->GetNbColumns(&count));
@@ -292,7 +300,7 @@ QelResult QelDftTableElementWithStyle::ApplyBandStyle(const QelIDftStyle& style,
   const int last = band.atEnd ? count : lines;
 
   QEL_TRY(editor->UnselectAll());
-  if (band.rows) {
+  if (rows) {
     QEL_TRY(editor->SelectRows(first, last));
   } else {
     QEL_TRY(editor->SelectColumns(first, last));
@@ -356,9 +364,8 @@ QelResult QelDftTableElementWithStyle::UpdateCellStyle(QelIDftStyle& style,
   int anchor = 1;
   if (!table || QelFailed(table->GetCellAlignment(1, 1, &anchor))) anchor = 1;
   WriteChoice(style, {prefix, "HorizontalAlignment"}, kHorizontalAlignments,
-              (anchor - 1) / kAnchorRows);
-  WriteChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments,
-              (anchor - 1) % kAnchorRows);
+              Anchor(anchor).GetColumn());
+  WriteChoice(style, {prefix, "VerticalAlignment"}, kVerticalAlignments, Anchor(anchor).GetRow());
   return kQelOk;
 }
 

@@ -4,6 +4,7 @@
 
 #include "GlossmarkLimits.h"
 #include "QelDftCreationGuard.h"
+#include "QelDftTableKind.h"
 #include "QelDrwTableHeldCells.h"
 #include "QelDrwTableWords.h"
 #include "QelIDrwTableModel.h"
@@ -376,7 +377,7 @@ QelResult QelDftTableFactoryImpl::CreateTableFromStrings(const double position[2
 }
 
 QelResult QelDftTableFactoryImpl::ApplyStyle(const QelISpecObject_var& feature) {
-  QEL_TRY(QelDftStandardToolbox::ApplyStyle(feature, "Table"));
+  QEL_TRY(QelDftStandardToolbox::ApplyStyle(feature, kTableKind.style.type));
   return kQelOk;
 }
 

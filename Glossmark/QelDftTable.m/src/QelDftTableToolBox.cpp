@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "GlossmarkLimits.h"
+#include "QelDrwTableAnchor.h"
+#include "QelDrwTableLines.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
@@ -27,10 +29,11 @@ const double kLengthTolerance = GetDrwTolerance(QelDrwTolerance::Length);
 /// The mode of an associative position that follows its element while the split moves pieces.
 constexpr int kFollowingMode = 2;
 constexpr int kHeldMode = 1;
-constexpr int kTopLeft = 1;
-constexpr int kBottomLeft = 3;
+using Anchor = QelDrwTableAnchor;
+constexpr int kTopLeft = Anchor(Anchor::Column::Left, Anchor::Row::Top).Code();
+constexpr int kBottomLeft = Anchor(Anchor::Column::Left, Anchor::Row::Bottom).Code();
 
-bool IsAnchor(int anchor) { return anchor >= 1 && anchor <= 9; }
+bool IsAnchor(int anchor) { return Anchor::IsCode(anchor); }
 
 struct Box {
   double width = 0;
@@ -50,8 +53,8 @@ QelResult ComputeAnchorShift(QelIDrwAnnotationComponent* component, int from, in
   QEL_REQUIRE(IsAnchor(from) && IsAnchor(to));
   if (from == to) return kQelOk;
   const Box box = BoxOf(*component);
-  const auto column = [](int anchor) { return (anchor - 1) / 3; };
-  const auto row = [](int anchor) { return (anchor - 1) % 3; };
+  const auto column = [](int anchor) { return static_cast<int>(Anchor(anchor).GetColumn()); };
+  const auto row = [](int anchor) { return static_cast<int>(Anchor(anchor).GetRow()); };
   shift = {box.width * 0.5 * (column(to) - column(from)), box.height * 0.5 * (row(from) - row(to))};
   return kQelOk;
 }
@@ -176,12 +179,12 @@ QelResult RepeatRows(QelBaseUnknown* table, QelBaseUnknown* created,
   const int top = options.TopCount();
   const int bottom = options.BottomCount();
   int rows = 0;
-  QEL_TRY(model->GetSize(rows, 'r', false));
+  QEL_TRY(GetDisplayedCount(*model, QelDrwTableLines::Rows, rows));
   if (QEL_CHECK(top >= 0 && top <= rows) && top > 0) {
     QEL_REQUIRE(QelSucceeded(createdModel->CopyRows(table, 1, 1, top)));
   }
   int createdRows = 0;
-  QEL_TRY(createdModel->GetSize(createdRows, 'r', false));
+  QEL_TRY(GetDisplayedCount(*createdModel, QelDrwTableLines::Rows, createdRows));
   if (QEL_CHECK(bottom >= 0 && bottom <= createdRows) && bottom > 0) {
     QEL_REQUIRE(QelSucceeded(model->CopyRows(created, createdRows - bottom + 1, 0, bottom)));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Glossmark.h"
+#include "QelDrwTableLines.h"
 
 #include "platform/feature/QelISpecAttrAccess.h"
 
@@ -16,6 +17,23 @@ struct GLOSSMARK_API QelDrwStoredTable {
   int DisplayedRows() const { return IsTransposed() ? columns : rows; }
   int DisplayedColumns() const { return IsTransposed() ? rows : columns; }
   int CellCount() const { return rows * columns; }
+  /// The stored count of these lines.
+  int Count(QelDrwTableLines lines) const {
+    return lines == QelDrwTableLines::Rows ? rows : columns;
+  }
+  /// The displayed count of these lines.
+  int DisplayedCount(QelDrwTableLines lines) const {
+    return lines == QelDrwTableLines::Rows ? DisplayedRows() : DisplayedColumns();
+  }
+  /// The lines that stand for these across the display transform: the stored lines that show
+  /// displayed ones, and the displayed lines that show stored ones.
+  QelDrwTableLines Transposed(QelDrwTableLines lines) const {
+    return IsTransposed() ? Across(lines) : lines;
+  }
+  /// Whether these displayed lines run in reverse order.
+  bool Reversed(QelDrwTableLines displayed) const {
+    return displayed == QelDrwTableLines::Rows ? RowsReversed() : ColumnsReversed();
+  }
   /// Whether displayed cell (row, column) lies in the table.
   bool Holds(int row, int column) const;
   /// The position from 1 in the cell list of displayed cell (row, column), both from 1.
@@ -24,6 +42,10 @@ struct GLOSSMARK_API QelDrwStoredTable {
   int LineOfRow(int row) const;
   /// The stored line that shows a displayed column.
   int LineOfColumn(int column) const;
+  /// The stored line that shows displayed line `line` of these.
+  int LineOf(QelDrwTableLines displayed, int line) const {
+    return displayed == QelDrwTableLines::Rows ? LineOfRow(line) : LineOfColumn(line);
+  }
   /// The displayed cell of a stored position, which must lie in the table.
   void Cell(int position, int& row, int& column) const;
 

@@ -7,6 +7,8 @@
 
 #include "QelAnnTable.h"
 #include "QelDrwLeaderRep.h"
+#include "QelDrwTableAnchor.h"
+#include "QelDrwTableBlocks.h"
 #include "QelDrwTableRepRules.h"
 
 #include "platform/drafting/QelDrwBlankingToolbox.h"
@@ -19,8 +21,6 @@
 namespace {
 
 using Rules = QelDrwTableRepRules;
-
-bool IsBlockStart(int merge) { return merge == 4 || merge == 8 || merge == 12; }
 
 /// The left edges of the columns and the top edges of the rows, with the far edge last.
 std::vector<float> LeftEdges(const std::vector<float>& widths) {
@@ -132,6 +132,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
     return kQelFail;
   }
   const Layout grid{input, rows, columns};
+  const auto links = [&grid](int r, int c) { return grid.Merge(r, c); };
   const float mh = input.horizontalMargin, mv = input.verticalMargin;
   for (const double h : input.rowHeights) heights_.push_back(static_cast<float>(h));
   for (const double w : input.columnWidths) widths_.push_back(static_cast<float>(w));
@@ -166,8 +167,9 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
       float needed = tallest[static_cast<std::size_t>(r)];
       if (needed == 0) continue;
       const int c = tallestColumn[static_cast<std::size_t>(r)];
-      // The block's lower rows give what they have; the walk stops at the last row.
-      for (int below = r + 1; below < rows && (grid.Merge(below, c) & kQelMergedUp); ++below) {
+      // The block's lower rows give what they have.
+      const int last = QelDrwTableBlocks::LastRowLinkedUp(links, rows, r, c);
+      for (int below = r + 1; below <= last; ++below) {
         needed -= heights_[static_cast<std::size_t>(below)];
       }
       float& height = heights_[static_cast<std::size_t>(r)];
@@ -214,7 +216,7 @@ void QelDrwTable2DBagRep::FillEmptySizes(const Layout& grid,
   for (int r = 0; r < grid.rows; ++r) {
     float& height = heights_[static_cast<std::size_t>(r)];
     if (height > 0 || !grid.Cell(r, 0)) continue;
-    if (IsBlockStart(grid.Merge(r, 0))) {
+    if (QelDrwTableBlocks::IsBlockStart(grid.Merge(r, 0))) {
       height = sizes[static_cast<std::size_t>(grid.Index(r, 0) - 1)].height;
     } else if (r > 0) {
       height = heights_[static_cast<std::size_t>(r - 1)];
@@ -223,7 +225,7 @@ void QelDrwTable2DBagRep::FillEmptySizes(const Layout& grid,
   for (int c = 0; c < grid.columns; ++c) {
     float& width = widths_[static_cast<std::size_t>(c)];
     if (width > 0 || !grid.Cell(0, c)) continue;
-    if (IsBlockStart(grid.Merge(0, c))) {
+    if (QelDrwTableBlocks::IsBlockStart(grid.Merge(0, c))) {
       width = sizes[static_cast<std::size_t>(grid.Index(0, c) - 1)].width;
     } else if (c > 0) {
       width = widths_[static_cast<std::size_t>(c - 1)];
@@ -233,6 +235,7 @@ void QelDrwTable2DBagRep::FillEmptySizes(const Layout& grid,
 
 void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
   const Layout grid{input, rows_, columns_};
+  const auto links = [&grid](int r, int c) { return grid.Merge(r, c); };
   const float mh = input.horizontalMargin, mv = input.verticalMargin;
   const std::vector<float> left = LeftEdges(widths_), top = TopEdges(heights_);
   for (int r = 0; r < rows_; ++r) {
@@ -241,11 +244,8 @@ void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
       QelMathVector2D offset{left[static_cast<std::size_t>(c)], top[static_cast<std::size_t>(r)]};
       if (content) {
         // The area of a block spans its linked columns and rows.
-        int lastColumn = c, lastRow = r;
-        while (lastColumn + 1 < columns_ && (grid.Merge(r, lastColumn) & kQelMergedRight)) {
-          ++lastColumn;
-        }
-        while (lastRow + 1 < rows_ && (grid.Merge(lastRow, c) & kQelMergedDown)) ++lastRow;
+        const int lastColumn = QelDrwTableBlocks::LastColumnReached(links, columns_, r, c);
+        const int lastRow = QelDrwTableBlocks::LastRowReached(links, rows_, r, c);
         const float w =
             left[static_cast<std::size_t>(lastColumn) + 1] - left[static_cast<std::size_t>(c)];
         const float h =
@@ -264,10 +264,16 @@ QelMathVector2D QelDrwTable2DBagRep::PlaceInCell(const Qel2DBoundingBox& box, in
                                                  float w, float h, float mh, float mv) {
   const float xmin = box.IsEmpty() ? 0 : box.XMin(), xmax = box.IsEmpty() ? 0 : box.XMax();
   const float ymin = box.IsEmpty() ? 0 : box.YMin(), ymax = box.IsEmpty() ? 0 : box.YMax();
-  // Anchors count down the columns of a 3 × 3 grid; what lies outside places like 1.
-  const int across = (alignment - 1) / 3, down = (alignment - 1) % 3;
-  const float x = across == 1 ? (w - xmax - xmin) * 0.5F : across == 2 ? w - mh - xmax : mh - xmin;
-  const float y = down == 1 ? -(h + ymax + ymin) * 0.5F : down == 2 ? mv - h - ymin : -ymax - mv;
+  using Anchor = QelDrwTableAnchor;
+  const Anchor place(alignment);
+  const Anchor::Column across = place.GetColumn();
+  const Anchor::Row down = place.GetRow();
+  const float x = across == Anchor::Column::Centre  ? (w - xmax - xmin) * 0.5F
+                  : across == Anchor::Column::Right ? w - mh - xmax
+                                                    : mh - xmin;
+  const float y = down == Anchor::Row::Middle   ? -(h + ymax + ymin) * 0.5F
+                  : down == Anchor::Row::Bottom ? mv - h - ymin
+                                                : -ymax - mv;
   return {x, y};
 }
 
@@ -435,10 +441,16 @@ void QelDrwTable2DBagRep::AddCrossRep(Qel2DCustomRep& frame, QelGraphicAttribute
 
 QelMathVector2D QelDrwTable2DBagRep::AnchorOffset() const {
   const float xmid = (xmin_ + xmax_) * 0.5F, ymid = (ymin_ + ymax_) * 0.5F;
-  // Anchors count down the columns of a 3 × 3 grid, from the top-left corner.
-  const int across = (anchorPoint_ - 1) / 3, down = (anchorPoint_ - 1) % 3;
-  const float x = across == 1 ? -xmid : across == 2 ? -xmax_ : -xmin_;
-  const float y = down == 1 ? -ymid : down == 2 ? -ymin_ : -ymax_;
+  using Anchor = QelDrwTableAnchor;
+  const Anchor anchor(anchorPoint_);
+  const Anchor::Column across = anchor.GetColumn();
+  const Anchor::Row down = anchor.GetRow();
+  const float x = across == Anchor::Column::Centre  ? -xmid
+                  : across == Anchor::Column::Right ? -xmax_
+                                                    : -xmin_;
+  const float y = down == Anchor::Row::Middle   ? -ymid
+                  : down == Anchor::Row::Bottom ? -ymin_
+                                                : -ymax_;
   return {x, y};
 }
 

@@ -2,18 +2,91 @@
 
 #include <algorithm>
 
-#include "QelAnnTable.h"
 #include "QelDrwTableWords.h"
 
 namespace {
 
 using Word = QelDrwTableCellWord;
 
-bool Linked(const QelRawCollint& words, int position, int link) {
+/// The links and the content mark of a cell word, which a block that closes up hands on.
+constexpr BitField kLinksAndMark{.shift = 0, .width = 5};
+static_assert(Word::kMergeLinks.shift == 0 && Word::kContentMark.shift == Word::kMergeLinks.width &&
+              kLinksAndMark.width == Word::kMergeLinks.width + Word::kContentMark.width);
+
+bool HasLink(const QelRawCollint& words, int position, int link) {
   return Word::kMergeLinks.Read(words[position]) & link;
 }
 
 }  // namespace
+
+QelRawCollint QelDrwTableBlocks::Pattern(int rows, int columns) {
+  QelRawCollint codes;
+  codes.Items().reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+  for (int row = 1; row <= rows; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      int code = 0;
+      if (column > 1) code |= kQelMergedLeft;
+      if (row > 1) code |= kQelMergedUp;
+      if (column < columns) code |= kQelMergedRight;
+      if (row < rows) code |= kQelMergedDown;
+      codes.Append(code);
+    }
+  }
+  return codes;
+}
+
+int QelDrwTableBlocks::NewCellWord(int source, int across, int back) {
+  if (!(Word::kMergeLinks.Read(source) & across) || Word::kMergeByte.Read(source) == 0) {
+    return Word::kMergeByte.With(source, 0);
+  }
+  return Word::kMergeByte.With(source, Word::kMergeLinks.Read(source) | back);
+}
+
+void QelDrwTableBlocks::CloseUpAcross(QelRawCollint& words, const QelDrwStoredTable& shape,
+                                      int position, int removed, QelDrwTableLines lines) {
+  const int word = words[position];
+  const int mark = kLinksAndMark.Read(word);
+  // The neighbour that link `toward` leads to keeps its own mark. Linked both ways, it takes the
+  // links and the mark of the cell that goes; linked back only, those but the one toward itself.
+  const auto mend = [&](int at, int toward, int back) {
+    if (!words.HasPosition(at)) return;
+    int& neighbour = words[at];
+    const int links = Word::kMergeLinks.Read(neighbour);
+    if ((links & (toward | back)) == (toward | back)) {
+      neighbour = Word::kMergeLinks.With(neighbour, 0) | mark;
+    } else if (links & back) {
+      neighbour = Word::kMergeLinks.With(neighbour, 0) | (mark & ~toward);
+    }
+  };
+  const int columns = shape.columns;
+  const int storedLine = (position - 1) / columns + 1;
+  const int storedColumn = position - (storedLine - 1) * columns;
+  const int links = Word::kMergeLinks.Read(word);
+  if (lines == QelDrwTableLines::Rows) {
+    if ((links & kQelMergedUp) && storedLine > 1) {
+      mend(position - columns, kQelMergedUp, kQelMergedDown);
+    } else if ((links & kQelMergedDown) && storedLine < shape.rows) {
+      mend(position - removed + columns, kQelMergedDown, kQelMergedUp);
+    }
+    return;
+  }
+  if (mark == 0) return;
+  if ((links & kQelMergedLeft) && storedColumn > 1) {
+    mend(position - 1, kQelMergedLeft, kQelMergedRight);
+  } else if ((links & kQelMergedRight) && storedColumn < columns) {
+    mend(position + 1, kQelMergedRight, kQelMergedLeft);
+  }
+}
+
+QelDrwTableBlocks::Linked QelDrwTableBlocks::OfWord(int word) {
+  const int links = Word::kMergeLinks.Read(word);
+  return {links, links == 0 || Word::kContentMark.Read(word) != 0};
+}
+
+int QelDrwTableBlocks::WithLinked(int word, Linked cell) {
+  return Word::kContentMark.With(Word::kMergeLinks.With(word, cell.links),
+                                 cell.visible && cell.links != 0);
+}
 
 QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
                                                   const QelDrwStoredTable& shape, int position) {
@@ -26,15 +99,16 @@ QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
   block.rows = 1;
   block.columns = 1;
   int first = position;
-  for (; Linked(words, first, kQelMergedUp) && words.HasPosition(first - step); first -= step) {
+  for (; HasLink(words, first, kQelMergedUp) && words.HasPosition(first - step); first -= step) {
     ++block.rows;
   }
-  for (; Linked(words, first, kQelMergedLeft) && column(first) > 1; --first) ++block.columns;
+  for (; HasLink(words, first, kQelMergedLeft) && column(first) > 1; --first) ++block.columns;
   int last = position;
-  for (; Linked(words, last, kQelMergedDown) && words.HasPosition(last + step); last += step) {
+  for (; HasLink(words, last, kQelMergedDown) && words.HasPosition(last + step); last += step) {
     ++block.rows;
   }
-  for (; Linked(words, last, kQelMergedRight) && column(last) < step && words.HasPosition(last + 1);
+  for (;
+       HasLink(words, last, kQelMergedRight) && column(last) < step && words.HasPosition(last + 1);
        ++last) {
     ++block.columns;
   }

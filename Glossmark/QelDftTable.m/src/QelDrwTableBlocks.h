@@ -3,13 +3,16 @@
 #include <vector>
 
 #include "Glossmark.h"
+#include "QelAnnTable.h"
 #include "QelDrwStoredTable.h"
 
-/// The merged blocks of a stored table. A block is found from any of its cells by following the
-/// merge links of the cell words in stored orientation: up, then left, to its top-left cell; down,
-/// then right, to its bottom-right one. Its content cell is the first of the bottom-right,
-/// top-left, top-right and bottom-left corners that has the content mark, else the cell it was
-/// found from. The walks stop at the edges of the table.
+/// The merged blocks of a table, and every rule that reads or mends the `kQelMerged…` links of its
+/// cells: in the stored words, in the displayed links that the rep is given, and in an in-memory
+/// table. A stored block is found from any of its cells by following the merge links of the cell
+/// words in stored orientation: up, then left, to its top-left cell; down, then right, to its
+/// bottom-right one. Its content cell is the first of the bottom-right, top-left, top-right and
+/// bottom-left corners that has the content mark, else the cell it was found from. The walks stop
+/// at the edges of the table.
 class GLOSSMARK_API QelDrwTableBlocks {
  public:
   /// A block in stored positions of the cell list; counts 0 for a cell that is not merged.
@@ -29,10 +32,79 @@ class GLOSSMARK_API QelDrwTableBlocks {
     int contentColumn;
   };
 
+  // Walks over the links of displayed cells as the rep is given them, rows and columns from 0:
+  // `links(row, column)` gives the links of a cell, and each walk stops at the last of `count`
+  // rows or columns. They run for every cell that a rep draws: written here, the rep inlines them.
+
+  /// The last column that cell (row, column) reaches by links to the right, one after another.
+  template <class Links>
+  static int LastColumnReached(const Links& links, int count, int row, int column) {
+    int last = column;
+    while (last + 1 < count && (links(row, last) & kQelMergedRight)) ++last;
+    return last;
+  }
+  /// The last row that cell (row, column) reaches by links down, one after another.
+  template <class Links>
+  static int LastRowReached(const Links& links, int count, int row, int column) {
+    int last = row;
+    while (last + 1 < count && (links(last, column) & kQelMergedDown)) ++last;
+    return last;
+  }
+  /// The last row of those below `row` in `column` that each link up to the one above; `row`
+  /// when the next one does not.
+  template <class Links>
+  static int LastRowLinkedUp(const Links& links, int count, int row, int column) {
+    int last = row;
+    while (last + 1 < count && (links(last + 1, column) & kQelMergedUp)) ++last;
+    return last;
+  }
+
+  /// The links that only the top-left cell of a block has: to the right, down, or both.
+  static constexpr bool IsBlockStart(int links) {
+    return links == kQelMergedRight || links == kQelMergedDown ||
+           links == (kQelMergedRight | kQelMergedDown);
+  }
+  /// The links of each cell of a block of `rows` x `columns`, row by row; a single cell has none.
+  static QelRawCollint Pattern(int rows, int columns);
+
   /// The block of stored position `position`, which `words` must hold.
   static Stored Walk(const QelRawCollint& words, const QelDrwStoredTable& shape, int position);
   /// The displayed cells of a stored block; a cell that is not merged keeps its own cell, counts 0.
   static Block Displayed(const QelDrwStoredTable& shape, const Stored& stored);
+
+  /// The word of a new cell stored next to the cell of word `source`, across a new line: it joins
+  /// the block of a source linked by `across` over the line, taking the link `back` to it, else it
+  /// is no part of any.
+  static int NewCellWord(int source, int across, int back);
+  /// Mends the words around stored position `position`, whose line goes: the block that spanned it
+  /// closes up across it, and the content mark goes to the neighbour that takes its place. A
+  /// stored row or column goes, as `lines` say, of which `removed` cells above this one are
+  /// already gone. A link that leads out of the table is let be.
+  static void CloseUpAcross(QelRawCollint& words, const QelDrwStoredTable& shape, int position,
+                            int removed, QelDrwTableLines lines);
+
+  /// What the rules where rows of two tables meet change of a cell: its links, and whether it
+  /// shows its content.
+  struct Linked {
+    int links;
+    bool visible;
+  };
+  /// A cell whose rows above went elsewhere: it loses its link up, and shows its content when it
+  /// then starts a block.
+  static constexpr Linked CutAbove(Linked cell) {
+    const int links = cell.links & ~kQelMergedUp;
+    return {links, cell.visible || IsBlockStart(links)};
+  }
+  /// A cell whose rows below went elsewhere: it loses its link down.
+  static constexpr Linked CutBelow(Linked cell) {
+    return {cell.links & ~kQelMergedDown, cell.visible};
+  }
+  /// A cell below rows put in from a block that links down into it: it joins that block, hidden.
+  static constexpr Linked JoinAbove(Linked cell) { return {cell.links | kQelMergedUp, false}; }
+  /// The links of a cell word as it is stored once the display transform is 0, and whether the
+  /// cell shows; and the word with others.
+  static Linked OfWord(int word);
+  static int WithLinked(int word, Linked cell);
 
   /// Every block, found in one pass over the cell words. `words` as stored, one per stored cell;
   /// a cell beyond them counts as not merged.

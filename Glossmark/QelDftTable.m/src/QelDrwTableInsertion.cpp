@@ -3,6 +3,7 @@
 #include <set>
 
 #include "QelDftBOMSource.h"
+#include "QelDrwTableAnchor.h"
 #include "QelDrwTablePieces.h"
 #include "QelIDrwTableModel.h"
 
@@ -23,6 +24,7 @@
 #include "platform/visu/QelIModelEvents.h"
 
 using namespace QelDrwTablePieces;
+using Anchor = QelDrwTableAnchor;
 
 namespace {
 
@@ -53,7 +55,7 @@ QelResult GetScaleOfViewOr1(QelIDftTable* table, double& scale) {
 
 namespace QelDrwTablePieces {
 
-bool IsSheetToAdd(BOMData& block, int rows) {
+bool IsSheetToAdd(const BOMData& block, int rows) {
   if (!block.positionChecks) return false;
   if (block.splitMode == 1) {
     if (block.fixedRowsPerPiece) return rows > block.rowsPerPiece;
@@ -69,91 +71,10 @@ bool IsSheetToAdd(BOMData& block, int rows) {
   return width > RemaindingWith(block);
 }
 
-bool IsSplitToDo(BOMData& block, int rows) {
+bool IsSplitToDo(const BOMData& block, int rows) {
   if (block.splitMode != 2 || !block.positionChecks) return false;
   if (block.fixedRowsPerPiece) return rows > block.rowsPerPiece;
   return rows * RowEstimate(block) > RemaindingHeight(block);
-}
-
-}  // namespace QelDrwTablePieces
-
-namespace {
-
-void MoveDown(BOMData& block, double height) {
-  block.currentPosition[1] += DirectionOf(block) < 0 ? height : -height;
-}
-
-/// What both ways of making a piece end with: the anchor, the widths, the style, and the place of
-/// the next piece.
-QelResult FinishPiece(QelIDftTable* table, BOMData& block) {
-  // The piece's answer is that of its height: its anchor, widths and style are as they can be.
-  if (block.textProperties) QelIgnoreResult(table->SetAnchorPoint(AnchorOf(block.textProperties)));
-  QelIgnoreResult(QelDrwTableServices::ManageColumnWidth(table, block));
-  QelIgnoreResult(QelDrwTableServices::ApplyStyle(block, table));
-  double height = 0;
-  const QelResult measured = QelDrwTableServices::GetHeightOfTable(table, height);
-  MoveDown(block, height);
-  if (!block.updateMode) MoveDown(block, kPieceGap);
-  return measured;
-}
-
-QelResult TableCreation(const QelListValQelUnicodeString& strings, QelIUnknownList* cells,
-                        int columns, QelIDftTable_var& table, BOMData& block) {
-  block.reuseTable = 0;
-  const QelIDftAnnotationFactory_var factory = block.view;
-  if (!factory || !table) return kQelFail;
-  QEL_TRY(ClearNextTable(*table));
-  const QelIDftStringList_var head = QelMake<QelDftStringListImpl>(strings);
-  QEL_TRY_OR_FAIL(factory->RefillDftTable(table.Get(), columns, head.Get(), cells));
-  double position[2];
-  if (const QelIDftAnnotation_var annotation = table;
-      annotation && QelSucceeded(ToViewCoord(block, block.currentPosition, position))) {
-    QEL_TRY(annotation->SetPosition(position));
-  }
-  return FinishPiece(table.Get(), block);
-}
-
-/// Takes the next view of the list, or a new sheet's, when a sheet is to be added.
-void TakeNextView(BOMData& block) {
-  if (!block.sheetToAdd) return;
-  QelIView_var next;
-  if (block.views.Size() >= 2) {
-    next = block.views[2];
-    block.views.RemovePosition(2);
-  } else {
-    QelIgnoreResult(QelDrwTableServices::NewSheetView(block.view, next));
-  }
-  if (!next) return;
-  block.sheetToAdd = 0;
-  block.currentPosition[0] = block.initialPosition[0];
-  block.currentPosition[1] = block.initialPosition[1];
-  block.view = next;
-}
-
-QelResult TableDrwCreation(const QelListValQelUnicodeString& strings, QelIUnknownList* cells,
-                           int columns, QelIDftTable_var& table, BOMData& block) {
-  TakeNextView(block);
-  const QelIDftAnnotationFactory_var factory = block.view;
-  if (!factory) return kQelFail;
-  double position[2];
-  QEL_TRY_OR_FAIL(ToViewCoord(block, block.currentPosition, position));
-  const QelIDftStringList_var head = QelMake<QelDftStringListImpl>(strings);
-  QelIDftTable_var made;
-  QEL_TRY(factory->CreateDftTableFromLists(position, head.Get(), cells, columns, made.Out()));
-  if (!made) return kQelFail;
-  QEL_TRY(ClearNextTable(*made));
-  table = made;
-  return FinishPiece(table.Get(), block);
-}
-
-}  // namespace
-
-namespace QelDrwTablePieces {
-
-QelResult MakePiece(const QelListValQelUnicodeString& strings, QelIUnknownList* cells, int columns,
-                    QelIDftTable_var& table, BOMData& block) {
-  return block.reuseTable ? TableCreation(strings, cells, columns, table, block)
-                          : TableDrwCreation(strings, cells, columns, table, block);
 }
 
 }  // namespace QelDrwTablePieces
@@ -166,14 +87,6 @@ double WidthOf(QelIDftTable* table) {
   return width;
 }
 
-/// Moves the position to a new column of pieces beside the widest so far.
-void NextColumnOfPieces(BOMData& block, double widest) {
-  int anchor = 1;
-  if (block.table) QelIgnoreResult(block.table->GetAnchorPoint(&anchor));
-  block.currentPosition[0] +=
-      anchor >= 7 && anchor <= 9 ? -(widest + kColumnGap) : widest + kColumnGap;
-}
-
 /// The rows that fit in the height left, two at least while none was made here.
 int RowsThatFit(double height, double estimate, bool atLeastTwo) {
   const int rows = static_cast<int>(std::trunc(std::trunc(height) / estimate));
@@ -182,13 +95,163 @@ int RowsThatFit(double height, double estimate, bool atLeastTwo) {
 
 }  // namespace
 
-namespace QelDrwTablePieces {
+// The steps that change the block.
 
-QelResult ManageMultipleTableCreation(QelListValQelUnicodeString strings, QelIUnknownList* cells,
-                                      int columns, QelIDftTable_var& output, BOMData& block,
-                                      int lineRows, int titleRows) {
-  double widest = WidthOf(block.table), height = RemaindingHeight(block);
-  double estimate = RowEstimate(block);
+/// The next piece goes where the pieces started.
+void QelDrwTableInsertion::Restart() {
+  block_.currentPosition[0] = block_.initialPosition[0];
+  block_.currentPosition[1] = block_.initialPosition[1];
+}
+
+/// The next piece goes `height` further in the direction of the insertion.
+void QelDrwTableInsertion::Advance(double height) {
+  block_.currentPosition[1] += DirectionOf(block_) < 0 ? height : -height;
+}
+
+/// Takes the next view of the list, or a new sheet's, when a sheet is to be added.
+void QelDrwTableInsertion::TakeNextView() {
+  if (!block_.sheetToAdd) return;
+  QelIView_var next;
+  if (block_.views.Size() >= 2) {
+    next = block_.views[2];
+    block_.views.RemovePosition(2);
+  } else {
+    QelIgnoreResult(QelDrwTableServices::NewSheetView(block_.view, next));
+  }
+  if (!next) return;
+  block_.sheetToAdd = 0;
+  Restart();
+  block_.view = next;
+}
+
+/// Moves the position to a new column of pieces beside the widest so far.
+void QelDrwTableInsertion::MoveToNextColumn(double widest) {
+  int anchor = 1;
+  if (block_.table) QelIgnoreResult(block_.table->GetAnchorPoint(&anchor));
+  const bool leftward =
+      Anchor::IsCode(anchor) && Anchor(anchor).GetColumn() == Anchor::Column::Right;
+  block_.currentPosition[0] += leftward ? -(widest + kColumnGap) : widest + kColumnGap;
+}
+
+/// The pieces that fit are measured on the sheet of the current view.
+void QelDrwTableInsertion::StayOnSheet() { block_.sheetToAdd = 0; }
+
+/// The pieces after the first have no title rows; answers their count, 0.
+int QelDrwTableInsertion::DropTitleRows() {
+  block_.titleRows = 0;
+  return 0;
+}
+
+double QelDrwTableInsertion::NoteWidest(double widest) {
+  block_.widestPiece = widest;
+  return widest;
+}
+
+void QelDrwTableInsertion::StartNewSheet() {
+  block_.sheetToAdd = 1;
+  Restart();
+}
+
+int QelDrwTableInsertion::StartNewColumn(double widest, double estimate, int columns,
+                                         int titleRows) {
+  MoveToNextColumn(widest);
+  const int rows =
+      block_.fixedRowsPerPiece
+          ? block_.rowsPerPiece
+          : static_cast<int>(std::trunc(std::trunc(RemaindingHeight(block_)) / estimate));
+  block_.sheetToAdd = IsSheetToAdd(block_, columns);
+  block_.splitToDo = IsSplitToDo(block_, rows + titleRows);
+  if (block_.sheetToAdd) {
+    block_.splitToDo = 0;
+    Restart();
+  } else if (block_.splitToDo) {
+    block_.currentPosition[1] = block_.initialPosition[1];
+  }
+  return rows;
+}
+
+/// After pieces of a fixed count of rows, the next table starts a column of its own.
+void QelDrwTableInsertion::EndColumnOfPieces(double widest) {
+  block_.currentPosition[1] = block_.initialPosition[1];
+  MoveToNextColumn(widest);
+}
+
+std::optional<bool> QelDrwTableInsertion::DecideSplit(int rows, int columns) {
+  if (block_.splitMode == 1) {
+    block_.sheetToAdd = IsSheetToAdd(block_, rows);
+    return block_.sheetToAdd != 0;
+  }
+  if (block_.splitMode != 2) return std::nullopt;
+  block_.sheetToAdd = IsSheetToAdd(block_, columns);
+  block_.splitToDo = IsSplitToDo(block_, rows);
+  if (block_.sheetToAdd) block_.splitToDo = 0;
+  return block_.sheetToAdd || block_.splitToDo;
+}
+
+// The pieces.
+
+/// What both ways of making a piece end with: the anchor, the widths, the style, and the place of
+/// the next piece.
+QelResult QelDrwTableInsertion::FinishPiece(QelIDftTable* table) {
+  // The piece's answer is that of its height: its anchor, widths and style are as they can be.
+  if (block_.textProperties)
+    QelIgnoreResult(table->SetAnchorPoint(AnchorOf(block_.textProperties)));
+  QelIgnoreResult(QelDrwTableServices::ManageColumnWidth(table, block_));
+  QelIgnoreResult(QelDrwTableServices::ApplyStyle(block_, table));
+  double height = 0;
+  const QelResult measured = QelDrwTableServices::GetHeightOfTable(table, height);
+  Advance(height);
+  if (!block_.updateMode) Advance(kPieceGap);
+  return measured;
+}
+
+QelResult QelDrwTableInsertion::TableCreation(const QelListValQelUnicodeString& strings,
+                                              QelIUnknownList* cells, int columns,
+                                              QelIDftTable_var& table) {
+  block_.reuseTable = 0;
+  const QelIDftAnnotationFactory_var factory = block_.view;
+  if (!factory || !table) return kQelFail;
+  QEL_TRY(ClearNextTable(*table));
+  const QelIDftStringList_var head = QelMake<QelDftStringListImpl>(strings);
+  QEL_TRY_OR_FAIL(factory->RefillDftTable(table.Get(), columns, head.Get(), cells));
+  double position[2];
+  if (const QelIDftAnnotation_var annotation = table;
+      annotation && QelSucceeded(ToViewCoord(block_, block_.currentPosition, position))) {
+    QEL_TRY(annotation->SetPosition(position));
+  }
+  return FinishPiece(table.Get());
+}
+
+QelResult QelDrwTableInsertion::TableDrwCreation(const QelListValQelUnicodeString& strings,
+                                                 QelIUnknownList* cells, int columns,
+                                                 QelIDftTable_var& table) {
+  TakeNextView();
+  const QelIDftAnnotationFactory_var factory = block_.view;
+  if (!factory) return kQelFail;
+  double position[2];
+  QEL_TRY_OR_FAIL(ToViewCoord(block_, block_.currentPosition, position));
+  const QelIDftStringList_var head = QelMake<QelDftStringListImpl>(strings);
+  QelIDftTable_var made;
+  QEL_TRY(factory->CreateDftTableFromLists(position, head.Get(), cells, columns, made.Out()));
+  if (!made) return kQelFail;
+  QEL_TRY(ClearNextTable(*made));
+  table = made;
+  return FinishPiece(table.Get());
+}
+
+QelResult QelDrwTableInsertion::MakePiece(const QelListValQelUnicodeString& strings,
+                                          QelIUnknownList* cells, int columns,
+                                          QelIDftTable_var& table) {
+  return block_.reuseTable ? TableCreation(strings, cells, columns, table)
+                           : TableDrwCreation(strings, cells, columns, table);
+}
+
+QelResult QelDrwTableInsertion::ManageMultipleTableCreation(QelListValQelUnicodeString strings,
+                                                            QelIUnknownList* cells, int columns,
+                                                            QelIDftTable_var& output, int lineRows,
+                                                            int titleRows) {
+  double widest = WidthOf(block_.table), height = RemaindingHeight(block_);
+  double estimate = RowEstimate(block_);
   if (std::abs(estimate) < GetDrwTolerance(QelDrwTolerance::SheetLength))
     estimate = kEstimateFallback;
   int rows = 0, done = 0;
@@ -197,74 +260,62 @@ QelResult ManageMultipleTableCreation(QelListValQelUnicodeString strings, QelIUn
   QelResult result = kQelFail;
   while (done < lineRows) {
     if (first) {
-      if (!block.fixedRowsPerPiece)
-        block.sheetToAdd = 0;
+      if (!block_.fixedRowsPerPiece)
+        StayOnSheet();
       else
-        rows = block.rowsPerPiece;
-    } else if (block.titlesOnFirstPieceOnly && !strings.IsEmpty()) {
+        rows = block_.rowsPerPiece;
+    } else if (block_.titlesOnFirstPieceOnly && !strings.IsEmpty()) {
       strings.RemoveAll();
-      block.titleRows = 0;
-      titleRows = 0;
+      titleRows = DropTitleRows();
     }
     first = false;
-    if (!block.fixedRowsPerPiece) rows = RowsThatFit(height, estimate, atLeastTwo);
+    if (!block_.fixedRowsPerPiece) rows = RowsThatFit(height, estimate, atLeastTwo);
     // A fresh sheet or column that still has no room for a data row takes one all the same.
     if (reset && rows < titleRows + 1) rows = titleRows + 1;
     reset = false;
     if (rows < titleRows + 1) {
-      if (block.splitMode == 1) {
-        block.sheetToAdd = 1;
-        block.currentPosition[0] = block.initialPosition[0];
-        block.currentPosition[1] = block.initialPosition[1];
+      if (block_.splitMode == 1) {
+        StartNewSheet();
         atLeastTwo = true;
-        if (block.fixedRowsPerPiece) rows = block.rowsPerPiece;
-        reset = true;
+        if (block_.fixedRowsPerPiece) rows = block_.rowsPerPiece;
       } else {
-        NextColumnOfPieces(block, widest);
-        height = RemaindingHeight(block);
-        rows = block.fixedRowsPerPiece
-                   ? block.rowsPerPiece
-                   : static_cast<int>(std::trunc(std::trunc(height) / estimate));
-        block.sheetToAdd = IsSheetToAdd(block, columns);
-        block.splitToDo = IsSplitToDo(block, rows + titleRows);
-        if (block.sheetToAdd) {
-          block.splitToDo = 0;
-          block.currentPosition[0] = block.initialPosition[0];
-          block.currentPosition[1] = block.initialPosition[1];
-        } else if (block.splitToDo) {
-          block.currentPosition[1] = block.initialPosition[1];
-        }
+        rows = StartNewColumn(widest, estimate, columns, titleRows);
         widest = 0.0;
-        reset = true;
       }
-      height = RemaindingHeight(block);
+      reset = true;
+      height = RemaindingHeight(block_);
       continue;
     }
-    int count = block.titlesOnFirstPieceOnly ? rows : rows - titleRows;
+    int count = block_.titlesOnFirstPieceOnly ? rows : rows - titleRows;
     count = std::min(count, lineRows - done);
     const QelIUnknownList_var slice = Slice(cells, done * columns, count * columns);
     if (count > 0) atLeastTwo = false;
     const QelIDftTable_var previous = output;
-    QelIDftTable_var piece = block.reuseTable ? output : QelIDftTable_var();
-    result = MakePiece(strings, slice.Get(), columns, piece, block);
+    QelIDftTable_var piece = block_.reuseTable ? output : QelIDftTable_var();
+    result = MakePiece(strings, slice.Get(), columns, piece);
     if (piece && previous && piece != previous) QEL_TRY(previous->SetNextTable(piece.Get()));
     if (piece && !firstPiece) firstPiece = piece;
     if (piece) output = piece;
-    height = RemaindingHeight(block);
-    widest = std::max(widest, WidthOf(piece.Get()));
-    block.widestPiece = widest;
-    rows = block.fixedRowsPerPiece ? 0 : count;
+    height = RemaindingHeight(block_);
+    widest = NoteWidest(std::max(widest, WidthOf(piece.Get())));
+    rows = block_.fixedRowsPerPiece ? 0 : count;
     done += std::max(count, 1);
   }
-  if (block.fixedRowsPerPiece) {
-    block.currentPosition[1] = block.initialPosition[1];
-    NextColumnOfPieces(block, widest);
-  }
+  if (block_.fixedRowsPerPiece) EndColumnOfPieces(widest);
   if (firstPiece) output = firstPiece;
   return result;
 }
 
-}  // namespace QelDrwTablePieces
+QelResult QelDrwTableInsertion::PlaceRows(const QelListValQelUnicodeString& strings,
+                                          QelIUnknownList* cells, int columns,
+                                          QelIDftTable_var& table, int lineRows, int titleRows) {
+  const std::optional<bool> pieces = DecideSplit(lineRows + titleRows, columns);
+  if (!pieces) return kQelFail;
+  if (*pieces)
+    return ManageMultipleTableCreation(strings, cells, columns, table, lineRows, titleRows);
+  if (!block_.positionChecks) block_.sheetToAdd = 0;
+  return MakePiece(strings, cells, columns, table);
+}
 
 namespace {
 
@@ -327,25 +378,26 @@ BOMData::~BOMData() {
   delete[] currentPosition;
 }
 
-QelResult QelDrwTableServices::InsertBOM(BOMData& block) {
-  QelDftBOMSource source(block.document, block.sourceValue, block.table, block.fileName);
-  if (block.textProperties) {
+QelResult QelDrwTableInsertion::InsertBOM() {
+  QelDftBOMSource source(block_.document, block_.sourceValue, block_.table, block_.fileName);
+  if (block_.textProperties) {
     // A middle anchor becomes the top anchor of its column.
-    const int anchor = AnchorOf(block.textProperties);
-    if ((anchor - 1) % 3 == 1) QEL_TRY(block.textProperties->SetAnchorPoint(anchor - 1));
+    const Anchor anchor(AnchorOf(block_.textProperties));
+    if (anchor.GetRow() == Anchor::Row::Middle)
+      QEL_TRY(block_.textProperties->SetAnchorPoint(anchor.WithRow(Anchor::Row::Top).Code()));
   }
-  const bool upward = DirectionOf(block) < 0;
+  const bool upward = DirectionOf(block_) < 0;
   QEL_TRY_OR_FAIL(source.SetOrder(upward ? -1 : 1));
   int count = 0;
   if (QelFailed(source.GetNbLines(&count)) || count < 1) return kQelFail;
-  const bool skipRecap = block.updateMode && source.HasRecapitulation();
+  const bool skipRecap = block_.updateMode && source.HasRecapitulation();
   if (skipRecap) --count;
   if (count < 1) return kQelFail;
-  block.numberOfLines = count;
+  block_.numberOfLines = count;
   QelList<QelIDftTable_var> tables;
   tables.Items().resize(static_cast<std::size_t>(count));
-  QEL_TRY(source.GetColumnWidths(block.columnWidths));
-  QEL_TRY(source.GetRecapColumnWidths(block.recapColumnWidths));
+  QEL_TRY(source.GetColumnWidths(block_.columnWidths));
+  QEL_TRY(source.GetRecapColumnWidths(block_.recapColumnWidths));
   QelResult read = kQelOk;
   bool made = false;
   for (int step = 0; step < count; ++step) {
@@ -353,13 +405,14 @@ QelResult QelDrwTableServices::InsertBOM(BOMData& block) {
     const int line = upward && skipRecap ? index + 1 : index;
     int columns = 0;
     QelIUnknownList_var header, titles, data;
-    read = block.dataOnly
+    // The source notes in the block whether the line is the recapitulation.
+    read = block_.dataOnly
                ? source.GetLine(line, &columns, nullptr, nullptr, &data, nullptr, true)
-               : source.GetLine(line, &columns, &header, &titles, &data, &block.recapLine, false);
+               : source.GetLine(line, &columns, &header, &titles, &data, &block_.recapLine, false);
     if (QelFailed(read)) continue;
     const QelIUnknownList_var parameters =
-        block.dataOnly ? QelIUnknownList_var() : TitleParameters(block, columns, header, titles);
-    if (QelFailed(InsertTable(index, block, columns, parameters.Get(), data.Get(), tables))) {
+        block_.dataOnly ? QelIUnknownList_var() : TitleParameters(block_, columns, header, titles);
+    if (QelFailed(InsertTable(index, columns, parameters.Get(), data.Get(), tables))) {
       RemoveTable(tables[index + 1].Get());
       tables[index + 1] = {};
     }
@@ -371,47 +424,46 @@ QelResult QelDrwTableServices::InsertBOM(BOMData& block) {
   return read;
 }
 
+QelResult QelDrwTableInsertion::InsertTable(int line, int columns, QelIUnknownList* titles,
+                                            QelIUnknownList* cells,
+                                            QelList<QelIDftTable_var>& tables) {
+  if (block_.updateMode && block_.recapLine) return kQelOk;
+  block_.reuseTable = 0;
+  block_.sheetToAdd = 0;
+  if (!tables.HasPosition(line + 1)) return kQelFail;
+  // The line made first refills the block's table.
+  const int firstMade = DirectionOf(block_) < 0 ? block_.numberOfLines - 1 : 0;
+  if (!block_.dataOnly && line == firstMade && block_.table) {
+    tables[line + 1] = block_.table;
+    block_.reuseTable = 1;
+  }
+  return CreateSplitTable(titles, cells, columns, tables[line + 1]);
+}
+
+QelResult QelDrwTableInsertion::CreateSplitTable(QelIUnknownList* titles, QelIUnknownList* cells,
+                                                 int columns, QelIDftTable_var& table) {
+  const int cellCount = cells ? cells->Count() : 0;
+  if (columns < 1 || (cellCount == 0 && (!titles || titles->Count() == 0))) return kQelFail;
+  const QelListValQelUnicodeString strings = StringsOf(titles);
+  const int titleRows = Ceiling(strings.Size(), columns);
+  block_.titleRows = titleRows;
+  return PlaceRows(strings, cells, columns, table, Ceiling(cellCount, columns), titleRows);
+}
+
+QelResult QelDrwTableServices::InsertBOM(BOMData& block) {
+  return QelDrwTableInsertion(block).InsertBOM();
+}
+
 QelResult QelDrwTableServices::InsertTable(int line, BOMData& block, int columns,
                                            QelIUnknownList* titles, QelIUnknownList* cells,
                                            QelList<QelIDftTable_var>& tables) {
-  if (block.updateMode && block.recapLine) return kQelOk;
-  block.reuseTable = 0;
-  block.sheetToAdd = 0;
-  if (!tables.HasPosition(line + 1)) return kQelFail;
-  const int firstMade = DirectionOf(block) < 0 ? block.numberOfLines - 1 : 0;
-  if (!block.dataOnly && line == firstMade && block.table) {
-    tables[line + 1] = block.table;
-    block.reuseTable = 1;
-  }
-  return CreateSplitTable(titles, cells, columns, tables[line + 1], block);
+  return QelDrwTableInsertion(block).InsertTable(line, columns, titles, cells, tables);
 }
 
 QelResult QelDrwTableServices::CreateSplitTable(QelIUnknownList* titles, QelIUnknownList* cells,
                                                 int columns, QelIDftTable_var& table,
                                                 BOMData& block) {
-  const int cellCount = cells ? cells->Count() : 0;
-  if (columns < 1 || (cellCount == 0 && (!titles || titles->Count() == 0))) return kQelFail;
-  const QelListValQelUnicodeString strings = StringsOf(titles);
-  const int titleRows = Ceiling(strings.Size(), columns);
-  block.titleRows = titleRows;
-  const int lineRows = Ceiling(cellCount, columns);
-  bool pieces = false;
-  if (block.splitMode == 1) {
-    block.sheetToAdd = IsSheetToAdd(block, lineRows + titleRows);
-    pieces = block.sheetToAdd;
-  } else if (block.splitMode == 2) {
-    block.sheetToAdd = IsSheetToAdd(block, columns);
-    block.splitToDo = IsSplitToDo(block, lineRows + titleRows);
-    if (block.sheetToAdd) block.splitToDo = 0;
-    pieces = block.sheetToAdd || block.splitToDo;
-  } else {
-    return kQelFail;
-  }
-  if (pieces) {
-    return ManageMultipleTableCreation(strings, cells, columns, table, block, lineRows, titleRows);
-  }
-  if (!block.positionChecks) block.sheetToAdd = 0;
-  return MakePiece(strings, cells, columns, table, block);
+  return QelDrwTableInsertion(block).CreateSplitTable(titles, cells, columns, table);
 }
 
 QelResult QelDrwTableServices::NewSheetView(const QelIView_var& view, QelIView_var& newView) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "QelDrwTableAnchor.h"
+
 #include "platform/annotation/QelIDftAnnotation.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwText.h"
@@ -19,7 +21,11 @@
 
 namespace {
 
+using Anchor = QelDrwTableAnchor;
+
 constexpr double kFontSize = 3.5;
+/// A text's anchor points 11 to 19 are those of 1 to 9, less this.
+constexpr int kFramedAnchorOffset = 10;
 constexpr float kRowMargin = 0.5f;
 constexpr float kColumnMargin = 1.0f;
 constexpr int kRecapTitleRows = 3;
@@ -36,9 +42,7 @@ bool BoxOf(QelBaseUnknown* element, QelMathPoint2D& p1, QelMathPoint2D& p2, QelM
 
 /// The first row's alignment of merged title rows: that of the template's anchor row.
 int TitleAlignment(QelIDrwTextProperties* properties) {
-  const int anchor = QelDrwTablePieces::AnchorOf(properties);
-  const int k = anchor >= 7 ? 2 : anchor >= 4 ? 1 : 0;
-  return 3 * k + 1;
+  return Anchor(QelDrwTablePieces::AnchorOf(properties)).WithRow(Anchor::Row::Top).Code();
 }
 
 /// Merges a row over all columns and, when that works, gives its cells a border and its first
@@ -50,7 +54,7 @@ void MergeTitleRow(QelIDftTable& table, int row, int columns, int border, int al
   QelIgnoreResult(table.SetCellAlignment(row, 1, alignment));
 }
 
-QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
+QelResult ApplyProp(const BOMData& block, QelIDftTable* table) {
   if (!block.table || !block.textProperties) return kQelFail;
   QelVisPropertiesValues look;
   if (const QelIVisProperties_var properties = block.table)
@@ -89,7 +93,7 @@ QelResult ApplyProp(BOMData& block, QelIDftTable* table) {
 
 /// In update mode, each piece takes the angle of the updated table and lies where turning it
 /// about that table puts it.
-QelResult ApplyAngle(BOMData& block, QelIDftTable* table) {
+QelResult ApplyAngle(const BOMData& block, QelIDftTable* table) {
   if (!block.updateMode) return kQelOk;
   double origin[2] = {0, 0};
   if (const QelIDftAnnotation_var reference = block.table) QEL_TRY(reference->GetPosition(origin));
@@ -131,13 +135,13 @@ namespace QelDrwTablePieces {
 int AnchorOf(QelIDrwTextProperties* properties) {
   int anchor = 1;
   if (properties) QelIgnoreResult(properties->GetAnchorPoint(anchor));
-  if (anchor >= 11 && anchor <= 19) anchor -= 10;
-  return anchor >= 1 && anchor <= 9 ? anchor : 1;
+  if (Anchor::IsCode(anchor - kFramedAnchorOffset)) anchor -= kFramedAnchorOffset;
+  return Anchor::IsCode(anchor) ? anchor : Anchor::kFirstCode;
 }
 
 int DirectionOf(const BOMData& block) {
   if (!block.textProperties) return 1;
-  return (AnchorOf(block.textProperties) - 1) % 3 == 2 ? -1 : 1;
+  return Anchor(AnchorOf(block.textProperties)).GetRow() == Anchor::Row::Bottom ? -1 : 1;
 }
 
 double RowEstimate(const BOMData& block) {
@@ -158,7 +162,8 @@ double RemaindingHeight(const BOMData& block) {
 double RemaindingWith(const BOMData& block) {
   const double x = block.currentPosition[0];
   const QelISheet_var sheet = block.view ? block.view->GetSheet() : QelISheet_var();
-  if (AnchorOf(block.textProperties) <= 3 && sheet) return sheet->GetFormatWidth() - x;
+  const bool fromLeft = Anchor(AnchorOf(block.textProperties)).GetColumn() == Anchor::Column::Left;
+  if (fromLeft && sheet) return sheet->GetFormatWidth() - x;
   return x;
 }
 

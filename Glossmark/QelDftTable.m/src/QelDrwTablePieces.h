@@ -2,11 +2,15 @@
 
 // What the insertion of tables over sheets, the styling of its pieces and the updates share.
 
+#include <optional>
+
 #include "QelDrwTableServices.h"
 
 #include "platform/annotation/QelIDftTable.h"
 
 namespace QelDrwTablePieces {
+
+// What the block's settings and place give; nothing here changes it.
 
 /// 1 to 9; 11 to 19 count as the same anchors less 10; 1 when there is none.
 int AnchorOf(QelIDrwTextProperties* properties);
@@ -27,14 +31,60 @@ QelList<QelIDftTable_var> Chain(QelIDftTable* table);
 void RemoveTable(QelIDftTable* table);
 
 /// Whether the rows, or in a row of pieces the columns, need a new sheet.
-bool IsSheetToAdd(BOMData& block, int rows);
-bool IsSplitToDo(BOMData& block, int rows);
-/// Refills the kept table when the block says so, else makes a new one, and places the next.
-QelResult MakePiece(const QelListValQelUnicodeString& strings, QelIUnknownList* cells, int columns,
-                    QelHandle<QelIDftTable>& table, BOMData& block);
-/// Cuts `lineRows` rows of cells, under `titleRows` rows of strings, into pieces that fit.
-QelResult ManageMultipleTableCreation(QelListValQelUnicodeString strings, QelIUnknownList* cells,
-                                      int columns, QelHandle<QelIDftTable>& output, BOMData& block,
-                                      int lineRows, int titleRows);
+bool IsSheetToAdd(const BOMData& block, int rows);
+bool IsSplitToDo(const BOMData& block, int rows);
 
 }  // namespace QelDrwTablePieces
+
+/// An insertion of tables over sheets at work on its caller's block. It reads the block's
+/// settings, and changes the block only through its own steps: where the next piece goes and on
+/// which view, whether a sheet is to be added or a column of pieces split, whether the kept table
+/// is refilled, the title rows and the widest piece so far.
+class QelDrwTableInsertion {
+ public:
+  explicit QelDrwTableInsertion(BOMData& block) : block_(block) {}
+
+  QelResult InsertBOM();
+  QelResult InsertTable(int line, int columns, QelIUnknownList* titles, QelIUnknownList* cells,
+                        QelList<QelIDftTable_var>& tables);
+  QelResult CreateSplitTable(QelIUnknownList* titles, QelIUnknownList* cells, int columns,
+                             QelIDftTable_var& table);
+  /// `lineRows` rows of cells under `titleRows` rows of strings: one table when they fit, else
+  /// pieces, the first into `table`. `kQelFail` for a split mode that is neither 1 nor 2.
+  QelResult PlaceRows(const QelListValQelUnicodeString& strings, QelIUnknownList* cells,
+                      int columns, QelIDftTable_var& table, int lineRows, int titleRows);
+
+ private:
+  /// Whether `rows` rows of `columns` columns need pieces, noting whether a sheet is to be added
+  /// and whether the column of pieces is split; empty for an unknown split mode.
+  std::optional<bool> DecideSplit(int rows, int columns);
+  /// Refills the kept table when the block says so, else makes a new one, and places the next.
+  QelResult MakePiece(const QelListValQelUnicodeString& strings, QelIUnknownList* cells,
+                      int columns, QelIDftTable_var& table);
+  /// Cuts `lineRows` rows of cells, under `titleRows` rows of strings, into pieces that fit.
+  QelResult ManageMultipleTableCreation(QelListValQelUnicodeString strings, QelIUnknownList* cells,
+                                        int columns, QelIDftTable_var& output, int lineRows,
+                                        int titleRows);
+  QelResult TableCreation(const QelListValQelUnicodeString& strings, QelIUnknownList* cells,
+                          int columns, QelIDftTable_var& table);
+  QelResult TableDrwCreation(const QelListValQelUnicodeString& strings, QelIUnknownList* cells,
+                             int columns, QelIDftTable_var& table);
+  QelResult FinishPiece(QelIDftTable* table);
+
+  // The steps that change the block.
+  void Restart();
+  void Advance(double height);
+  void TakeNextView();
+  void MoveToNextColumn(double widest);
+  void StayOnSheet();
+  int DropTitleRows();
+  /// Notes the widest piece so far, and answers its width.
+  double NoteWidest(double widest);
+  void StartNewSheet();
+  /// Moves to a new column of pieces, or to a new sheet when the columns do not fit beside;
+  /// answers the rows that the next piece may take.
+  int StartNewColumn(double widest, double estimate, int columns, int titleRows);
+  void EndColumnOfPieces(double widest);
+
+  BOMData& block_;
+};

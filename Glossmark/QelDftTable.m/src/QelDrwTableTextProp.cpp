@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "QelDrwPackedColor.h"
+#include "QelDrwTableAnchor.h"
 #include "QelIDftSubTable.h"
 #include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
@@ -36,14 +37,8 @@ QelDrwLineSpacingDefinition LineSpacingModeOf(int stored) {
   return QelDrwLineSpacingDefinition::BottomToTop;
 }
 
-constexpr int kAnchorRows = 3;
-
-int JustificationOf(int anchor) { return (anchor - 1) / kAnchorRows + 1; }
-bool IsJustification(int justification) {
-  return justification >= 1 && justification <= kAnchorRows;
-}
-int WithJustification(int anchor, int justification) {
-  return kAnchorRows * (justification - 1) + (anchor - 1) % kAnchorRows + 1;
+QelDrwJustification JustificationOf(int anchor) {
+  return QelDrwTableAnchor(anchor).Justification();
 }
 
 }  // namespace
@@ -321,13 +316,13 @@ QelResult QelDrwTableTextProp::GetJustification(QelDrwJustification& justificati
       last = table->GetCellAlignment(row, column, &anchor);
       if (first == 0) first = anchor;
       if (anchor != first || last == kQelNotUniform) {
-        justification = static_cast<QelDrwJustification>(JustificationOf(first));
+        justification = JustificationOf(first);
         return kQelNotUniform;
       }
     }
   }
   if (QelFailed(last)) return last;
-  justification = static_cast<QelDrwJustification>(JustificationOf(anchor));
+  justification = JustificationOf(anchor);
   return kQelOk;
 }
 
@@ -337,14 +332,15 @@ QelResult QelDrwTableTextProp::SetJustification(QelDrwJustification justificatio
   int block[4] = {};
   QEL_TRY(JustifiedBlock(*table, block));
   // What every cell would refuse is refused once, before a cell is touched.
-  if (!IsJustification(static_cast<int>(justification))) return kQelInvalidArg;
+  QelDrwTableAnchor::Column justified{};
+  if (!QelDrwTableAnchor::ColumnOf(justification, justified)) return kQelInvalidArg;
   int anchor = 1;
   QelResult last = kQelOk;
   for (int row = block[0]; row <= block[2]; ++row) {
     for (int column = block[1]; column <= block[3]; ++column) {
       QEL_TRY(table->GetCellAlignment(row, column, &anchor));
       last = table->SetCellAlignment(row, column,
-                                     WithJustification(anchor, static_cast<int>(justification)));
+                                     QelDrwTableAnchor(anchor).WithColumn(justified).Code());
     }
   }
   return last;

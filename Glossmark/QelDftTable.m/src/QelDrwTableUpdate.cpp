@@ -181,21 +181,7 @@ QelResult FillFromAssociation(BOMData& block, QelIDftTable& table,
   const QelIUnknownList_var cells = ValueParameters(values);
   const int rows = (values.Size() + columns - 1) / columns;
   QelIDftTable_var output = &table;
-  bool pieces = false;
-  if (block.splitMode == 1) {
-    block.sheetToAdd = IsSheetToAdd(block, rows);
-    pieces = block.sheetToAdd;
-  } else if (block.splitMode == 2) {
-    block.sheetToAdd = IsSheetToAdd(block, columns);
-    block.splitToDo = IsSplitToDo(block, rows);
-    if (block.sheetToAdd) block.splitToDo = 0;
-    pieces = block.sheetToAdd || block.splitToDo;
-  }
-  if (pieces) {
-    return ManageMultipleTableCreation(titles, cells.Get(), columns, output, block, rows, 0);
-  }
-  if (!block.positionChecks) block.sheetToAdd = 0;
-  return MakePiece(titles, cells.Get(), columns, output, block);
+  return QelDrwTableInsertion(block).PlaceRows(titles, cells.Get(), columns, output, rows, 0);
 }
 
 /// Marks a table as being refreshed while it lives. The refresh changes the table, and the

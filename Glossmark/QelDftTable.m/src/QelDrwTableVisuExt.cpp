@@ -7,6 +7,7 @@
 #include "QelDrwBlankBackground.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwLeaderRep.h"
+#include "QelDrwTableBlocks.h"
 #include "QelDrwTableNotifications.h"
 #include "QelDrwTableRepRules.h"
 #include "QelDrwTextModify.h"
@@ -40,8 +41,6 @@ constexpr int kFirstVersionPlacedInDitto = 20;
 constexpr int kFirstVersionScaledInDitto = 10;
 /// "OrientInDittoActivation" of a table made by a factory.
 constexpr int kOrientedInDitto = 2;
-
-bool IsBlockStart(int merge) { return merge == 4 || merge == 8 || merge == 12; }
 
 QelDrwBlankingDisplay BlankingOf(int mode) {
   if (mode == 1) return QelDrwBlankingDisplay::Background;
@@ -223,7 +222,7 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
             contentRow >= 1 && contentRow <= rows && contentColumn >= 1 && contentColumn <= columns;
         if (inside) first = (firstRow - 1) * columns + firstColumn;
         if (contentInside) content = (contentRow - 1) * columns + contentColumn;
-        shows = IsBlockStart(m) && content > 0;
+        shows = QelDrwTableBlocks::IsBlockStart(m) && content > 0;
         if (shows) {
           if (version < Rules::kFirstVersionWithMasterList)
             input.borders[idx] = input.borders[content];
@@ -239,13 +238,13 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
             }
             wrap += width(k);
           }
-        } else if (!IsBlockStart(m) && first > 0) {
+        } else if (!QelDrwTableBlocks::IsBlockStart(m) && first > 0) {
           if (version < Rules::kFirstVersionWithMasterList) input.borders[idx] = -first;
           input.alignments[idx] = -first;
         }
       }
       // A row whose first text is not active shows nothing.
-      if (c == 1 && (m == 0 || IsBlockStart(m)) && text && IsHidden(text)) {
+      if (c == 1 && (m == 0 || QelDrwTableBlocks::IsBlockStart(m)) && text && IsHidden(text)) {
         for (int k = 1; k <= columns; ++k) input.cells.Append({});
         input.rowHeights[r] = 0;
         break;

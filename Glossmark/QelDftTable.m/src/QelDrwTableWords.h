@@ -4,6 +4,7 @@
 // and the global parameter.
 
 #include "Glossmark.h"
+#include "QelDrwTableLines.h"
 
 #include "platform/system/QelBitField.h"
 
@@ -17,7 +18,7 @@ struct QelDrwTableCellWord {
   static constexpr BitField kMergeByte{.shift = 0, .width = 8};
   /// The `kQelBorder…` sides and the diagonals 16 and 32, as stored.
   static constexpr BitField kBorders{.shift = 8, .width = 8};
-  /// 1 to 9, a `QelDrwTableCellAlignment`.
+  /// 1 to 9, the code of a `QelDrwTableAnchor`.
   static constexpr BitField kAlignment{.shift = 16, .width = 8};
 
   /// A new cell: not merged, every side drawn, content at the top left.
@@ -28,6 +29,10 @@ struct QelDrwTableCellWord {
 struct QelDrwTableCounts {
   static constexpr BitField kRows{.shift = 0, .width = 16};
   static constexpr BitField kColumns{.shift = 16, .width = 16};
+
+  static constexpr const BitField& Of(QelDrwTableLines lines) {
+    return lines == QelDrwTableLines::Rows ? kRows : kColumns;
+  }
 };
 
 /// The display transform, `DrwTableInvertAtt`: how the displayed table shows the stored one. A

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QelDrwTableBlocks.h"
+#include "QelDrwTableLines.h"
 #include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIDftTable.h"
@@ -57,8 +58,7 @@ class QelEDftTable : public virtual QelIDftTable {
   QelResult InsertColumns(QelBaseUnknown* reserved, int column, int count) override;
 
  private:
-  /// The stored lines of one kind: rows, or columns.
-  enum class Lines : char { Rows = 'r', Columns = 'c' };
+  using Lines = QelDrwTableLines;
   using Block = QelDrwTableBlocks::Stored;
 
   QelISpecAttrAccess_var Access();
@@ -81,22 +81,22 @@ class QelEDftTable : public virtual QelIDftTable {
   QelResult WrapMergedRows(int row, int column, int lastRow, const QelDrwStoredTable& grid,
                            const QelRawCollint& codes, int storedRows, int storedColumns);
 
+  /// Stored lines.
   QelResult InsertLines(int position, int count, Lines lines);
   QelResult InsertCellCopies(int position, int count, Lines lines, const QelDrwStoredTable& grid,
                              QelRawCollint& words);
   QelResult RemoveLine(int line, Lines lines);
-  void MendLinksAcross(int position, int removed, Lines lines, const QelDrwStoredTable& grid,
-                       QelRawCollint& words);
-  /// The displayed sizes after lines are inserted or removed, in both lists at once.
-  QelResult InsertSizes(int position, int count, bool rows, const QelDrwStoredTable& grid);
-  QelResult RemoveSizes(int line, bool rows, const QelDrwStoredTable& grid);
+  /// The displayed sizes after displayed lines are inserted or removed, in both lists at once.
+  QelResult InsertSizes(int position, int count, Lines displayed, const QelDrwStoredTable& grid);
+  QelResult RemoveSizes(int line, Lines displayed, const QelDrwStoredTable& grid);
   QelResult MigrateSizes();
-  QelResult RewrapInsertedLine(bool rows, int line);
+  /// Displayed lines from here on.
+  QelResult RewrapInsertedLine(Lines lines, int line);
   QelResult TiedToBOM(const QelDrwStoredTable& grid, bool& tied);
-  QelResult InsertDisplayed(bool rows, QelBaseUnknown* reserved, int line, int count);
-  QelResult RemoveDisplayed(bool rows, int line);
-  QelResult AddDisplayed(bool rows, int line, const QelListValQelUnicodeString& strings);
+  QelResult InsertDisplayed(Lines lines, QelBaseUnknown* reserved, int line, int count);
+  QelResult RemoveDisplayed(Lines lines, int line);
+  QelResult AddDisplayed(Lines lines, int line, const QelListValQelUnicodeString& strings);
   /// Keeps the ids of a bill of material in step: `count` inserted before `line`, or for count 0
   /// the id of `line` removed.
-  QelResult UpdateIDs(bool rows, int line, int count);
+  QelResult UpdateIDs(Lines lines, int line, int count);
 };

@@ -4,6 +4,8 @@
 #include "QelAnnTable.h"
 #include "QelDftTextToolbox1.h"
 #include "QelDrwMigrAttributes.h"
+#include "QelDrwTableAnchor.h"
+#include "QelDrwTableLines.h"
 #include "QelDrwTableWords.h"
 #include "QelDrwTextServices.h"
 #include "QelEDftTable.h"
@@ -23,10 +25,7 @@ using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
 
 constexpr int kMaxBorderBits = 63;
-constexpr int kAnchors = 9;
-constexpr int kGridColumns = 3;
-
-bool IsAnchor(int value) { return value >= 1 && value <= kAnchors; }
+bool IsAnchor(int value) { return QelDrwTableAnchor::IsCode(value); }
 
 int DisplayedBorders(int word, int transform) {
   return QelDrwTableTurnSides(Word::kBorders.Read(word), transform, /*toDisplayed=*/true);
@@ -282,8 +281,7 @@ QelResult QelEDftTable::SetCellAlignment(int row, int column, int alignment) {
   const QelIDrwTextProperties_var text =
       access->GetSpecObject(Keys::GetKeyDrwTableCellList(), position);
   QEL_REQUIRE_HANDLE(text);
-  const auto justification = static_cast<QelDrwJustification>((alignment - 1) / kGridColumns + 1);
-  QEL_REQUIRE(QelSucceeded(text->SetJustification(justification)));
+  QEL_REQUIRE(QelSucceeded(text->SetJustification(QelDrwTableAnchor(alignment).Justification())));
   return kQelOk;
 }
 
@@ -304,27 +302,27 @@ QelResult QelEDftTable::GetCellAlignment(int row, int column, int* alignment) {
 QelResult QelEDftTable::SetNbRows(int count) {
   const QelIDrwTableModel_var model = Model();
   QEL_REQUIRE_HANDLE(model);
-  return model->SetSize(count, 'r');
+  return SetStoredCount(*model, QelDrwTableLines::Rows, count);
 }
 
 QelResult QelEDftTable::SetNbColumns(int count) {
   const QelIDrwTableModel_var model = Model();
   QEL_REQUIRE_HANDLE(model);
-  return model->SetSize(count, 'c');
+  return SetStoredCount(*model, QelDrwTableLines::Columns, count);
 }
 
 QelResult QelEDftTable::GetNbRows(int* count) {
   const QelIDrwTableModel_var model = Model();
   QEL_REQUIRE_HANDLE(model);
   if (!count) return kQelInvalidArg;
-  return model->GetSize(*count, 'r', false);
+  return GetDisplayedCount(*model, QelDrwTableLines::Rows, *count);
 }
 
 QelResult QelEDftTable::GetNbColumns(int* count) {
   const QelIDrwTableModel_var model = Model();
   QEL_REQUIRE_HANDLE(model);
   if (!count) return kQelInvalidArg;
-  return model->GetSize(*count, 'c', false);
+  return GetDisplayedCount(*model, QelDrwTableLines::Columns, *count);
 }
 
 QelResult QelEDftTable::Invert(int mode) {

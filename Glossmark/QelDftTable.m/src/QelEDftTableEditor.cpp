@@ -1,5 +1,6 @@
 // The selection of a table and the edits on it.
 
+#include "QelDrwTableLines.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIAnnTableModelObservable.h"
 #include "QelIDftTableEditor.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+using Lines = QelDrwTableLines;
+
 /// A block of displayed cells; all 0 selects nothing.
 struct Block {
   int firstRow = 0;
@@ -22,11 +25,30 @@ struct Block {
   friend bool operator==(const Block&, const Block&) = default;
   int Rows() const { return lastRow - firstRow + 1; }
   int Columns() const { return lastColumn - firstColumn + 1; }
+  int Count(Lines lines) const { return lines == Lines::Rows ? Rows() : Columns(); }
+  int First(Lines lines) const { return lines == Lines::Rows ? firstRow : firstColumn; }
   bool Within(int rows, int columns, int least) const {
     return firstRow >= least && firstRow <= lastRow && lastRow <= rows && firstColumn >= least &&
            firstColumn <= lastColumn && lastColumn <= columns;
   }
 };
+
+/// An empty row or column before displayed line `line` of the table.
+QelResult AddLine(QelIDftTable& table, Lines lines, int line) {
+  return lines == Lines::Rows ? table.AddRow(line, {}) : table.AddColumn(line, {});
+}
+
+QelResult RemoveLine(QelIDftTable& table, Lines lines, int line) {
+  return lines == Lines::Rows ? table.RemoveRow(line) : table.RemoveColumn(line);
+}
+
+/// The displayed count of the table's lines, 0 when it cannot be read.
+int CountOf(QelIDftTable& table, Lines lines) {
+  int count = 0;
+  if (QelFailed(lines == Lines::Rows ? table.GetNbRows(&count) : table.GetNbColumns(&count)))
+    return 0;
+  return count;
+}
 
 }  // namespace
 
@@ -44,11 +66,11 @@ class QelEDftTableEditor : public virtual QelIDftTableEditor {
   QelResult GetFocus(int* row, int* column) override;
   QelResult UnselectAll() override { return Store({}, true, true); }
   bool HasSelection() override { return !(block_ == Block{}); }
-  QelResult InsertRows() override { return Insert(true); }
-  QelResult InsertColumns() override { return Insert(false); }
+  QelResult InsertRows() override { return Insert(Lines::Rows); }
+  QelResult InsertColumns() override { return Insert(Lines::Columns); }
   bool CanRemove() override;
-  QelResult RemoveRows() override { return Remove(true); }
-  QelResult RemoveColumns() override { return Remove(false); }
+  QelResult RemoveRows() override { return Remove(Lines::Rows); }
+  QelResult RemoveColumns() override { return Remove(Lines::Columns); }
   QelResult SetRowsHeight(double height) override;
   QelResult SetColumnsWidth(double width) override;
   bool CanInvert() override;
@@ -71,9 +93,9 @@ class QelEDftTableEditor : public virtual QelIDftTableEditor {
   /// The modify event of the whole table, then the observers.
   void Edited(bool tell);
   /// Whether the selection is whole rows (else whole columns) that a bill of material lets go.
-  bool Removable(bool rows);
-  QelResult Insert(bool rows);
-  QelResult Remove(bool rows);
+  bool Removable(Lines lines);
+  QelResult Insert(Lines lines);
+  QelResult Remove(Lines lines);
 
   QelListenerList observers_;
   Block block_;
@@ -230,29 +252,24 @@ QelResult QelEDftTableEditor::GetFocus(int* row, int* column) {
   return kQelOk;
 }
 
-QelResult QelEDftTableEditor::Insert(bool rows) {
+QelResult QelEDftTableEditor::Insert(Lines lines) {
   QEL_TRY(QelLiving(this));
   const QelIDftTable_var table = Table();
   if (!table || !Check(0)) return kQelUnexpected;
   QelResult result = kQelOk;
   int added = 0;
-  for (int i = 0; i < (rows ? block_.Rows() : block_.Columns()) && QelSucceeded(result); ++i) {
-    result = rows ? table->AddRow(block_.firstRow, {}) : table->AddColumn(block_.firstColumn, {});
+  for (int i = 0; i < block_.Count(lines) && QelSucceeded(result); ++i) {
+    result = AddLine(*table, lines, block_.First(lines));
     if (QEL_CHECK(QelSucceeded(result))) ++added;
   }
   // A refused line takes back those added before it: the table is as it was.
-  for (; QelFailed(result) && added > 0; --added) {
-    if (rows) {
-      QelIgnoreResult(table->RemoveRow(block_.firstRow));
-    } else {
-      QelIgnoreResult(table->RemoveColumn(block_.firstColumn));
-    }
-  }
+  for (; QelFailed(result) && added > 0; --added)
+    QelIgnoreResult(RemoveLine(*table, lines, block_.First(lines)));
   Edited(true);
   return result;
 }
 
-bool QelEDftTableEditor::Removable(bool rows) {
+bool QelEDftTableEditor::Removable(Lines lines) {
   int rowCount = 0;
   int columnCount = 0;
   if (!Counts(rowCount, columnCount)) return false;
@@ -263,7 +280,7 @@ bool QelEDftTableEditor::Removable(bool rows) {
                          block_.firstRow > 0 && block_.lastRow <= rowCount;
   const bool wholeColumns = block_.firstRow == 1 && block_.lastRow == rowCount &&
                             block_.firstColumn > 0 && block_.lastColumn <= columnCount;
-  if (rows) {
+  if (lines == Lines::Rows) {
     if (!wholeRows) return false;
     for (int row = block_.firstRow; row <= block_.lastRow; ++row) {
       int item = 0;
@@ -286,26 +303,21 @@ bool QelEDftTableEditor::CanRemove() {
   if (!Counts(rows, columns)) return false;
   const bool wholeRows = block_.firstColumn == 1 && block_.lastColumn == columns &&
                          block_.firstRow > 0 && block_.lastRow <= rows;
-  return Removable(wholeRows || !(block_.firstRow == 1 && block_.lastRow == rows));
+  const bool byRows = wholeRows || !(block_.firstRow == 1 && block_.lastRow == rows);
+  return Removable(byRows ? Lines::Rows : Lines::Columns);
 }
 
-QelResult QelEDftTableEditor::Remove(bool rows) {
+QelResult QelEDftTableEditor::Remove(Lines lines) {
   QEL_TRY(QelLiving(this));
   const QelIDftTable_var table = Table();
-  if (!table || !HasSelection() || !CanRemove() || !Removable(rows)) return kQelFail;
-  const auto count = [&] {
-    int n = 0;
-    if (QelFailed(rows ? table->GetNbRows(&n) : table->GetNbColumns(&n))) return 0;
-    return n;
-  };
-  const int first = rows ? block_.firstRow : block_.firstColumn;
+  if (!table || !HasSelection() || !CanRemove() || !Removable(lines)) return kQelFail;
+  const int first = block_.First(lines);
   // The last row or column stays.
-  for (int i = 0; i < (rows ? block_.Rows() : block_.Columns()) && count() > 1; ++i) {
-    QEL_TRY(rows ? table->RemoveRow(first) : table->RemoveColumn(first));
-  }
-  const int index = std::min(first, count());
+  for (int i = 0; i < block_.Count(lines) && CountOf(*table, lines) > 1; ++i)
+    QEL_TRY(RemoveLine(*table, lines, first));
+  const int index = std::min(first, CountOf(*table, lines));
   Edited(false);
-  return rows ? SelectRows(index, index) : SelectColumns(index, index);
+  return lines == Lines::Rows ? SelectRows(index, index) : SelectColumns(index, index);
 }
 
 QelResult QelEDftTableEditor::SetRowsHeight(double height) {

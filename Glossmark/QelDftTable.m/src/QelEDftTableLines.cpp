@@ -28,16 +28,10 @@ namespace {
 using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
 
-constexpr int kLinksAndMark = 0x1F;
-constexpr int kLinks = 0x0F;
-
-/// The word of a new cell next to `source`: it joins the block of a source linked across the
-/// new line, else it is no part of any.
-int NewCellWord(int source, int across, int back) {
-  if (!(Word::kMergeLinks.Read(source) & across) || Word::kMergeByte.Read(source) == 0) {
-    return Word::kMergeByte.With(source, 0);
-  }
-  return Word::kMergeByte.With(source, Word::kMergeLinks.Read(source) | back);
+/// The stored sizes of displayed lines.
+QelAttrKey SizeKey(QelDrwTableLines displayed) {
+  return displayed == QelDrwTableLines::Rows ? Keys::GetKeyDrwTableRowSize()
+                                             : Keys::GetKeyDrwTableColSize();
 }
 
 /// The graphic properties that a copied cell text takes from its source.
@@ -151,9 +145,9 @@ void InsertEntries(QelList<T>& list, int position, int count, const T& value) {
 
 /// A bill's ids of rows (or of columns), one for each of the `length` lines: checked before an
 /// insertion or a removal changes the table, so that ids it could not edit refuse the change.
-QelResult CheckIDCount(QelIAnnBOMRepresentation& bom, bool rows, int length) {
+QelResult CheckIDCount(QelIAnnBOMRepresentation& bom, QelDrwTableLines lines, int length) {
   int count = 0;
-  if (rows) {
+  if (lines == QelDrwTableLines::Rows) {
     QelRawCollint ids;
     QEL_REQUIRE(QelSucceeded(bom.GetRowIDs(ids)));
     count = ids.Size();
@@ -169,16 +163,16 @@ QelResult CheckIDCount(QelIAnnBOMRepresentation& bom, bool rows, int length) {
 }  // namespace
 
 QelResult QelEDftTable::InsertRows(QelBaseUnknown* reserved, int row, int count) {
-  return InsertDisplayed(true, reserved, row, count);
+  return InsertDisplayed(Lines::Rows, reserved, row, count);
 }
 
 QelResult QelEDftTable::InsertColumns(QelBaseUnknown* reserved, int column, int count) {
-  return InsertDisplayed(false, reserved, column, count);
+  return InsertDisplayed(Lines::Columns, reserved, column, count);
 }
 
-QelResult QelEDftTable::RemoveRow(int row) { return RemoveDisplayed(true, row); }
+QelResult QelEDftTable::RemoveRow(int row) { return RemoveDisplayed(Lines::Rows, row); }
 
-QelResult QelEDftTable::RemoveColumn(int column) { return RemoveDisplayed(false, column); }
+QelResult QelEDftTable::RemoveColumn(int column) { return RemoveDisplayed(Lines::Columns, column); }
 
 /// Whether the table shows a bill of material; such a table takes new rows and columns, and
 /// loses them, only while its transform at most reverses its rows.
@@ -190,52 +184,49 @@ QelResult QelEDftTable::TiedToBOM(const QelDrwStoredTable& grid, bool& tied) {
   return kQelOk;
 }
 
-QelResult QelEDftTable::InsertDisplayed(bool rows, QelBaseUnknown* reserved, int line, int count) {
+QelResult QelEDftTable::InsertDisplayed(Lines lines, QelBaseUnknown* reserved, int line,
+                                        int count) {
   if (!QEL_CHECK(!reserved)) return kQelInvalidArg;
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  const int length = rows ? grid.DisplayedRows() : grid.DisplayedColumns();
+  const int length = grid.DisplayedCount(lines);
   if (!QEL_CHECK(line >= 0 && line <= length && count >= 1)) return kQelInvalidArg;
   bool tied = false;
   QEL_TRY(TiedToBOM(grid, tied));
-  if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), rows, length));
+  if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), lines, length));
   QEL_TRY(PrepareWrapping());
-  const bool reversed = rows ? grid.RowsReversed() : grid.ColumnsReversed();
-  int position = line == 0 ? 0 : rows ? grid.LineOfRow(line) : grid.LineOfColumn(line);
-  if (reversed) position = line == 0 ? 1 : line == 1 ? 0 : position + 1;
-  const Lines lines = rows != grid.IsTransposed() ? Lines::Rows : Lines::Columns;
-  QEL_REQUIRE(QelSucceeded(InsertLines(position, count, lines)));
-  QEL_TRY(RewrapInsertedLine(rows, line));
-  if (tied) QEL_TRY(UpdateIDs(rows, line, count));
+  int position = line == 0 ? 0 : grid.LineOf(lines, line);
+  if (grid.Reversed(lines)) position = line == 0 ? 1 : line == 1 ? 0 : position + 1;
+  QEL_REQUIRE(QelSucceeded(InsertLines(position, count, grid.Transposed(lines))));
+  QEL_TRY(RewrapInsertedLine(lines, line));
+  if (tied) QEL_TRY(UpdateIDs(lines, line, count));
   return kQelOk;
 }
 
-QelResult QelEDftTable::RemoveDisplayed(bool rows, int line) {
+QelResult QelEDftTable::RemoveDisplayed(Lines lines, int line) {
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  const int length = rows ? grid.DisplayedRows() : grid.DisplayedColumns();
+  const int length = grid.DisplayedCount(lines);
   const int removed = line == 0 ? length : line;
   if (!QEL_CHECK(removed >= 1 && removed <= length)) return kQelInvalidArg;
   bool tied = false;
   QEL_TRY(TiedToBOM(grid, tied));
-  if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), rows, length));
+  if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), lines, length));
   QEL_TRY(PrepareWrapping());
-  const Lines lines = rows != grid.IsTransposed() ? Lines::Rows : Lines::Columns;
-  const QelResult result =
-      RemoveLine(rows ? grid.LineOfRow(removed) : grid.LineOfColumn(removed), lines);
+  const QelResult result = RemoveLine(grid.LineOf(lines, removed), grid.Transposed(lines));
   if (result == kQelInvalidArg) return result;
   QEL_REQUIRE(QelSucceeded(result));
-  if (tied) QEL_TRY(UpdateIDs(rows, removed, 0));
+  if (tied) QEL_TRY(UpdateIDs(lines, removed, 0));
   return kQelOk;
 }
 
 /// Wraps the texts of the new row (or of the new column) to the widths of their columns.
-QelResult QelEDftTable::RewrapInsertedLine(bool rows, int line) {
+QelResult QelEDftTable::RewrapInsertedLine(Lines lines, int line) {
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const QelIDrwTableModel_var model = Model();
   const float margin = RowMargin();
-  if (!rows) {
+  if (lines == Lines::Columns) {
     const int column = line == 0 ? grid.DisplayedColumns() : line;
     float width = 0;
     QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
@@ -272,8 +263,9 @@ QelResult EditIDs(List& ids, int line, int count, int length) {
 
 }  // namespace
 
-QelResult QelEDftTable::UpdateIDs(bool rows, int line, int count) {
+QelResult QelEDftTable::UpdateIDs(Lines lines, int line, int count) {
   const QelIAnnBOMRepresentation_var bom = this;
+  const bool rows = lines == Lines::Rows;
   int now = 0;
   QEL_REQUIRE(QelSucceeded(rows ? GetNbRows(&now) : GetNbColumns(&now)));
   const int before = count == 0 ? now + 1 : now - count;
@@ -292,22 +284,23 @@ QelResult QelEDftTable::UpdateIDs(bool rows, int line, int count) {
 }
 
 QelResult QelEDftTable::AddRow(int row, const QelListValQelUnicodeString& strings) {
-  return AddDisplayed(true, row, strings);
+  return AddDisplayed(Lines::Rows, row, strings);
 }
 
 QelResult QelEDftTable::AddColumn(int column, const QelListValQelUnicodeString& strings) {
-  return AddDisplayed(false, column, strings);
+  return AddDisplayed(Lines::Columns, column, strings);
 }
 
 /// One new row or column whose cells show the strings, as far as both go.
-QelResult QelEDftTable::AddDisplayed(bool rows, int line,
+QelResult QelEDftTable::AddDisplayed(Lines lines, int line,
                                      const QelListValQelUnicodeString& strings) {
-  const QelResult inserted = InsertDisplayed(rows, nullptr, line, 1);
+  const QelResult inserted = InsertDisplayed(lines, nullptr, line, 1);
   if (QelFailed(inserted) || strings.IsEmpty()) return inserted;
   int rowCount = 0;
   int columnCount = 0;
   QEL_TRY(GetNbRows(&rowCount));
   QEL_TRY(GetNbColumns(&columnCount));
+  const bool rows = lines == Lines::Rows;
   const int added = line != 0 ? line : rows ? rowCount : columnCount;
   const int cells = std::min(rows ? columnCount : rowCount, strings.Size());
   for (int i = 1; i <= cells; ++i) {
@@ -322,10 +315,9 @@ QelResult QelEDftTable::AddDisplayed(bool rows, int line,
 QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  const bool rows = lines == Lines::Rows;
-  const int length = rows ? grid.rows : grid.columns;
+  const int length = grid.Count(lines);
   const int n = count == 0 ? 1 : count;
-  const int across = std::max(rows ? grid.columns : grid.rows, 1);
+  const int across = std::max(grid.Count(Across(lines)), 1);
   if (!QEL_CHECK(position >= 0 && position <= length && n <= kMaxTableLines - length &&
                  length + n <= kMaxTableCells / across)) {
     return kQelInvalidArg;
@@ -338,12 +330,10 @@ QelResult QelEDftTable::InsertLines(int position, int count, Lines lines) {
   QelRawCollint words = access->GetIntegers(wordKey);
   QEL_TRY(InsertCellCopies(position, n, lines, grid, words));
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(wordKey, std::move(words))));
-  const bool displayedRows = rows != grid.IsTransposed();
-  QEL_TRY(InsertSizes(position == 0
-                          ? (displayedRows ? grid.DisplayedRows() : grid.DisplayedColumns()) + 1
-                          : position,
-                      n, displayedRows, grid));
-  QEL_REQUIRE(QelSucceeded(Model()->SetSize(length + n, static_cast<char>(lines))));
+  const Lines displayed = grid.Transposed(lines);
+  QEL_TRY(InsertSizes(position == 0 ? grid.DisplayedCount(displayed) + 1 : position, n, displayed,
+                      grid));
+  QEL_REQUIRE(QelSucceeded(SetStoredCount(*Model(), lines, length + n)));
   return kQelOk;
 }
 
@@ -362,7 +352,8 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
   Copies copies(this);
   const auto add = [&](int source, int at, int across, int back) -> QelResult {
     const QelISpecObject_var text = source ? access->GetSpecObject(cellKey, source) : nullptr;
-    const int word = source ? NewCellWord(words[source], across, back) : Word::kNewCell;
+    const int word =
+        source ? QelDrwTableBlocks::NewCellWord(words[source], across, back) : Word::kNewCell;
     QEL_TRY(copies.Add(text));
     placements.push_back({at, word});
     return kQelOk;
@@ -393,13 +384,13 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
   return kQelOk;
 }
 
-QelResult QelEDftTable::InsertSizes(int position, int count, bool rows,
+QelResult QelEDftTable::InsertSizes(int position, int count, Lines displayed,
                                     const QelDrwStoredTable& grid) {
   const QelISpecAttrAccess_var access = Access();
-  const QelAttrKey inserted = rows ? Keys::GetKeyDrwTableRowSize() : Keys::GetKeyDrwTableColSize();
-  const QelAttrKey other = rows ? Keys::GetKeyDrwTableColSize() : Keys::GetKeyDrwTableRowSize();
-  const int length = rows ? grid.DisplayedRows() : grid.DisplayedColumns();
-  const int otherLength = rows ? grid.DisplayedColumns() : grid.DisplayedRows();
+  const QelAttrKey inserted = SizeKey(displayed);
+  const QelAttrKey other = SizeKey(Across(displayed));
+  const int length = grid.DisplayedCount(displayed);
+  const int otherLength = grid.DisplayedCount(Across(displayed));
   QelRawColldouble grown = access->GetDoubles(inserted);
   QelRawColldouble kept = access->GetDoubles(other);
   if (grown.IsEmpty() || kept.IsEmpty()) return kQelOk;
@@ -419,7 +410,7 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const bool rows = lines == Lines::Rows;
-  const int length = rows ? grid.rows : grid.columns;
+  const int length = grid.Count(lines);
   if (!QEL_CHECK_MSG(length >= 2 && line >= 1 && line <= length, "Invalid args")) {
     return kQelInvalidArg;
   }
@@ -438,65 +429,27 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
     for (int q = last; q >= first; q -= step, ++removed) {
       QEL_TRY(access->RemoveElement(cellKey, q));
       if (!valued || !words.HasPosition(q)) continue;
-      MendLinksAcross(q, removed, lines, grid, words);
+      QelDrwTableBlocks::CloseUpAcross(words, grid, q, removed, lines);
       words.RemovePosition(q);
     }
   }
   if (valued) QEL_TRY(access->SetIntegers(wordKey, std::move(words)));
-  QEL_TRY(RemoveSizes(line, rows != grid.IsTransposed(), grid));
-  return Model()->SetSize(length - 1, static_cast<char>(lines));
+  QEL_TRY(RemoveSizes(line, grid.Transposed(lines), grid));
+  return SetStoredCount(*Model(), lines, length - 1);
 }
 
-/// The block that spanned a removed cell closes up across it; the content mark goes to the
-/// neighbour that takes the cell's place. A link that leads out of the table is let be.
-void QelEDftTable::MendLinksAcross(int position, int removed, Lines lines,
-                                   const QelDrwStoredTable& grid, QelRawCollint& words) {
-  const int word = words[position];
-  const int mark = word & kLinksAndMark;
-  const auto mend = [&](int at, int both, int link, int kept) {
-    if (!words.HasPosition(at)) return;
-    int& neighbour = words[at];
-    const int links = Word::kMergeLinks.Read(neighbour);
-    if ((links & both) == both) {
-      neighbour = (neighbour & ~kLinks) | mark;
-    } else if (links & link) {
-      neighbour = (neighbour & ~kLinks) | (word & kept);
-    }
-  };
-  const int columns = grid.columns;
-  const int storedRow = (position - 1) / columns + 1;
-  const int storedColumn = position - (storedRow - 1) * columns;
-  const int vertical = kQelMergedUp | kQelMergedDown;
-  const int horizontal = kQelMergedLeft | kQelMergedRight;
-  const int links = Word::kMergeLinks.Read(word);
-  if (lines == Lines::Rows) {
-    if ((links & kQelMergedUp) && storedRow > 1) {
-      mend(position - columns, vertical, kQelMergedDown, kLinksAndMark & ~kQelMergedUp);
-    } else if ((links & kQelMergedDown) && storedRow < grid.rows) {
-      mend(position - removed + columns, vertical, kQelMergedUp, kLinksAndMark & ~kQelMergedDown);
-    }
-    return;
-  }
-  if (mark == 0) return;
-  if ((links & kQelMergedLeft) && storedColumn > 1) {
-    mend(position - 1, horizontal, kQelMergedRight, kLinksAndMark & ~kQelMergedLeft);
-  } else if ((links & kQelMergedRight) && storedColumn < columns) {
-    mend(position + 1, horizontal, kQelMergedLeft, kLinksAndMark & ~kQelMergedRight);
-  }
-}
-
-QelResult QelEDftTable::RemoveSizes(int line, bool rows, const QelDrwStoredTable& grid) {
+QelResult QelEDftTable::RemoveSizes(int line, Lines displayed, const QelDrwStoredTable& grid) {
   const QelISpecAttrAccess_var access = Access();
-  const QelAttrKey shrunk = rows ? Keys::GetKeyDrwTableRowSize() : Keys::GetKeyDrwTableColSize();
-  const QelAttrKey other = rows ? Keys::GetKeyDrwTableColSize() : Keys::GetKeyDrwTableRowSize();
+  const QelAttrKey shrunk = SizeKey(displayed);
+  const QelAttrKey other = SizeKey(Across(displayed));
   QelRawColldouble sizes = access->GetDoubles(shrunk);
   QelRawColldouble kept = access->GetDoubles(other);
   if (line > access->GetListSize(Keys::GetKeyDrwTableRowSize()) || sizes.IsEmpty() ||
       kept.IsEmpty()) {
     return kQelOk;
   }
-  const int length = rows ? grid.DisplayedRows() : grid.DisplayedColumns();
-  const int otherLength = rows ? grid.DisplayedColumns() : grid.DisplayedRows();
+  const int length = grid.DisplayedCount(displayed);
+  const int otherLength = grid.DisplayedCount(Across(displayed));
   const int old = sizes.Size();
   const int entries = old == length && length > otherLength ? std::max(old - 1, otherLength) : old;
   sizes.RemovePosition(line);

@@ -15,23 +15,6 @@ namespace {
 using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
 
-/// The links of each cell of a block of `rows` x `columns`, row by row; a single cell has none.
-QelRawCollint MakeMergePattern(int rows, int columns) {
-  QelRawCollint codes;
-  codes.Items().reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
-  for (int row = 1; row <= rows; ++row) {
-    for (int column = 1; column <= columns; ++column) {
-      int code = 0;
-      if (column > 1) code |= kQelMergedLeft;
-      if (row > 1) code |= kQelMergedUp;
-      if (column < columns) code |= kQelMergedRight;
-      if (row < rows) code |= kQelMergedDown;
-      codes.Append(code);
-    }
-  }
-  return codes;
-}
-
 }  // namespace
 
 QelResult QelEDftTable::GetMergeBlock(const QelRawCollint& words, const QelDrwStoredTable& grid,
@@ -78,7 +61,7 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
     }
   }
 
-  const QelRawCollint codes = MakeMergePattern(storedRows, storedColumns);
+  const QelRawCollint codes = QelDrwTableBlocks::Pattern(storedRows, storedColumns);
   int next = 1;
   for (int i = 0; i < storedRows; ++i) {
     for (int j = 0; j < storedColumns; ++j, ++next) {
@@ -209,7 +192,7 @@ QelResult QelEDftTable::GetMergeInfos(QelRawCollint& codes) {
       QEL_TRY(GetMergeBlock(words, grid, position, block));
       const int rows = grid.IsTransposed() ? block.columns : block.rows;
       const int width = grid.IsTransposed() ? block.rows : block.columns;
-      const QelRawCollint pattern = MakeMergePattern(rows, width);
+      const QelRawCollint pattern = QelDrwTableBlocks::Pattern(rows, width);
       int next = 1;
       for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < width; ++j, ++next) {

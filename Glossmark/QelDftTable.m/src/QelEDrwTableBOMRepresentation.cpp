@@ -3,6 +3,7 @@
 
 #include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableCellAccess.h"
+#include "QelDrwTableLines.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDrwTableModel.h"
 
@@ -386,14 +387,15 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     const QelIDrwTableModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
     int rows = 0;
-    QEL_REQUIRE(QelSucceeded(model->GetSize(rows, 'r', false)));
+    QEL_REQUIRE(QelSucceeded(GetDisplayedCount(*model, QelDrwTableLines::Rows, rows)));
     QelRawCollint before;
     QEL_REQUIRE(Found(GetRowIDs(before)));
     const int from = before.Locate(item), to = before.Locate(target);
     QEL_REQUIRE(from >= 1 && from <= rows && to >= 1 && to <= rows);
     QEL_REQUIRE(QelSucceeded(model->MoveRow(from, to)));
     int after = 0;
-    QEL_REQUIRE(QelSucceeded(model->GetSize(after, 'r', false)) && after == rows);
+    QEL_REQUIRE(QelSucceeded(GetDisplayedCount(*model, QelDrwTableLines::Rows, after)) &&
+                after == rows);
     QelRawCollint ids;
     QEL_REQUIRE(Found(GetRowIDs(ids)) && ids.Size() == rows);
     // The rows keep their places in the numbering: the item numbers are dealt out again in the
@@ -628,7 +630,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   QelResult ReadRowOrder(int& rows, int& transform) {
     const QelIDrwTableModel_var model = this;
     QEL_REQUIRE_HANDLE(model);
-    QEL_REQUIRE(QelSucceeded(model->GetSize(rows, 'r', false)));
+    QEL_REQUIRE(QelSucceeded(GetDisplayedCount(*model, QelDrwTableLines::Rows, rows)));
     transform = model->GetInvertAtt();
     QEL_REQUIRE(transform == kUpright || transform == kUpsideDown);
     const QelIProperty_var properties = this;
@@ -687,7 +689,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     const int found = ids.Locate(id);
     const QelIDrwTableModel_var model = this;
     int rows = 0;
-    if (!model || QelFailed(model->GetSize(rows, 'r', false)) || found < 1 || found > rows) {
+    if (!model || QelFailed(GetDisplayedCount(*model, QelDrwTableLines::Rows, rows)) || found < 1 ||
+        found > rows) {
       return kQelUnexpected;
     }
     row = found;

@@ -19,6 +19,7 @@ namespace {
 
 using Keys = QelKeySetDraftCatalog;
 using Parameter = QelDrwTableParameter;
+using Lines = QelDrwTableLines;
 
 constexpr char kNullHandler[] = "NULL handler";
 constexpr char kWrapping[] = "WrappingActivation";
@@ -31,7 +32,8 @@ constexpr int kFirstVersionWithScaleMode = 10;
 constexpr int kModeOfCode[] = {1, 0, 2};
 constexpr int kInvalidBlankingCode = 3;
 
-bool IsCountLetter(char which) { return which == 'r' || which == 'c'; }
+/// The letter of `GetCellIndex` for both coordinates taken through the display transform.
+constexpr char kThroughTransform = 'g';
 
 }  // namespace
 
@@ -48,25 +50,25 @@ QelResult QelEDrwTableModel::GetCells(QelListValQelBaseUnknown_var& cells) {
 }
 
 QelResult QelEDrwTableModel::SetSize(int count, char which) {
-  if (!IsCountLetter(which) || count < 1 || count > kMaxTableLines) return kQelInvalidArg;
+  QelDrwTableLines lines{};
+  if (!LinesOfLetter(which, lines) || count < 1 || count > kMaxTableLines) return kQelInvalidArg;
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   const QelAttrKey key = Keys::GetKeyDrwTableSizeColRowTable();
   const int counts = attributes->GetInteger(key);
-  const BitField& half = which == 'r' ? QelDrwTableCounts::kRows : QelDrwTableCounts::kColumns;
-  const BitField& other = which == 'r' ? QelDrwTableCounts::kColumns : QelDrwTableCounts::kRows;
+  const BitField& half = QelDrwTableCounts::Of(lines);
+  const BitField& other = QelDrwTableCounts::Of(Across(lines));
   if (count > kMaxTableCells / std::max(other.Read(counts), 1)) return kQelInvalidArg;
   return attributes->SetInteger(key, half.With(counts, count));
 }
 
 QelResult QelEDrwTableModel::GetSize(int& count, char which, bool stored) {
-  if (!IsCountLetter(which)) return kQelInvalidArg;
+  QelDrwTableLines lines{};
+  if (!LinesOfLetter(which, lines)) return kQelInvalidArg;
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   const QelDrwStoredTable table = QelDrwStoredTable::Read(*attributes);
-  const bool rows = which == 'r';
-  count = stored ? (rows ? table.rows : table.columns)
-                 : (rows ? table.DisplayedRows() : table.DisplayedColumns());
+  count = stored ? table.Count(lines) : table.DisplayedCount(lines);
   return kQelOk;
 }
 
@@ -144,18 +146,20 @@ QelResult QelEDrwTableModel::GetCellIndex(int row, int column, int& index, char&
   const bool transposed = table.IsTransposed();
   const int t = table.transform;
   if (row && column) {
-    index = which == 'g' ? table.StoredIndex(row, column) : (row - 1) * table.columns + column;
+    index = which == kThroughTransform ? table.StoredIndex(row, column)
+                                       : (row - 1) * table.columns + column;
   } else if (row) {
-    if (transposed) which = 'c';
-    const int count = transposed ? table.columns : table.rows;
+    if (transposed) which = LetterOf(Lines::Columns);
+    const int count = table.Count(table.Transposed(Lines::Rows));
     index = t & QelDrwTableTransform::kRowsReversed ? count - row + 1 : row;
   } else if (column) {
-    if (transposed) which = 'r';
-    const int count = transposed ? table.rows : table.columns;
+    if (transposed) which = LetterOf(Lines::Rows);
+    const int count = table.Count(table.Transposed(Lines::Columns));
     index = t & QelDrwTableTransform::kColumnsReversed ? count - column + 1 : column;
   } else {
     if (!transposed) return kQelFail;
-    which = which == 'c' ? 'r' : 'c';
+    // Any letter but the columns' turns into it.
+    which = LetterOf(which == LetterOf(Lines::Columns) ? Lines::Rows : Lines::Columns);
   }
   return kQelOk;
 }

@@ -2,14 +2,17 @@
 
 #include "Glossmark.h"
 #include "QelAnnTable.h"
+#include "QelDrwShownTable.h"
+#include "QelDrwTableLines.h"
 #include "QelIDrwTableModel.h"
 
 #include "platform/feature/QelISpecAttrAccess.h"
 
 struct BitField;
 
-/// The model of a table feature, over its attributes; it keeps nothing itself. Structural edits
-/// turn the feature into a `QelAnnTable`, edit that and write it back.
+/// The model of a table feature, over its attributes; it keeps nothing itself. The edits that move
+/// whole rows and columns read the tables as they show (`QelDrwShownTable`), arrange their rows
+/// and write the arrangement into the stored lists with `Write`.
 class GLOSSMARK_API QelEDrwTableModel : public virtual QelIDrwTableModel {
   GLOSSMARK_CLASS(QelEDrwTableModel, QelIDrwTableModel);
 
@@ -57,8 +60,12 @@ class GLOSSMARK_API QelEDrwTableModel : public virtual QelIDrwTableModel {
 
   /// The feature's table in displayed orientation, or none.
   static QelRef<QelAnnTable> BuildAnnTable(QelBaseUnknown* feature);
-  /// Writes a table back in stored order: the display transform becomes 0. Texts of other tables
-  /// are taken over when `moveForeignTexts` is set, else cloned.
+  /// Writes the rows of an arrangement into the feature's stored lists, in stored order: the
+  /// display transform becomes 0. Texts of other tables are taken over when `moveForeignTexts` is
+  /// set, else cloned. `kQelUnexpected`, with nothing written, for a cell without a text.
+  static QelResult Write(QelBaseUnknown* feature, const QelDrwTableArrangement& arrangement,
+                         bool moveForeignTexts);
+  /// Writes an in-memory table into the feature as `Write` does, after `CanWriteBack`.
   static QelResult UpdateTableModel(QelBaseUnknown* feature, QelAnnTable* table,
                                     bool moveForeignTexts);
   /// Whether every cell of the table holds a text, which a write-back needs.
@@ -76,7 +83,7 @@ class GLOSSMARK_API QelEDrwTableModel : public virtual QelIDrwTableModel {
   QelResult Activate(const char* name);
   template <class Read>
   QelResult ReadFromVisu(Read read);
-  QelResult SizeFromVisu(bool rows, int index, double& size);
+  QelResult SizeFromVisu(QelDrwTableLines lines, int index, double& size);
   /// Moves a row or a column of the in-memory table and writes it back.
-  QelResult MoveLine(char which, int from, int to);
+  QelResult MoveLine(QelDrwTableLines lines, int from, int to);
 };

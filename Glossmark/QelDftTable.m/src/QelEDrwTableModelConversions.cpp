@@ -1,9 +1,16 @@
-// A table feature turned into an in-memory table, and written back.
+// A table feature read as it shows, and the stored lists written from an arrangement of shown
+// rows: the one path by which the edits that move whole rows and columns change them.
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
+#include "QelDrwShownTable.h"
 #include "QelDrwStoredTable.h"
+#include "QelDrwTableAnchor.h"
+#include "QelDrwTableBlocks.h"
+#include "QelDrwTableLineMoves.h"
+#include "QelDrwTableLines.h"
 #include "QelDrwTableWords.h"
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
@@ -20,8 +27,10 @@ namespace {
 
 using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
+using Linked = QelDrwTableBlocks::Linked;
 
 constexpr char kNullHandler[] = "NULL handler";
+constexpr int kNoItemAbove = 32767;
 
 /// What every cell of a feature being read shares, read once.
 struct StoredCells {
@@ -31,23 +40,34 @@ struct StoredCells {
   const QelRawCollint* words = nullptr;
 };
 
-QelResult FillAnnTableCell(const StoredCells& stored, int row, int column, QelAnnTableCell& cell) {
+/// The word of an in-memory cell, or of a shown one, as it is stored once the transform is 0.
+int WordOf(int links, bool visible, int borders, int alignment) {
+  int word = Word::kBorders.With(0, borders);
+  word = Word::kMergeLinks.With(word, links);
+  word = Word::kContentMark.With(word, visible && links != 0);
+  return Word::kAlignment.With(word, alignment);
+}
+
+int WordOf(const QelAnnTableCell& cell) {
+  return WordOf(cell.GetMergeInfo(), cell.IsVisible(), cell.GetBorderType(), cell.GetAlignment());
+}
+
+/// Displayed cell (row, column) as it shows; a cell whose text is lost shows as a new cell.
+QelDrwShownTable::Cell ReadCell(const StoredCells& stored, int row, int column) {
+  const QelDrwShownTable::Cell lost{nullptr, Word::kNewCell};
   const int k = stored.shape.StoredIndex(row, column);
-  if (!QEL_CHECK(k >= 1 && k <= stored.texts.Size())) return kQelUnexpected;
-  if (stored.words && !QEL_CHECK(k <= stored.words->Size())) return kQelUnexpected;
+  if (!QEL_CHECK(k >= 1 && k <= stored.texts.Size())) return lost;
+  if (stored.words && !QEL_CHECK(k <= stored.words->Size())) return lost;
   const QelISpecObject_var& text = stored.texts[k];
-  if (!QEL_CHECK_POINTER_MSG(text, kNullHandler)) return kQelUnexpected;
-  QEL_TRY(cell.SetContent(text.Get()));
+  if (!QEL_CHECK_POINTER_MSG(text, kNullHandler)) return lost;
   const int word = stored.words ? (*stored.words)[k] : Word::kNewCell;
   // Links and sides turn with the display; the mark of a block's shown text stays on its cell.
   const int transform = stored.shape.transform;
   const int links = QelDrwTableTurnSides(Word::kMergeLinks.Read(word), transform, true);
-  QEL_TRY(cell.SetMergeInfo(links));
-  QEL_TRY(cell.SetVisible(links == 0 || Word::kContentMark.Read(word)));
-  QEL_TRY(cell.SetBorderType(QelDrwTableTurnSides(Word::kBorders.Read(word), transform, true)));
   const int alignment = Word::kAlignment.Read(word);
-  if (alignment >= 1 && alignment <= 9) QEL_TRY(cell.SetAlignment(alignment));
-  return kQelOk;
+  return {text, WordOf(links, links == 0 || Word::kContentMark.Read(word),
+                       QelDrwTableTurnSides(Word::kBorders.Read(word), transform, true),
+                       QelDrwTableAnchor::IsCode(alignment) ? alignment : 1)};
 }
 
 template <class Part>
@@ -58,75 +78,187 @@ QelRef<Part> Take(Part* part) {
 }
 
 /// A stored size as it is drawn: one that a damaged document holds beyond any drawable size
-/// draws as 0, so that the in-memory table takes it as the rep does.
+/// draws as 0, so that a rewrite takes it as the rep does.
 double Drawn(float size) { return QelIsAdmissible(size) ? size : 0.0; }
 
-bool ReadSizes(QelIDftTable& table, int rows, int columns, std::vector<double>& heights,
-               std::vector<double>& widths) {
+bool ReadSizes(QelIDftTable& table, QelDrwShownTable& shown) {
+  const int rows = shown.Rows();
+  const int columns = shown.Columns();
+  int heights = 0;
+  int widths = 0;
   for (int r = 1; r <= rows; ++r) {
     float height = 0;
-    if (QelSucceeded(table.GetRowHeight(r, &height))) heights.push_back(Drawn(height));
+    if (QelSucceeded(table.GetRowHeight(r, &height))) {
+      shown.rows[static_cast<std::size_t>(heights++)].height = Drawn(height);
+    }
   }
   for (int c = 1; c <= columns; ++c) {
     float width = 0;
-    if (QelSucceeded(table.GetColumnWidth(c, &width))) widths.push_back(Drawn(width));
+    if (QelSucceeded(table.GetColumnWidth(c, &width))) {
+      shown.columns[static_cast<std::size_t>(widths++)].width = Drawn(width);
+    }
   }
-  return QEL_CHECK(static_cast<int>(heights.size()) == rows &&
-                   static_cast<int>(widths.size()) == columns);
+  return QEL_CHECK(heights == rows && widths == columns);
 }
 
 }  // namespace
 
-QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
-  if (!QEL_CHECK_POINTER(feature)) return nullptr;
+bool QelDrwShownTable::Read(QelBaseUnknown* feature, QelDrwShownTable& shown) {
+  shown = {};
+  if (!QEL_CHECK_POINTER(feature)) return false;
   const QelIDftTable_var table = feature;
   const QelIDrwTableModel_var model = feature;
   const QelIAnnBOMRepresentation_var bom = feature;
   const QelISpecAttrAccess_var attributes = feature;
-  if (!QEL_CHECK_HANDLE(table && model && bom && attributes)) return nullptr;
+  if (!QEL_CHECK_HANDLE(table && model && bom && attributes)) return false;
   int rows = 0;
   int columns = 0;
-  if (QelFailed(model->GetSize(rows, 'r', false)) ||
-      QelFailed(model->GetSize(columns, 'c', false)) || !QEL_CHECK(rows > 0 && columns > 0)) {
-    return nullptr;
+  if (QelFailed(GetDisplayedCount(*model, QelDrwTableLines::Rows, rows)) ||
+      QelFailed(GetDisplayedCount(*model, QelDrwTableLines::Columns, columns)) ||
+      !QEL_CHECK(rows > 0 && columns > 0)) {
+    return false;
   }
-  std::vector<double> heights;
-  std::vector<double> widths;
-  if (!ReadSizes(*table, rows, columns, heights, widths)) return nullptr;
+  shown.rows.resize(static_cast<std::size_t>(rows));
+  shown.columns.resize(static_cast<std::size_t>(columns));
+  if (!ReadSizes(*table, shown)) return false;
 
   // The ids of the bill of material, read once for all rows and columns.
   QelRawCollint items;
   QelListValQelUnicodeString properties;
   // A table that shows no bill answers kQelFalse and no ids.
-  if (QelFailed(bom->GetRowIDs(items)) || QelFailed(bom->GetColumnIDs(properties))) return nullptr;
-
-  auto built = QelMake<QelAnnTable>();
-  if (QelFailed(built->AddColumn(columns))) return nullptr;
-  for (int c = 1; c <= columns; ++c) {
-    const QelRef<QelAnnTableColumn> column = Take(built->GetColumn(c));
-    if (!QEL_CHECK_POINTER(column) ||
-        QelFailed(column->SetWidth(widths[static_cast<std::size_t>(c) - 1])) ||
-        (properties.HasPosition(c) && QelFailed(column->SetAssociatedProperty(properties[c])))) {
-      return nullptr;
-    }
+  if (QelFailed(bom->GetRowIDs(items)) || QelFailed(bom->GetColumnIDs(properties))) return false;
+  if (!QelFitsTable(rows, columns)) return false;
+  for (int c = 1; c <= columns && c <= properties.Size(); ++c) {
+    shown.columns[static_cast<std::size_t>(c) - 1].property = properties[c];
+  }
+  for (int r = 1; r <= rows && r <= items.Size(); ++r) {
+    shown.rows[static_cast<std::size_t>(r) - 1].item = items[r];
   }
   const QelAttrKey words = Keys::GetKeyDrwTableCellAttributeList();
   const StoredCells stored{
       .shape = QelDrwStoredTable::Read(*attributes),
       .texts = attributes->GetSpecObjects(Keys::GetKeyDrwTableCellList()),
       .words = attributes->HasValue(words) ? &attributes->GetIntegers(words) : nullptr};
-  if (QelFailed(built->AddRow(rows))) return nullptr;
+  shown.cells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
   for (int r = 1; r <= rows; ++r) {
-    const QelRef<QelAnnTableRow> row = Take(built->GetRow(r));
-    if (!QEL_CHECK_POINTER(row) ||
-        QelFailed(row->SetAssociatedItemID(items.HasPosition(r) ? items[r] : 0)) ||
-        QelFailed(row->SetHeight(heights[static_cast<std::size_t>(r) - 1]))) {
+    for (int c = 1; c <= columns; ++c) shown.cells.push_back(ReadCell(stored, r, c));
+  }
+  return true;
+}
+
+QelDrwTableArrangement QelDrwTableArrangement::Whole(const QelDrwShownTable& table) {
+  QelDrwTableArrangement whole;
+  whole.table = &table;
+  whole.lines.reserve(table.rows.size());
+  for (int r = 1; r <= table.Rows(); ++r) whole.lines.push_back({&table, r});
+  whole.columns.reserve(table.columns.size());
+  for (int c = 1; c <= table.Columns(); ++c) whole.columns.push_back(c);
+  return whole;
+}
+
+void QelDrwTableArrangement::MoveRow(int from, int to) { QelMoveWithin(lines, from, to); }
+
+void QelDrwTableArrangement::MoveColumn(int from, int to) { QelMoveWithin(columns, from, to); }
+
+void QelDrwTableArrangement::TakeRows(QelDrwTableArrangement& source, int from, int at, int count) {
+  const auto first = source.lines.begin() + (from - 1);
+  lines.insert(lines.begin() + (at - 1), first, first + count);
+  source.lines.erase(first, first + count);
+  cutAbove = true;
+  source.cutBelow = true;
+}
+
+void QelDrwTableArrangement::CopyRows(const QelDrwTableArrangement& source, int from, int at,
+                                      int count) {
+  const auto first = source.lines.begin() + (from - 1);
+  lines.insert(lines.begin() + (at - 1), first, first + count);
+  if (at + count <= Rows()) joined.push_back(at + count);
+}
+
+const QelDrwShownTable::Row& QelDrwTableArrangement::RowAt(int row) const {
+  const Line& line = lines[static_cast<std::size_t>(row) - 1];
+  return line.table->rows[static_cast<std::size_t>(line.row) - 1];
+}
+
+const QelDrwShownTable::Column& QelDrwTableArrangement::ColumnAt(int column) const {
+  return table
+      ->columns[static_cast<std::size_t>(columns[static_cast<std::size_t>(column) - 1]) - 1];
+}
+
+const QelDrwShownTable::Cell& QelDrwTableArrangement::CellAt(int row, int column) const {
+  const Line& line = lines[static_cast<std::size_t>(row) - 1];
+  return line.table->At(line.row, columns[static_cast<std::size_t>(column) - 1]);
+}
+
+int QelDrwTableArrangement::WordAt(int row, int column) const {
+  const int word = CellAt(row, column).word;
+  Linked cell = QelDrwTableBlocks::OfWord(word);
+  if (cutAbove && row == 1) cell = QelDrwTableBlocks::CutAbove(cell);
+  if (cutBelow && row == Rows()) cell = QelDrwTableBlocks::CutBelow(cell);
+  if (row > 1 && std::ranges::find(joined, row) != joined.end() &&
+      (Word::kMergeLinks.Read(WordAt(row - 1, column)) & kQelMergedDown)) {
+    cell = QelDrwTableBlocks::JoinAbove(cell);
+  }
+  return QelDrwTableBlocks::WithLinked(word, cell);
+}
+
+int QelDrwTableArrangement::FirstItem() const {
+  int first = kNoItemAbove;
+  for (int r = 1; r <= Rows(); ++r) {
+    const int item = RowAt(r).item;
+    if (item > 0 && item < first) first = item;
+  }
+  return first == kNoItemAbove ? 0 : first;
+}
+
+int QelDrwTableArrangement::LastItem() const {
+  int last = 0;
+  for (int r = 1; r <= Rows(); ++r) last = std::max(last, RowAt(r).item);
+  return last;
+}
+
+bool QelDrwTableArrangement::Writable() const {
+  for (int r = 1; r <= Rows(); ++r) {
+    for (int c = 1; c <= Columns(); ++c) {
+      if (!QEL_CHECK_POINTER_MSG(CellAt(r, c).text, kNullHandler)) return false;
+    }
+  }
+  return true;
+}
+
+QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
+  QelDrwShownTable shown;
+  if (!QelDrwShownTable::Read(feature, shown)) return nullptr;
+  auto built = QelMake<QelAnnTable>();
+  if (QelFailed(built->AddColumn(shown.Columns()))) return nullptr;
+  for (int c = 1; c <= shown.Columns(); ++c) {
+    const QelRef<QelAnnTableColumn> column = Take(built->GetColumn(c));
+    const QelDrwShownTable::Column& shownColumn = shown.columns[static_cast<std::size_t>(c) - 1];
+    if (!QEL_CHECK_POINTER(column) || QelFailed(column->SetWidth(shownColumn.width)) ||
+        QelFailed(column->SetAssociatedProperty(shownColumn.property))) {
       return nullptr;
     }
-    for (int c = 1; c <= columns; ++c) {
+  }
+  if (QelFailed(built->AddRow(shown.Rows()))) return nullptr;
+  for (int r = 1; r <= shown.Rows(); ++r) {
+    const QelRef<QelAnnTableRow> row = Take(built->GetRow(r));
+    const QelDrwShownTable::Row& shownRow = shown.rows[static_cast<std::size_t>(r) - 1];
+    if (!QEL_CHECK_POINTER(row) || QelFailed(row->SetAssociatedItemID(shownRow.item)) ||
+        QelFailed(row->SetHeight(shownRow.height))) {
+      return nullptr;
+    }
+    for (int c = 1; c <= shown.Columns(); ++c) {
       const QelRef<QelAnnTableCell> cell = Take(built->GetCell(r, c));
-      // A cell whose text is lost stays empty here: its write-back is what refuses it.
-      if (QEL_CHECK_POINTER(cell)) QelIgnoreResult(FillAnnTableCell(stored, r, c, *cell));
+      if (!QEL_CHECK_POINTER(cell)) continue;
+      // A cell whose text is lost stays empty here: a write of the table is what refuses it.
+      const QelDrwShownTable::Cell& shownCell = shown.At(r, c);
+      if (!shownCell.text) continue;
+      const Linked linked = QelDrwTableBlocks::OfWord(shownCell.word);
+      QelIgnoreResult(cell->SetContent(shownCell.text.Get()));
+      QelIgnoreResult(cell->SetMergeInfo(linked.links));
+      QelIgnoreResult(cell->SetVisible(linked.visible));
+      QelIgnoreResult(cell->SetBorderType(Word::kBorders.Read(shownCell.word)));
+      QelIgnoreResult(cell->SetAlignment(Word::kAlignment.Read(shownCell.word)));
     }
   }
   return built;
@@ -230,15 +362,6 @@ QelRawCollint NewOrder(const QelListValQelISpecObject_var& list,
   return order;
 }
 
-/// The stored word of an in-memory cell.
-int WordOf(const QelAnnTableCell& cell) {
-  const int links = cell.GetMergeInfo();
-  int word = Word::kBorders.With(0, cell.GetBorderType());
-  word = Word::kMergeLinks.With(word, links);
-  word = Word::kContentMark.With(word, cell.IsVisible() && links != 0);
-  return Word::kAlignment.With(word, cell.GetAlignment());
-}
-
 }  // namespace
 
 bool QelEDrwTableModel::CanWriteBack(QelAnnTable& table) {
@@ -255,33 +378,54 @@ bool QelEDrwTableModel::CanWriteBack(QelAnnTable& table) {
 QelResult QelEDrwTableModel::UpdateTableModel(QelBaseUnknown* feature, QelAnnTable* table,
                                               bool moveForeignTexts) {
   if (!QEL_CHECK_POINTER(feature) || !QEL_CHECK_POINTER(table)) return kQelUnexpected;
+  // A cell without a text refuses the write-back before anything is written.
+  if (!CanWriteBack(*table)) return kQelUnexpected;
+  // The in-memory table is only read: it is written as any arrangement of shown rows.
+  QelDrwShownTable shown;
+  for (int c = 1; c <= table->GetNbColumns(); ++c) {
+    const QelRef<QelAnnTableColumn> column = Take(table->GetColumn(c));
+    if (!QEL_CHECK_POINTER(column)) continue;
+    shown.columns.push_back({column->GetWidth(), column->GetAssociatedProperty()});
+  }
+  for (int r = 1; r <= table->GetNbRows(); ++r) {
+    const QelRef<QelAnnTableRow> row = Take(table->GetRow(r));
+    if (!QEL_CHECK_POINTER(row)) continue;
+    shown.rows.push_back({row->GetHeight(), row->GetAssociatedItemID()});
+    for (int c = 1; c <= table->GetNbColumns(); ++c) {
+      const QelRef<QelAnnTableCell> cell = Take(table->GetCell(r, c));
+      shown.cells.push_back({QelISpecObject_var(cell->GetContent()), WordOf(*cell)});
+    }
+  }
+  return Write(feature, QelDrwTableArrangement::Whole(shown), moveForeignTexts);
+}
+
+QelResult QelEDrwTableModel::Write(QelBaseUnknown* feature,
+                                   const QelDrwTableArrangement& arrangement,
+                                   bool moveForeignTexts) {
+  if (!QEL_CHECK_POINTER(feature)) return kQelUnexpected;
   const QelIDrwTableModel_var model = feature;
   const QelIAnnBOMRepresentation_var bom = feature;
   const QelISpecAttrAccess_var attributes = feature;
   if (!QEL_CHECK_HANDLE(model && bom && attributes)) return kQelUnexpected;
-  // A cell without a text refuses the write-back before anything is written.
-  if (!CanWriteBack(*table)) return kQelUnexpected;
-  const int rows = table->GetNbRows();
-  const int columns = table->GetNbColumns();
+  // A cell without a text refuses the write before anything is written.
+  if (!arrangement.Writable()) return kQelUnexpected;
+  const int rows = arrangement.Rows();
+  const int columns = arrangement.Columns();
   QEL_TRY(model->ResetInvertAtt());
-  QEL_TRY(model->SetSize(columns, 'c'));
-  QEL_TRY(model->SetSize(rows, 'r'));
+  QEL_TRY(SetStoredCount(*model, QelDrwTableLines::Columns, columns));
+  QEL_TRY(SetStoredCount(*model, QelDrwTableLines::Rows, rows));
 
   QelRawColldouble heights;
   QelRawColldouble widths;
   QelRawCollint items;
   QelListValQelUnicodeString properties;
   for (int r = 1; r <= rows; ++r) {
-    const QelRef<QelAnnTableRow> row = Take(table->GetRow(r));
-    if (!QEL_CHECK_POINTER(row)) continue;
-    heights.Append(row->GetHeight());
-    items.Append(row->GetAssociatedItemID());
+    heights.Append(arrangement.RowAt(r).height);
+    items.Append(arrangement.RowAt(r).item);
   }
   for (int c = 1; c <= columns; ++c) {
-    const QelRef<QelAnnTableColumn> column = Take(table->GetColumn(c));
-    if (!QEL_CHECK_POINTER(column)) continue;
-    widths.Append(column->GetWidth());
-    properties.Append(column->GetAssociatedProperty());
+    widths.Append(arrangement.ColumnAt(c).width);
+    properties.Append(arrangement.ColumnAt(c).property);
   }
   QEL_TRY(model->SetSizes(heights, widths));
 
@@ -291,12 +435,10 @@ QelResult QelEDrwTableModel::UpdateTableModel(QelBaseUnknown* feature, QelAnnTab
   std::vector<QelISpecObject_var> wanted;
   wanted.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
   QelRawCollint words;
+  words.Items().reserve(wanted.capacity());
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) {
-      const QelRef<QelAnnTableCell> cell = Take(table->GetCell(r, c));
-      if (!QEL_CHECK_POINTER(cell)) continue;
-      QelISpecObject_var text = cell->GetContent();
-      if (!QEL_CHECK_POINTER_MSG(text, kNullHandler)) continue;
+      QelISpecObject_var text = arrangement.CellAt(r, c).text;
       if (!IsCellTextOfTable(text.Get(), feature)) {
         if (moveForeignTexts) {
           MoveCellText(text, attributes);
@@ -305,7 +447,7 @@ QelResult QelEDrwTableModel::UpdateTableModel(QelBaseUnknown* feature, QelAnnTab
         }
       }
       wanted.push_back(text);
-      words.Append(WordOf(*cell));
+      words.Append(arrangement.WordAt(r, c));
     }
   }
   QEL_TRY(attributes->ReorderElements(cellList,

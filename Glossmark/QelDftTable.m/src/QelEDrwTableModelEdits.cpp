@@ -1,6 +1,8 @@
 // The structural edits of a table's model: the split, the moves of rows and columns, and rows
-// taken or copied from another table. Each builds the in-memory tables, edits and writes them back.
+// taken or copied from another table. Each reads the tables as they show, arranges their rows and
+// writes the arrangements into their stored lists.
 
+#include "QelDrwTableLineMoves.h"
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
 
@@ -20,46 +22,39 @@ using Keys = QelKeySetDraftCatalog;
 constexpr char kUpdateFailed[] = "Update Table Model failed";
 constexpr char kBadItemRange[] = "Problem detected in Row assoc ID";
 
-/// A write-back that fails is reported and the edit goes on; it fails at the end.
-void WriteBack(QelBaseUnknown* feature, QelAnnTable* table, bool moveForeignTexts,
+using Arrangement = QelDrwTableArrangement;
+
+/// A write that fails is reported and the edit goes on; it fails at the end.
+void WriteBack(QelBaseUnknown* feature, const Arrangement& rows, bool moveForeignTexts,
                QelResult& result) {
-  const bool written =
-      QelSucceeded(QelEDrwTableModel::UpdateTableModel(feature, table, moveForeignTexts));
+  const bool written = QelSucceeded(QelEDrwTableModel::Write(feature, rows, moveForeignTexts));
   if (!QEL_CHECK_MSG(written, kUpdateFailed)) result = kQelUnexpected;
 }
 
-void CheckItemRange(const QelAnnTable& table) {
-  QEL_CHECK_MSG(table.GetFirstItemID() <= table.GetLastItemID(), kBadItemRange);
+void CheckItemRange(const Arrangement& rows) {
+  QEL_CHECK_MSG(rows.FirstItem() <= rows.LastItem(), kBadItemRange);
 }
 
-int DisplayedCount(QelIDrwTableModel& model, char which) {
+/// Whether `count` rows of `source` may join `rows`: as many columns, and room for them.
+bool AcceptsRows(const Arrangement& rows, const Arrangement& source, int count) {
+  return QEL_CHECK(source.Columns() == rows.Columns() &&
+                   QelFitsTable(static_cast<long long>(rows.Rows()) + count, rows.Columns()));
+}
+
+int DisplayedCount(QelIDrwTableModel& model, QelDrwTableLines lines) {
   int count = 0;
-  QelIgnoreResult(model.GetSize(count, which, false));
+  QelIgnoreResult(GetDisplayedCount(model, lines, count));
   return count;
 }
 
-/// The rows from `row` on, with their cells, moved into a new in-memory table; none for a row
-/// outside 2 to the row count.
-QelRef<QelAnnTable> SplitAnnTable(QelAnnTable* table, int row) {
-  if (!QEL_CHECK_POINTER(table)) return nullptr;
-  const int rows = table->GetNbRows();
-  if (!QEL_CHECK(row >= 2 && row <= rows)) return nullptr;
-  auto lower = QelMake<QelAnnTable>();
-  const int columns = table->GetNbColumns();
-  if (QelFailed(lower->AddColumn(columns))) return nullptr;
-  if (QelFailed(lower->ImportRows(table, row, 1, rows - row + 1))) return nullptr;
-  for (int c = 1; c <= columns; ++c) {
-    QelRef<QelAnnTableColumn> from;
-    QelRef<QelAnnTableColumn> to;
-    *from.Out() = table->GetColumn(c);
-    *to.Out() = lower->GetColumn(c);
-    if (!QEL_CHECK_POINTER(from && to)) continue;
-    if (QelFailed(to->SetWidth(from->GetWidth())) ||
-        QelFailed(to->SetAssociatedProperty(from->GetAssociatedProperty()))) {
-      return nullptr;
-    }
-  }
-  return lower;
+/// The rows from `row` on taken out of `rows` into the lower piece of a split, under the same
+/// columns; none for a row outside 2 to the row count.
+bool SplitRows(Arrangement& rows, int row, Arrangement& lower) {
+  const int count = rows.Rows();
+  if (!QEL_CHECK(row >= 2 && row <= count)) return false;
+  lower = {.table = rows.table, .lines = {}, .columns = rows.columns, .joined = {}};
+  lower.TakeRows(rows, row, 1, count - row + 1);
+  return true;
 }
 
 /// The settings that the lower piece of a split takes from the table: anchor, position, angle,
@@ -107,7 +102,7 @@ struct Items {
   int last;
 };
 
-Items ItemsOf(const QelAnnTable& table) { return {table.GetFirstItemID(), table.GetLastItemID()}; }
+Items ItemsOf(const Arrangement& rows) { return {rows.FirstItem(), rows.LastItem()}; }
 
 #define QEL_BOM_STEP(call) QEL_REQUIRE(QelSucceeded(call))
 
@@ -153,24 +148,32 @@ QelResult SplitItems(QelIAnnBOMRepresentation& upper, QelIAnnBOMRepresentation& 
 
 }  // namespace
 
-QelResult QelEDrwTableModel::MoveLine(char which, int from, int to) {
+QelResult QelEDrwTableModel::MoveLine(QelDrwTableLines lines, int from, int to) {
   QEL_TRY(QelLiving(this));
   if (!QEL_CHECK(from != to)) return kQelOk;
-  const int count = DisplayedCount(*this, which);
+  const int count = DisplayedCount(*this, lines);
   QEL_REQUIRE(from >= 1 && from <= count && to >= 1 && to <= count);
   QelBaseUnknown* const feature = GetImpl();
-  const QelRef<QelAnnTable> table = BuildAnnTable(feature);
-  if (!QEL_CHECK_POINTER(table)) return kQelInvalidArg;
-  const QelResult moved = which == 'r' ? table->MoveRow(from, to) : table->MoveColumn(from, to);
-  QEL_REQUIRE(QelSucceeded(moved));
+  QelDrwShownTable shown;
+  if (!QEL_CHECK_POINTER(QelDrwShownTable::Read(feature, shown))) return kQelInvalidArg;
+  Arrangement rows = Arrangement::Whole(shown);
+  if (lines == QelDrwTableLines::Rows) {
+    rows.MoveRow(from, to);
+  } else {
+    rows.MoveColumn(from, to);
+  }
   QelResult result = kQelOk;
-  WriteBack(feature, table.Get(), true, result);
+  WriteBack(feature, rows, true, result);
   return result;
 }
 
-QelResult QelEDrwTableModel::MoveRow(int from, int to) { return MoveLine('r', from, to); }
+QelResult QelEDrwTableModel::MoveRow(int from, int to) {
+  return MoveLine(QelDrwTableLines::Rows, from, to);
+}
 
-QelResult QelEDrwTableModel::MoveColumn(int from, int to) { return MoveLine('c', from, to); }
+QelResult QelEDrwTableModel::MoveColumn(int from, int to) {
+  return MoveLine(QelDrwTableLines::Columns, from, to);
+}
 
 QelResult QelEDrwTableModel::ImportRow(QelBaseUnknown* source, int sourceRow, int at) {
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
@@ -181,29 +184,34 @@ QelResult QelEDrwTableModel::ImportRow(QelBaseUnknown* source, int sourceRow, in
   const QelIAnnBOMRepresentation_var items = this;
   if (!QEL_CHECK_HANDLE(sourceModel && sourceItems && items)) return kQelInvalidArg;
   const QelBaseUnknown_var bom = items->GetAssociatedBOM();
-  const int sourceRows = DisplayedCount(*sourceModel, 'r');
+  const int sourceCount = DisplayedCount(*sourceModel, QelDrwTableLines::Rows);
   // The source keeps a row: a table has one at least.
-  if (!QEL_CHECK(sourceRow >= 1 && sourceRow <= sourceRows && sourceRows > 1 && at >= 1 &&
-                 at <= DisplayedCount(*this, 'r') + 1)) {
+  if (!QEL_CHECK(sourceRow >= 1 && sourceRow <= sourceCount && sourceCount > 1 && at >= 1 &&
+                 at <= DisplayedCount(*this, QelDrwTableLines::Rows) + 1)) {
     return kQelInvalidArg;
   }
-  const QelRef<QelAnnTable> sourceTable = BuildAnnTable(source);
-  const QelRef<QelAnnTable> table = BuildAnnTable(feature);
-  if (!QEL_CHECK_POINTER(sourceTable && table)) return kQelInvalidArg;
-  QEL_REQUIRE(QelSucceeded(table->ImportRows(sourceTable.Get(), sourceRow, at, 1)));
-  const Items sourceRange = ItemsOf(*sourceTable);
-  const Items range = ItemsOf(*table);
+  QelDrwShownTable sourceShown;
+  QelDrwShownTable shown;
+  const bool sourceRead = QelDrwShownTable::Read(source, sourceShown);
+  const bool read = QelDrwShownTable::Read(feature, shown);
+  if (!QEL_CHECK_POINTER(sourceRead && read)) return kQelInvalidArg;
+  Arrangement sourceRows = Arrangement::Whole(sourceShown);
+  Arrangement rows = Arrangement::Whole(shown);
+  QEL_REQUIRE(AcceptsRows(rows, sourceRows, 1));
+  rows.TakeRows(sourceRows, sourceRow, at, 1);
+  const Items sourceRange = ItemsOf(sourceRows);
+  const Items range = ItemsOf(rows);
   // What either table or its bill cannot take refuses the move before either table is written.
-  QEL_REQUIRE(CanWriteBack(*sourceTable) && CanWriteBack(*table));
+  QEL_REQUIRE(sourceRows.Writable() && rows.Writable());
   if (bom) {
     QEL_REQUIRE(sourceRange.first >= 1 && sourceRange.first <= sourceRange.last);
     QEL_REQUIRE(range.first >= 1 && range.first <= range.last);
   }
   QelResult result = kQelOk;
-  WriteBack(feature, table.Get(), true, result);
-  WriteBack(source, sourceTable.Get(), true, result);
-  CheckItemRange(*sourceTable);
-  CheckItemRange(*table);
+  WriteBack(feature, rows, true, result);
+  WriteBack(source, sourceRows, true, result);
+  CheckItemRange(sourceRows);
+  CheckItemRange(rows);
   if (!bom) return result;
   QEL_REQUIRE(QelSucceeded(sourceItems->SetFirstBOMItem(sourceRange.first)));
   QEL_REQUIRE(QelSucceeded(sourceItems->SetLastBOMItem(sourceRange.last)));
@@ -220,21 +228,27 @@ QelResult QelEDrwTableModel::CopyRows(QelBaseUnknown* source, int first, int at,
   if (!QEL_CHECK(!source->IsEqual(feature))) return kQelInvalidArg;
   QEL_REQUIRE(sourceModel->GetInvertAtt() == 0 && GetInvertAtt() == 0);
   // Counted from the end, so that no count overflows.
-  if (!QEL_CHECK(first >= 1 && count <= DisplayedCount(*sourceModel, 'r') - first + 1)) {
+  if (!QEL_CHECK(first >= 1 &&
+                 count <= DisplayedCount(*sourceModel, QelDrwTableLines::Rows) - first + 1)) {
     return kQelInvalidArg;
   }
-  const int rows = DisplayedCount(*this, 'r');
-  if (at == 0) at = rows + 1;
-  if (!QEL_CHECK(at >= 1 && at <= rows + 1)) return kQelInvalidArg;
-  const QelRef<QelAnnTable> sourceTable = BuildAnnTable(source);
-  const QelRef<QelAnnTable> table = BuildAnnTable(feature);
-  if (!QEL_CHECK_POINTER(sourceTable && table)) return kQelInvalidArg;
-  QEL_REQUIRE(QelSucceeded(table->CopyRows(sourceTable.Get(), first, at, count)));
+  const int rowCount = DisplayedCount(*this, QelDrwTableLines::Rows);
+  if (at == 0) at = rowCount + 1;
+  if (!QEL_CHECK(at >= 1 && at <= rowCount + 1)) return kQelInvalidArg;
+  QelDrwShownTable sourceShown;
+  QelDrwShownTable shown;
+  const bool sourceRead = QelDrwShownTable::Read(source, sourceShown);
+  const bool read = QelDrwShownTable::Read(feature, shown);
+  if (!QEL_CHECK_POINTER(sourceRead && read)) return kQelInvalidArg;
+  const Arrangement sourceRows = Arrangement::Whole(sourceShown);
+  Arrangement rows = Arrangement::Whole(shown);
+  QEL_REQUIRE(AcceptsRows(rows, sourceRows, count));
+  rows.CopyRows(sourceRows, first, at, count);
   // The source first: a source that cannot be written back leaves this table as it was.
   QelResult result = kQelOk;
-  WriteBack(source, sourceTable.Get(), false, result);
+  WriteBack(source, sourceRows, false, result);
   QEL_TRY(result);
-  WriteBack(feature, table.Get(), false, result);
+  WriteBack(feature, rows, false, result);
   return result;
 }
 
@@ -246,15 +260,16 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   const QelIAnnBOMRepresentation_var items = this;
   QEL_REQUIRE_HANDLE(factory && annotation && items);
   const QelBaseUnknown_var bom = items->GetAssociatedBOM();
-  const QelRef<QelAnnTable> table = BuildAnnTable(feature);
-  if (!QEL_CHECK_POINTER(table)) return kQelInvalidArg;
-  const Items whole = ItemsOf(*table);
+  QelDrwShownTable shown;
+  if (!QEL_CHECK_POINTER(QelDrwShownTable::Read(feature, shown))) return kQelInvalidArg;
+  Arrangement rows = Arrangement::Whole(shown);
+  const Items whole = ItemsOf(rows);
   QEL_REQUIRE(whole.first <= whole.last);
   if (bom) QEL_TRY(CheckSplitItems(*items, bom.Get(), whole));
   // The table as it was, to write back should the bill refuse the pieces.
-  const QelRef<QelAnnTable> original = bom ? BuildAnnTable(feature) : nullptr;
-  const QelRef<QelAnnTable> lower = SplitAnnTable(table.Get(), row);
-  if (!lower) return kQelFail;
+  const Arrangement original = rows;
+  Arrangement lower;
+  if (!SplitRows(rows, row, lower)) return kQelFail;
 
   double position[2] = {};
   annotation->GetPosition(position[0], position[1]);
@@ -267,17 +282,17 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   QEL_TRY(attributes->Unset(Keys::GetKeyDrwTableCellAttributeList()));
 
   QelResult result = kQelOk;
-  WriteBack(created.Get(), lower.Get(), true, result);
-  WriteBack(feature, table.Get(), true, result);
-  const Items kept = ItemsOf(*table);
-  const Items moved = ItemsOf(*lower);
-  CheckItemRange(*table);
-  CheckItemRange(*lower);
+  WriteBack(created.Get(), lower, true, result);
+  WriteBack(feature, rows, true, result);
+  const Items kept = ItemsOf(rows);
+  const Items moved = ItemsOf(lower);
+  CheckItemRange(rows);
+  CheckItemRange(lower);
   QEL_TRY(CopyTableProperties(feature, created.Get()));
   out = created;
   if (bom && QelFailed(SplitItems(*items, *createdItems, bom.Get(), whole, kept, moved))) {
     // The bill refused a piece: the table takes its rows back, as they were, and the piece goes.
-    WriteBack(feature, original.Get(), true, result);
+    WriteBack(feature, original, true, result);
     QelDeleteFeature(created);
     out = nullptr;
     return kQelUnexpected;

@@ -129,15 +129,17 @@ QelResult QelEDrwTableModel::ReadFromVisu(Read read) {
 
 namespace {
 
-QelResult Sizes(const QelDrwTable2DBagRep& table, bool rows, int& count, const float*& sizes) {
-  return rows ? table.GetRowDimensionsFromVisu(count, sizes)
-              : table.GetColumnDimensionsFromVisu(count, sizes);
+QelResult Sizes(const QelDrwTable2DBagRep& table, QelDrwTableLines lines, int& count,
+                const float*& sizes) {
+  return lines == QelDrwTableLines::Rows ? table.GetRowDimensionsFromVisu(count, sizes)
+                                         : table.GetColumnDimensionsFromVisu(count, sizes);
 }
 
-QelResult AllSizes(const QelDrwTable2DBagRep& table, bool rows, QelRawColldouble& out) {
+QelResult AllSizes(const QelDrwTable2DBagRep& table, QelDrwTableLines lines,
+                   QelRawColldouble& out) {
   int count = 0;
   const float* sizes = nullptr;
-  QEL_TRY(Sizes(table, rows, count, sizes));
+  QEL_TRY(Sizes(table, lines, count, sizes));
   out.RemoveAll();
   for (int i = 0; i < count; ++i) out.Append(sizes[i]);
   return kQelOk;
@@ -146,20 +148,22 @@ QelResult AllSizes(const QelDrwTable2DBagRep& table, bool rows, QelRawColldouble
 }  // namespace
 
 QelResult QelEDrwTableModel::GetRowsDimensionsFromVisu(QelRawColldouble& heights) {
-  return ReadFromVisu(
-      [&](const QelDrwTable2DBagRep& table) { return AllSizes(table, true, heights); });
+  return ReadFromVisu([&](const QelDrwTable2DBagRep& table) {
+    return AllSizes(table, QelDrwTableLines::Rows, heights);
+  });
 }
 
 QelResult QelEDrwTableModel::GetColumnsDimensionsFromVisu(QelRawColldouble& widths) {
-  return ReadFromVisu(
-      [&](const QelDrwTable2DBagRep& table) { return AllSizes(table, false, widths); });
+  return ReadFromVisu([&](const QelDrwTable2DBagRep& table) {
+    return AllSizes(table, QelDrwTableLines::Columns, widths);
+  });
 }
 
-QelResult QelEDrwTableModel::SizeFromVisu(bool rows, int index, double& size) {
+QelResult QelEDrwTableModel::SizeFromVisu(QelDrwTableLines lines, int index, double& size) {
   return ReadFromVisu([&](const QelDrwTable2DBagRep& table) {
     int count = 0;
     const float* sizes = nullptr;
-    QEL_TRY(Sizes(table, rows, count, sizes));
+    QEL_TRY(Sizes(table, lines, count, sizes));
     if (index < 1 || index > count) return kQelInvalidArg;
     size = sizes[index - 1];
     return kQelOk;
@@ -167,11 +171,11 @@ QelResult QelEDrwTableModel::SizeFromVisu(bool rows, int index, double& size) {
 }
 
 QelResult QelEDrwTableModel::GetColumnDimensionFromVisu(int column, double& width) {
-  return SizeFromVisu(false, column, width);
+  return SizeFromVisu(QelDrwTableLines::Columns, column, width);
 }
 
 QelResult QelEDrwTableModel::GetRowDimensionFromVisu(int row, double& height) {
-  return SizeFromVisu(true, row, height);
+  return SizeFromVisu(QelDrwTableLines::Rows, row, height);
 }
 
 // Wrapping.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/annotation/QelDrwTextTypes.h"
+
+/// A place in the 3 × 3 grid by which a cell places its content and a table stands on its anchor
+/// point. Its code, 1 to 9, counts down the columns from the top left: (code - 1) / 3 is the
+/// column and (code - 1) % 3 the row. Where that arithmetic gives neither of the other columns
+/// (or rows), a code reads as left (or top): stored documents may hold any code.
+class QelDrwTableAnchor {
+ public:
+  enum class Column : int { Left, Centre, Right };
+  enum class Row : int { Top, Middle, Bottom };
+
+  static constexpr int kFirstCode = 1;
+  static constexpr int kLastCode = 9;
+  static constexpr int kRows = 3;
+
+  static constexpr bool IsCode(int code) { return code >= kFirstCode && code <= kLastCode; }
+
+  constexpr explicit QelDrwTableAnchor(int code) : code_(code) {}
+  constexpr QelDrwTableAnchor(Column column, Row row)
+      : code_(kRows * static_cast<int>(column) + static_cast<int>(row) + kFirstCode) {}
+
+  constexpr int Code() const { return code_; }
+  constexpr Column GetColumn() const {
+    const int column = (code_ - kFirstCode) / kRows;
+    return column == 1 ? Column::Centre : column == 2 ? Column::Right : Column::Left;
+  }
+  constexpr Row GetRow() const {
+    const int row = (code_ - kFirstCode) % kRows;
+    return row == 1 ? Row::Middle : row == 2 ? Row::Bottom : Row::Top;
+  }
+  /// The same column at another row, and the same row in another column.
+  constexpr QelDrwTableAnchor WithRow(Row row) const { return {GetColumn(), row}; }
+  constexpr QelDrwTableAnchor WithColumn(Column column) const { return {column, GetRow()}; }
+
+  /// The justification of a text that stands in the column: left, centred or right.
+  constexpr QelDrwJustification Justification() const {
+    return static_cast<QelDrwJustification>(static_cast<int>(GetColumn()) + 1);
+  }
+  /// The column of a justification of a text; only left, centred and right have one.
+  static constexpr bool ColumnOf(QelDrwJustification justification, Column& column) {
+    const int value = static_cast<int>(justification);
+    if (value < 1 || value > kRows) return false;
+    column = static_cast<Column>(value - 1);
+    return true;
+  }
+
+ private:
+  int code_;
+};
