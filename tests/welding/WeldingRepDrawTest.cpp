@@ -8,7 +8,9 @@
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelDrwFrameType.h"
 #include "platform/system/QelScopedValue.h"
+#include "tests/endurance/StoredData.h"
 #include "tests/support/FailedChecks.h"
+#include "tests/support/WeldingForms.h"
 
 namespace {
 
@@ -243,4 +245,20 @@ TEST_F(WeldingRepDraw, ASymbolOfALaterReleaseIsDrawnWithTheCurrentLayout) {
   const Recorder::Text fillet = Local(drawn.FindText(kFillet));
   const Recorder::Text groove = Local(drawn.FindText(QelUnicodeString(u"\uE201")));
   EXPECT_GT(groove.start.y, fillet.start.y + fillet.Height());
+}
+
+TEST_F(WeldingRepDraw, DrawingASymbolOfTheEarlierLayoutLeavesWhatItStores) {
+  // Side 1 a fillet, side 2 a V groove, each with a contour and a finish; a size and a length on
+  // each side and a reference text.
+  for (const int swap : {0, 1}) {
+    const QelIDftWelding_var earlier = NewWelding(view);
+    StoreWeldingForm(*QelISpecAttrAccess_var(earlier), {8, 2, 3 | 5 << 8, 2 | 9 << 8},
+                     std::vector<QelUnicodeString>(5), 20);
+    const char* texts[] = {"a5", "100", "GTAW", "6", "50"};
+    for (int number = 1; number <= 5; ++number) SetText(earlier, number, texts[number - 1]);
+    ASSERT_EQ(earlier->SetSideSwap(swap), kQelOk);
+    const std::string stored = DescribeStoredData(earlier);
+    RepOf(earlier);
+    EXPECT_EQ(DescribeStoredData(earlier), stored) << "swap " << swap;
+  }
 }

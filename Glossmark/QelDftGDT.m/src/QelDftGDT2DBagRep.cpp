@@ -8,6 +8,7 @@
 #include "QelDftGDTCells.h"
 #include "QelDftGDTIndicatorSet.h"
 #include "QelDrwComplexTextRep.h"
+#include "QelDrwCreationMode.h"
 #include "QelDrwLeaderRep.h"
 #include "QelDrwTextRTFParserServices.h"
 
@@ -33,20 +34,6 @@ namespace {
 constexpr int kFirstVersionWithFixedAnchors = 12;
 // Before it the stroked glyphs of the American standards were chosen by the standard's name.
 constexpr int kFirstVersionWithGlyphsByFont = 6;
-constexpr int kFirstCreationMode = 18000;
-constexpr int kLinkingCreationMode = 18300;
-constexpr struct {
-  int firstVersion;
-  int mode;
-} kCreationModes[] = {{10, 21000}, {8, 20000}, {kFirstVersionWithGlyphsByFont, kFirstCreationMode}};
-
-int CreationModeOf(int version, bool marked) {
-  for (const auto [firstVersion, mode] : kCreationModes) {
-    if (version < firstVersion) continue;
-    return mode == kFirstCreationMode && marked ? kLinkingCreationMode : mode;
-  }
-  return 0;
-}
 
 /// The characteristic's glyph and the font that has it; nothing for a type without symbol.
 struct ToleranceSymbol {
@@ -211,7 +198,7 @@ QelDftGDT2DBagRep::Texts QelDftGDT2DBagRep::Measure(QelIDftGDT& frame,
   };
 
   Texts texts{.input = {.textHeight = textHeight, .standardAnchors = standardAnchors_},
-              .creationMode = CreationModeOf(visuData.version, visuData.markedForLinking)};
+              .creationMode = QelDrwCreationModeOf(visuData.version, visuData.markedForLinking)};
   texts.upper = measure(GetRange(frame, 0, 0), false);
   if (texts.upper) texts.input.upperText = texts.upper->GetBox();
 

@@ -181,8 +181,10 @@ void QelDrwWeldingVisu::AddRows(Build& build) {
   ReadWelds(build, input);
 
   // The first places of the upper row are laid out, even empty, unless the row has a sixth text.
+  // An earlier symbol has no sixth text: asking for one would rewrite its list in the current
+  // layout, and a drawing leaves what the symbol stores as it is.
   bool sixthEmpty = true;
-  RunsOf(build.welding, build.TextAt(6), true, &sixthEmpty);
+  if (build.HasColumns()) RunsOf(build.welding, build.TextAt(6), true, &sixthEmpty);
   const bool forcedFirst = !build.HasColumns() || sixthEmpty;
   std::array<QelRef<QelDrwComplexTextRep>, kWeldingPlaces + 1> texts;
   for (int place = 1; place <= kWeldingPlaces; ++place) {
