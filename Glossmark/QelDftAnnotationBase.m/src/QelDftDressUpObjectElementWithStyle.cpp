@@ -154,6 +154,13 @@ QelResult Styler::UpdateAnchorPointStyle(QelIDftStyle& style, std::string_view p
   return kQelOk;
 }
 
+QelResult Styler::GetStyleType(QelUnicodeString& type) {
+  const std::string_view own = QelDftKindDescription::Of(*this).style.type;
+  if (own.empty()) return kQelFail;
+  type = QelUnicodeString(own);
+  return kQelOk;
+}
+
 QelResult Styler::GetDefaultAnchorCode(int& code) {
   code = QelDftKindDescription::Of(*this).style.defaultAnchorCode.value_or(0);
   return kQelOk;
@@ -237,7 +244,7 @@ QelResult Styler::ConvertAnchorPoint(int styleValue, int anchorCount, int& leade
 }
 
 QelResult Styler::GetDefaultAnchorDelta(double& delta) {
-  delta = 0.0;
+  delta = QelDftKindDescription::Of(*this).style.leaderDelta.value_or(0.0);
   return kQelOk;
 }
 

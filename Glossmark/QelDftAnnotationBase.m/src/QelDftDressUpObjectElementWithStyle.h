@@ -20,7 +20,8 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
   QelResult GetStyleTypes(wchar_t*** types, int* count) override;
 
  protected:
-  virtual QelResult GetStyleType(QelUnicodeString& type) = 0;
+  /// The style that the kind's description names; `kQelFail` for a kind that names none.
+  virtual QelResult GetStyleType(QelUnicodeString& type);
 
   virtual QelResult UpdateGraphicStyle(QelIDftStyle& style, std::string_view prefix);
   /// What most kinds write back besides their own values: the font of "Font", the graphic
@@ -75,6 +76,7 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
   virtual void ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta);
   /// 0, which leaves the choice to the leader, for an anchor point that the element lacks.
   virtual QelResult ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor);
+  /// The kind's description gives it, and 0 where it does not.
   virtual QelResult GetDefaultAnchorDelta(double& delta);
   /// Always answers `kQelFail`, which its caller ignores.
   virtual QelResult GetAnchorCount(bool standardBehavior, QelIDftElementWithLeader& element,

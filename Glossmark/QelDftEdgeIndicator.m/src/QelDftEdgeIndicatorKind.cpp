@@ -7,18 +7,17 @@
 #include "QelDftAnnotationIsolateAdapt.h"
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftKindAnnEditor.h"
+#include "QelDftKindEltWithLeader.h"
+#include "QelDftKindVurUpgrade.h"
 #include "QelDftPlainInstance.h"
-#include "QelEDrwAnnotationVurUpgrade.h"
 #include "QelIAnnIndicEdgeModel.h"
 
 #include "platform/annotation/QelDftAnnVisPropertiesAdapter.h"
-#include "platform/annotation/QelEDftAnnEltWithLeaderExt.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
-#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/visu/QelILineicGraphicProperties.h"
 #include "platform/visu/QelIVisProperties.h"
 
@@ -57,16 +56,6 @@ class QelEAnnIndicEdgeDftElementWithStyle : public QelDftDressUpObjectElementWit
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
     UpdateSharedStyle(*style);
-    return kQelOk;
-  }
-
- protected:
-  QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(kEdgeIndicatorKind.style.type);
-    return kQelOk;
-  }
-  QelResult GetDefaultAnchorDelta(double& delta) override {
-    delta = kEdgeIndicatorLeaderDelta;
     return kQelOk;
   }
 };
@@ -127,16 +116,8 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
 
 QEL_BIND_BOA(DfAnnIndicatorEdge, QelIAnnLeadersAnchor, QelEAnnIndicEdgeAnnLeadersAnchor);
 
-/// The leaders of an indicator have no standard behaviour.
-class QelEAnnIndicEdgeDftElementWithLeader : public QelEDftAnnEltWithLeaderExt {
-  GLOSSMARK_CLASS(QelEAnnIndicEdgeDftElementWithLeader, QelEDftAnnEltWithLeaderExt);
-
- public:
-  QelResult SetStandardBehavior(bool) override { return kQelNotImplemented; }
-  QelResult GetStandardBehavior(bool*) override { return kQelNotImplemented; }
-};
-
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIDftElementWithLeader, QelEAnnIndicEdgeDftElementWithLeader);
+GLOSSMARK_KIND_TIE(DfAnnIndicatorEdge, QelIDftElementWithLeader,
+                   QelEAnnIndicEdgeDftElementWithLeader, QelDftKindEltWithLeader);
 
 /// An indicator cannot be isolated.
 class QelEAnnIndicEdgeAnnIsolate : public QelDftAnnotationIsolateAdapt {
@@ -148,18 +129,14 @@ class QelEAnnIndicEdgeAnnIsolate : public QelDftAnnotationIsolateAdapt {
 
 QEL_BIND_BOA(DfAnnIndicatorEdge, QelIAnnIsolate, QelEAnnIndicEdgeAnnIsolate);
 
-class QelEAnnIndicEdgeVurUpgrade : public QelEDrwAnnotationVurUpgrade {
-  GLOSSMARK_CLASS(QelEAnnIndicEdgeVurUpgrade, QelEDrwAnnotationVurUpgrade);
+QelResult QelStampEdgeIndicatorVersion(QelBaseUnknown& indicator, int version) {
+  const QelIAnnIndicEdgeModel_var model = &indicator;
+  QEL_REQUIRE_HANDLE(model);
+  return model->SetVersion(version);
+}
 
- protected:
-  QelResult UpgradeSpecifics() override {
-    const QelIAnnIndicEdgeModel_var model = this;
-    QEL_REQUIRE_HANDLE(model);
-    return model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-  }
-};
-
-QEL_BIND_BOA(DfAnnIndicatorEdge, QelIVurUpgrade, QelEAnnIndicEdgeVurUpgrade);
+GLOSSMARK_KIND_BOA(DfAnnIndicatorEdge, QelIVurUpgrade, QelEAnnIndicEdgeVurUpgrade,
+                   QelDftKindVurUpgrade);
 
 /// The graphic properties of an indicator cover its five texts.
 class QelEAnnIndicEdgeVisProperties : public QelDftAnnVisPropertiesAdapter {

@@ -117,11 +117,6 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   }
 
  protected:
-  QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(kGDTKind.style.type);
-    return kQelOk;
-  }
-
   QelResult ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor) override {
     const QelIDftElementWithLeader_var element = this;
     bool standard = false;

@@ -21,7 +21,6 @@ constexpr std::string_view kFont = "Font";
 constexpr std::string_view kText = "Text";
 constexpr std::string_view kGraphic = "Graphic";
 constexpr std::string_view kLeader = "Leader";
-constexpr double kDefaultLeaderDelta = 5.0;
 
 constexpr WordCode<int> kTypes[] = {
     {"Basic", 0}, {"Machining required", 1}, {"Machining prohibited", 2}};
@@ -103,16 +102,6 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   }
 
  protected:
-  QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(kRoughKind.style.type);
-    return kQelOk;
-  }
-
-  QelResult GetDefaultAnchorDelta(double& delta) override {
-    delta = kDefaultLeaderDelta;
-    return kQelOk;
-  }
-
   /// The symbol's anchors are as many as it offers under its standard, so they are counted without
   /// laying the symbol out; without a standard the base finds none.
   QelResult GetAnchorCount(bool standardBehavior, QelIDftElementWithLeader& element,

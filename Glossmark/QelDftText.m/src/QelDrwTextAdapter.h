@@ -172,7 +172,8 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   /// Anything but `kQelOk` refuses.
   virtual QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
                                     const QelUnicodeString& attribute) = 0;
-  /// These five answer `kQelNotImplemented` unless a kind fills them.
+  /// These five give the class values of the kind's description, and `kQelNotImplemented` for a
+  /// value that it does not supply.
   virtual QelResult GetClassProperty(QelDrwTextProperty property, QelUnicodeString& value);
   virtual QelResult GetClassProperty(QelDrwTextProperty property, double& value);
   virtual QelResult GetClassProperty(QelDrwTextProperty property, int& value);
