@@ -88,6 +88,12 @@ QelResult Styler::GetStyleTypes(wchar_t*** types, int* count) {
   return result;
 }
 
+void Styler::ApplyFontAndAnchorStyle(const QelIDftStyle& style, Properties& properties,
+                                     DftApplyMode mode, DftApplyContext context) {
+  QelIgnoreResult(SetFontProperties(style, "Font", properties));
+  QelIgnoreResult(ApplyAnchorPointStyle(style, "Text", properties, mode, context));
+}
+
 void Styler::ApplySharedStyle(const QelIDftStyle& style, DftApplyMode mode,
                               DftApplyContext context) {
   if (const QelIVisProperties_var graphic = this)

@@ -28,6 +28,10 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
   /// properties of "Graphic" and the leaders of "Leader", each when the annotation has them. As
   /// with the apply operations below, the results of the single steps are not reported.
   void UpdateSharedStyle(QelIDftStyle& style);
+  /// What the kinds that are no text apply to their texts first: the font of "Font" and the
+  /// anchor point of "Text".
+  void ApplyFontAndAnchorStyle(const QelIDftStyle& style, QelIDrwTextProperties& properties,
+                               DftApplyMode mode, DftApplyContext context);
   /// What most kinds apply last: the graphic properties of "Graphic" and the leaders of "Leader",
   /// each when the annotation has them.
   void ApplySharedStyle(const QelIDftStyle& style, DftApplyMode mode, DftApplyContext context);

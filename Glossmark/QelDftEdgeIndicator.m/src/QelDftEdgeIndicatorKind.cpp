@@ -25,8 +25,6 @@ namespace {
 
 using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
 
-constexpr std::string_view kFont = "Font";
-constexpr std::string_view kText = "Text";
 /// The line spacing counts from the bottom of a line to the top of the next.
 constexpr auto kLineSpacingMode = QelDrwLineSpacingDefinition{1};
 const QelMathDirection2D kLeftwards(-1, 0);
@@ -46,8 +44,7 @@ class QelEAnnIndicEdgeDftElementWithStyle : public QelDftDressUpObjectElementWit
     if (!style) return kQelFail;
     // Each step applies what it can; one that fails does not stop the others.
     if (const QelIDrwTextProperties_var properties = this) {
-      QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
-      QelIgnoreResult(ApplyAnchorPointStyle(*style, kText, *properties, mode, context));
+      ApplyFontAndAnchorStyle(*style, *properties, mode, context);
     }
     ApplyTextRangeStyle(*style, kLineSpacingMode, mode, context);
     return kQelOk;

@@ -17,10 +17,7 @@
 namespace {
 
 constexpr std::string_view kValues = "Values";
-constexpr std::string_view kFont = "Font";
 constexpr std::string_view kText = "Text";
-constexpr std::string_view kGraphic = "Graphic";
-constexpr std::string_view kLeader = "Leader";
 
 constexpr WordCode<int> kTypes[] = {
     {"Basic", 0}, {"Machining required", 1}, {"Machining prohibited", 2}};
@@ -81,16 +78,10 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     // Each step applies what it can; one that fails does not stop the others.
     QelIgnoreResult(ApplyValues(*style, kValues, context));
     if (const QelIDrwTextProperties_var properties = this) {
-      QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
-      QelIgnoreResult(ApplyAnchorPointStyle(*style, kText, *properties, mode, context));
+      ApplyFontAndAnchorStyle(*style, *properties, mode, context);
       QelIgnoreResult(ApplyBlankingStyle(*style, kText, *properties, mode, context));
     }
-    if (const QelIVisProperties_var graphic = this) {
-      QelIgnoreResult(SetGraphicProperties(*style, kGraphic, *graphic));
-    }
-    if (const QelIDftElementWithLeader_var element = this) {
-      QelIgnoreResult(ApplyLeaderStyle(*style, kLeader, *element, mode, context));
-    }
+    ApplySharedStyle(*style, mode, context);
     return kQelOk;
   }
 

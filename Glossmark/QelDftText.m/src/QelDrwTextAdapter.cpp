@@ -190,14 +190,11 @@ QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty property, doubl
 
 QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty property, int& value) {
   const ClassValues& supplied = QelDftKindDescription::Of(*this).text.classValues;
-  switch (property) {
-    case QelDrwTextProperty::Expansion:
-      return Supply(supplied.expansion, &Expansion::Code, value);
-    case QelDrwTextProperty::Justification:
-      return Supply(supplied.justification, value);
-    default:
-      return kQelNotImplemented;
+  if (property == QelDrwTextProperty::Expansion) {
+    return Supply(supplied.expansion, &Expansion::Code, value);
   }
+  if (property == QelDrwTextProperty::Justification) return Supply(supplied.justification, value);
+  return kQelNotImplemented;
 }
 
 QelResult QelDrwTextAdapter::GetClassTextParameter(QelDrwTextParameter parameter, double& value) {
@@ -224,14 +221,11 @@ QelResult QelDrwTextAdapter::GetClassTextParameter(QelDrwTextParameter parameter
 
 QelResult QelDrwTextAdapter::GetClassTextParameter(QelDrwTextParameter parameter, int& value) {
   const ClassValues& supplied = QelDftKindDescription::Of(*this).text.classValues;
-  switch (parameter) {
-    case QelDrwTextParameter::AutoFlip:
-      return Supply(supplied.autoFlip, value);
-    case QelDrwTextParameter::LineSpacingMode:
-      return Supply(supplied.lineSpacingMode, value);
-    default:
-      return kQelNotImplemented;
+  if (parameter == QelDrwTextParameter::AutoFlip) return Supply(supplied.autoFlip, value);
+  if (parameter == QelDrwTextParameter::LineSpacingMode) {
+    return Supply(supplied.lineSpacingMode, value);
   }
+  return kQelNotImplemented;
 }
 
 QelResult QelDrwTextAdapter::GetAssociatedObjectTypeName(QelUnicodeString&) {
