@@ -1,7 +1,7 @@
 #include "QelDftKindDescription.h"
-#include "QelDftKindMove.h"
+#include "QelDftTextKindMove.h"
 
 #include "platform/annotation/QelIDftCoordDimension.h"
 
-GLOSSMARK_KIND_TIE(DfDftCoordDimension, QelIMove2D, QelEDftCoordDimensionMove, QelDftKindMove);
+GLOSSMARK_KIND_TIE(DfDftCoordDimension, QelIMove2D, QelEDftCoordDimensionMove, QelDftTextKindMove);
 QEL_BIND_TIE(DfDftCoordDimension, QelIDftEquivMatrixForExplode, QelEDftCoordDimensionMove);

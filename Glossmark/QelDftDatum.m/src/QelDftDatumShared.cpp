@@ -4,7 +4,7 @@
 #include "QelDftAnnotationIsolateAdapt.h"
 #include "QelDftKindAnnEditor.h"
 #include "QelDftKindDescription.h"
-#include "QelDftKindMove.h"
+#include "QelDftTextKindMove.h"
 #include "QelEDrwTextSubStringAdapter.h"
 
 #include "platform/annotation/QelIDftDatumFeature.h"
@@ -18,9 +18,9 @@ class QelDftDatumAnnIsolate : public QelDftAnnotationIsolateAdapt {
   QelResult GetIsolateType(QelDrwAnnotationType&) override { return kQelFail; }
 };
 
-GLOSSMARK_KIND_BOA(DfDftDatumFeature, QelIMove2D, QelEDftDatumFeatureMove, QelDftKindMove);
+GLOSSMARK_KIND_BOA(DfDftDatumFeature, QelIMove2D, QelEDftDatumFeatureMove, QelDftTextKindMove);
 QEL_BIND_TIE(DfDftDatumFeature, QelIDftEquivMatrixForExplode, QelEDftDatumFeatureMove);
-GLOSSMARK_KIND_BOA(DfDftDatumTarget, QelIMove2D, QelEDftDatumTargetMove, QelDftKindMove);
+GLOSSMARK_KIND_BOA(DfDftDatumTarget, QelIMove2D, QelEDftDatumTargetMove, QelDftTextKindMove);
 QEL_BIND_TIE(DfDftDatumTarget, QelIDftEquivMatrixForExplode, QelEDftDatumTargetMove);
 
 GLOSSMARK_KIND_BOA(DfDftDatumFeature, QelIDrwSubString, QelEDftDatumFeatureSubString,

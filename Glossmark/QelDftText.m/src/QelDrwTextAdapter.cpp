@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "QelDftKindDescription.h"
+#include "QelDftTextKindMove.h"
 #include "QelDrwAnchorCode.h"
 #include "QelDrwLeaderPlacement.h"
 #include "QelDrwScaleMode.h"
@@ -121,12 +122,7 @@ void QelDrwTextAdapter::Move(double dx, double dy) {
 }
 
 QelResult QelDrwTextAdapter::EquivMove(const QelMathTransformation2D& transformation) {
-  // A text whose scale mode was never chosen grows with the ditto that it comes out of.
-  const QelIDrwTextProperties_var properties = this;
-  int scaleMode = 0;
-  if (properties && properties->GetScaleMode(scaleMode) == kQelNotUniform) {
-    QEL_TRY(properties->SetScaleMode(kQelFollowsViewScale));
-  }
+  QEL_TRY(QelKeepDittoScale(this));
   return QelDrwAnnotationComponentExt::EquivMove(transformation);
 }
 
