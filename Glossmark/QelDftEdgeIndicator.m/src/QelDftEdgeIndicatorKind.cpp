@@ -28,7 +28,6 @@ using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
 /// The line spacing counts from the bottom of a line to the top of the next.
 constexpr auto kLineSpacingMode = QelDrwLineSpacingDefinition{1};
 const QelMathDirection2D kLeftwards(-1, 0);
-const QelMathDirection2D kNowhere(0, 0);
 
 }  // namespace
 
@@ -70,19 +69,10 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
   }
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
-    anchor.Reset();
-    QEL_TRY(QelLiving(this));
-    double delta = 0;
-    if (QelFailed(GetAnchorLeaderDelta(index, delta))) {
-      anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, kNowhere);
+    return ReadLeaderAnchor(index, anchor, [index](std::optional<QelMathDirection2D>& direction) {
+      if (index <= 1) direction = kLeftwards;
       return kQelOk;
-    }
-    Mode mode = Mode::WithViewScale;
-    // A leader without a stored mode keeps the first.
-    QelIgnoreResult(GetDeltaValueMode(index, mode));
-    anchor = index <= 1 ? QelMake<QelAnnLeaderAnchor>(delta, mode, kLeftwards)
-                        : QelMake<QelAnnLeaderAnchor>(kDefaultDelta, mode, kNowhere);
-    return kQelOk;
+    });
   }
 
   QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) override {

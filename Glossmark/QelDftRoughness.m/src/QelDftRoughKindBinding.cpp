@@ -28,7 +28,6 @@ constexpr int kSideAnchors = 2;
 constexpr int kAllAnchors = 3;
 constexpr int kTexts = 8;
 const QelMathDirection2D kAnchorDirections[] = {{-1, 0}, {1, 0}, {0, -1}};
-const QelMathDirection2D kNowhere(0, 0);
 
 }  // namespace
 
@@ -42,22 +41,12 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   }
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
-    anchor.Reset();
-    QEL_TRY(QelLiving(this));
-    double delta = 0;
-    if (QelFailed(GetAnchorLeaderDelta(index, delta))) {
-      anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, kNowhere);
+    return ReadLeaderAnchor(index, anchor, [&](std::optional<QelMathDirection2D>& direction) {
+      int count = 0;
+      QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
+      if (index >= 1 && index <= count) direction = kAnchorDirections[index - 1];
       return kQelOk;
-    }
-    Mode mode = Mode::WithViewScale;
-    // A leader without a stored mode keeps the first.
-    QelIgnoreResult(GetDeltaValueMode(index, mode));
-    int count = 0;
-    QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
-    anchor = index >= 1 && index <= count
-                 ? QelMake<QelAnnLeaderAnchor>(delta, mode, kAnchorDirections[index - 1])
-                 : QelMake<QelAnnLeaderAnchor>(kDefaultDelta, mode, kNowhere);
-    return kQelOk;
+    });
   }
 
   /// 5.0 for each anchor unless at least two deltas are stored; a third counts below the box only.
