@@ -1,4 +1,3 @@
-#include "QelDftArrowFactory.h"
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIDftAnnotationFactory.h"
@@ -14,48 +13,51 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
  public:
   QelResult CreateDftText(const double position[2], const wchar_t* string,
                           QelIDftText** text) override {
-    return Library()->CreateDftTextFromString(position, text, string);
+    return Forward(&QelIAnnFactory::CreateDftTextFromString, position, text, string);
   }
 
   QelResult CreateDftArrow(const double head[2], const double tail[2],
                            QelIDftArrow** arrow) override {
-    return Library()->CreateDftArrow(head, tail, arrow, QelDftArrowFactory::kSymbolOfStyle,
-                                     QelDftArrowFactory::kSymbolOfStyle, nullptr, nullptr);
+    return Forward(&QelIAnnFactory::CreateDftArrow, head, tail, arrow,
+                   QelIAnnFactory::kSymbolOfStyle, QelIAnnFactory::kSymbolOfStyle, nullptr,
+                   nullptr);
   }
 
   QelResult CreateDftBalloon(const double anchor[2], const double position[2],
                              const wchar_t* string, QelIDftBalloon** balloon) override {
-    return Library()->CreateDftBalloon(anchor, position, QelUnicodeString(string), balloon);
+    return Forward(&QelIAnnFactory::CreateDftBalloon, anchor, position, QelUnicodeString(string),
+                   balloon);
   }
 
   QelResult CreateDftRough(const double position[2], QelIDftRough** rough) override {
-    return Library()->CreateDftRough(position, rough);
+    return Forward(&QelIAnnFactory::CreateDftRough, position, rough);
   }
 
   QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
                          QelIDftLeader** leader, QelIDftGDT** frame) override {
-    return Library()->CreateDftGDT(symbol, point, position, leader, frame);
+    return Forward(&QelIAnnFactory::CreateDftGDT, symbol, point, position, leader, frame);
   }
 
   QelResult CreateDftWelding(const double position[2], QelBaseUnknown* first,
                              QelBaseUnknown* second, QelIDftWelding** welding) override {
-    return Library()->CreateDftWelding(position, welding, first, second);
+    return Forward(&QelIAnnFactory::CreateDftWelding, position, welding, first, second);
   }
 
   QelResult CreateDftCoordDimension(const double* point, QelBaseUnknown* element,
                                     const double position[2], bool inSpace,
                                     QelIDftCoordDimension** dimension) override {
-    return Library()->CreateDftCoordDimension(point, element, position, inSpace, dimension);
+    return Forward(&QelIAnnFactory::CreateDftCoordDimension, point, element, position, inSpace,
+                   dimension);
   }
 
   QelResult CreateDftDatumTarget(const double anchor[2], const double position[2],
                                  QelIDftDatumTarget** target) override {
-    return Library()->CreateDftDatumTarget(anchor, position, target);
+    return Forward(&QelIAnnFactory::CreateDftDatumTarget, anchor, position, target);
   }
 
   QelResult CreateDftDatumFeature(const double anchor[2], const double position[2],
                                   QelIDftDatumFeature** feature) override {
-    return Library()->CreateDftDatumFeature(anchor, position, feature);
+    return Forward(&QelIAnnFactory::CreateDftDatumFeature, anchor, position, feature);
   }
 
   QelResult CreateDftTable(const double position[2], int rows, int columns,
@@ -63,7 +65,7 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
                            QelIDftTable** table) override {
     if (!table || *table) return kQelInvalidArg;
     QelIDftTable_var made;
-    QEL_TRY(Library()->DuplicateTable(position, rows, columns, strings, made));
+    QEL_TRY(Forward(&QelIAnnFactory::DuplicateTable, position, rows, columns, strings, made));
     *table = made.Detach();
     return kQelOk;
   }
@@ -71,26 +73,27 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
   QelResult CreateDftTableFromLists(const double position[2], QelIDftStringList* head,
                                     QelIUnknownList* parameters, int columns,
                                     QelIDftTable** table) override {
-    return Library()->CreateTableFromTextLists(position, head, parameters, columns, table, 1);
+    return Forward(&QelIAnnFactory::CreateTableFromTextLists, position, head, parameters, columns,
+                   table, 1);
   }
 
   QelResult CreateDftTableOfSize(const double position[2], int rows, int columns, double rowHeight,
                                  double columnWidth, QelBaseUnknown* textProperties,
                                  QelIDftTable** table) override {
-    return Library()->CreateTable(position, rows, columns, rowHeight, columnWidth, table,
-                                  textProperties);
+    return Forward(&QelIAnnFactory::CreateTable, position, rows, columns, rowHeight, columnWidth,
+                   table, textProperties);
   }
 
   QelResult CreateBOMTable(const double position[2], QelBaseUnknown* source,
                            QelIDftTable_var& table) override {
-    return Library()->CreateBOMTable(position, source, table);
+    return Forward(&QelIAnnFactory::CreateBOMTable, position, source, table);
   }
 
   QelResult RefillDftTable(QelBaseUnknown* table, int columns, QelIDftStringList* strings,
                            QelIUnknownList* parameters) override {
     constexpr float kSizedByTexts = 0.0F;
-    return Library()->InsertTableCells(table, -1, columns, strings, nullptr, parameters,
-                                       &kSizedByTexts, &kSizedByTexts);
+    return Forward(&QelIAnnFactory::InsertTableCells, table, -1, columns, strings, nullptr,
+                   parameters, &kSizedByTexts, &kSizedByTexts);
   }
 
   QelResult CreateDftSectionCallout(QelBaseUnknown* definition, const double first[2],
@@ -115,7 +118,15 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
   }
 
  private:
+  // A view that is gone answers no factory of the library's.
   QelIAnnFactory_var Library() { return this; }
+
+  template <class... P, class... A>
+  QelResult Forward(QelResult (QelIAnnFactory::*create)(P...), A&&... arguments) {
+    const QelIAnnFactory_var library = Library();
+    QEL_REQUIRE_HANDLE(library);
+    return (library.Get()->*create)(std::forward<A>(arguments)...);
+  }
 
   using PlacedCallout = QelResult (QelIAnnFactory::*)(QelBaseUnknown*, const double[2],
                                                       const double[2], QelIAnnCallout_var&);
@@ -124,7 +135,7 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
   QelResult Placed(PlacedCallout create, QelBaseUnknown* definition, const double first[2],
                    const double second[2], QelBaseUnknown_var& callout) {
     QelIAnnCallout_var made;
-    const QelResult result = (Library().Get()->*create)(definition, first, second, made);
+    const QelResult result = Forward(create, definition, first, second, made);
     callout = made;
     return result;
   }
@@ -132,7 +143,7 @@ class ViewAnnotationFactory : public virtual QelIDftAnnotationFactory {
   QelResult Unplaced(UnplacedCallout create, QelBaseUnknown* definition,
                      QelBaseUnknown_var& callout) {
     QelIAnnCallout_var made;
-    const QelResult result = (Library().Get()->*create)(definition, made);
+    const QelResult result = Forward(create, definition, made);
     callout = made;
     return result;
   }

@@ -36,6 +36,9 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
   QEL_INTERFACE_WITH_IID(QelIAnnFactory, QelBaseUnknown, "4D85EEEE-DA66-46FF-A6D9-9729BA9EC4D3");
 
  public:
+  /// As a symbol of `CreateDftArrow`, leaves that end with the symbol of the style.
+  static constexpr QelSymbolType kSymbolOfStyle{-999};
+
   virtual QelIDrwDimDimension_var CreateDimension(
       QelDimType type, const QelBaseUnknown_var& representation, const QelBaseUnknown_var& first,
       const QelBaseUnknown_var& second, QelIProduct* product, int pointCount, const double* points,

@@ -1,6 +1,6 @@
 // Texts whose content the system fills in: links, applicative fields and frame contents.
 
-#include "QelDftTextFactoryImpl.h"
+#include "QelIAnnFactory.h"
 #include "QelIAnnFrameContent.h"
 #include "QelIAnnFrameContentManager.h"
 
@@ -11,6 +11,7 @@
 #include "platform/drafting/QelTextFactory.h"
 #include "platform/knowledge/QelUjoInstanceAdapter.h"
 #include "platform/math/QelMathConstants.h"
+#include "platform/object/QelIUnknownList.h"
 #include "platform/system/QelLogin.h"
 #include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/QelIDrwPrintable.h"
@@ -161,9 +162,9 @@ void DrawRepetition(SampleDrawing& drawing, double top) {
                                  Hole(drawing, "Hole.6", 8.5, 20).feature,
                                  Hole(drawing, "Hole.7", 10.2, 24).feature});
   QelIUnknownList_var copies;
-  SAMPLE_STEP(QelDftTextFactoryImpl(drawing.View())
-                  .InstantiateWithParameters(model.Get(), Coordinates({kStart + 100, top - 9}),
-                                             &selection, copies.Out()));
+  SAMPLE_STEP(QelIAnnFactory_var(drawing.View())
+                  ->InstantiateTextWithParameters(model.Get(), Coordinates({kStart + 100, top - 9}),
+                                                  &selection, copies.Out()));
   drawing.AddCaption({kStart + 130, top - 34}, "Its copies for three other holes");
 }
 

@@ -169,6 +169,7 @@ QelResult QelAnnFormatProperty::GetFormatDisplayFactor(int& factor) {
 }
 
 QelResult QelAnnFormatProperty::GetAvailableFormatDisplayFactor(QelRawCollint& factors) {
+  QEL_TRY(QelLiving(this));
   factors = {1, 2, 3};
   return kQelOk;
 }
@@ -234,6 +235,7 @@ QelResult QelDrwNumericalPropertiesAdpater::GetNumericalDescription(QelUnicodeSt
 
 QelResult QelDrwNumericalPropertiesAdpater::GetListOfAvailableDescriptions(
     QelListValQelUnicodeString& names) {
+  QEL_TRY(QelLiving(this));
   names = {};
   for (const DescriptionRow& row : kDescriptions) {
     if (IsMagnitudeAccepted(0, static_cast<int>(row.magnitude))) {

@@ -10,6 +10,7 @@
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelSymbolType.h"
 
 namespace {
@@ -83,6 +84,10 @@ QelResult QelDrwCoordDimensionFactory::CreateDrwCoordDimension(const double* poi
                                                                QelIDrwCoordDimension_var& dimension,
                                                                bool inSpace) {
   if (!point || !position || dimension) return kQelFail;
+  // A point or a position that cannot be drawn makes nothing.
+  if (!QelAreAdmissible(point, position) || (inSpace && !QelIsAdmissible(point[2]))) {
+    return kQelInvalidArg;
+  }
   QelISpecObject_var feature;
   bool fromDefault = false;
   QEL_TRY(GetInstance(feature, fromDefault));

@@ -23,6 +23,7 @@ class QelEDftGDTIndicatorSet : public virtual QelIAnnIndicatorSet {
  public:
   QelResult GetNbRows(int* count) override {
     QEL_REQUIRE_POINTER(count);
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var frame = this;
     QEL_REQUIRE_HANDLE(frame);
     *count = frame->GetListSize(Catalog::GetKeyDftGDTToleranceType());

@@ -21,6 +21,7 @@ bool Selects(int index, int anchor) { return index == kEveryAnchor || index == a
 
 QelResult QelAnnLeadersAnchorAdapt::SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) {
   QEL_REQUIRE_POINTER(anchor);
+  QEL_TRY(QelLiving(this));
   int count = 0;
   QEL_TRY(GetNbLeaderAnchors(count));
   if (index != kEveryAnchor && (index < 1 || index > count)) return kQelFail;
@@ -44,6 +45,7 @@ QelResult QelAnnLeadersAnchorAdapt::SetLeaderAnchor(int index, const QelAnnLeade
 
 QelResult QelAnnLeadersAnchorAdapt::GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) {
   anchor.Reset();
+  QEL_TRY(QelLiving(this));
   int count = 0;
   QEL_TRY(GetNbLeaderAnchors(count));
   if (index < 1 || index > count) return kQelFail;
@@ -53,6 +55,7 @@ QelResult QelAnnLeadersAnchorAdapt::GetLeaderAnchor(int index, QelRef<QelAnnLead
 
 QelResult QelAnnLeadersAnchorAdapt::GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) {
   anchors.RemoveAll();
+  QEL_TRY(QelLiving(this));
   int count = 0;
   QEL_TRY(GetNbLeaderAnchors(count));
   for (int index = 1; index <= count; ++index) anchors.Append(MakeAnchor(index));

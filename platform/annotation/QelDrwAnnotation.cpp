@@ -95,6 +95,7 @@ void TransformLeaders(QelBaseUnknown* annotation, const QelMathTransformation2D&
 }  // namespace
 
 QelResult QelDrwAnnotation::Build() {
+  QEL_TRY(QelLiving(this));
   QelISpecAttrAccess& attributes = Attributes();
   if (const auto position = SoundLink<QelIDrwAssociativePosition>(attributes, PositionLinkKey())) {
     QelIgnoreResult(QelISpecObject_var(position)->Build());
@@ -157,10 +158,12 @@ void QelDrwAnnotation::Rotate(double angle) {
 }
 
 QelResult QelDrwAnnotation::GetAssociativePosition(QelBaseUnknown_var& element) {
+  QEL_TRY(QelLiving(this));
   return ElementOf(Attributes().GetSpecObject(PositionLinkKey()), element);
 }
 
 QelResult QelDrwAnnotation::GetAssociativePosition(QelIDrwAssociativePosition_var& position) {
+  QEL_TRY(QelLiving(this));
   position = Attributes().GetSpecObject(PositionLinkKey());
   return position ? kQelOk : kQelFalse;
 }
@@ -185,11 +188,13 @@ QelResult QelDrwAnnotation::SetAssociativePosition(const QelIDrwAssociativePosit
 
 QelResult QelDrwAnnotation::GetAssociativeOrientation(
     QelIDrwAssociativeOrientation_var& orientation) {
+  QEL_TRY(QelLiving(this));
   orientation = Attributes().GetSpecObject(OrientationLinkKey());
   return orientation ? kQelOk : kQelFalse;
 }
 
 QelResult QelDrwAnnotation::GetAssociativeOrientation(QelBaseUnknown_var& element) {
+  QEL_TRY(QelLiving(this));
   return ElementOf(Attributes().GetSpecObject(OrientationLinkKey()), element);
 }
 
@@ -205,7 +210,7 @@ QelResult QelDrwAnnotation::SetAssociativeOrientation(QelBaseUnknown* element) {
   return link ? link->SetElement(element, ReadPosition(Attributes())) : kQelFail;
 }
 
-QelResult QelDrwAnnotation::BeforeMove() { return kQelOk; }
+QelResult QelDrwAnnotation::BeforeMove() { return QelLiving(this); }
 
 void QelDrwAnnotation::Move(const QelMathTransformation2D& transformation) {
   const QelIDrwAnnotation_var annotation = this;
@@ -221,6 +226,7 @@ void QelDrwAnnotation::Move(const QelMathTransformation2D& transformation) {
 }
 
 QelResult QelDrwAnnotation::AfterMove() {
+  QEL_TRY(QelLiving(this));
   RebuildAndRedraw(this);
   return kQelOk;
 }
@@ -228,6 +234,7 @@ QelResult QelDrwAnnotation::AfterMove() {
 QelListValQelBaseUnknown_var QelDrwAnnotation::GetMovable() { return {this}; }
 
 QelResult QelDrwAnnotation::BeforeEquivMove() {
+  QEL_TRY(QelLiving(this));
   for (const QelISpecObject_var& part : FeatureAndParts(this)) {
     if (QelAnswers<QelIDrwAssociativeReference>(part)) QelDeleteFeature(part);
   }
@@ -235,6 +242,7 @@ QelResult QelDrwAnnotation::BeforeEquivMove() {
 }
 
 QelResult QelDrwAnnotation::EquivMove(const QelMathTransformation2D& transformation) {
+  QEL_TRY(QelLiving(this));
   const double scale = transformation.GetFirstAxis().Norm();
   if (!(scale > 0) || !QelIsAdmissible(scale)) return kQelInvalidArg;
   TransformLeaders(this, transformation);
@@ -245,7 +253,7 @@ QelResult QelDrwAnnotation::EquivMove(const QelMathTransformation2D& transformat
   return result;
 }
 
-QelResult QelDrwAnnotation::AfterEquivMove() { return kQelOk; }
+QelResult QelDrwAnnotation::AfterEquivMove() { return QelLiving(this); }
 
 void QelDrwAnnotation::ManageOrientableImpact(double angle) {
   const QelIDrwAssociativeOrientation_var link = Attributes().GetSpecObject(OrientationLinkKey());

@@ -6,7 +6,8 @@
 
 /// The base of the main extension of every annotation: position, orientation, their associative
 /// links, and moves. It keeps no state, as several extensions of one feature may derive from it,
-/// and reaches what a kind overrides by a query.
+/// and reaches what a kind overrides by a query. Once the feature is deleted, every operation that
+/// answers a code answers `kQelFail`.
 class QEL_API QelDrwAnnotation : public QelSpecObjectExt,
                                  public virtual QelIDrwAnnotation,
                                  public virtual QelIMove2D,

@@ -36,6 +36,7 @@ QelResult QelDrwAnnotationCCPAdapter::Update(const QelBaseUnknown_Associations& 
 }
 
 QelResult QelDrwAnnotationCCPAdapter::Remove() {
+  QEL_TRY(QelLiving(this));
   QelDeleteFeature(this);
   return kQelOk;
 }

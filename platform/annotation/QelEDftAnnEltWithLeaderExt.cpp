@@ -166,6 +166,7 @@ QelResult QelEDftAnnEltWithLeaderExt::SetStandardBehavior(bool standard) {
 
 QelResult QelEDftAnnEltWithLeaderExt::GetStandardBehavior(bool* standard) {
   if (!standard) return kQelInvalidArg;
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   *standard = attributes->GetBoolean(Keys::GetKeyDrwAnnotationComponentLeaderStd());
@@ -228,6 +229,7 @@ QelResult QelEDftAnnEltWithLeaderExt::SetAnchorSymbol(DftAnchorSymbol symbol) {
 
 QelResult QelEDftAnnEltWithLeaderExt::GetAnchorSymbol(DftAnchorSymbol* symbol) {
   if (!symbol) return kQelInvalidArg;
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   QEL_REQUIRE_HANDLE(attributes);
   const int stored = attributes->GetInteger(Keys::GetKeyDrwAnnotationComponentAnchorLeaderSymbol());

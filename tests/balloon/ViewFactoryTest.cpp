@@ -155,6 +155,8 @@ TEST_F(ViewFactoryTest, EveryCreationRefusesAPlaceOrASizeThatCannotBeDrawn) {
     QelIDrwCoordDimension_var earlierDimension;
     EXPECT_TRUE(QelFailed(factory->CreateDrwCoordDimension(inSpace, factory.Get(), kCenter,
                                                            earlierDimension, false)));
+    EXPECT_EQ(factory->CreateDrwCoordDimension(kTip, factory.Get(), point, earlierDimension, false),
+              kQelInvalidArg);
     EXPECT_FALSE(dimension);
     EXPECT_FALSE(earlierDimension);
     QelIDftDatumFeature_var datum;

@@ -2,6 +2,7 @@
 // its definition and colour reach further than one item.
 
 #include <functional>
+#include <limits>
 
 #include "CalloutDataFixture.h"
 
@@ -91,7 +92,10 @@ TEST_F(CalloutData, ANewCalloutReadsEveryDefault) {
 }
 
 TEST_F(CalloutData, AStoredValueOutOfRangeReadsAsTheDefaultAndFails) {
-  EXPECT_EQ(model->SetStoredExtThick(12), kQelOk);
+  // The raw writer refuses it as the validated one does; a document may still hold it.
+  EXPECT_EQ(model->SetStoredExtThick(12), kQelInvalidArg);
+  EXPECT_EQ(QelIProperty_var(callout)->SetProperty("ExtThick", CORBAAny(std::uint16_t{12})),
+            kQelOk);
   unsigned int thickness = 0;
   EXPECT_EQ(model->GetExtThick(thickness), kQelUnexpected);
   EXPECT_EQ(thickness, 4u);
@@ -101,6 +105,30 @@ TEST_F(CalloutData, AStoredValueOutOfRangeReadsAsTheDefaultAndFails) {
   unsigned int position = 0;
   EXPECT_EQ(model->GetArrowPos(position), kQelOk);
   EXPECT_EQ(position, 50u);
+}
+
+TEST_F(CalloutData, TheRawWritersStoreNothingThatTheValidatedOnesRefuse) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (const double value : {kNaN, kInf, -kInf, 1e300}) {
+    EXPECT_EQ(model->SetStoredExtLength(value), kQelInvalidArg) << value;
+    EXPECT_EQ(model->SetStoredArrowHeadAngle(value), kQelInvalidArg) << value;
+    EXPECT_EQ(model->SetStoredOffsetForPlane(value), kQelInvalidArg) << value;
+    EXPECT_EQ(model->SetStoredTextOffsetU(Model::First, value), kQelInvalidArg) << value;
+    EXPECT_EQ(model->SetStoredExtremityOffset(Model::Second, value), kQelInvalidArg) << value;
+  }
+  EXPECT_EQ(model->SetStoredArrowSymbol(7), kQelInvalidArg);
+  EXPECT_EQ(model->SetStoredRepType(4), kQelInvalidArg);
+  EXPECT_EQ(model->SetStoredExtThick(0), kQelInvalidArg);
+  EXPECT_EQ(model->SetStoredArrowPos(101), kQelInvalidArg);
+  for (const char* name : {"ExtLength", "ArrowHeadAngle", "OffsetForPlane", "FirstTextOffsetU",
+                           "SecondExtremityOffset", "ArrowSymbol", "RepType", "ArrowPos"}) {
+    EXPECT_EQ(QelIProperty_var(callout)->GetProperty(name), nullptr) << name;
+  }
+  // What the validated operations take still goes through.
+  EXPECT_EQ(model->SetStoredExtLength(7), kQelOk);
+  EXPECT_EQ(model->SetStoredArrowSymbol(3), kQelOk);
+  EXPECT_EQ(model->SetStoredOffsetForPlane(-12.5), kQelOk);
 }
 
 TEST_F(CalloutData, AnExtremityOtherThanTheTwoIsRefused) {

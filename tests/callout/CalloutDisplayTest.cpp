@@ -8,6 +8,7 @@
 #include "QelDrwLeaderRep.h"
 
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
+#include "platform/feature/QelIProperty.h"
 #include "platform/system/QelScopedValue.h"
 #include "platform/system/QelSettingRepository.h"
 #include "platform/visu/Qel2DBagRep.h"
@@ -225,7 +226,8 @@ TEST_F(CalloutDisplayTest, TheStatusColourIsAppliedAgainWithoutARebuild) {
 
 TEST_F(CalloutDisplayTest, AValueThatCannotBeReadLeavesOnlyTheEmptyBags) {
   const QelIAnnCallout_var callout = Oblique();
-  ASSERT_EQ(Model(callout)->SetStoredCutLineLineType(9), kQelOk);
+  ASSERT_EQ(QelIProperty_var(callout)->SetProperty("CutLineLineType", CORBAAny(std::uint16_t{9})),
+            kQelOk);
   Update(callout);
   const QelRef<Qel2DRep> rep = RepOf(callout);
   TakeFailedChecks();

@@ -36,7 +36,7 @@ QEL_BIND("TiedDrwArrow", QelIDrwArrow, EarlierArrow);
 
 class ArrowTest : public LeaderFixture {
  protected:
-  static constexpr QelSymbolType kOfStyle = QelDftArrowFactory::kSymbolOfStyle;
+  static constexpr QelSymbolType kOfStyle = QelIAnnFactory::kSymbolOfStyle;
 
   /// From its head at (10, 1) to its tail at (10, 19).
   QelIDftArrow_var NewArrow(QelSymbolType head = kOfStyle, QelSymbolType tail = kOfStyle,

@@ -17,8 +17,12 @@
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftLeader.h"
 #include "platform/annotation/QelIDftRough.h"
+#include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDftText.h"
 #include "platform/annotation/QelIDftWelding.h"
+#include "platform/annotation/QelIDrwText.h"
+#include "platform/annotation/QelIProduct.h"
+#include "platform/drafting/QelIDrwCalloutSpec.h"
 #include "platform/system/QelLog.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/Recorder.h"
@@ -30,10 +34,30 @@ namespace {
 constexpr double kTip[] = {10, 20};
 constexpr double kPosition[] = {40, 60};
 
-/// One kind, made through the factory of the fixture's view.
+/// Where a kind is made: the factory of the fixture's view, in a document that also holds a
+/// section view to call out and an assembly to list.
+struct Scene {
+  DraftingDocument& document;
+  QelIView_var view;
+  QelIView_var section;
+  QelIProduct_var assembly;
+
+  QelIAnnFactory_var Factory() const { return view; }
+
+  /// Makes the view one that takes callouts, and the section one that it can call out.
+  void DefineSection() const {
+    view->SetViewType(QelViewType::Front);
+    QelIDrwCalloutSpecEditor_var(section)->SetCuttingPlane({{0, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    QelIDrwCalloutSpecEditor_var(section)->SetCalloutName(u"A");
+  }
+};
+
+/// One kind, made in the scene.
 struct Kind {
   const char* name;
-  QelBaseUnknown_var (*make)(const QelIAnnFactory_var& factory);
+  QelBaseUnknown_var (*make)(const Scene& scene);
+  /// The target is the view's factory, which lives as long as the view.
+  bool isView = false;
 };
 
 template <class I>
@@ -44,31 +68,36 @@ QelBaseUnknown_var Made(QelResult result, const QelHandle<I>& made) {
 
 const Kind kKinds[] = {
     {"Text",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        QelIDftText_var text;
        return Made(factory->CreateDftTextFromString(kPosition, text.Out(), L"Note"), text);
      }},
     {"Balloon",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        QelIDftBalloon_var balloon;
        return Made(factory->CreateDftBalloon(kTip, kPosition, u"12", balloon.Out()), balloon);
      }},
     {"Leader",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        QelIDftBalloon_var balloon;
        QelIDftLeader_var leader;
        EXPECT_TRUE(QelSucceeded(factory->CreateDftBalloon(kTip, kPosition, u"3", balloon.Out())));
        return Made(QelIDftElementWithLeader_var(balloon)->GetLeader(1, leader.Out()), leader);
      }},
     {"Arrow",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        QelIDftArrow_var arrow;
        return Made(factory->CreateDftArrow(kTip, kPosition, arrow.Out(), QelSymbolType::Automatic,
                                            QelSymbolType::Automatic, nullptr, nullptr),
                    arrow);
      }},
     {"CoordDimension",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        const double point[] = {kTip[0], kTip[1], 0};
        QelIDftCoordDimension_var dimension;
        return Made(factory->CreateDftCoordDimension(point, factory.Get(), kPosition, false,
@@ -76,17 +105,20 @@ const Kind kKinds[] = {
                    dimension);
      }},
     {"DatumFeature",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        QelIDftDatumFeature_var datum;
        return Made(factory->CreateDftDatumFeature(kTip, kPosition, datum.Out()), datum);
      }},
     {"DatumTarget",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        QelIDftDatumTarget_var datum;
        return Made(factory->CreateDftDatumTarget(kTip, kPosition, datum.Out()), datum);
      }},
     {"ToleranceFrame",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        constexpr int kPosition = 6;
        QelIDftLeader_var leader;
        QelIDftGDT_var frame;
@@ -94,23 +126,139 @@ const Kind kKinds[] = {
                    frame);
      }},
     {"EdgeIndicator",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        QelIAnnIndicatorEdge_var edge;
        return Made(QelIAnnIndicatorEdgeFactory_var(factory)->CreateIndicatorEdge(kPosition, edge,
                                                                                  nullptr, nullptr),
                    edge);
      }},
     {"Roughness",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        QelIDftRough_var rough;
        return Made(factory->CreateDftRough(kPosition, rough.Out()), rough);
      }},
     {"Welding",
-     [](const QelIAnnFactory_var& factory) {
+     [](const Scene& scene) {
+       const QelIAnnFactory_var factory = scene.Factory();
        QelIDftWelding_var welding;
        return Made(factory->CreateDftWelding(kPosition, welding.Out(), nullptr, nullptr), welding);
      }},
+    {"Table",
+     [](const Scene& scene) {
+       QelIDftTable_var table;
+       return Made(scene.Factory()->CreateTable(kPosition, 2, 3, 10, 30, table.Out(), nullptr),
+                   table);
+     }},
+    {"BillOfMaterial",
+     [](const Scene& scene) {
+       QelIDftTable_var table;
+       return Made(scene.Factory()->CreateBOMTable(kPosition, scene.assembly.Get(), table), table);
+     }},
+    {"SectionCallout",
+     [](const Scene& scene) {
+       scene.DefineSection();
+       const double first[] = {0, -20}, second[] = {0, 20};
+       QelIAnnCallout_var callout;
+       return Made(
+           scene.Factory()->CreateSectionCallout(scene.section.Get(), first, second, callout),
+           callout);
+     }},
+    {"ProjectionCallout",
+     [](const Scene& scene) {
+       scene.DefineSection();
+       const double first[] = {0, 20}, second[] = {0, -20};
+       QelIAnnCallout_var callout;
+       return Made(
+           scene.Factory()->CreateProjectionCallout(scene.section.Get(), first, second, callout),
+           callout);
+     }},
+    {"ViewFactory",
+     [](const Scene& scene) {
+       scene.DefineSection();
+       return QelBaseUnknown_var(scene.view);
+     },
+     true},
 };
+
+/// The creations of the view's factory that need something to work on, given it, so that their
+/// other values are met: the section to call out, the assembly to list, a table to fill and a text
+/// to copy.
+struct FactoryWithSubjects {
+  static constexpr double kOtherEnd[] = {0, -50};
+
+  const Scene& scene;
+  /// Held, as the other rows hold their interfaces, so that it is still called once the view is
+  /// gone.
+  QelIAnnFactory_var factory;
+  QelIDftTable_var table;
+  QelIDftText_var model;
+
+  // Each end in turn, while the other stands on the trace apart from it.
+  QelResult CreateSectionCalloutFrom(const double* first, QelIAnnCallout_var& callout) {
+    return factory->CreateSectionCallout(scene.section.Get(), first, kOtherEnd, callout);
+  }
+  QelResult CreateSectionCalloutTo(const double* second, QelIAnnCallout_var& callout) {
+    return factory->CreateSectionCallout(scene.section.Get(), kOtherEnd, second, callout);
+  }
+  QelResult CreateProjectionCalloutFrom(const double* first, QelIAnnCallout_var& callout) {
+    return factory->CreateProjectionCallout(scene.section.Get(), first, kOtherEnd, callout);
+  }
+  QelResult CreateProjectionCalloutTo(const double* second, QelIAnnCallout_var& callout) {
+    return factory->CreateProjectionCallout(scene.section.Get(), kOtherEnd, second, callout);
+  }
+  QelResult CreateMultiPlaneSectionCallout(QelIAnnCallout_var& callout) {
+    return factory->CreateMultiPlaneSectionCallout(scene.section.Get(), callout);
+  }
+  QelResult CreateUnplacedProjectionCallout(QelIAnnCallout_var& callout) {
+    return factory->CreateUnplacedProjectionCallout(scene.section.Get(), callout);
+  }
+  QelResult CreateBOMTable(const double* position, QelHandle<QelIDftTable>& made) {
+    return factory->CreateBOMTable(position, scene.assembly.Get(), made);
+  }
+  QelResult InsertTableCells(int rows, int columns) {
+    return factory->InsertTableCells(table.Get(), rows, columns, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr);
+  }
+  QelResult CreateAttachedText(const double* position, QelIDrwText** text) {
+    return factory->CreateAttachedText(text, model.Get(), scene.view.Get(), position);
+  }
+  QelHandle<QelIDrwText> CreateTextFromModel(const double* position) {
+    return factory->CreateTextFromModel(model, position, nullptr);
+  }
+  QelResult CreateDftCoordDimension(const double* point, const double* position, bool inSpace,
+                                    QelIDftCoordDimension** dimension) {
+    return factory->CreateDftCoordDimension(point, scene.view.Get(), position, inSpace, dimension);
+  }
+};
+
+/// Binds the creations above to the scene, under the name of the factory's interface.
+void BindSubjects(const Scene& scene, std::vector<sweep::Bound>& bound) {
+  using S = FactoryWithSubjects;
+  const auto subjects = std::make_shared<S>(S{scene, scene.Factory(), {}, {}});
+  EXPECT_TRUE(QelSucceeded(
+      scene.Factory()->CreateTable(kPosition, 2, 3, 10, 30, subjects->table.Out(), nullptr)));
+  EXPECT_TRUE(QelSucceeded(
+      scene.Factory()->CreateDftTextFromString(kPosition, subjects->model.Out(), L"Model")));
+  for (const sweep::Row<S>& row :
+       {sweep::RowOf<S, &S::CreateSectionCalloutFrom>("CreateSectionCallout, first end"),
+        sweep::RowOf<S, &S::CreateSectionCalloutTo>("CreateSectionCallout, second end"),
+        sweep::RowOf<S, &S::CreateProjectionCalloutFrom>("CreateProjectionCallout, first end"),
+        sweep::RowOf<S, &S::CreateProjectionCalloutTo>("CreateProjectionCallout, second end"),
+        sweep::RowOf<S, &S::CreateMultiPlaneSectionCallout>("CreateMultiPlaneSectionCallout"),
+        sweep::RowOf<S, &S::CreateUnplacedProjectionCallout>("CreateUnplacedProjectionCallout"),
+        sweep::RowOf<S, &S::CreateBOMTable>("CreateBOMTable"),
+        sweep::RowOf<S, &S::InsertTableCells>("InsertTableCells"),
+        sweep::RowOf<S, &S::CreateAttachedText>("CreateAttachedText"),
+        sweep::RowOf<S, &S::CreateTextFromModel>("CreateTextFromModel"),
+        sweep::RowOf<S, &S::CreateDftCoordDimension>("CreateDftCoordDimension")}) {
+    bound.push_back({"QelIAnnFactory on its subjects", row.name,
+                     [subjects, row](sweep::Observer& observer, int number) {
+                       return row.call(row.name, *subjects, observer, number);
+                     }});
+  }
+}
 
 bool IsFinite(const Recorder& drawn) {
   const auto finite = [](QelMathPoint2D point) { return point.IsFinite(); };
@@ -126,10 +274,23 @@ bool IsFinite(const Recorder& drawn) {
          });
 }
 
-// A refused call keeps every stored attribute; one that succeeds is drawn in finite coordinates.
+/// The features of the document that are not among `before`.
+std::vector<QelISpecObject_var> MadeSince(const DraftingDocument& document,
+                                          const QelListValQelISpecObject_var& before) {
+  std::vector<QelISpecObject_var> made;
+  for (const QelISpecObject_var& feature : document.Document().ListFeatures()) {
+    const auto same = [&](const QelISpecObject_var& old) { return old->IsEqual(feature.Get()); };
+    if (!feature->IsNull() && std::ranges::none_of(before, same)) made.push_back(feature);
+  }
+  return made;
+}
+
+// A refused call keeps every stored attribute and makes nothing; one that succeeds is drawn in
+// finite coordinates, and so is what it made.
 class Live : public sweep::Observer {
  public:
-  explicit Live(QelBaseUnknown_var target) : target_(std::move(target)) {}
+  Live(const DraftingDocument& document, QelBaseUnknown_var target)
+      : document_(document), target_(std::move(target)) {}
 
   /// Whether the call succeeded, or had no result to say.
   bool Succeeded() const { return succeeded_; }
@@ -140,30 +301,42 @@ class Live : public sweep::Observer {
       QelIgnoreResult(feature->Update());
     }
     before_ = DescribeStoredData(target_);
+    features_ = document_.Document().ListFeatures();
   }
 
   void After(const std::string& label, sweep::Outcome outcome) override {
     succeeded_ = !outcome || QelSucceeded(*outcome);
+    const std::vector<QelISpecObject_var> made = MadeSince(document_, features_);
     if (!succeeded_) {
       EXPECT_EQ(DescribeStoredData(target_), before_) << "refused, yet changed: " << label;
+      EXPECT_TRUE(made.empty()) << "refused, yet made " << made.size() << ": " << label;
       return;
     }
     if (const QelISpecObject_var feature = target_) QelIgnoreResult(feature->Update());
     EXPECT_TRUE(IsFinite(Recorder(target_))) << "drawn beyond the finite: " << label;
+    for (const QelISpecObject_var& feature : made) {
+      EXPECT_TRUE(IsFinite(Recorder(feature))) << "made beyond the finite: " << label;
+    }
   }
 
  private:
+  const DraftingDocument& document_;
   QelBaseUnknown_var target_;
   std::string before_;
+  QelListValQelISpecObject_var features_;
   bool succeeded_ = false;
 };
 
-// Nothing succeeds on a feature that is gone; with `strict` off, only that each call is safe.
+// Nothing succeeds on a feature that is gone, and nothing is handed out; with `strict` off, only
+// that each call is safe.
 class Deleted : public sweep::Observer {
  public:
   explicit Deleted(bool strict) : strict_(strict) {}
 
   void Before(const std::string&) override {}
+  void HandedOut(const std::string& label) override {
+    EXPECT_FALSE(strict_) << "handed out something when deleted: " << label;
+  }
   void After(const std::string& label, sweep::Outcome outcome) override {
     if (strict_ && outcome) {
       EXPECT_TRUE(QelFailed(*outcome)) << "answered success when deleted: " << label;
@@ -176,23 +349,44 @@ class Deleted : public sweep::Observer {
 
 class HostileInputTest : public ViewTest, public testing::WithParamInterface<Kind> {
  protected:
-  /// Gives a new target of the kind, with its operations, in place of the one before.
+  HostileInputTest() {
+    QelIAsmBom_var(scene.assembly)->SetProperties({u"Number", u"Part Number"}, {3, 6});
+    QelIgnoreResult(QelProductServices::SetProperty(
+        QelProductServices::AddComponent(scene.assembly, u"Shaft"), u"Number", u"1"));
+    QelIgnoreResult(QelProductServices::SetProperty(
+        QelProductServices::AddComponent(scene.assembly, u"Bearing"), u"Number", u"2"));
+  }
+
+  /// Gives a new target of the kind, with its operations, in place of the one before; the view's
+  /// factory stays, and only what it made goes.
   void Remake() {
+    if (GetParam().isView && target) {
+      for (const QelISpecObject_var& made : MadeSince(document, start)) {
+        if (!made->IsNull()) QelDeleteFeature(made);
+      }
+      return;
+    }
     if (target) QelDeleteFeature(target);
-    target = GetParam().make(view);
+    target = GetParam().make(scene);
     ASSERT_TRUE(target);
     const std::size_t count = calls.size();
     calls = sweep::BindInterfaces(target);
+    if (GetParam().isView) BindSubjects(scene, calls);
     ASSERT_TRUE(count == 0 || calls.size() == count);
+    start = document.Document().ListFeatures();
   }
 
+  Scene scene{document, view, document.AddView(),
+              QelProductServices::CreateRoot(document.Container(), u"Assembly")};
   QelBaseUnknown_var target;
   std::vector<sweep::Bound> calls;
+  /// The features there were once the target was made.
+  QelListValQelISpecObject_var start;
 
   /// Calls every operation once on the deleted target, through what was held before.
   void CallDeleted(bool strict) {
     ASSERT_NO_FATAL_FAILURE(Remake());
-    QelDeleteFeature(target);
+    QelDeleteFeature(GetParam().isView ? QelBaseUnknown_var(view) : target);
     Deleted deleted(strict);
     for (const sweep::Bound& bound : calls) {
       SCOPED_TRACE(bound.interface);
@@ -210,7 +404,7 @@ TEST_P(HostileInputTest, RefusesWhatCannotBeDrawnAndStaysSafeOnceDeleted) {
   for (std::size_t operation = 0; operation < calls.size(); ++operation) {
     SCOPED_TRACE(calls[operation].interface);
     for (int number = 0;; ++number) {
-      Live live(target);
+      Live live(document, target);
       if (!calls[operation].call(live, number)) break;
       // What a hostile call changed, the next one does not meet.
       if (number > 0 && live.Succeeded()) {
@@ -221,9 +415,7 @@ TEST_P(HostileInputTest, RefusesWhatCannotBeDrawnAndStaysSafeOnceDeleted) {
   CallDeleted(false);
 }
 
-// Some reads and writes of a deleted feature still answer success where they take what they need
-// without a query: the texts' own operations above all. Run this one to see which.
-TEST_P(HostileInputTest, DISABLED_AnswersNothingOnceDeleted) {
+TEST_P(HostileInputTest, AnswersNothingOnceDeleted) {
   const QelLogRedirection silence([](std::string_view) {});
   CallDeleted(true);
 }

@@ -33,6 +33,9 @@ class Observer {
   /// Before the call: `label` names the operation and the value that makes it hostile.
   virtual void Before(const std::string& label) = 0;
   virtual void After(const std::string& label, Outcome outcome) = 0;
+  /// After a call that gives a result, when it handed out an object, a buffer, a string or a list:
+  /// before `After`.
+  virtual void HandedOut(const std::string&) {}
 };
 
 /// The reals that no caller should be able to store.
@@ -86,6 +89,12 @@ struct Param {
   void Hostile(int) {}
   std::string Describe(int) const { return {}; }
   P Get() { return room; }
+  /// An object or a list that the caller receives came back filled.
+  bool HandedOut() const {
+    if constexpr (requires { room.Get() != nullptr; }) return room.Get() != nullptr;
+    if constexpr (requires { room.IsEmpty(); }) return kIsOut<P> && !room.IsEmpty();
+    return false;
+  }
   void LetGo() {}
 };
 
@@ -246,6 +255,7 @@ struct Param<P,
   void Hostile(int) {}
   std::string Describe(int) const { return {}; }
   P Get() { return room.Out(); }
+  bool HandedOut() const { return static_cast<bool>(room); }
   void LetGo() { room = nullptr; }
 };
 
@@ -260,11 +270,19 @@ struct Param<P,
   void Hostile(int) {}
   std::string Describe(int) const { return {}; }
   P Get() { return &room; }
+  bool HandedOut() const { return room != nullptr; }
   void LetGo() {
     std::free(room);
     room = nullptr;
   }
 };
+
+/// Whether a parameter that the caller receives came back with something in it.
+template <class Param>
+bool HandedOut(const Param& param) {
+  if constexpr (requires { param.HandedOut(); }) return param.HandedOut();
+  return false;
+}
 
 template <class R>
 Outcome OutcomeOf(R&& result) {
@@ -315,6 +333,9 @@ bool Call(std::string_view name, Op op, I& target, Observer& observer, int numbe
     outcome =
         OutcomeOf(std::apply([&](auto&... param) { return (target.*op)(param.Get()...); }, params));
   }
+  const bool handedOut =
+      std::apply([](const auto&... param) { return (HandedOut(param) || ... || false); }, params);
+  if (handedOut && outcome) observer.HandedOut(label);
   std::apply([](auto&... param) { (param.LetGo(), ...); }, params);
   observer.After(label, outcome);
   return true;

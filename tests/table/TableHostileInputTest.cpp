@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "BomFixture.h"
@@ -96,6 +97,77 @@ TEST_F(TableHostileInput, ColumnWrappingRefusesCountsAndIndicesBeyondATable) {
   EXPECT_EQ(model->ApplyColumnWrapping(3, 0, 2, 1, 30, 1, true), kQelOk);
 }
 
+TEST_F(TableHostileInput, ARefusedEditLeavesTheWrappingOfANewTableAlone) {
+  const QelIDrwTableModel_var model = table.Get();
+  const int alignment = 1;
+  const struct {
+    const char* name;
+    std::function<QelResult()> call;
+  } refused[] = {
+      {"MergeCells", [&] { return table->MergeCells(INT_MIN, 1, 1, 1); }},
+      {"MergeCells", [&] { return table->MergeCells(4, 1, 1, 1); }},
+      {"UnmergeCells", [&] { return table->UnmergeCells(0, 1); }},
+      {"ClearCells", [&] { return table->ClearCells(1, 1, INT_MAX, 1); }},
+      {"SetCellAlignment", [&] { return table->SetCellAlignment(INT_MAX, 1, alignment); }},
+      {"SetCellBorder", [&] { return table->SetCellBorder(0, 1, 1); }},
+      {"SetRowHeight", [&] { return table->SetRowHeight(5, 1, INT_MIN); }},
+      {"SetMargins", [&] { return table->SetMargins(-1.0F, 1.0F); }},
+      {"InsertRows", [&] { return table->InsertRows(nullptr, INT_MAX, 1); }},
+      {"InsertColumns", [&] { return table->InsertColumns(nullptr, 1, INT_MIN); }},
+      {"RemoveRow", [&] { return table->RemoveRow(INT_MAX); }},
+      {"RemoveColumn", [&] { return table->RemoveColumn(-1); }},
+  };
+  for (const auto& [name, call] : refused) {
+    EXPECT_TRUE(QelFailed(call())) << name;
+    int activation = 0;
+    model->GetWrappingActivation(activation);
+    EXPECT_EQ(activation, 0) << name;
+  }
+  TakeFailedChecks();
+  // The first edit that goes ahead applies it.
+  EXPECT_EQ(table->MergeCells(1, 1, 1, 1), kQelOk);
+  int activation = 0;
+  model->GetWrappingActivation(activation);
+  EXPECT_NE(activation, 0);
+}
+
+TEST_F(TableHostileInput, TheWidestTextOfAColumnIsLookedForInTheRowsThatTheTableHas) {
+  const QelIDftTable_var filled = NamedTable(3, 2);
+  const QelIDrwTableModel_var model = filled.Get();
+  float own = 0;
+  ASSERT_EQ(model->GetColumnTextMaxWidth(3, 2, 1, own, false), kQelOk);
+  EXPECT_GT(own, 0);
+  float widest = 0;
+  EXPECT_EQ(model->GetColumnTextMaxWidth(INT_MAX, 2, 1, widest, false), kQelOk);
+  EXPECT_EQ(widest, own);
+  for (const int column : {INT_MIN, 0, 3, INT_MAX}) {
+    widest = 1;
+    EXPECT_EQ(model->GetColumnTextMaxWidth(3, 2, column, widest, true), kQelOk) << column;
+    EXPECT_EQ(widest, 0) << column;
+  }
+  EXPECT_EQ(TakeFailedChecks(), 0);
+}
+
+TEST_F(TableHostileInput, AFieldOfTheGlobalParameterTakesOnlyWhatFitsIt) {
+  const QelIDrwTableModel_var model = table.Get();
+  ASSERT_EQ(model->SetSplitParameters(0x3FF), kQelOk);
+  ASSERT_EQ(model->SetGlobalFlag(1), kQelOk);
+  for (const int value : {-1, INT_MIN, 0x400, INT_MAX}) {
+    EXPECT_EQ(model->SetSplitParameters(value), kQelInvalidArg) << value;
+  }
+  for (const int value : {-1, INT_MIN}) {
+    EXPECT_EQ(model->SetGlobalFlag(value), kQelInvalidArg) << value;
+  }
+  // A flag above 1 keeps the refusal it always had.
+  EXPECT_EQ(model->SetGlobalFlag(2), kQelFail);
+  int split = 0;
+  int flag = 0;
+  EXPECT_EQ(model->GetSplitParameters(split), kQelOk);
+  EXPECT_EQ(model->GetGlobalFlag(flag), kQelOk);
+  EXPECT_EQ(split, 0x3FF);
+  EXPECT_EQ(flag, 1);
+}
+
 TEST_F(TableHostileInput, ADeletedTableAnswersAFailureToItsEditor) {
   const QelIDftTableEditor_var editor = table.Get();
   ASSERT_EQ(editor->SelectRows(2, 2), kQelOk);
@@ -177,6 +249,21 @@ TEST_F(BomHostileInput, AShiftThatTakesAnItemNumberOutOfRangeIsRefused) {
   EXPECT_THAT(RowIDs(items), ElementsAre(-1, INT_MAX - 1, INT_MAX));
   EXPECT_EQ(items->ShiftItemIDs(2 - INT_MAX), kQelOk);
   EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2));
+}
+
+TEST_F(BomHostileInput, AFirstOrLastItemBelowOneIsRefused) {
+  MakeAssembly(2);
+  const QelIDftTable_var table = NewBOMTable();
+  const QelIAnnBOMRepresentation_var items = table;
+  for (int item = 1; item <= 2; ++item) ASSERT_EQ(items->InsertItem(item), kQelOk);
+  for (const int item : {-1, INT_MIN}) {
+    EXPECT_EQ(items->SetFirstBOMItem(item), kQelInvalidArg) << item;
+    EXPECT_EQ(items->SetLastBOMItem(item), kQelInvalidArg) << item;
+  }
+  EXPECT_EQ(Items(items), std::make_pair(1, 2));
+  // 0 still forgets the bound.
+  EXPECT_EQ(items->SetLastBOMItem(0), kQelOk);
+  EXPECT_EQ(Items(items), std::make_pair(1, 0));
 }
 
 TEST_F(BomHostileInput, MovingTheTitleOrAnUntiedRowIsRefused) {

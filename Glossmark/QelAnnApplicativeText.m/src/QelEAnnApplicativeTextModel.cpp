@@ -42,6 +42,7 @@ class QelEAnnApplicativeTextModel : public virtual QelIAnnApplicativeTextModel {
 };
 
 QelResult QelEAnnApplicativeTextModel::ListKeys(QelListValQelUnicodeString& keys) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var access = this;
   QEL_REQUIRE_HANDLE(access);
   for (const QelUnicodeString& key : access->GetStrings(KeyList())) keys.Append(key);
@@ -50,6 +51,7 @@ QelResult QelEAnnApplicativeTextModel::ListKeys(QelListValQelUnicodeString& keys
 
 QelResult QelEAnnApplicativeTextModel::SolveKeys(QelListPtrQelDrwTextGroup* runs,
                                                  const QelBaseUnknown_var& skipSheet) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var access = this;
   QEL_REQUIRE_HANDLE(access && runs);
   QEL_REQUIRE(!runs->IsEmpty());
@@ -73,6 +75,7 @@ QelResult QelEAnnApplicativeTextModel::SolveKeys(QelListPtrQelDrwTextGroup* runs
 }
 
 QelResult QelEAnnApplicativeTextModel::RemoveKeys() {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var access = this;
   QEL_REQUIRE_HANDLE(access);
   return access->Unset(KeyList());

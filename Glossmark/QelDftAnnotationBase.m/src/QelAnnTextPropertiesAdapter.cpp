@@ -82,6 +82,7 @@ QelResult Adapter::GetWrappingWidth(double& width) {
 
 QelResult Adapter::GetSupportedSymbols(int& count, QelDrwSymbol** symbols) {
   if (!symbols || *symbols) return kQelFail;
+  QEL_TRY(QelLiving(this));
   count = -1;
   return kQelClassValue;
 }

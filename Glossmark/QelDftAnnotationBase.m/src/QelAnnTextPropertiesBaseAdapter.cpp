@@ -67,6 +67,7 @@ QelResult ReadSelectionFrame(const QelIDrwSubString_var& subString, Frame& type)
 }  // namespace
 
 QelResult Adapter::Refresh(int mode) {
+  QEL_TRY(QelLiving(this));
   const QelISpecObject_var feature = this;
   if (feature && mode == kRefreshWithUpdate) QelIgnoreResult(feature->Update());
   QelDfsVisuEventsToolbox::DispatchModify(this);
@@ -242,11 +243,13 @@ QelResult Adapter::SetBlanking(int blanking) {
 // Frames.
 
 QelResult Adapter::GiveFrameTypes(std::span<const Frame> supported, int& count, Frame** types) {
+  QEL_TRY(QelLiving(this));
   return GiveCodes(supported, count, types);
 }
 
 QelResult Adapter::GiveAnchorTypes(std::span<const QelDrwAnchorType> supported, int& count,
                                    QelDrwAnchorType** types) {
+  QEL_TRY(QelLiving(this));
   return GiveCodes(supported, count, types);
 }
 

@@ -106,12 +106,13 @@ class GLOSSMARK_API QelAnnTextPropertiesBaseAdapter : public QelDrwExtITextPrope
     RegisterFrameModification();
     return result;
   }
-  /// The answer of `GetSupportedFrameTypes` for a list of the kind's own.
-  static QelResult GiveFrameTypes(std::span<const QelDrwFrameType> supported, int& count,
-                                  QelDrwFrameType** types);
+  /// The answer of `GetSupportedFrameTypes` for a list of the kind's own; `kQelFail`, with nothing
+  /// handed out, once the annotation is deleted.
+  QelResult GiveFrameTypes(std::span<const QelDrwFrameType> supported, int& count,
+                           QelDrwFrameType** types);
   /// The same for the anchor types of a kind's own.
-  static QelResult GiveAnchorTypes(std::span<const QelDrwAnchorType> supported, int& count,
-                                   QelDrwAnchorType** types);
+  QelResult GiveAnchorTypes(std::span<const QelDrwAnchorType> supported, int& count,
+                            QelDrwAnchorType** types);
   static QelBoolean ToBoolean(int value) { return value != 0 ? 1 : 0; }
 
   /// Character properties of the sub-string.

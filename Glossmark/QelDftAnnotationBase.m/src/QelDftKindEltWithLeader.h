@@ -14,11 +14,14 @@ class GLOSSMARK_API QelDftKindEltWithLeader : public QelEDftAnnEltWithLeaderExt 
     if (Kind().leaders.standardBehavior) return kQelNotImplemented;
     return QelEDftAnnEltWithLeaderExt::SetStandardBehavior(standard);
   }
-  /// Writes nothing where the kind refuses it.
+  /// Writes nothing where the kind refuses it; a deleted annotation supplies no value.
   QelResult GetStandardBehavior(bool* standard) override {
     const std::optional<QelResult> refused = Kind().leaders.standardBehavior;
     if (!refused) return QelEDftAnnEltWithLeaderExt::GetStandardBehavior(standard);
-    return *refused == kQelClassValue && !standard ? kQelInvalidArg : *refused;
+    if (*refused != kQelClassValue) return *refused;
+    if (!standard) return kQelInvalidArg;
+    QEL_TRY(QelLiving(this));
+    return kQelClassValue;
   }
   QelResult SetAnchorSymbol(DftAnchorSymbol symbol) override {
     if (!Kind().leaders.anchorSymbol) return kQelNotImplemented;

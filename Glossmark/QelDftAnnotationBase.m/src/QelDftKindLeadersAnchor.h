@@ -10,6 +10,7 @@ class GLOSSMARK_API QelDftKindLeadersAnchor : public QelAnnLeadersAnchorAdapt {
 
  public:
   QelResult GetNbLeaderAnchors(int& count) override {
+    QEL_TRY(QelLiving(this));
     const std::optional<int> anchors = QelDftKindDescription::Of(*this).leaderAnchorCount;
     if (!anchors) return QelAnnLeadersAnchorAdapt::GetNbLeaderAnchors(count);
     count = *anchors;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "Glossmark.h"
@@ -9,6 +10,7 @@
 #include "platform/annotation/QelDrwExtITextProperties.h"
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDftTextRange.h"
+#include "platform/system/QelBuffer.h"
 #include "platform/visu/QelVisPropertiesValues.h"
 
 /// The base of the text properties of the kinds whose texts are text ranges of their own: the
@@ -57,6 +59,20 @@ class GLOSSMARK_API QelDftRangesTextProperties : public QelDrwAnnCompTextPropert
   virtual QelResult WriteCharacters(const CharacterCall& write);
 
   static QelIDftTextProperties_var PropertiesOf(const QelIDftTextRange_var& range);
+
+  /// Hands out a copy of codes that the kind answers itself (frame or anchor types), as
+  /// `kQelClassValue`. `kQelFail`, with nothing handed out, for an output that did not arrive
+  /// empty or an annotation that was deleted.
+  template <class Code>
+  QelResult GiveKindCodes(std::type_identity_t<std::span<const Code>> codes, int& count,
+                          Code** array) {
+    if (!array || *array) return kQelFail;
+    QEL_TRY(QelLiving(this));
+    *array = QelCopyToBuffer(codes);
+    if (!*array) return kQelFail;
+    count = static_cast<int>(codes.size());
+    return kQelClassValue;
+  }
 
   /// The property of the first range that has text properties; `kQelFail` when none has.
   template <class Value>

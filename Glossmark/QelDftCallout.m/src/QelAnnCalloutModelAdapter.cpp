@@ -151,6 +151,7 @@ QelResult QelAnnCalloutModelAdapter::SetGlobalColor(unsigned int red, unsigned i
 
 QelResult QelAnnCalloutModelAdapter::GetViewScaleDependant(bool& dependant) {
   dependant = true;
+  QEL_TRY(QelLiving(this));
   std::uint16_t stored = 0;
   const QelResult read = GetStoredViewScaleDependant(stored);
   return QEL_CHECK(QelSucceeded(read)) ? read : kQelUnexpected;

@@ -65,6 +65,7 @@ class QelEAnnCalloutModel : public QelAnnCalloutModelAdapter {
 #undef QEL_DEFINE_STORED_OF_EXTREMITY
 
   QelResult GetStoredViewScaleDependant(std::uint16_t& dependant) override {
+    QEL_TRY(QelLiving(this));
     dependant = 1;
     return kQelClassValue;
   }
@@ -72,6 +73,7 @@ class QelEAnnCalloutModel : public QelAnnCalloutModelAdapter {
 
   QelResult GetStoredDefinition(QelBaseUnknown_var& definition) override {
     definition = nullptr;
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     const QelAttrKey key = attributes->GetAttrKey(kDefinitionName);
@@ -130,11 +132,17 @@ class QelEAnnCalloutModel : public QelAnnCalloutModelAdapter {
     return kQelOk;
   }
 
+  // A value that the validated operations would refuse, and that no read would take back, is not
+  // stored either; the packed colour holds its components, each in range.
   template <class T>
   QelResult Write(Id id, int extremity, T value) {
+    const QelAnnCalloutItem& item = QelAnnCalloutItemOf(id);
+    if (id != Id::GlobalColor && !item.valid.Holds(static_cast<double>(value))) {
+      return kQelInvalidArg;
+    }
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
-    return properties->SetProperty(QelAnnCalloutItemOf(id).Name(extremity), CORBAAny(value));
+    return properties->SetProperty(item.Name(extremity), CORBAAny(value));
   }
 };
 

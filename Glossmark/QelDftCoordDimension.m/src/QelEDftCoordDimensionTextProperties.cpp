@@ -16,10 +16,7 @@ class QelEDftCoordDimensionTextProperties : public QelAnnTextPropertiesBaseAdapt
   }
 
   QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
-    if (!types || *types) return kQelFail;
-    *types = QelCopyToBuffer(std::span(kCoordDimensionFacts.anchorTypes));
-    count = *types ? static_cast<int>(std::size(kCoordDimensionFacts.anchorTypes)) : 0;
-    return *types ? kQelClassValue : kQelFail;
+    return GiveAnchorTypes(kCoordDimensionFacts.anchorTypes, count, types);
   }
 
   QelResult GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) override {

@@ -40,6 +40,7 @@ class QelEDftDatumFeatureAnnLeadersAnchor : public QelAnnLeadersAnchorAdapt {
 
  public:
   QelResult GetNbLeaderAnchors(int& count) override {
+    QEL_TRY(QelLiving(this));
     count = kDatumFeatureAnchorCount;
     return kQelOk;
   }

@@ -39,8 +39,8 @@ class GLOSSMARK_API QelDftDatumTextProperties : public QelAnnTextPropertiesBaseA
 
  protected:
   /// Answers as a whole list does: `kQelClassValue` for a single type.
-  static QelResult GiveTypes(std::span<const QelDrwFrameType> supported, int& count,
-                             QelDrwFrameType** types) {
+  QelResult GiveTypes(std::span<const QelDrwFrameType> supported, int& count,
+                      QelDrwFrameType** types) {
     if (!types || *types) return kQelFail;
     QEL_TRY_OR_FAIL(GiveFrameTypes(supported, count, types));
     return supported.size() == 1 ? kQelClassValue : kQelOk;
@@ -50,7 +50,8 @@ class GLOSSMARK_API QelDftDatumTextProperties : public QelAnnTextPropertiesBaseA
   QelResult AfterFrameChange() override { return kQelOk; }
 
  private:
-  static QelResult NoLine(QelBoolean& on) {
+  QelResult NoLine(QelBoolean& on) {
+    QEL_TRY(QelLiving(this));
     on = 0;
     return kQelClassValue;
   }
@@ -65,11 +66,7 @@ class QelEDftDatumFeatureTextProperties : public QelDftDatumTextProperties {
   }
 
   QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
-    if (!types || *types) return kQelFail;
-    *types = QelCopyToBuffer(std::span<const QelDrwAnchorType>(kFeatureAnchorTypes));
-    if (!*types) return kQelFail;
-    count = static_cast<int>(std::size(kFeatureAnchorTypes));
-    return kQelClassValue;
+    return GiveAnchorTypes(kFeatureAnchorTypes, count, types);
   }
 
  protected:
@@ -88,11 +85,13 @@ class QelEDftDatumTargetTextProperties : public QelDftDatumTextProperties {
   }
 
   QelResult GetSupportedSymbols(QelListValQelUnicodeString& names) override {
+    QEL_TRY(QelLiving(this));
     for (const std::u16string_view name : kSpecifierSymbols) names.Append(QelUnicodeString(name));
     return kQelClassValue;
   }
 
   QelResult GetSymbol(QelUnicodeString& name) override {
+    QEL_TRY(QelLiving(this));
     name = QelUnicodeString(kSpecifierSymbols[0]);
     const QelIDftDatumTarget_var target = this;
     if (!QEL_CHECK_POINTER(target)) return kQelUnexpected;

@@ -199,6 +199,7 @@ class QelEDftDatumTarget : public virtual QelIDftDatumTarget {
 
   QelResult GetMovable(bool& movable) override {
     movable = false;
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     if (!attributes->HasAttribute(MovableKey())) return kQelOk;
@@ -253,6 +254,7 @@ class QelEDftDatumTarget : public virtual QelIDftDatumTarget {
 
   QelResult GetTextRangeIds(int& count, int** ids) override {
     if (!ids || *ids) return kQelFail;
+    QEL_TRY(QelLiving(this));
     *ids = static_cast<int*>(std::malloc(sizeof kTextRangeIds));
     if (!*ids) return kQelFail;
     std::ranges::copy(kTextRangeIds, *ids);
@@ -311,6 +313,7 @@ class QelEDftDatumTarget : public virtual QelIDftDatumTarget {
 
   QelResult GetLineRange(int line, QelIDftTextRange** output) {
     QEL_REQUIRE_POINTER(output);
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);
     const auto range =

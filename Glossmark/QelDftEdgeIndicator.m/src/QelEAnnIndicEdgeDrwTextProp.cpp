@@ -161,12 +161,7 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
     return model ? model->SetBlanking(blanking) : kQelUnexpected;
   }
   QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
-    if (!types || *types) return kQelFail;
-    *types = static_cast<QelDrwAnchorType*>(std::malloc(sizeof(kAnchorTypes)));
-    if (!*types) return kQelFail;
-    std::copy(std::begin(kAnchorTypes), std::end(kAnchorTypes), *types);
-    count = static_cast<int>(std::size(kAnchorTypes));
-    return kQelClassValue;
+    return GiveKindCodes(kAnchorTypes, count, types);
   }
 
  protected:

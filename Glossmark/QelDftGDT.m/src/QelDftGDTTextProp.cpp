@@ -28,6 +28,7 @@ class QelDftGDTTextProp : public QelDftRangesTextProperties {
 
  public:
   QelResult Refresh(int) override {
+    QEL_TRY(QelLiving(this));
     if (const QelISpecObject_var frame = this) return frame->Build();
     return kQelOk;
   }
@@ -80,12 +81,8 @@ class QelDftGDTTextProp : public QelDftRangesTextProperties {
   }
   /// Only anchors on the frame's box.
   QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
-    if (!types || *types) return kQelFail;
-    *types = static_cast<QelDrwAnchorType*>(std::malloc(sizeof(QelDrwAnchorType)));
-    if (!*types) return kQelFail;
-    **types = QelDrwAnchorType::Text;
-    count = 1;
-    return kQelClassValue;
+    constexpr QelDrwAnchorType kOnBox[] = {QelDrwAnchorType::Text};
+    return GiveKindCodes(kOnBox, count, types);
   }
 
   QelResult GetMirroring(QelDrwMirroringDefinition& mirroring) override {

@@ -95,6 +95,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
 
  public:
   QelResult GetNbRows(int* count) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes || !count) return kQelFail;
     *count = 0;
@@ -223,6 +224,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
   }
 
   QelResult GetAnchorPosition(int* position) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!position || !attributes) return kQelFail;
     *position = 1;

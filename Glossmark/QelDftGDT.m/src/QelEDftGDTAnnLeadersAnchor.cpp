@@ -28,6 +28,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   }
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
+    QEL_TRY(QelLiving(this));
     double delta = 0;
     if (QelFailed(GetAnchorLeaderDelta(index, delta))) {
       anchor = QelMake<QelAnnLeaderAnchor>(0.0, Mode::WithoutViewScale, QelMathDirection2D(0, 0));

@@ -87,6 +87,7 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
   }
 
   QelResult GetParameter(QelDftGDTParameter parameter, int& value) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     value = 0;

@@ -23,7 +23,7 @@ QelResult SetUpEnd(QelIDftArrow& arrow, DftArrowExtremity extremity,
                    const QelDftArrowFactory::End& end) {
   // An extremity whose link fails stays at its given point.
   if (end.element) QelIgnoreResult(arrow.SetPointedElement(end.element, end.point, extremity));
-  if (end.symbol == QelDftArrowFactory::kSymbolOfStyle) return kQelOk;
+  if (end.symbol == QelIAnnFactory::kSymbolOfStyle) return kQelOk;
   return arrow.SetSymbolType(end.symbol, extremity);
 }
 

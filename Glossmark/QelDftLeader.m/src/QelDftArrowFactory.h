@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Glossmark.h"
+#include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIDftArrow.h"
 #include "platform/drafting/QelDrwGenericFactory.h"
@@ -8,14 +9,11 @@
 /// Makes an arrow in a view.
 class GLOSSMARK_API QelDftArrowFactory : public QelDrwGenericFactory {
  public:
-  /// Leaves an end with the symbol of the style.
-  static constexpr QelSymbolType kSymbolOfStyle{-999};
-
   /// One end of the new arrow.
   struct End {
     /// x and y in view coordinates.
     const double* point = nullptr;
-    QelSymbolType symbol = kSymbolOfStyle;
+    QelSymbolType symbol = QelIAnnFactory::kSymbolOfStyle;
     /// Followed by the end, unless it is null or cannot be followed.
     QelBaseUnknown* element = nullptr;
   };

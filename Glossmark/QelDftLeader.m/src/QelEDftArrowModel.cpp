@@ -21,6 +21,7 @@ class QelEDftArrowModel : public virtual QelIDftArrowModel {
  public:
   QelResult GetExtremityPosition(DftArrowExtremity extremity,
                                  QelIDrwAssociativePosition_var& position) override {
+    QEL_TRY(QelLiving(this));
     position = AttributesOf(this).GetSpecObject(LinkKeyOf(extremity));
     return kQelOk;
   }
@@ -34,6 +35,7 @@ class QelEDftArrowModel : public virtual QelIDftArrowModel {
   }
 
   QelResult GetScaleOnExtremities(bool& scaled) override {
+    QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess& attributes = AttributesOf(this);
     const QelAttrKey key = Keys::GetKeyDftArrowScaleOnExtremities();
     scaled = attributes.GetBoolean(key);

@@ -183,11 +183,15 @@ QelResult QelEDrwLeader::RemoveGap(int index) { return Gaps().Remove(index); }
 
 QelResult QelEDrwLeader::GetNbGaps(int* count) {
   if (!count) return kQelFail;
+  QEL_TRY(QelLiving(this));
   *count = Gaps().Count();
   return kQelOk;
 }
 
-QelResult QelEDrwLeader::GetGaps(double** values, int* count) { return Gaps().Get(values, count); }
+QelResult QelEDrwLeader::GetGaps(double** values, int* count) {
+  QEL_TRY(QelLiving(this));
+  return Gaps().Get(values, count);
+}
 
 QelResult QelEDrwLeader::GetAnchorSymbol(QelLeaderAnchorSymbol& symbol) {
   const QelIDrwLeaderModel_var model = this;

@@ -8,11 +8,13 @@ class QelEDrwLeaderCCPable : public virtual QelICCPable {
 
  public:
   QelResult IsCCPable(const QelFormat*, bool& allowed) override {
+    QEL_TRY(QelLiving(this));
     allowed = true;
     return kQelOk;
   }
 
   QelResult IsCCPableAlone(const QelFormat*, bool& allowed, QelUnicodeString& message) override {
+    QEL_TRY(QelLiving(this));
     allowed = QelAnswers<QelIDftArrowModel>(this);
     if (!allowed) message = u"Cut/Copy operation is not authorized for a leader of a ditto";
     return kQelOk;

@@ -43,8 +43,7 @@ class QelEDrwLeaderModel : public virtual QelIDrwLeaderModel {
     if (!QelAreAdmissible(x, y)) return kQelInvalidArg;
     QelDrwLeaderPoints points(AttributesOf(this));
     if (!points.HaveEqualSizes()) return kQelFail;
-    if (!points.Set(1, {x, y})) points.Insert(0, {x, y});
-    return kQelOk;
+    return QelOkIf(points.Set(1, {x, y}) || points.Insert(0, {x, y}));
   }
 
   QelResult SetPoint(int index, double x, double y) override {
@@ -63,6 +62,7 @@ class QelEDrwLeaderModel : public virtual QelIDrwLeaderModel {
   }
 
   QelResult GetLeaderVersion(int& version) override {
+    QEL_TRY(QelLiving(this));
     version = kQelLeaderVersionField.Read(
         AttributesOf(this).GetInteger(Keys::GetKeyDrwLeaderLeadAngletype()));
     return kQelOk;

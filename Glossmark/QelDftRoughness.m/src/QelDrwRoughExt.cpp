@@ -13,8 +13,8 @@ class QelDrwRoughExt : public QelDrwTextRangeComponentExt {
 
  public:
   /// A move goes through `Move` alone.
-  QelResult BeforeMove() override { return kQelOk; }
-  QelResult AfterMove() override { return kQelOk; }
+  QelResult BeforeMove() override { return QelLiving(this); }
+  QelResult AfterMove() override { return QelLiving(this); }
 
   /// In view coordinates: beside the box or under it, as the standard says; each code is 1.
   void GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawCollint& codes) override {

@@ -87,15 +87,10 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
     return model ? model->SetAnchorPosition(code) : kQelFail;
   }
   QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
-    if (!types || *types) return kQelFail;
-    count = 0;
-    *types = static_cast<QelDrwAnchorType*>(std::malloc(sizeof(kAnchorTypes)));
-    if (!*types) return kQelFail;
-    std::copy(std::begin(kAnchorTypes), std::end(kAnchorTypes), *types);
-    count = static_cast<int>(std::size(kAnchorTypes));
-    return kQelClassValue;
+    return GiveKindCodes(kAnchorTypes, count, types);
   }
   QelResult GetMirroring(QelDrwMirroringDefinition& mirroring) override {
+    QEL_TRY(QelLiving(this));
     mirroring = kMirroringOfKind;
     return kQelClassValue;
   }

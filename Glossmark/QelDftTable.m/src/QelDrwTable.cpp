@@ -86,6 +86,7 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
   using QelDrwAnnotation::Move;
 
   QelResult Build() override {
+    QEL_TRY(QelLiving(this));
     const QelIDftTable_var table = this;
     if (!table) return kQelOk;
     const QelIAnnBOMRepresentation_var representation = this;
@@ -127,10 +128,12 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
   // The anchor deltas and directions are the component's: each stored anchor as it is.
 
   QelResult GetActivation(bool& active) override {
+    QEL_TRY(QelLiving(this));
     active = active_;
     return kQelOk;
   }
   QelResult SetActivation(const bool& active) override {
+    QEL_TRY(QelLiving(this));
     active_ = active;
     return kQelOk;
   }

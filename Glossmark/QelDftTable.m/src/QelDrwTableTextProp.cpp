@@ -236,6 +236,7 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
   /// One type, 0: the caller frees the array, which must arrive null.
   QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
     if (!types || *types) return kQelFail;
+    QEL_TRY(QelLiving(this));
     *types = static_cast<QelDrwAnchorType*>(std::malloc(sizeof(QelDrwAnchorType)));
     if (!*types) return kQelFail;
     count = 1;

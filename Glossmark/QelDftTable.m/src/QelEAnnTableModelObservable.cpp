@@ -11,11 +11,13 @@ class QelEAnnTableModelObservable : public virtual QelIAnnTableModelObservable {
  public:
   QelResult AddListener(QelBaseUnknown* listener) override {
     QEL_REQUIRE_POINTER(listener);
+    QEL_TRY(QelLiving(this));
     return listeners_.Add(listener);
   }
 
   QelResult RemoveListener(QelBaseUnknown* listener) override {
     QEL_REQUIRE_POINTER(listener);
+    QEL_TRY(QelLiving(this));
     return listeners_.Remove(listener);
   }
 
@@ -25,6 +27,7 @@ class QelEAnnTableModelObservable : public virtual QelIAnnTableModelObservable {
 
  private:
   QelResult Notify(QelResult (QelIAnnTableModelListener::*event)()) {
+    QEL_TRY(QelLiving(this));
     listeners_.Tell<QelIAnnTableModelListener>(
         [event](QelIAnnTableModelListener& listener) { QelIgnoreResult((listener.*event)()); });
     return kQelOk;

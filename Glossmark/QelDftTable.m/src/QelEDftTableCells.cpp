@@ -58,6 +58,7 @@ QelISpecAttrAccess_var QelEDftTable::Access() { return this; }
 QelIDrwTableModel_var QelEDftTable::Model() { return this; }
 
 QelResult QelEDftTable::Open(QelDrwStoredTable& grid) {
+  QEL_TRY(QelLiving(this));
   QEL_REQUIRE_HANDLE(Model());
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
@@ -142,7 +143,6 @@ QelResult QelEDftTable::GetCellName(int row, int column, QelUnicodeString* name)
 }
 
 QelResult QelEDftTable::ClearCells(int row, int column, int rowCount, int columnCount) {
-  QEL_TRY(PrepareWrapping());
   if (rowCount == 0 || columnCount == 0) return kQelInvalidArg;
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
@@ -152,6 +152,7 @@ QelResult QelEDftTable::ClearCells(int row, int column, int rowCount, int column
                  columnCount <= grid.DisplayedColumns() - column + 1)) {
     return kQelInvalidArg;
   }
+  QEL_TRY(PrepareWrapping());
   const int lastRow = row + rowCount - 1;
   const int lastColumn = column + columnCount - 1;
   const QelISpecAttrAccess_var access = Access();
@@ -168,10 +169,10 @@ QelResult QelEDftTable::ClearCells(int row, int column, int rowCount, int column
 
 QelResult QelEDftTable::SetCellFrameContent(int row, int column, QelBaseUnknown* content) {
   if (!QEL_CHECK_POINTER(content)) return kQelInvalidArg;
-  QEL_TRY(PrepareWrapping());
   QelDrwStoredTable grid;
   int position = 0;
   QEL_TRY(Locate(row, column, grid, position));
+  QEL_TRY(PrepareWrapping());
   QelIAnnFrameContentManager_var manager;
   if (QelFailed(GetCell(row, column, QelIAnnFrameContentManager::kIID,
                         reinterpret_cast<void**>(manager.Out())))) {
@@ -184,13 +185,15 @@ QelResult QelEDftTable::SetCellFrameContent(int row, int column, QelBaseUnknown*
 
 QelResult QelEDftTable::SetCellBorder(int row, int column, int borders) {
   if (!QEL_CHECK((borders & kMaxBorderBits) == borders)) return kQelNotImplemented;
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
   const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
-  if (!access->HasValue(key)) return kQelOk;
   QelDrwStoredTable grid;
   int position = 0;
+  // A cell that the table does not hold is refused, with or without stored borders.
   QEL_TRY(Locate(row, column, grid, position));
+  if (!access->HasValue(key)) return kQelOk;
   QEL_REQUIRE(position <= access->GetListSize(key));
 
   const int word = access->GetInteger(key, position);
@@ -264,11 +267,11 @@ QelResult QelEDftTable::GetCellAlignments(QelRawCollint& alignments) {
 }
 
 QelResult QelEDftTable::SetCellAlignment(int row, int column, int alignment) {
-  QEL_TRY(PrepareWrapping());
   if (!QEL_CHECK(IsAnchor(alignment))) return kQelInvalidArg;
   QelDrwStoredTable grid;
   int position = 0;
   QEL_TRY(Locate(row, column, grid, position));
+  QEL_TRY(PrepareWrapping());
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
   QEL_REQUIRE(position <= access->GetListSize(key) &&
@@ -356,6 +359,7 @@ QelResult QelEDftTable::SetAnchorPoint(int anchor) {
 
 QelResult QelEDftTable::GetAnchorPoint(int* anchor) {
   if (!anchor) return kQelFail;
+  QEL_TRY(QelLiving(this));
   *anchor = 1;
   const QelISpecAttrAccess_var access = Access();
   const int stored = access ? access->GetInteger(Keys::GetKeyDrwTableAnchorPoint()) : 0;
@@ -421,13 +425,14 @@ QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
   QEL_TRY(Open(grid));
   // A refused row leaves the stored sizes as they were.
   if (!QEL_CHECK(row >= 1 && row <= grid.DisplayedRows())) return kQelInvalidArg;
-  QEL_TRY(MigrateSizes());
-  QEL_TRY(PrepareWrapping());
   // Wide enough for any count.
   const long long n = count == 0 ? 1 : count;
   long long first = grid.LineOfRow(row);
   if (grid.RowsReversed()) first = first + 1 - n;
   const long long last = std::min(first + n - 1, static_cast<long long>(grid.DisplayedRows()));
+  if (first < 1 || last < 1) return kQelFail;
+  QEL_TRY(MigrateSizes());
+  QEL_TRY(PrepareWrapping());
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey key = Keys::GetKeyDrwTableRowSize();
   const int size = access->GetListSize(key);
@@ -478,6 +483,7 @@ QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
 }
 
 QelResult QelEDftTable::GetMargins(float* rowMargin, float* columnMargin) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
   if (!rowMargin || !columnMargin) return kQelInvalidArg;
@@ -502,8 +508,8 @@ QelResult QelEDftTable::GetMargins(float* rowMargin, float* columnMargin) {
 
 QelResult QelEDftTable::SetMargins(const float& rowMargin, const float& columnMargin) {
   if (!QelAreAdmissible(rowMargin, columnMargin)) return kQelInvalidArg;
-  QEL_TRY(PrepareWrapping());
   if (rowMargin < 0 || columnMargin < 0) return kQelFail;
+  QEL_TRY(PrepareWrapping());
   const QelISpecAttrAccess_var access = Access();
   if (!access) return kQelFail;
   if (access->HasValue(Keys::GetKeyDrwTableCellMargin())) {

@@ -214,6 +214,7 @@ QelResult QelEDftTableEditor::SelectColumns(int column1, int column2) {
 QelResult QelEDftTableEditor::GetSelection(int* firstRow, int* firstColumn, int* lastRow,
                                            int* lastColumn) {
   QEL_REQUIRE_POINTER(firstRow && firstColumn && lastRow && lastColumn);
+  QEL_TRY(QelLiving(this));
   *firstRow = block_.firstRow;
   *firstColumn = block_.firstColumn;
   *lastRow = block_.lastRow;
@@ -223,6 +224,7 @@ QelResult QelEDftTableEditor::GetSelection(int* firstRow, int* firstColumn, int*
 
 QelResult QelEDftTableEditor::GetFocus(int* row, int* column) {
   QEL_REQUIRE_POINTER(row && column);
+  QEL_TRY(QelLiving(this));
   *row = focusRow_;
   *column = focusColumn_;
   return kQelOk;

@@ -191,7 +191,6 @@ QelResult QelEDftTable::TiedToBOM(const QelDrwStoredTable& grid, bool& tied) {
 }
 
 QelResult QelEDftTable::InsertDisplayed(bool rows, QelBaseUnknown* reserved, int line, int count) {
-  QEL_TRY(PrepareWrapping());
   if (!QEL_CHECK(!reserved)) return kQelInvalidArg;
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
@@ -200,6 +199,7 @@ QelResult QelEDftTable::InsertDisplayed(bool rows, QelBaseUnknown* reserved, int
   bool tied = false;
   QEL_TRY(TiedToBOM(grid, tied));
   if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), rows, length));
+  QEL_TRY(PrepareWrapping());
   const bool reversed = rows ? grid.RowsReversed() : grid.ColumnsReversed();
   int position = line == 0 ? 0 : rows ? grid.LineOfRow(line) : grid.LineOfColumn(line);
   if (reversed) position = line == 0 ? 1 : line == 1 ? 0 : position + 1;
@@ -211,7 +211,6 @@ QelResult QelEDftTable::InsertDisplayed(bool rows, QelBaseUnknown* reserved, int
 }
 
 QelResult QelEDftTable::RemoveDisplayed(bool rows, int line) {
-  QEL_TRY(PrepareWrapping());
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const int length = rows ? grid.DisplayedRows() : grid.DisplayedColumns();
@@ -220,6 +219,7 @@ QelResult QelEDftTable::RemoveDisplayed(bool rows, int line) {
   bool tied = false;
   QEL_TRY(TiedToBOM(grid, tied));
   if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), rows, length));
+  QEL_TRY(PrepareWrapping());
   const Lines lines = rows != grid.IsTransposed() ? Lines::Rows : Lines::Columns;
   const QelResult result =
       RemoveLine(rows ? grid.LineOfRow(removed) : grid.LineOfColumn(removed), lines);
@@ -587,6 +587,7 @@ QelResult QelEDftTable::RemovePSLinks() {
 
 QelResult QelEDftTable::GetPSLinks(QelListValQelBaseUnknown_var& links) {
   links.RemoveAll();
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var access = Access();
   QEL_REQUIRE_HANDLE(access);
   for (const QelISpecObject_var& link : access->GetSpecObjects(Keys::GetKeyDrwTablePSLinks())) {

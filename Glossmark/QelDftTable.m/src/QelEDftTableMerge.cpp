@@ -44,15 +44,16 @@ QelResult QelEDftTable::GetMergeBlock(const QelRawCollint& words, const QelDrwSt
 
 QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int columnCount) {
   if (!QEL_CHECK(rowCount >= 1 && columnCount >= 1)) return kQelInvalidArg;
-  QEL_TRY(PrepareWrapping());
-  if (rowCount == 1 && columnCount == 1) return kQelOk;
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  // Counts past the table are refused before they are added up.
+  // Counts past the table are refused before they are added up; a block of one cell that the
+  // table does not hold is refused too.
   if (!QEL_CHECK(grid.Holds(row, column) && rowCount <= grid.DisplayedRows() - row + 1 &&
                  columnCount <= grid.DisplayedColumns() - column + 1)) {
     return kQelInvalidArg;
   }
+  QEL_TRY(PrepareWrapping());
+  if (rowCount == 1 && columnCount == 1) return kQelOk;
   const int lastRow = row + rowCount - 1;
   const int lastColumn = column + columnCount - 1;
   const int requested = grid.StoredIndex(row, column);
@@ -129,10 +130,10 @@ QelResult QelEDftTable::WrapMergedRows(int row, int column, int lastRow,
 }
 
 QelResult QelEDftTable::UnmergeCells(int row, int column) {
-  QEL_TRY(PrepareWrapping());
   QelDrwStoredTable grid;
   int position = 0;
   QEL_TRY(Locate(row, column, grid, position));
+  QEL_TRY(PrepareWrapping());
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
   const QelRawCollint& stored = access->GetIntegers(key);

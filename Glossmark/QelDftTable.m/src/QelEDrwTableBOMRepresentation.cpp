@@ -146,7 +146,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
 
   QelResult GetRowOfItem(int item, int& row) override {
     row = 0;
-    if (!HasAssociatedBOM()) return kQelFalse;
+    if (const QelResult shown = ShownBOM(); shown != kQelOk) return shown;
     int rows = 0, transform = 0;
     QEL_TRY(ReadRowOrder(rows, transform));
     int first = 0, last = 0;
@@ -164,7 +164,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
 
   QelResult GetItemOfRow(int row, int& item) override {
     item = 0;
-    if (!HasAssociatedBOM()) return kQelFalse;
+    if (const QelResult shown = ShownBOM(); shown != kQelOk) return shown;
     QEL_REQUIRE(row >= 1);
     int rows = 0, transform = 0;
     QEL_TRY(ReadRowOrder(rows, transform));
@@ -184,7 +184,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
 
   QelResult GetRowIDs(QelRawCollint& ids) override {
     ids.RemoveAll();
-    if (!HasAssociatedBOM()) return kQelFalse;
+    if (const QelResult shown = ShownBOM(); shown != kQelOk) return shown;
     int rows = 0, transform = 0;
     QEL_TRY(ReadRowOrder(rows, transform));
     const QelIProperty_var properties = this;
@@ -211,7 +211,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
 
   QelResult GetColumnID(int column, QelUnicodeString& id) override {
     id = QelUnicodeString();
-    if (!HasAssociatedBOM()) return kQelFalse;
+    if (const QelResult shown = ShownBOM(); shown != kQelOk) return shown;
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     const QelListValQelUnicodeString ids = StringsOf(properties->GetProperty(kColumnIDs));
@@ -222,7 +222,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
 
   QelResult GetColumnIDs(QelListValQelUnicodeString& ids) override {
     ids.RemoveAll();
-    if (!HasAssociatedBOM()) return kQelFalse;
+    if (const QelResult shown = ShownBOM(); shown != kQelOk) return shown;
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     ids = StringsOf(properties->GetProperty(kColumnIDs));
@@ -267,7 +267,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
 
   QelResult GetRepType(int& kind) override {
     kind = 0;
-    if (!HasAssociatedBOM()) return kQelFalse;
+    if (const QelResult shown = ShownBOM(); shown != kQelOk) return shown;
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     const CORBAAny* value = properties->GetProperty(kRepType);
@@ -634,9 +634,16 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     return kQelOk;
   }
 
+  /// `kQelOk` while the table shows a bill, `kQelFalse` when it shows none, and `kQelFail` once
+  /// it is deleted.
+  QelResult ShownBOM() {
+    QEL_TRY(QelLiving(this));
+    return HasAssociatedBOM() ? kQelOk : kQelFalse;
+  }
+
   QelResult ReadItem(const char* name, int& item) {
     item = 0;
-    if (!HasAssociatedBOM()) return kQelFalse;
+    if (const QelResult shown = ShownBOM(); shown != kQelOk) return shown;
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     const CORBAAny* value = properties->GetProperty(name);
@@ -647,7 +654,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   }
 
   QelResult WriteItem(const char* name, int item) {
-    if (!HasAssociatedBOM()) return kQelInvalidArg;
+    // Items are numbered from 1; 0 forgets the bound.
+    if (!HasAssociatedBOM() || item < 0) return kQelInvalidArg;
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     if (item == 0) {
@@ -660,7 +668,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   QelResult FindItemRow(const char* name, int& row) {
     row = 1;
     // An unlinked table has no rows of ids to look in.
-    if (!HasAssociatedBOM()) return kQelFalse;
+    if (const QelResult shown = ShownBOM(); shown != kQelOk) return shown;
     int item = 0;
     if (QelFailed(ReadItem(name, item)) || item < 1) return kQelUnexpected;
     return FindRow(item, row);
@@ -669,6 +677,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   /// The row where an id first stands, which must lie in the table.
   QelResult FindRow(int id, int& row) {
     row = 1;
+    QEL_TRY(QelLiving(this));
     QelRawCollint ids;
     const QelResult read = GetRowIDs(ids);
     if (read == kQelFalse) return kQelFalse;

@@ -36,6 +36,7 @@ bool IsCountLetter(char which) { return which == 'r' || which == 'c'; }
 }  // namespace
 
 QelResult QelEDrwTableModel::GetCells(QelListValQelBaseUnknown_var& cells) {
+  QEL_TRY(QelLiving(this));
   const QelISpecAttrAccess_var attributes = this;
   if (!QEL_CHECK_POINTER_MSG(attributes, kNullHandler)) return kQelUnexpected;
   cells.RemoveAll();
@@ -184,9 +185,12 @@ QelResult QelEDrwTableModel::WriteGlobalParameter(ParameterKind kind, int value)
   const auto isFlag = [value] { return QEL_CHECK(value == 0 || value == 1); };
   switch (kind) {
     case ParameterKind::Flag:
+      // A value that does not fit its field would be cut, or spill into the fields beside it.
+      if (!Parameter::kFlag.Fits(value)) return kQelInvalidArg;
       word = Parameter::kFlag.With(word, value);
       break;
     case ParameterKind::SplitParameters:
+      if (!Parameter::kSplitParameters.Fits(value)) return kQelInvalidArg;
       word = Parameter::kSplitParameters.With(word, value);
       break;
     case ParameterKind::Blanking:

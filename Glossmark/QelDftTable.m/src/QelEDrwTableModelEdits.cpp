@@ -154,6 +154,7 @@ QelResult SplitItems(QelIAnnBOMRepresentation& upper, QelIAnnBOMRepresentation& 
 }  // namespace
 
 QelResult QelEDrwTableModel::MoveLine(char which, int from, int to) {
+  QEL_TRY(QelLiving(this));
   if (!QEL_CHECK(from != to)) return kQelOk;
   const int count = DisplayedCount(*this, which);
   QEL_REQUIRE(from >= 1 && from <= count && to >= 1 && to <= count);

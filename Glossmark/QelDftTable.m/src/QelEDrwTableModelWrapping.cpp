@@ -40,6 +40,8 @@ class Wrapping {
 
   int Rows() const { return shape_.DisplayedRows(); }
   int Columns() const { return shape_.DisplayedColumns(); }
+  /// The last of the first `rows` rows that the table has: a row beyond it holds no text.
+  int LastRow(int rows) const { return std::min(rows, Rows()); }
 
   const QelDrwTableBlocks& Blocks() {
     if (!blocks_) {
@@ -73,7 +75,8 @@ class Wrapping {
       return widest_[static_cast<std::size_t>(column)];
     }
     float widest = 0;
-    for (int r = 1; r <= rows; ++r) {
+    if (column < 1 || column > Columns()) return widest;
+    for (int r = 1; r <= LastRow(rows); ++r) {
       const QelDrwTableBlocks::Block* block = skipMerged ? Blocks().Find(r, column) : nullptr;
       if (block && block->columns > 1) continue;
       if (const QelIDrwText_var text = Text(r, column)) {
@@ -202,7 +205,7 @@ QelResult WrapColumn(Wrapping& wrapping, QelIDrwTableModel& model, int rows, int
   QEL_TRY(model.GetVersion(version));
   model.GetWrappingActivation(activation);
   const int first = row == 0 ? 1 : row;
-  const int last = row == 0 ? rows : row;
+  const int last = row == 0 ? wrapping.LastRow(rows) : row;
   for (int r = first; r <= last; ++r) {
     float w = width;
     int target = r;

@@ -145,6 +145,7 @@ QelResult QelDrwTextAdapter::RefreshGunRep() {
 }
 
 QelResult QelDrwTextAdapter::GetOwnerType(QelDrwTextOwnerType& type, QelBaseUnknown_var* owner) {
+  QEL_TRY(QelLiving(this));
   if (fatherType_ == QelDrwTextOwnerType::Unknown) fatherType_ = TypeOfFather(GetFather());
   type = fatherType_;
   if (type == QelDrwTextOwnerType::Unknown) return kQelFail;
@@ -161,6 +162,7 @@ QelResult QelDrwTextAdapter::SolveApplicativeKeys(const QelBaseUnknown_var& shee
 }
 
 QelResult QelDrwTextAdapter::UpdateValuesAppKey(const QelBaseUnknown_var& sheet) {
+  QEL_TRY(QelLiving(this));
   const QelResult result = SolveApplicativeKeys(sheet);
   if (result == kQelOk) QelDfsVisuEventsToolbox::DispatchModify(this);
   return result;

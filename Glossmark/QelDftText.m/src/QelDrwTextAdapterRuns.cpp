@@ -153,16 +153,19 @@ QelResult QelDrwTextAdapter::SetRTFString(const QelUnicodeString& encoded) {
 }
 
 QelResult QelDrwTextAdapter::GetListOfGroup(Runs*& runs) {
+  QEL_TRY(QelLiving(this));
   runs = &GetTextGroups();
   return kQelOk;
 }
 
 QelResult QelDrwTextAdapter::CleanListOfGroup() {
+  QEL_TRY(QelLiving(this));
   ClearTextGroups();
   return kQelOk;
 }
 
 QelResult QelDrwTextAdapter::GetEncodedString(QelUnicodeString& encoded) {
+  QEL_TRY(QelLiving(this));
   encoded = StoredString();
   return kQelOk;
 }
@@ -207,6 +210,7 @@ QelResult QelDrwTextAdapter::SetString(const QelUnicodeString& text, int start, 
 template <class Value>
 QelResult QelDrwTextAdapter::ReadProperty(Property property, int start, int end, Value& value,
                                           int& uniform) {
+  QEL_TRY(QelLiving(this));
   QEL_TRY_OR_FAIL(CheckRange(start, end, RangeUse::GetProperty));
   const QelResult source = CheckTextProperty(property, start, end);
   if (source == kQelClassValue) return GetClassProperty(property, value);

@@ -241,6 +241,7 @@ const IntegerParameter* FindIntegerParameter(Parameter parameter) {
 }  // namespace
 
 QelResult QelDrwTextAdapter::GetTextParameter(Parameter parameter, int& value) {
+  QEL_TRY(QelLiving(this));
   const QelResult source = CheckTextParameter(parameter);
   QEL_TRY(source);
   if (source == kQelClassValue) return GetClassTextParameter(parameter, value);
@@ -264,6 +265,7 @@ QelResult QelDrwTextAdapter::SetTextParameter(Parameter parameter, int value) {
 }
 
 QelResult QelDrwTextAdapter::GetTextDoubleParameter(Parameter parameter, double& value) {
+  QEL_TRY(QelLiving(this));
   const QelResult source = CheckTextParameter(parameter);
   QEL_TRY(source);
   if (source == kQelClassValue) return GetClassTextParameter(parameter, value);
@@ -316,12 +318,14 @@ QelResult QelDrwTextAdapter::SetAnchorPoint(int code) {
 }
 
 QelResult QelDrwTextAdapter::GetAnchorPoint(int& code) {
+  QEL_TRY(QelLiving(this));
   code = Attributes().GetInteger(Keys::GetKeyDrwTextAnchorPos());
   if (QelFailed(CheckStoredAnchorPoint(code))) code = kDefaultAnchorPoint;
   return kQelOk;
 }
 
 QelResult QelDrwTextAdapter::GetTextBoxDisplay(QelDftTextBoxDisplay& display) {
+  QEL_TRY(QelLiving(this));
   // The attribute of older documents wins for as long as it exists.
   if (const QelAttrKey older = Keys::GetKeyDrwTextDisplayModeTextBox();
       Attributes().HasValue(older)) {

@@ -30,6 +30,7 @@ QelAttrKey StorageInUse(const QelISpecAttrAccess& access) {
 }  // namespace
 
 QelResult QelDrwTextFrameContentServer::SetFrameContent(const QelIAnnFrameContent_var& content) {
+  QEL_TRY(QelLiving(this));
   if (content && WouldShowItself(this, content)) return kQelFail;
   transientFrameContent_ = QelBaseUnknown_var(content);
   return kQelOk;
@@ -61,6 +62,7 @@ QelDrwTextFrameContentServer::Presence QelDrwTextFrameContentServer::HasFrameCon
 }
 
 QelResult QelDrwTextFrameContentServer::GetFrameContent(QelIAnnFrameContent_var& content) {
+  QEL_TRY(QelLiving(this));
   content = transientFrameContent_.Get();
   if (content) return kQelOk;
   const QelISpecAttrAccess_var access = this;

@@ -29,8 +29,9 @@ class QelDrwTextLinks {
 
   explicit QelDrwTextLinks(QelBaseUnknown* text) : access_(text) {}
 
-  /// False for a text without attributes, on which nothing else may be called.
-  explicit operator bool() const { return static_cast<bool>(access_); }
+  /// False for a text without attributes, or one that was deleted, on which nothing else may be
+  /// called.
+  explicit operator bool() const { return access_ && !access_->IsNull(); }
   QelISpecAttrAccess* Access() const { return access_.Get(); }
 
   int VariableCount() const { return access_->GetListSize(VariablesKey()); }

@@ -53,6 +53,7 @@ QelResult QelEDrwTextAnnLeadersAnchor::SetLeaderAnchor(int index,
 QelResult QelEDrwTextAnnLeadersAnchor::GetLeaderAnchor(int index,
                                                        QelRef<QelAnnLeaderAnchor>& anchor) {
   anchor.Reset();
+  QEL_TRY(QelLiving(this));
   QelRawColldouble deltas;
   QelIgnoreResult(GetAnchorLeaderDeltaList(deltas));
   if (!deltas.HasPosition(index)) {

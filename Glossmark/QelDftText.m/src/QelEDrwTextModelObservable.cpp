@@ -8,12 +8,14 @@ class QelEDrwTextModelObservable : public virtual QelIDrwTextModelObservable {
 
  public:
   QelResult AddListener(QelBaseUnknown* listener) override {
+    QEL_TRY(QelLiving(this));
     QEL_REQUIRE_POINTER(listener);
     if (listeners_.Locate(listener) == 0) listeners_.Append(listener);
     return kQelOk;
   }
 
   QelResult RemoveListener(QelBaseUnknown* listener) override {
+    QEL_TRY(QelLiving(this));
     QEL_REQUIRE_POINTER(listener);
     Drop(listener);
     return kQelOk;
@@ -32,6 +34,7 @@ class QelEDrwTextModelObservable : public virtual QelIDrwTextModelObservable {
   void Drop(const QelBaseUnknown_WR& entry) { listeners_.RemovePosition(listeners_.Locate(entry)); }
 
   QelResult Notify(void (Listener::*hear)()) {
+    QEL_TRY(QelLiving(this));
     // A listener may change the list, or delete the text.
     const QelBaseUnknown_var text = this;
     const QelListValQelBaseUnknown_WR entries = listeners_;

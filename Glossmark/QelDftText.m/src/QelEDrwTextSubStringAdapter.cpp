@@ -150,6 +150,7 @@ QelDrwTextGroup TypedRun(const QelUnicodeString& character) {
 QelEDrwTextSubStringAdapter::QelEDrwTextSubStringAdapter() { SeedCaretRun(RunsOf(this), 1); }
 
 QelResult QelEDrwTextSubStringAdapter::SetSubString(int start, int end, QelDrwSubStringMode mode) {
+  QEL_TRY(QelLiving(this));
   const bool byOffsets = mode != QelDrwSubStringMode::Positions;
   const Runs* runs = RunsOf(this);
   const FieldSnap snap(runs, PositionsOf(start, end, mode));
@@ -167,6 +168,7 @@ QelResult QelEDrwTextSubStringAdapter::SetSubString(int start, int end, QelDrwSu
 
 QelResult QelEDrwTextSubStringAdapter::GetSubString(int& start, int& end,
                                                     QelDrwSubStringMode mode) {
+  QEL_TRY(QelLiving(this));
   start = First();
   end = Last();
   if (mode == QelDrwSubStringMode::Offsets) {
@@ -178,6 +180,7 @@ QelResult QelEDrwTextSubStringAdapter::GetSubString(int& start, int& end,
 }
 
 QelResult QelEDrwTextSubStringAdapter::ResetSubString() {
+  QEL_TRY(QelLiving(this));
   start_ = end_ = 0;
   return kQelOk;
 }

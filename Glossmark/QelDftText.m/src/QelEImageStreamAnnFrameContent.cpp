@@ -26,6 +26,7 @@ class QelEImageStreamAnnFrameContent : public virtual QelIAnnFrameContent {
   QelResult GetRep(QelRef<Qel2DRep>& rep, QelRef<QelAnnFrameContentBehavior>&,
                    const float*) override {
     rep.Reset();
+    QEL_TRY(QelLiving(this));
     const QelIAnnImageStreamEditor_var editor = this;
     QEL_REQUIRE_HANDLE(editor);
     rep = BuildContentRep(*editor, QelVisManager::GetVisManager().BuildRep(GetImpl()));
@@ -34,7 +35,7 @@ class QelEImageStreamAnnFrameContent : public virtual QelIAnnFrameContent {
     return kQelOk;
   }
 
-  QelResult ReleaseRep() override { return kQelOk; }
+  QelResult ReleaseRep() override { return QelLiving(this); }
 };
 
 }  // namespace

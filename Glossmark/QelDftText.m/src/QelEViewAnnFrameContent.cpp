@@ -55,6 +55,7 @@ class QelEViewAnnFrameContent : public virtual QelIAnnFrameContent {
   QelResult GetRep(QelRef<Qel2DRep>& rep, QelRef<QelAnnFrameContentBehavior>&,
                    const float* width) override {
     rep.Reset();
+    QEL_TRY(QelLiving(this));
     // Two views whose texts show each other have to end somewhere.
     if (takingPicture_) return kQelFail;
     const QelScopedValue taking(takingPicture_, true);
@@ -64,7 +65,7 @@ class QelEViewAnnFrameContent : public virtual QelIAnnFrameContent {
     return kQelOk;
   }
 
-  QelResult ReleaseRep() override { return kQelOk; }
+  QelResult ReleaseRep() override { return QelLiving(this); }
 
  private:
   bool takingPicture_ = false;

@@ -95,6 +95,7 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
 
   QelResult GetSupportedFrameTypes(int& count, QelDrwFrameType** types) override {
     if (!types) return kQelInvalidArg;
+    QEL_TRY(QelLiving(this));
     count = 0;
     *types = static_cast<QelDrwFrameType*>(std::malloc(sizeof(kFrameTypes)));
     if (!*types) return kQelFail;
@@ -112,6 +113,7 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     return WriteFrameCode(FrameCodeOf(static_cast<int>(type)));
   }
   QelResult GetFrameName(QelUnicodeString& name) override {
+    QEL_TRY(QelLiving(this));
     int code = 0;
     const QelResult result = ReadFrameCode(code);
     name = QelUnicodeString(kFrameNames[code]);

@@ -304,6 +304,7 @@ QelResult QelEDftWelding::ReadField(QelDftWeldField field, int* value, int side,
 
 QelResult QelEDftWelding::ReadName(QelDftWeldField field, QelUnicodeString& name, int side,
                                    int position) {
+  QEL_TRY(QelLiving(this));
   int number = 0;
   const QelResult result = ReadField(field, &number, side, position);
   name = QelDftWeldingData::GetName(field, QelSucceeded(result) ? number : 0);
