@@ -131,6 +131,7 @@ TEST_F(DatumShared, ATargetHasNoStandardBehaviourAndAFeatureNineAnchors) {
   bool standard = true;
   EXPECT_EQ(leaders->GetStandardBehavior(&standard), kQelClassValue);
   EXPECT_TRUE(standard);
+  EXPECT_EQ(leaders->GetStandardBehavior(nullptr), kQelInvalidArg);
   EXPECT_EQ(leaders->SetStandardBehavior(false), kQelNotImplemented);
 
   const QelIAnnLeadersAnchor_var feature = NewAnnotation(DfDftDatumFeature);

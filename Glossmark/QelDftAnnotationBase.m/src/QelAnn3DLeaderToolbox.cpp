@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "QelAnn3DLeaderRep.h"
+#include "QelDftKindDescription.h"
 #include "QelDrwBlankBackground.h"
-#include "QelIDrwWeldingModel.h"
 
 #include "platform/annotation/QelAnnotationKinds.h"
 #include "platform/annotation/QelDftAnnotationToolBox.h"
 #include "platform/annotation/QelIAnn3DLeader.h"
-#include "platform/annotation/QelIDrwBalloon.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwText.h"
@@ -26,23 +25,8 @@ constexpr double kExtensionLength = 1;
 // Of the distance between the two anchor points of a datum target.
 constexpr double kMovableRatio = 0.25;
 
-struct Kind {
-  QelIID iid;
-  QelDrwAnnotationType type;
-};
-constexpr Kind kKinds[] = {{QelIDftDatumTarget::kIID, QelDrwAnnotationType::DatumTarget},
-                           {QelIDftDatumFeature::kIID, QelDrwAnnotationType::DatumFeature},
-                           {QelIDrwBalloon::kIID, QelDrwAnnotationType::Balloon},
-                           {QelIDrwGDT::kIID, QelDrwAnnotationType::GDT},
-                           {QelIDftRough::kIID, QelDrwAnnotationType::Roughness},
-                           {QelIDftCoordDimension::kIID, QelDrwAnnotationType::CoordDimension},
-                           {QelIDrwWeldingModel::kIID, QelDrwAnnotationType::Welding}};
-
 QelDrwAnnotationType TypeOf(const QelBaseUnknown& annotation) {
-  for (const Kind& kind : kKinds) {
-    if (annotation.FindInterface(kind.iid)) return kind.type;
-  }
-  return QelDrwAnnotationType::Other;
+  return QelDftKindDescription::Of(annotation).type.value_or(QelDrwAnnotationType::Other);
 }
 
 void FillSizes(QelBaseUnknown& annotation, QelDrwLeaderAndArrowVisuData& data) {

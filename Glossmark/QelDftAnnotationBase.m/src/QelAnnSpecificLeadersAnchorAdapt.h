@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Glossmark.h"
 
 #include "platform/annotation/QelAnnLeadersAnchorAdapt.h"
@@ -24,6 +26,31 @@ class GLOSSMARK_API QelAnnSpecificLeadersAnchorAdapt : public QelAnnLeadersAncho
   virtual QelResult SetAnchorLeaderDelta(int index, double delta);
 
  protected:
+  /// The anchor of leader `index`: its stored delta and mode along the direction that
+  /// `directionOf(direction)` gives, or the default delta without a direction where that gives
+  /// none. Without a stored delta, the default delta without a direction or the view's scale. A
+  /// failure of `directionOf` is returned, with no anchor.
+  template <class DirectionOf>
+  QelResult ReadLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor,
+                             DirectionOf directionOf) {
+    const QelMathDirection2D none(0, 0);
+    anchor.Reset();
+    QEL_TRY(QelLiving(this));
+    double delta = 0;
+    if (QelFailed(GetAnchorLeaderDelta(index, delta))) {
+      anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, none);
+      return kQelOk;
+    }
+    Mode mode = Mode::WithViewScale;
+    // A leader without a stored mode keeps the first.
+    QelIgnoreResult(GetDeltaValueMode(index, mode));
+    std::optional<QelMathDirection2D> direction;
+    QEL_TRY(directionOf(direction));
+    anchor = direction ? QelMake<QelAnnLeaderAnchor>(delta, mode, *direction)
+                       : QelMake<QelAnnLeaderAnchor>(kDefaultDelta, mode, none);
+    return kQelOk;
+  }
+
   /// Stores the anchor's delta and mode for a leader, once the number of anchors is known; when it
   /// is not, `kQelUnexpected` with nothing stored.
   QelResult StoreCountedLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor);

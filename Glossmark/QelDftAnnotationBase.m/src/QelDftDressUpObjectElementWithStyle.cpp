@@ -88,6 +88,12 @@ QelResult Styler::GetStyleTypes(wchar_t*** types, int* count) {
   return result;
 }
 
+void Styler::ApplyFontAndAnchorStyle(const QelIDftStyle& style, Properties& properties,
+                                     DftApplyMode mode, DftApplyContext context) {
+  QelIgnoreResult(SetFontProperties(style, "Font", properties));
+  QelIgnoreResult(ApplyAnchorPointStyle(style, "Text", properties, mode, context));
+}
+
 void Styler::ApplySharedStyle(const QelIDftStyle& style, DftApplyMode mode,
                               DftApplyContext context) {
   if (const QelIVisProperties_var graphic = this)
@@ -151,6 +157,13 @@ QelResult Styler::UpdateAnchorPointStyle(QelIDftStyle& style, std::string_view p
   const QelDrwAnchorType line = AnchorLineOf(code);
   WriteChoice(style, {prefix, "AnchorPoint"}, kAnchorPoints, code - static_cast<int>(line));
   WriteChoice(style, {prefix, "AnchorLine"}, kAnchorLines, line);
+  return kQelOk;
+}
+
+QelResult Styler::GetStyleType(QelUnicodeString& type) {
+  const std::string_view own = QelDftKindDescription::Of(*this).style.type;
+  if (own.empty()) return kQelFail;
+  type = QelUnicodeString(own);
   return kQelOk;
 }
 
@@ -237,7 +250,7 @@ QelResult Styler::ConvertAnchorPoint(int styleValue, int anchorCount, int& leade
 }
 
 QelResult Styler::GetDefaultAnchorDelta(double& delta) {
-  delta = 0.0;
+  delta = QelDftKindDescription::Of(*this).style.leaderDelta.value_or(0.0);
   return kQelOk;
 }
 

@@ -20,13 +20,18 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
   QelResult GetStyleTypes(wchar_t*** types, int* count) override;
 
  protected:
-  virtual QelResult GetStyleType(QelUnicodeString& type) = 0;
+  /// The style that the kind's description names; `kQelFail` for a kind that names none.
+  virtual QelResult GetStyleType(QelUnicodeString& type);
 
   virtual QelResult UpdateGraphicStyle(QelIDftStyle& style, std::string_view prefix);
   /// What most kinds write back besides their own values: the font of "Font", the graphic
   /// properties of "Graphic" and the leaders of "Leader", each when the annotation has them. As
   /// with the apply operations below, the results of the single steps are not reported.
   void UpdateSharedStyle(QelIDftStyle& style);
+  /// What the kinds that are no text apply to their texts first: the font of "Font" and the
+  /// anchor point of "Text".
+  void ApplyFontAndAnchorStyle(const QelIDftStyle& style, QelIDrwTextProperties& properties,
+                               DftApplyMode mode, DftApplyContext context);
   /// What most kinds apply last: the graphic properties of "Graphic" and the leaders of "Leader",
   /// each when the annotation has them.
   void ApplySharedStyle(const QelIDftStyle& style, DftApplyMode mode, DftApplyContext context);
@@ -75,6 +80,7 @@ class GLOSSMARK_API QelDftDressUpObjectElementWithStyle : public QelDftElementWi
   virtual void ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta);
   /// 0, which leaves the choice to the leader, for an anchor point that the element lacks.
   virtual QelResult ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor);
+  /// The kind's description gives it, and 0 where it does not.
   virtual QelResult GetDefaultAnchorDelta(double& delta);
   /// Always answers `kQelFail`, which its caller ignores.
   virtual QelResult GetAnchorCount(bool standardBehavior, QelIDftElementWithLeader& element,

@@ -13,21 +13,39 @@ std::vector<Row>& BoundKinds() {
   return kinds;
 }
 
-}  // namespace
+/// The late type last asked for and its row, since objects of one kind come in runs; a binding
+/// that comes or goes forgets it.
+Row& LastFound() {
+  static Row last;
+  return last;
+}
 
-const QelDftKindDescription& QelDftKindDescription::Of(const QelBaseUnknown& object) {
+const QelDftKindDescription& Walk(const QelMetaClass& lateType) {
   static constexpr QelDftKindDescription kNone;
   const std::vector<Row>& kinds = BoundKinds();
-  for (const QelMetaClass* type = &object.GetImpl()->MetaObject(); type; type = type->Base()) {
+  for (const QelMetaClass* type = &lateType; type; type = type->Base()) {
     const auto found = std::ranges::find(kinds, type, &Row::first);
     if (found != kinds.end()) return *found->second;
   }
   return kNone;
 }
 
+}  // namespace
+
+const QelDftKindDescription& QelDftKindDescription::Of(const QelBaseUnknown& object) {
+  const QelMetaClass* const lateType = &object.GetImpl()->MetaObject();
+  Row& last = LastFound();
+  if (last.first != lateType) last = {lateType, &Walk(*lateType)};
+  return *last.second;
+}
+
 QelDftKindBinding::QelDftKindBinding(std::string_view lateType, const QelDftKindDescription& kind)
     : lateType_(QelMetaClass::Named(lateType)), kind_(kind) {
   BoundKinds().emplace_back(&lateType_, &kind_);
+  LastFound() = {};
 }
 
-QelDftKindBinding::~QelDftKindBinding() { std::erase(BoundKinds(), Row(&lateType_, &kind_)); }
+QelDftKindBinding::~QelDftKindBinding() {
+  std::erase(BoundKinds(), Row(&lateType_, &kind_));
+  LastFound() = {};
+}

@@ -22,6 +22,55 @@ struct QelDftStylePath {
 /// binds its row to its late type with `GLOSSMARK_BIND_KIND`. A field left as it is gives the
 /// answer of the base that the shared extension derives from.
 struct GLOSSMARK_API QelDftKindDescription {
+  /// What a kind's leaders refuse of the platform's.
+  struct Leaders {
+    /// What a read of the standard behaviour answers, for a kind whose leaders have none to switch
+    /// and refuse a write with `kQelNotImplemented`: `kQelNotImplemented`, or `kQelClassValue`
+    /// where the caller's preset value stands (a null output is then refused). None: the
+    /// platform's setting.
+    std::optional<QelResult> standardBehavior = {};
+    /// False where the leaders carry no anchor symbol: its write and read answer
+    /// `kQelNotImplemented`.
+    bool anchorSymbol = true;
+  };
+
+  /// How a stored annotation of the kind takes the current version, through its own model.
+  struct Upgrade {
+    /// Writes `version` into `annotation`; none where the kind keeps no version of its own.
+    QelResult (*stampVersion)(QelBaseUnknown& annotation, int version) = nullptr;
+  };
+
+  /// A character spacing that a kind fixes. Its integer form counts `codesPerUnit` to 1.
+  struct Expansion {
+    double value;
+    int codesPerUnit;
+    /// To the nearest code.
+    constexpr int Code() const {
+      const double codes = value * codesPerUnit;
+      return static_cast<int>(codes < 0 ? codes - 0.5 : codes + 0.5);
+    }
+  };
+
+  /// The values that a kind built on a text supplies in place of stored ones, once a check has
+  /// answered `kQelClassValue` for them. A value left out is not supplied.
+  struct ClassValues {
+    /// Property and parameter "Expansion".
+    std::optional<Expansion> expansion = {};
+    /// Property "Justification".
+    std::optional<int> justification = {};
+    /// Text parameter "AutoFlip".
+    std::optional<int> autoFlip = {};
+    /// Text parameter "LineSpacingMode".
+    std::optional<int> lineSpacingMode = {};
+    /// Text parameter "LineSpacing", in mm: `perSize` times the size of the characters, plus
+    /// `base`.
+    struct LineSpacing {
+      double perSize;
+      double base = 0;
+    };
+    std::optional<LineSpacing> lineSpacing = {};
+  };
+
   struct Frame {
     /// Whether an editor and the frame's own interface let the frame be filled.
     std::optional<bool> fill;
@@ -42,17 +91,24 @@ struct GLOSSMARK_API QelDftKindDescription {
     std::span<const QelDftStylePath> paths;
     /// Whether the style's "Leader" group goes to the leaders, in both directions.
     bool leaders = true;
+    /// The leaders' anchor delta when neither the annotation nor its style gives one; none leaves
+    /// it to the style extension.
+    std::optional<double> leaderDelta = {};
   };
 
   /// What a kind built on a text refuses of it.
   struct Text {
     /// Properties that the kind refuses, such as kerning: the text refuses them in every form, a
     /// selection refuses their integer writes at once.
-    std::span<const QelDrwTextProperty> refusedProperties;
+    std::span<const QelDrwTextProperty> refusedProperties = {};
     /// Whether a property written to a selection goes to the whole text.
     bool wholeTextOnly = false;
+    ClassValues classValues = {};
   };
 
+  /// The annotation type under which the platform gives a leader's default symbol; none for a kind
+  /// that it knows as any other annotation.
+  std::optional<QelDrwAnnotationType> type = {};
   Frame frame;
   /// False when an editor offers no application zone for the symbol of a leader.
   std::optional<bool> applicationZones;
@@ -64,6 +120,8 @@ struct GLOSSMARK_API QelDftKindDescription {
   std::optional<int> leaderAnchorCount;
   Style style;
   Text text;
+  Leaders leaders = {};
+  Upgrade upgrade = {};
 
   constexpr bool Refuses(QelDrwTextProperty property) const {
     return std::ranges::find(text.refusedProperties, property) != text.refusedProperties.end();
@@ -98,7 +156,15 @@ class GLOSSMARK_API QelDftKindBinding {
 /// Declares `Class` as the shared extension `Base` for one kind, and binds it to the kind's late
 /// type for `I` with the creator `CreateBOA<I><Class>`. `Base` reads the kind's description.
 #define GLOSSMARK_KIND_BOA(lateType, I, Class, Base) \
-  class Class : public Base {                        \
-    GLOSSMARK_CLASS(Class, Base);                    \
-  };                                                 \
+  GLOSSMARK_KIND_CLASS(Class, Base);                 \
   QEL_BIND_BOA(lateType, I, Class)
+
+/// The same with the creator `CreateTIE<I><Class>`, for a kind that exports that name.
+#define GLOSSMARK_KIND_TIE(lateType, I, Class, Base) \
+  GLOSSMARK_KIND_CLASS(Class, Base);                 \
+  QEL_BIND_TIE(lateType, I, Class)
+
+#define GLOSSMARK_KIND_CLASS(Class, Base) \
+  class Class : public Base {             \
+    GLOSSMARK_CLASS(Class, Base);         \
+  }

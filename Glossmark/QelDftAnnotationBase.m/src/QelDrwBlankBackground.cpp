@@ -24,6 +24,11 @@ QelDrwLeaderBlankingMode BlankingModeOf(QelBaseUnknown* annotation) {
 
 }  // namespace
 
+double BlankingMarginAroundValue(const QelIDftAnnDataFromStd* standard) {
+  return standard ? standard->GetNumber("Annotation.BlankBackground.AroundValue.Margin").value_or(0)
+                  : 0;
+}
+
 QelDrwBlankBackground GetBlankBackgroundParameters(QelBaseUnknown* annotation) {
   const QelIDftElementWithStandard_var element = annotation;
   const QelIDftAnnDataFromStd_var standard = element ? element->GetStandard() : nullptr;
@@ -36,7 +41,7 @@ QelDrwBlankBackground GetBlankBackgroundParameters(QelBaseUnknown* annotation) {
   return {
       .marginAroundLeader = number("Annotation.BlankBackground.AroundLeader.Margin"),
       .marginAroundReference = number("Annotation.BlankBackground.AroundLeader.MarginAroundRef"),
-      .marginAroundValue = number("Annotation.BlankBackground.AroundValue.Margin"),
+      .marginAroundValue = BlankingMarginAroundValue(standard.Get()),
       .extendToFrame = isOn("Annotation.BlankBackground.AroundValue.ExtendToFrame"),
       .aroundLeader = isOn("Annotation.BlankBackground.AroundLeader.Activated"),
       .mode = BlankingModeOf(annotation)};

@@ -18,5 +18,11 @@ struct QelDrwBlankBackground {
   }
 };
 
+class QelIDftAnnDataFromStd;
+
 /// What is missing keeps its default.
 QelDrwBlankBackground GetBlankBackgroundParameters(QelBaseUnknown* annotation);
+
+/// The margin of the mask around an annotation's value that `standard` gives; 0 where it gives
+/// none, or without a standard.
+GLOSSMARK_API double BlankingMarginAroundValue(const QelIDftAnnDataFromStd* standard);

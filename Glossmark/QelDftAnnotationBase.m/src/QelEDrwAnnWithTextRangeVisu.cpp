@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "QelDrwBlankBackground.h"
 #include "QelDrwComplexTextRep.h"
 #include "QelDrwLeaderRep.h"
 #include "QelDrwTextModify.h"
@@ -26,7 +27,6 @@ namespace {
 
 using Data = QelDrwTextRangeVisuData;
 
-constexpr std::string_view kBlankingMargin = "Annotation.BlankBackground.AroundValue.Margin";
 constexpr float kDefaultTextSize = 3.5F;
 constexpr double kHalfTurn = 180;
 // The symbol's strokes, after the blanking that stands first; children count from 0.
@@ -190,7 +190,7 @@ void QelEDrwAnnWithTextRangeVisu::FillVisuData(Data& data) {
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(this);
   const QelIDftElementWithStandard_var withStandard = this;
   const QelIDftAnnDataFromStd_var standard = withStandard ? withStandard->GetStandard() : nullptr;
-  data.blankingMargin = standard ? standard->GetNumber(kBlankingMargin).value_or(0) : 0;
+  data.blankingMargin = BlankingMarginAroundValue(standard.Get());
 
   QelIgnoreResult(properties->GetAnchorPoint(data.anchorPoint));
   data.unscaled = false;

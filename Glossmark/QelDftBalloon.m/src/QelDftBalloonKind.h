@@ -19,6 +19,7 @@ inline constexpr QelDrwTextProperty kBalloonRefusedProperties[] = {QelDrwTextPro
 /// A balloon: a text in a circle, or in no frame, whose frame has a fill but no margin. It has one
 /// leader anchor, its centre, and a text formatted as a whole that does not kern.
 inline constexpr QelDftKindDescription kBalloonKind{
+    .type = QelDrwAnnotationType::Balloon,
     .frame = {.fill = true, .margin = false, .types = kBalloonFrameTypes},
     .applicationZones = false,
     .isolateType = QelDrwAnnotationType::Balloon,

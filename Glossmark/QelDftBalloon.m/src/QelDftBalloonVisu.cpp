@@ -1,3 +1,4 @@
+#include "QelDftBalloonCentre.h"
 #include "QelDftBalloonKind.h"
 #include "QelDrwTextVisuExt.h"
 
@@ -29,18 +30,16 @@ class QelDftBalloonVisu : public QelDrwTextVisuExt {
   }
 
   QelResult AddAnchorPoints(const Anchors& anchors, LeaderPath& path) override {
-    constexpr int kCornerCount = 4;
-    if (anchors.points.Size() != kCornerCount) return kQelFail;
-    const QelMathPoint2D corner = anchors.points[1], opposite = anchors.points[3];
-    path.points.push_back({(corner.x + opposite.x) / 2, (corner.y + opposite.y) / 2});
+    if (anchors.points.IsEmpty()) return kQelFail;
+    path.points.push_back(anchors.points[1]);
     path.bend = static_cast<int>(path.points.size());
     return kQelOk;
   }
 
-  /// The corners of the box, with or without a frame.
-  QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode standard,
-                                          bool) override {
-    return GetPointsForLeader(bag, standard, /*framed=*/true);
+  /// The one anchor: the centre.
+  QelList<QelMathPoint2D> GetAnchorPoints(Qel2DBagRep& bag, QelDrwStandardCode, bool) override {
+    const auto* rep = QelCast<QelDrwCpxText2DBagRep>(&bag);
+    return rep ? QelList<QelMathPoint2D>{QelBalloonCentre(*rep)} : QelList<QelMathPoint2D>{};
   }
 };
 

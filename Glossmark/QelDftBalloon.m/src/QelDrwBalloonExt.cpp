@@ -1,3 +1,4 @@
+#include "QelDftBalloonCentre.h"
 #include "QelDftBalloonKind.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwInertSimpleText.h"
@@ -6,8 +7,9 @@
 
 #include "platform/annotation/QelIDftBalloon.h"
 #include "platform/annotation/QelIDrwBalloon.h"
+#include "platform/drafting/QelIDftAnnDataFromStd.h"
+#include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/knowledge/QelIUjoParm.h"
-#include "platform/visu/QelI2DGeoVisu.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ class QelDrwBalloonExt : public QelDrwParameterTextAdapter,
   /// Measures the text and its frame as they are drawn, in every mode.
   void ComputeTextBox(Qel2DBoundingBox& box, BoxMode mode,
                       QelMathTransformation2D& placement) override;
+  /// The balloon laid out as it is drawn, without its leaders; empty where it is not drawn.
+  QelRef<QelDrwCpxText2DBagRep> Layout();
   void DoGetAngleForOrientableImpact(int kind, double& angle) override;
   /// As it is stored, whatever the scale of the view.
   double GetAnchorDelta(const QelAnnLeaderAnchor& anchor) override {
@@ -71,23 +75,25 @@ QelResult QelDrwBalloonExt::GetLinkedParameter(QelIUjoParm** parameter) {
 
 void QelDrwBalloonExt::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points,
                                              QelRawCollint& codes) {
-  Qel2DBoundingBox box;
-  QelMathTransformation2D placement;
-  ComputeTextBox(box, BoxMode::LeaderPoints, placement);
-  points = {placement.Apply(box.Center())};
+  const QelRef<QelDrwCpxText2DBagRep> layout = Layout();
+  points = {layout->GetTransformation().Apply(QelBalloonCentre(*layout))};
   codes = {kSelectableAnchor};
 }
 
 void QelDrwBalloonExt::ComputeTextBox(Qel2DBoundingBox& box, BoxMode,
                                       QelMathTransformation2D& placement) {
-  box = {};
-  const QelI2DGeoVisu_var visu = this;
-  const QelRef<Qel2DRep> rep = visu ? visu->BuildRep() : nullptr;
-  if (const auto* bag = QelCast<QelDrwCpxText2DBagRep>(rep.Get())) {
-    placement = bag->GetTransformation();
-    // A text that cannot be measured has an empty box.
-    if (QelFailed(bag->GetTextBox(box, /*withFrame=*/true))) box = {};
-  }
+  const QelRef<QelDrwCpxText2DBagRep> layout = Layout();
+  placement = layout->GetTransformation();
+  // A text that cannot be measured has an empty box.
+  if (QelFailed(layout->GetTextBox(box, /*withFrame=*/true))) box = {};
+}
+
+QelRef<QelDrwCpxText2DBagRep> QelDrwBalloonExt::Layout() {
+  const QelIActivateInternal_var activity = this;
+  const QelIDftAnnDataFromStd_var standard =
+      activity && !activity->IsActive() ? nullptr : RequireStandard();
+  return standard ? BuildTextBoxRep(BoxMode::Displayed, *standard)
+                  : QelMake<QelDrwCpxText2DBagRep>();
 }
 
 void QelDrwBalloonExt::DoGetAngleForOrientableImpact(int kind, double& angle) {

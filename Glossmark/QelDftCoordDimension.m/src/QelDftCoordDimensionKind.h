@@ -17,6 +17,7 @@ inline constexpr QelDftStylePath kCoordDimensionStylePaths[] = {
 /// A coordinate dimension: a text in a rectangle around the whole of it, with one leader anchor.
 /// Its editor, its frame's fill and margin and its selections are those of a text.
 inline constexpr QelDftKindDescription kCoordDimensionKind{
+    .type = QelDrwAnnotationType::CoordDimension,
     .frame = {.fill = {}, .margin = {}, .types = kCoordDimensionFrameTypes},
     .applicationZones = {},
     .isolateType = QelDrwAnnotationType::CoordDimension,
@@ -24,7 +25,13 @@ inline constexpr QelDftKindDescription kCoordDimensionKind{
     .style = {.type = "CoordinateDimension",
               .defaultAnchorCode = {},
               .paths = kCoordDimensionStylePaths},
-    .text = {},
+    // The kind fixes its character spacing, whose integer form counts ten-thousandths where a
+    // text's counts hundred-thousandths (callers read 2000 for 0.2), and a line spacing that
+    // follows the size of the characters.
+    .text = {.classValues = {.expansion = {{.value = 0.2, .codesPerUnit = 10000}},
+                             .lineSpacingMode = 1,
+                             .lineSpacing = {{.perSize = 0.4, .base = 3.5}}}},
+    .leaders = {.standardBehavior = kQelClassValue},
 };
 
 /// What else a coordinate dimension only answers.
@@ -34,14 +41,6 @@ struct QelDftCoordDimensionFacts {
   std::string_view annotationTypeName = "AnnCoordDimension";
   std::string_view formatProperty = "DftCoordDimFormatProperty";
   QelDrwAnchorType anchorTypes[1] = {QelDrwAnchorType::CapAndBaseline};
-  /// The character spacing, which the kind fixes: as a real and in hundred-thousandths.
-  double expansion = 0.2;
-  int expansionCode = 2000;
-  /// The line spacing follows the size of the characters.
-  double lineSpacingPerSize = 0.4;
-  double lineSpacingBase = 3.5;
-  /// Text parameter 5, which the kind fixes.
-  int lineSpacingMode = 1;
 };
 
 inline constexpr QelDftCoordDimensionFacts kCoordDimensionFacts{};

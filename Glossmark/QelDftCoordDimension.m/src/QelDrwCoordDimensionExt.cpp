@@ -142,48 +142,6 @@ QelResult QelDrwCoordDimensionExt::CheckTextParameter(Parameter parameter) {
   }
 }
 
-QelResult QelDrwCoordDimensionExt::GetClassProperty(Property, QelUnicodeString&) {
-  return kQelNotImplemented;
-}
-
-QelResult QelDrwCoordDimensionExt::GetClassProperty(Property property, double& value) {
-  if (property != Property::Expansion) return kQelNotImplemented;
-  value = kKind.expansion;
-  return kQelClassValue;
-}
-
-QelResult QelDrwCoordDimensionExt::GetClassProperty(Property property, int& value) {
-  if (property != Property::Expansion) return kQelNotImplemented;
-  value = kKind.expansionCode;
-  return kQelClassValue;
-}
-
-QelResult QelDrwCoordDimensionExt::GetClassTextParameter(Parameter parameter, double& value) {
-  switch (parameter) {
-    case Parameter::LineSpacing: {
-      double size = 0;
-      int uniform = 0;
-      if (QelFailed(
-              GetTextProperty(Property::Size, kWholeText.start, kWholeText.end, size, uniform))) {
-        size = 0;
-      }
-      value = size * kKind.lineSpacingPerSize + kKind.lineSpacingBase;
-      return kQelClassValue;
-    }
-    case Parameter::CharacterExpansion:
-      value = kKind.expansion;
-      return kQelClassValue;
-    default:
-      return kQelNotImplemented;
-  }
-}
-
-QelResult QelDrwCoordDimensionExt::GetClassTextParameter(Parameter parameter, int& value) {
-  if (parameter != Parameter::LineSpacingMode) return kQelNotImplemented;
-  value = kKind.lineSpacingMode;
-  return kQelClassValue;
-}
-
 QelResult QelDrwCoordDimensionExt::CheckString(const QelUnicodeString&, int, int) { return kQelOk; }
 
 QelResult QelDrwCoordDimensionExt::CheckAnchorPointToSet(int& code) {

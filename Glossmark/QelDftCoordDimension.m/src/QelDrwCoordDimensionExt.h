@@ -21,11 +21,6 @@ class GLOSSMARK_API QelDrwCoordDimensionExt : public QelDrwSimpleTextDummyAdapte
  protected:
   QelResult CheckTextProperty(QelDrwTextProperty property, int start, int end) override;
   QelResult CheckTextParameter(QelDrwTextParameter parameter) override;
-  QelResult GetClassProperty(QelDrwTextProperty property, QelUnicodeString& value) override;
-  QelResult GetClassProperty(QelDrwTextProperty property, double& value) override;
-  QelResult GetClassProperty(QelDrwTextProperty property, int& value) override;
-  QelResult GetClassTextParameter(QelDrwTextParameter parameter, double& value) override;
-  QelResult GetClassTextParameter(QelDrwTextParameter parameter, int& value) override;
   QelResult CheckString(const QelUnicodeString& text, int start, int end) override;
   QelResult CheckAnchorPointToSet(int& code) override;
   QelResult CheckStoredAnchorPoint(int& code) override;

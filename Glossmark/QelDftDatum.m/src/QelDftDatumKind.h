@@ -44,21 +44,11 @@ struct QelDftDatumKind {
   /// The routes of the text properties and of the text parameters, by their number.
   std::array<QelDftDatumRoute, kQelDatumPropertyCount> properties;
   std::array<QelDftDatumRoute, kQelDatumParameterCount> parameters;
-  /// Supplied values: the character spacing as an integer and as a real, the justification.
-  int expansionCode;
-  double expansion = 0.2;
-  std::optional<int> justification;
-  /// Text parameter 1 (auto-flip) and, where supplied, 5; the line spacing per size of the text.
-  int autoFlip = 1;
-  std::optional<int> lineSpacingMode;
-  std::optional<double> lineSpacingPerSize;
   /// The message of a stored anchor code that the kind never writes.
   std::string_view badStoredAnchor;
   /// The frame the factory gives a new datum, and the family of its style.
   QelDrwFrameType frame;
   std::string_view styleFamily;
-  /// The annotation type under which the toolbox gives a leader's default symbol.
-  QelDrwAnnotationType symbolKind;
   /// The points offered to attach leaders: those around the frame.
   int pointsSelector;
   /// The number of sub-texts: the label, or the size and the reference.
@@ -93,14 +83,9 @@ inline constexpr QelDftDatumKind kDatumFeatureFacts{
                     qel_datum_detail::F, qel_datum_detail::F, qel_datum_detail::F,
                     qel_datum_detail::K, qel_datum_detail::K, qel_datum_detail::K}},
     // clang-format on
-    .expansionCode = 20000,
-    .justification = {},
-    .lineSpacingMode = {},
-    .lineSpacingPerSize = {},
     .badStoredAnchor = "Invalid Anchor Point found",
     .frame = QelDrwFrameType::Square,
     .styleFamily = "DatumFeature",
-    .symbolKind = QelDrwAnnotationType::DatumFeature,
     .pointsSelector = 2,
     .subTextCount = 1,
 };
@@ -126,14 +111,9 @@ inline constexpr QelDftDatumKind kDatumTargetFacts{
                     qel_datum_detail::F, qel_datum_detail::F, qel_datum_detail::F,
                     qel_datum_detail::K, qel_datum_detail::K, qel_datum_detail::K}},
     // clang-format on
-    .expansionCode = 2000,
-    .justification = 2,
-    .lineSpacingMode = 1,
-    .lineSpacingPerSize = 0.6,
     .badStoredAnchor = "Anchor point is not valid",
     .frame = QelDrwFrameType::ScoredCircle,
     .styleFamily = "DatumTarget",
-    .symbolKind = QelDrwAnnotationType::DatumTarget,
     .pointsSelector = 4,
     .subTextCount = 2,
 };
@@ -154,25 +134,35 @@ inline constexpr QelDrwFrameType kDatumTargetFrameTypes[] = {QelDrwFrameType::Sc
 inline constexpr int kQelDatumAnchorCode = static_cast<int>(QelDrwAnchorType::WithFrame);
 
 inline constexpr QelDftKindDescription kDatumFeatureKind{
+    .type = QelDrwAnnotationType::DatumFeature,
     .frame = {.fill = {}, .margin = {}, .types = kDatumFeatureFrameTypes},
-    .applicationZones = {},
+    .applicationZones = false,
     .isolateType = QelDrwAnnotationType::DatumFeature,
     .leaderAnchorCount = {},
     .style = {.type = kDatumFeatureFacts.styleFamily,
               .defaultAnchorCode = kQelDatumAnchorCode,
               .paths = kDatumStylePaths},
-    .text = {},
+    // Its integer spacing counts hundred-thousandths, as a text's does.
+    .text = {.classValues = {.expansion = {{.value = 0.2, .codesPerUnit = 100000}}, .autoFlip = 1}},
 };
 
 inline constexpr QelDftKindDescription kDatumTargetKind{
+    .type = QelDrwAnnotationType::DatumTarget,
     .frame = {.fill = {}, .margin = {}, .types = kDatumTargetFrameTypes},
-    .applicationZones = {},
+    .applicationZones = false,
     .isolateType = QelDrwAnnotationType::DatumTarget,
     .leaderAnchorCount = {},
     .style = {.type = kDatumTargetFacts.styleFamily,
               .defaultAnchorCode = kQelDatumAnchorCode,
               .paths = kDatumStylePaths},
-    .text = {},
+    // Its integer spacing counts ten-thousandths, where a text's counts hundred-thousandths:
+    // callers read 2000 for 0.2.
+    .text = {.classValues = {.expansion = {{.value = 0.2, .codesPerUnit = 10000}},
+                             .justification = 2,
+                             .autoFlip = 1,
+                             .lineSpacingMode = 1,
+                             .lineSpacing = {{.perSize = 0.6}}}},
+    .leaders = {.standardBehavior = kQelClassValue},
 };
 
 /// The row of the datum kind that `object` belongs to, or null for another kind.

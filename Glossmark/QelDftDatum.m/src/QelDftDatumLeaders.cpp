@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
+#include "QelDftKindEltWithLeader.h"
 #include "QelDrwTextCommon.h"
 
-#include "platform/annotation/QelEDftAnnEltWithLeaderExt.h"
 #include "platform/annotation/QelIDftDatumFeature.h"
 #include "platform/annotation/QelIDftDatumTarget.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
@@ -34,23 +34,6 @@ std::vector<QelMathDirection2D> MovableTargetDirections(int count) {
 }
 
 }  // namespace
-
-class QelDftDatumFeatureExtIElementWithLeader : public QelEDftAnnEltWithLeaderExt {
-  GLOSSMARK_CLASS(QelDftDatumFeatureExtIElementWithLeader, QelEDftAnnEltWithLeaderExt);
-};
-
-/// The leaders of a datum target, which have no standard behaviour to switch.
-class QelDftDatumTargetExtIElementWithLeader : public QelEDftAnnEltWithLeaderExt {
-  GLOSSMARK_CLASS(QelDftDatumTargetExtIElementWithLeader, QelEDftAnnEltWithLeaderExt);
-
- public:
-  QelResult SetStandardBehavior(bool) override { return kQelNotImplemented; }
-  /// Writes nothing: callers preset the output.
-  QelResult GetStandardBehavior(bool*) override {
-    QEL_TRY(QelLiving(this));
-    return kQelClassValue;
-  }
-};
 
 class QelEDftDatumFeatureAnnLeadersAnchor : public QelAnnLeadersAnchorAdapt {
   GLOSSMARK_CLASS(QelEDftDatumFeatureAnnLeadersAnchor, QelAnnLeadersAnchorAdapt);
@@ -156,7 +139,10 @@ class QelEDftDatumTargetAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAda
   }
 };
 
-QEL_BIND_TIE(DfDftDatumFeature, QelIDftElementWithLeader, QelDftDatumFeatureExtIElementWithLeader);
-QEL_BIND_TIE(DfDftDatumTarget, QelIDftElementWithLeader, QelDftDatumTargetExtIElementWithLeader);
+// A datum target's leaders have no standard behaviour to switch, as its description says.
+GLOSSMARK_KIND_TIE(DfDftDatumFeature, QelIDftElementWithLeader,
+                   QelDftDatumFeatureExtIElementWithLeader, QelDftKindEltWithLeader);
+GLOSSMARK_KIND_TIE(DfDftDatumTarget, QelIDftElementWithLeader,
+                   QelDftDatumTargetExtIElementWithLeader, QelDftKindEltWithLeader);
 QEL_BIND_BOA(DfDftDatumFeature, QelIAnnLeadersAnchor, QelEDftDatumFeatureAnnLeadersAnchor);
 QEL_BIND_BOA(DfDftDatumTarget, QelIAnnLeadersAnchor, QelEDftDatumTargetAnnLeadersAnchor);

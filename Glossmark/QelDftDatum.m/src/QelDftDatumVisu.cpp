@@ -52,7 +52,8 @@ QelResult QelDftDatumVisu::GetLeaderSymbol(QelDrwStandardCode standard, QelIDrwL
   if (head.symbol < QelSymbolType::None) {
     const bool attached = leader.GetPointAssoc() || leader.GetOrientAssoc();
     head.symbol = QelDftAnnotationToolBox::GetDefaultSymbolLeader(
-        kind_.symbolKind, DefaultSymbolStandard(standard), attached);
+        QelDftKindDescription::Of(*this).type.value_or(QelDrwAnnotationType::Other),
+        DefaultSymbolStandard(standard), attached);
   }
   head.size = QelTextBasicServices::GetSymbolStandard(this, head.symbol);
   return kQelOk;

@@ -40,58 +40,6 @@ QelResult QelDrwDatumExt::CheckTextParameter(Parameter parameter) {
   return QelResultOf(kind_.parameters[static_cast<std::size_t>(index)]);
 }
 
-QelResult QelDrwDatumExt::GetClassProperty(Property, QelUnicodeString&) {
-  return kQelNotImplemented;
-}
-
-QelResult QelDrwDatumExt::GetClassProperty(Property property, double& value) {
-  if (property != Property::Expansion) return kQelNotImplemented;
-  value = kind_.expansion;
-  return kQelClassValue;
-}
-
-QelResult QelDrwDatumExt::GetClassProperty(Property property, int& value) {
-  if (property == Property::Expansion) {
-    value = kind_.expansionCode;
-    return kQelClassValue;
-  }
-  if (property == Property::Justification && kind_.justification) {
-    value = *kind_.justification;
-    return kQelClassValue;
-  }
-  return kQelNotImplemented;
-}
-
-QelResult QelDrwDatumExt::GetClassTextParameter(Parameter parameter, double& value) {
-  if (parameter == Parameter::CharacterExpansion) {
-    value = kind_.expansion;
-    return kQelClassValue;
-  }
-  if (parameter == Parameter::LineSpacing && kind_.lineSpacingPerSize) {
-    double size = 0.0;
-    int uniform = 0;
-    if (QelFailed(
-            GetTextProperty(Property::Size, kWholeText.start, kWholeText.end, size, uniform))) {
-      size = 0.0;
-    }
-    value = *kind_.lineSpacingPerSize * size;
-    return kQelClassValue;
-  }
-  return kQelNotImplemented;
-}
-
-QelResult QelDrwDatumExt::GetClassTextParameter(Parameter parameter, int& value) {
-  if (parameter == Parameter::AutoFlip) {
-    value = kind_.autoFlip;
-    return kQelClassValue;
-  }
-  if (parameter == Parameter::LineSpacingMode && kind_.lineSpacingMode) {
-    value = *kind_.lineSpacingMode;
-    return kQelClassValue;
-  }
-  return kQelNotImplemented;
-}
-
 QelResult QelDrwDatumExt::CheckAnchorPointToSet(int& code) {
   if (code < 1 || code > kLastAccepted || code % kCodesPerType == 0) return kQelFail;
   code = kFrameCodes + code % kCodesPerType;

@@ -4,9 +4,9 @@
 #include "QelDrwSimpleTextDummyAdapter.h"
 
 /// The text of the two datum kinds. Its rules are the answers of its kind's row: which properties
-/// and parameters the text keeps, which values the kind supplies, and the anchor codes 21 to 29,
-/// to which every code of a point is folded. A datum takes no links and does not wrap. A property
-/// written as a real or a string always goes to the whole text.
+/// and parameters the text keeps, and the anchor codes 21 to 29, to which every code of a point
+/// is folded; the values that the kind supplies stand in its description. A datum takes no links
+/// and does not wrap. A property written as a real or a string always goes to the whole text.
 class GLOSSMARK_API QelDrwDatumExt : public QelDrwSimpleTextDummyAdapter, public virtual QelIBuild {
   GLOSSMARK_CLASS(QelDrwDatumExt, QelDrwSimpleTextDummyAdapter);
 
@@ -29,11 +29,6 @@ class GLOSSMARK_API QelDrwDatumExt : public QelDrwSimpleTextDummyAdapter, public
  protected:
   QelResult CheckTextProperty(QelDrwTextProperty property, int start, int end) override;
   QelResult CheckTextParameter(QelDrwTextParameter parameter) override;
-  QelResult GetClassProperty(QelDrwTextProperty property, QelUnicodeString& value) override;
-  QelResult GetClassProperty(QelDrwTextProperty property, double& value) override;
-  QelResult GetClassProperty(QelDrwTextProperty property, int& value) override;
-  QelResult GetClassTextParameter(QelDrwTextParameter parameter, double& value) override;
-  QelResult GetClassTextParameter(QelDrwTextParameter parameter, int& value) override;
   QelResult CheckAnchorPointToSet(int& code) override;
   QelResult CheckStoredAnchorPoint(int& code) override;
 

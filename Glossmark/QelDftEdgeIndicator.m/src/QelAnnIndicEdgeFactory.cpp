@@ -2,6 +2,7 @@
 
 #include "QelDftCreationGuard.h"
 #include "QelDftEdgeIndicatorKind.h"
+#include "QelDftKindFactory.h"
 #include "QelDrwLeaderLinks.h"
 #include "QelIAnnIndicEdgeModel.h"
 
@@ -12,7 +13,6 @@
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
-#include "platform/drafting/QelDrwGenericFactory.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/drafting/QelIDrwAssociativityFactory.h"
 #include "platform/drafting/QelIView.h"
@@ -21,9 +21,10 @@
 #include "platform/visu/QelSymbolType.h"
 
 /// Makes one edge indicator of a view, from the startup it names.
-class QelAnnIndicEdgeFactory : public QelDrwGenericFactory {
+class QelAnnIndicEdgeFactory : public QelDftKindFactory {
  public:
-  using QelDrwGenericFactory::QelDrwGenericFactory;
+  explicit QelAnnIndicEdgeFactory(QelBaseUnknown_var view)
+      : QelDftKindFactory(std::move(view), kEdgeIndicatorKind) {}
 
   /// A failure leaves no indicator behind and the output empty.
   QelResult CreateIndicatorEdge(const double position[2], QelIAnnIndicatorEdge_var& edge,
@@ -69,19 +70,6 @@ class QelAnnIndicEdgeFactory : public QelDrwGenericFactory {
   }
 
  protected:
-  QelResult ApplyStyle(const QelISpecObject_var& feature) override {
-    // A standard without an indicator style leaves the indicator as it was made.
-    QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, kEdgeIndicatorKind.style.type));
-    return kQelOk;
-  }
-
-  QelResult Aggregate(const QelISpecObject_var& feature) override {
-    const QelIView_var view = GetContext();
-    if (!view) return kQelOk;
-    const QelIDrwDressUp_var dressUp = view->GetDressUp();
-    return dressUp ? dressUp->AddAnnotation(feature) : kQelFail;
-  }
-
   Startup GetInitSUH() const override { return {startup_, catalog_}; }
 
  private:

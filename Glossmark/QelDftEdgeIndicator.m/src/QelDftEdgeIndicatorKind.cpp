@@ -7,18 +7,17 @@
 #include "QelDftAnnotationIsolateAdapt.h"
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftKindAnnEditor.h"
+#include "QelDftKindEltWithLeader.h"
+#include "QelDftKindVurUpgrade.h"
 #include "QelDftPlainInstance.h"
-#include "QelEDrwAnnotationVurUpgrade.h"
 #include "QelIAnnIndicEdgeModel.h"
 
 #include "platform/annotation/QelDftAnnVisPropertiesAdapter.h"
-#include "platform/annotation/QelEDftAnnEltWithLeaderExt.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
-#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/visu/QelILineicGraphicProperties.h"
 #include "platform/visu/QelIVisProperties.h"
 
@@ -26,12 +25,9 @@ namespace {
 
 using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
 
-constexpr std::string_view kFont = "Font";
-constexpr std::string_view kText = "Text";
 /// The line spacing counts from the bottom of a line to the top of the next.
 constexpr auto kLineSpacingMode = QelDrwLineSpacingDefinition{1};
 const QelMathDirection2D kLeftwards(-1, 0);
-const QelMathDirection2D kNowhere(0, 0);
 
 }  // namespace
 
@@ -47,8 +43,7 @@ class QelEAnnIndicEdgeDftElementWithStyle : public QelDftDressUpObjectElementWit
     if (!style) return kQelFail;
     // Each step applies what it can; one that fails does not stop the others.
     if (const QelIDrwTextProperties_var properties = this) {
-      QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
-      QelIgnoreResult(ApplyAnchorPointStyle(*style, kText, *properties, mode, context));
+      ApplyFontAndAnchorStyle(*style, *properties, mode, context);
     }
     ApplyTextRangeStyle(*style, kLineSpacingMode, mode, context);
     return kQelOk;
@@ -57,16 +52,6 @@ class QelEAnnIndicEdgeDftElementWithStyle : public QelDftDressUpObjectElementWit
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
     UpdateSharedStyle(*style);
-    return kQelOk;
-  }
-
- protected:
-  QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(kEdgeIndicatorKind.style.type);
-    return kQelOk;
-  }
-  QelResult GetDefaultAnchorDelta(double& delta) override {
-    delta = kEdgeIndicatorLeaderDelta;
     return kQelOk;
   }
 };
@@ -84,19 +69,10 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
   }
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
-    anchor.Reset();
-    QEL_TRY(QelLiving(this));
-    double delta = 0;
-    if (QelFailed(GetAnchorLeaderDelta(index, delta))) {
-      anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, kNowhere);
+    return ReadLeaderAnchor(index, anchor, [index](std::optional<QelMathDirection2D>& direction) {
+      if (index <= 1) direction = kLeftwards;
       return kQelOk;
-    }
-    Mode mode = Mode::WithViewScale;
-    // A leader without a stored mode keeps the first.
-    QelIgnoreResult(GetDeltaValueMode(index, mode));
-    anchor = index <= 1 ? QelMake<QelAnnLeaderAnchor>(delta, mode, kLeftwards)
-                        : QelMake<QelAnnLeaderAnchor>(kDefaultDelta, mode, kNowhere);
-    return kQelOk;
+    });
   }
 
   QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) override {
@@ -127,16 +103,8 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
 
 QEL_BIND_BOA(DfAnnIndicatorEdge, QelIAnnLeadersAnchor, QelEAnnIndicEdgeAnnLeadersAnchor);
 
-/// The leaders of an indicator have no standard behaviour.
-class QelEAnnIndicEdgeDftElementWithLeader : public QelEDftAnnEltWithLeaderExt {
-  GLOSSMARK_CLASS(QelEAnnIndicEdgeDftElementWithLeader, QelEDftAnnEltWithLeaderExt);
-
- public:
-  QelResult SetStandardBehavior(bool) override { return kQelNotImplemented; }
-  QelResult GetStandardBehavior(bool*) override { return kQelNotImplemented; }
-};
-
-QEL_BIND_TIE(DfAnnIndicatorEdge, QelIDftElementWithLeader, QelEAnnIndicEdgeDftElementWithLeader);
+GLOSSMARK_KIND_TIE(DfAnnIndicatorEdge, QelIDftElementWithLeader,
+                   QelEAnnIndicEdgeDftElementWithLeader, QelDftKindEltWithLeader);
 
 /// An indicator cannot be isolated.
 class QelEAnnIndicEdgeAnnIsolate : public QelDftAnnotationIsolateAdapt {
@@ -148,18 +116,14 @@ class QelEAnnIndicEdgeAnnIsolate : public QelDftAnnotationIsolateAdapt {
 
 QEL_BIND_BOA(DfAnnIndicatorEdge, QelIAnnIsolate, QelEAnnIndicEdgeAnnIsolate);
 
-class QelEAnnIndicEdgeVurUpgrade : public QelEDrwAnnotationVurUpgrade {
-  GLOSSMARK_CLASS(QelEAnnIndicEdgeVurUpgrade, QelEDrwAnnotationVurUpgrade);
+QelResult QelStampEdgeIndicatorVersion(QelBaseUnknown& indicator, int version) {
+  const QelIAnnIndicEdgeModel_var model = &indicator;
+  QEL_REQUIRE_HANDLE(model);
+  return model->SetVersion(version);
+}
 
- protected:
-  QelResult UpgradeSpecifics() override {
-    const QelIAnnIndicEdgeModel_var model = this;
-    QEL_REQUIRE_HANDLE(model);
-    return model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-  }
-};
-
-QEL_BIND_BOA(DfAnnIndicatorEdge, QelIVurUpgrade, QelEAnnIndicEdgeVurUpgrade);
+GLOSSMARK_KIND_BOA(DfAnnIndicatorEdge, QelIVurUpgrade, QelEAnnIndicEdgeVurUpgrade,
+                   QelDftKindVurUpgrade);
 
 /// The graphic properties of an indicator cover its five texts.
 class QelEAnnIndicEdgeVisProperties : public QelDftAnnVisPropertiesAdapter {

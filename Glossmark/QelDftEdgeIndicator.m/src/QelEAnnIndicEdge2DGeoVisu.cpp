@@ -100,8 +100,8 @@ class QelEAnnIndicEdge2DGeoVisu : public QelEDrwAnnWithTextRangeVisu {
                             QelDrwLeaderRepData::End& head) override {
     head = {leader.GetSymbolType()};
     if (head.symbol < QelSymbolType::None) {
-      head.symbol = QelDftAnnotationToolBox::GetDefaultSymbolLeader(
-          QelDrwAnnotationType::EdgeIndicator, "", false);
+      head.symbol =
+          QelDftAnnotationToolBox::GetDefaultSymbolLeader(*kEdgeIndicatorKind.type, "", false);
     }
     if (!QelAnswers<QelISpecObject>(this)) return kQelFail;
     head.size = QelTextBasicServices::GetSymbolStandard(this, head.symbol);

@@ -73,8 +73,7 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     // Each group applies what it can: the results of the steps are not looked at.
     QelIgnoreResult(ApplyOwnKeys(*style, "", mode, context));
     if (const QelIDrwTextProperties_var properties = this) {
-      QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
-      QelIgnoreResult(ApplyAnchorPointStyle(*style, kText, *properties, mode, context));
+      ApplyFontAndAnchorStyle(*style, *properties, mode, context);
       QelIgnoreResult(ApplyBlankingStyle(*style, kText, *properties, mode, context));
       QelIgnoreResult(
           properties->SetScaleMode(ReadChoice(*style, {kText, "ApplyScale"}, kScaleModes)));
@@ -84,12 +83,7 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     if (const QelIDrwAnnotationComponent_var component = this) {
       QelIgnoreResult(ApplyOrientationStyle(*style, kText, *component, mode, context));
     }
-    if (const QelIVisProperties_var graphic = this) {
-      QelIgnoreResult(SetGraphicProperties(*style, kGraphic, *graphic));
-    }
-    if (const QelIDftElementWithLeader_var element = this) {
-      QelIgnoreResult(ApplyLeaderStyle(*style, kLeader, *element, mode, context));
-    }
+    ApplySharedStyle(*style, mode, context);
     return kQelOk;
   }
 
@@ -117,11 +111,6 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   }
 
  protected:
-  QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(kGDTKind.style.type);
-    return kQelOk;
-  }
-
   QelResult ConvertAnchorPoint(int styleValue, int anchorCount, int& leaderAnchor) override {
     const QelIDftElementWithLeader_var element = this;
     bool standard = false;

@@ -92,18 +92,6 @@ QelResult QelDftGDTFactory::CreateGDT(int symbol, const double point[2], const d
   return kQelOk;
 }
 
-QelResult QelDftGDTFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  // A style that cannot be applied leaves the frame with the look it was made with.
-  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, kGDTKind.style.type));
-  return kQelOk;
-}
-
-QelResult QelDftGDTFactory::Aggregate(const QelISpecObject_var& feature) {
-  const QelIView_var view = GetContext();
-  const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
-  return dressUp ? dressUp->AddAnnotation(feature) : kQelFail;
-}
-
 QelDrwGenericFactory::Startup QelDftGDTFactory::GetInitSUH() const {
   return {DfDftGDT, kQelDraftCatalog};
 }

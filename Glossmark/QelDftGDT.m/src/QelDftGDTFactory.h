@@ -1,19 +1,20 @@
 #pragma once
 
 #include "Glossmark.h"
-
-#include "platform/drafting/QelDrwGenericFactory.h"
+#include "QelDftGDTKind.h"
+#include "QelDftKindFactory.h"
 
 class QelIDftGDT;
 class QelIDftLeader;
 
 /// Creates the tolerance frames of a view, for one request.
-class GLOSSMARK_API QelDftGDTFactory : public QelDrwGenericFactory {
+class GLOSSMARK_API QelDftGDTFactory : public QelDftKindFactory {
  public:
   /// The leader end symbol that asks for no leader.
   static constexpr int kNoLeader = -2;
 
-  using QelDrwGenericFactory::QelDrwGenericFactory;
+  explicit QelDftGDTFactory(QelBaseUnknown_var view)
+      : QelDftKindFactory(std::move(view), kGDTKind) {}
 
   /// A frame at `position` whose leader, with symbol `symbol` (-1 the standard's), ends at `point`;
   /// a symbol below -1 gives no leader. Both outputs must arrive null; the leader stays null
@@ -24,7 +25,5 @@ class GLOSSMARK_API QelDftGDTFactory : public QelDrwGenericFactory {
                       QelIDftLeader** leader, QelIDftGDT** frame);
 
  protected:
-  QelResult ApplyStyle(const QelISpecObject_var& feature) override;
-  QelResult Aggregate(const QelISpecObject_var& feature) override;
   Startup GetInitSUH() const override;
 };

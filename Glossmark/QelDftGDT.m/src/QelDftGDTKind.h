@@ -2,13 +2,18 @@
 
 #include "QelDftKindDescription.h"
 
+/// Stamps `version` through the frame's model.
+QelResult QelStampGDTVersion(QelBaseUnknown& frame, int version);
+
 /// A tolerance frame: its texts lie in boxes of its own, it is isolated as a frame and styled by
 /// the standard's "Tolerance". Its anchors follow its cells; its style keeps its own paths.
 inline constexpr QelDftKindDescription kGDTKind{
+    .type = QelDrwAnnotationType::GDT,
     .frame = {},
     .applicationZones = {},
     .isolateType = QelDrwAnnotationType::GDT,
     .leaderAnchorCount = {},
     .style = {.type = "Tolerance", .defaultAnchorCode = {}, .paths = {}},
     .text = {},
+    .upgrade = {.stampVersion = QelStampGDTVersion},
 };

@@ -6,6 +6,8 @@
 #include "GlossmarkSwitches.h"
 #include "QelAnnIndicatorSetRep.h"
 #include "QelDftGDT2DBagRep.h"
+#include "QelDftGDTKind.h"
+#include "QelDrwBlankBackground.h"
 #include "QelDrwComplexTextRep.h"
 #include "QelDrwLeaderRep.h"
 #include "QelDrwTextModify.h"
@@ -35,7 +37,6 @@ using Data = QelDrwComplexTextVisuData;
 using Parameter = QelDftGDTParameter;
 using Type = QelVisPropertyType;
 
-constexpr std::string_view kBlankingMargin = "Annotation.BlankBackground.AroundValue.Margin";
 // Frames of these versions were drawn unmirrored whatever their text properties asked.
 constexpr int kFirstVersionIgnoringMirror = 13;
 constexpr int kLastVersionIgnoringMirror = 17;
@@ -149,7 +150,7 @@ QelResult QelDftGDTVisuExt::ComputeVisuData(QelIDftGDT* frame, int level, Data& 
   const QelIDftElementWithStandard_var withStandard = frame;
   QEL_REQUIRE_HANDLE(withStandard);
   if (const QelIDftAnnDataFromStd_var standard = withStandard->GetStandard()) {
-    data.blankingMargin = standard->GetNumber(kBlankingMargin).value_or(0);
+    data.blankingMargin = BlankingMarginAroundValue(standard.Get());
   }
 
   const QelIDrwAnnotationComponent_var component = frame;
@@ -350,8 +351,8 @@ QelResult QelDftGDTVisuExt::GetLeaderSymbol(QelDrwStandardCode standard, QelIDrw
     }
     // A leader onto a dimension meets its extension line, where an arrow would say too much.
     head.symbol = onDimension ? QelSymbolType::None
-                              : QelDftAnnotationToolBox::GetDefaultSymbolLeader(
-                                    QelDrwAnnotationType::GDT, name, attached);
+                              : QelDftAnnotationToolBox::GetDefaultSymbolLeader(*kGDTKind.type,
+                                                                                name, attached);
   }
   head.size = {0, 0};
   head.size = QelTextBasicServices::GetSymbolStandard(this, head.symbol);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "QelDftGDTGlyphs.h"
+#include "QelDrwLeaderPlacement.h"
 #include "QelDrwTextModify.h"
 #include "QelIDftGDTModel.h"
 
@@ -21,27 +22,12 @@
 
 namespace {
 
-// A leader's orientation keeps it across its element.
-constexpr double kAcrossElement = 90.0;
 constexpr int kLastBoxOfEarlierFrames = 3;
 constexpr int kPositions = 9;
 
 /// The colour of the frame's lines, which new boxes and leaders take.
 constexpr QelVisPropertyType kFrameProperties = QelVisPropertyType::All;
 constexpr QelVisGeometry kFrameGeometry = QelVisGeometry::Lines;
-
-/// Makes the leader's orientation keep the distance that the end of its first segment has now.
-void RenewOrientation(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orientation) {
-  constexpr int kBend = 0;
-  constexpr int kAfterTip = 2;
-  const QelMathPoint2D end = leader.GetPoint(leader.GetNbPoints() >= 2 ? kAfterTip : kBend);
-  orientation.SetReference(end, kAcrossElement);
-  if (QelFailed(orientation.Compute())) return;
-  QelList<QelMathPoint2D> feet;
-  QelList<QelMathDirection2D> directions;
-  if (QelFailed(orientation.GetCandidates(feet, directions)) || directions.IsEmpty()) return;
-  orientation.SetOffset(directions[1].Dot(end - (feet.IsEmpty() ? QelMathPoint2D{} : feet[1])));
-}
 
 /// A packed colour whose low byte is 0, as earlier frames gave new boxes.
 int PackedColor(const QelColor& color) {
@@ -81,7 +67,7 @@ void QelDrwGDTExt::Move(double dx, double dy) {
     const QelIDrwAssociativeOrientation_var orientation =
         leader ? leader->GetOrientAssoc() : nullptr;
     if (!orientation) continue;
-    RenewOrientation(*leader, *orientation);
+    RenewOffset(*leader, *orientation);
     // A leader that cannot follow is drawn where it was; the frame moves all the same.
     QelIgnoreResult(QelISpecObject_var(leader)->Update());
   }

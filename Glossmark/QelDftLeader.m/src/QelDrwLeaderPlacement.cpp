@@ -91,3 +91,17 @@ void PlaceOnOrientation(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& or
     PlaceSecondPoint(leader, orientation);
   }
 }
+
+void RenewOffset(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orientation) {
+  // The orientation that keeps a leader across its element, in degrees.
+  constexpr double kAcrossElement = 90;
+  constexpr int kBend = 0;
+  constexpr int kAfterTip = 2;
+  const QelMathPoint2D end = leader.GetPoint(leader.GetNbPoints() < kAfterTip ? kBend : kAfterTip);
+  orientation.SetReference(end, kAcrossElement);
+  if (QelFailed(orientation.Compute())) return;
+  QelList<QelMathPoint2D> feet;
+  QelList<QelMathDirection2D> directions;
+  if (QelFailed(orientation.GetCandidates(feet, directions)) || directions.IsEmpty()) return;
+  orientation.SetOffset(directions[1].Dot(end - (feet.IsEmpty() ? QelMathPoint2D{} : feet[1])));
+}

@@ -17,11 +17,7 @@
 namespace {
 
 constexpr std::string_view kValues = "Values";
-constexpr std::string_view kFont = "Font";
 constexpr std::string_view kText = "Text";
-constexpr std::string_view kGraphic = "Graphic";
-constexpr std::string_view kLeader = "Leader";
-constexpr double kDefaultLeaderDelta = 5.0;
 
 constexpr WordCode<int> kTypes[] = {
     {"Basic", 0}, {"Machining required", 1}, {"Machining prohibited", 2}};
@@ -82,16 +78,10 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     // Each step applies what it can; one that fails does not stop the others.
     QelIgnoreResult(ApplyValues(*style, kValues, context));
     if (const QelIDrwTextProperties_var properties = this) {
-      QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
-      QelIgnoreResult(ApplyAnchorPointStyle(*style, kText, *properties, mode, context));
+      ApplyFontAndAnchorStyle(*style, *properties, mode, context);
       QelIgnoreResult(ApplyBlankingStyle(*style, kText, *properties, mode, context));
     }
-    if (const QelIVisProperties_var graphic = this) {
-      QelIgnoreResult(SetGraphicProperties(*style, kGraphic, *graphic));
-    }
-    if (const QelIDftElementWithLeader_var element = this) {
-      QelIgnoreResult(ApplyLeaderStyle(*style, kLeader, *element, mode, context));
-    }
+    ApplySharedStyle(*style, mode, context);
     return kQelOk;
   }
 
@@ -103,16 +93,6 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   }
 
  protected:
-  QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(kRoughKind.style.type);
-    return kQelOk;
-  }
-
-  QelResult GetDefaultAnchorDelta(double& delta) override {
-    delta = kDefaultLeaderDelta;
-    return kQelOk;
-  }
-
   /// The symbol's anchors are as many as it offers under its standard, so they are counted without
   /// laying the symbol out; without a standard the base finds none.
   QelResult GetAnchorCount(bool standardBehavior, QelIDftElementWithLeader& element,

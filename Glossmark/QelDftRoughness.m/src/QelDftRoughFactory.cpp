@@ -39,18 +39,6 @@ QelResult QelDftRoughFactory::CreateRough(const double position[2], QelIDftRough
   return guard.KeepAs(rough);
 }
 
-QelResult QelDftRoughFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  // A standard without a roughness style leaves the symbol as it was made.
-  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, kRoughKind.style.type));
-  return kQelOk;
-}
-
-QelResult QelDftRoughFactory::Aggregate(const QelISpecObject_var& feature) {
-  const QelIView_var view = GetContext();
-  const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
-  return dressUp ? dressUp->AddAnnotation(feature) : kQelFail;
-}
-
 QelDrwGenericFactory::Startup QelDftRoughFactory::GetInitSUH() const {
   return {DfDftRough, kQelDraftCatalog};
 }

@@ -3,20 +3,19 @@
 
 #include "QelAnnSpecificLeadersAnchorAdapt.h"
 #include "QelDftAnnotationIsolateAdapt.h"
-#include "QelDftFreeLeadersEltWithLeader.h"
 #include "QelDftKindAnnEditor.h"
 #include "QelDftKindDefault.h"
+#include "QelDftKindEltWithLeader.h"
+#include "QelDftKindVurUpgrade.h"
 #include "QelDftPlainInstance.h"
 #include "QelDftRoughAnchors.h"
 #include "QelDftRoughKind.h"
-#include "QelEDrwAnnotationVurUpgrade.h"
 #include "QelIDftRoughModel.h"
 
 #include "platform/annotation/QelDftAnnVisPropertiesAdapter.h"
 #include "platform/annotation/QelIDftRough.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDrwRough.h"
-#include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 
@@ -29,7 +28,6 @@ constexpr int kSideAnchors = 2;
 constexpr int kAllAnchors = 3;
 constexpr int kTexts = 8;
 const QelMathDirection2D kAnchorDirections[] = {{-1, 0}, {1, 0}, {0, -1}};
-const QelMathDirection2D kNowhere(0, 0);
 
 }  // namespace
 
@@ -43,22 +41,12 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   }
 
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override {
-    anchor.Reset();
-    QEL_TRY(QelLiving(this));
-    double delta = 0;
-    if (QelFailed(GetAnchorLeaderDelta(index, delta))) {
-      anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, kNowhere);
+    return ReadLeaderAnchor(index, anchor, [&](std::optional<QelMathDirection2D>& direction) {
+      int count = 0;
+      QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
+      if (index >= 1 && index <= count) direction = kAnchorDirections[index - 1];
       return kQelOk;
-    }
-    Mode mode = Mode::WithViewScale;
-    // A leader without a stored mode keeps the first.
-    QelIgnoreResult(GetDeltaValueMode(index, mode));
-    int count = 0;
-    QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
-    anchor = index >= 1 && index <= count
-                 ? QelMake<QelAnnLeaderAnchor>(delta, mode, kAnchorDirections[index - 1])
-                 : QelMake<QelAnnLeaderAnchor>(kDefaultDelta, mode, kNowhere);
-    return kQelOk;
+    });
   }
 
   /// 5.0 for each anchor unless at least two deltas are stored; a third counts below the box only.
@@ -104,42 +92,14 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
 
 QEL_BIND_BOA(DfDftRough, QelIAnnLeadersAnchor, QelEDftRoughAnnLeadersAnchor);
 
-/// The leaders of a roughness symbol have neither a standard behaviour nor an anchor symbol.
-class QelEDftRoughDftElementWithLeader : public QelDftFreeLeadersEltWithLeader {
-  GLOSSMARK_CLASS(QelEDftRoughDftElementWithLeader, QelDftFreeLeadersEltWithLeader);
-};
-
-QEL_BIND_TIE(DfDftRough, QelIDftElementWithLeader, QelEDftRoughDftElementWithLeader);
+GLOSSMARK_KIND_TIE(DfDftRough, QelIDftElementWithLeader, QelEDftRoughDftElementWithLeader,
+                   QelDftKindEltWithLeader);
 
 GLOSSMARK_KIND_BOA(DfDftRough, QelIAnnIsolate, QelEDftRoughAnnIsolate, QelDftKindAnnIsolate);
 
-/// A stored symbol takes the current version.
-class QelEDftRoughVurUpgrade : public QelEDrwAnnotationVurUpgrade {
-  GLOSSMARK_CLASS(QelEDftRoughVurUpgrade, QelEDrwAnnotationVurUpgrade);
-
- protected:
-  QelResult UpgradeSpecifics() override {
-    const QelIDftRoughModel_var model = this;
-    QEL_REQUIRE_HANDLE(model);
-    return model->SetVersion(QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
-  }
-};
-
-QEL_BIND_BOA(DfDftRough, QelIVurUpgrade, QelEDftRoughVurUpgrade);
-
-/// A leader of a roughness symbol may be applied to both zones.
-class QelEDftRoughDrwAnnotationEditor : public QelDftKindAnnEditor {
-  GLOSSMARK_CLASS(QelEDftRoughDrwAnnotationEditor, QelDftKindAnnEditor);
-
- protected:
-  QelResult DoGetAuthorizedApplicationZones(QelIDrwLeader*, QelRawCollint& zones) override {
-    zones.Append(0);
-    zones.Append(1);
-    return kQelOk;
-  }
-};
-
-QEL_BIND_BOA(DfDftRough, QelIDrwAnnotationEditor, QelEDftRoughDrwAnnotationEditor);
+GLOSSMARK_KIND_BOA(DfDftRough, QelIVurUpgrade, QelEDftRoughVurUpgrade, QelDftKindVurUpgrade);
+GLOSSMARK_KIND_BOA(DfDftRough, QelIDrwAnnotationEditor, QelEDftRoughDrwAnnotationEditor,
+                   QelDftKindAnnEditor);
 
 /// The document's default symbol keeps only its lay text.
 class QelEDftRoughDrwDefault : public QelDftKindDefault {

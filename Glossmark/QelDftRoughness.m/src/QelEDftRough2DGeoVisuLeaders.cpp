@@ -4,6 +4,7 @@
 
 #include "QelDftRough2DBagRep.h"
 #include "QelDftRoughAnchors.h"
+#include "QelDftRoughKind.h"
 #include "QelEDftRough2DGeoVisu.h"
 #include "QelIDftRoughModel.h"
 
@@ -58,8 +59,7 @@ QelResult QelEDftRough2DGeoVisu::GetLeaderSymbol(QelDrwStandardCode standard, Qe
     const auto name =
         standard == QelDrwStandardCode::Ansi ? DftStandardName_ASME : DftStandardName_ISO;
     const bool attached = leader.GetPointAssoc() || leader.GetOrientAssoc();
-    head.symbol = QelDftAnnotationToolBox::GetDefaultSymbolLeader(QelDrwAnnotationType::Roughness,
-                                                                  name, attached);
+    head.symbol = QelDftAnnotationToolBox::GetDefaultSymbolLeader(*kRoughKind.type, name, attached);
   }
   head.size = {0, 0};
   if (!QelAnswers<QelISpecObject>(this)) return kQelFail;

@@ -10,14 +10,6 @@ class GLOSSMARK_API QelDftTextKindElementWithStyle : public QelDftTextElementWit
   GLOSSMARK_CLASS(QelDftTextKindElementWithStyle, QelDftTextElementWithStyleBase);
 
  protected:
-  /// `kQelFail` for a kind that names no style.
-  QelResult GetStyleType(QelUnicodeString& type) override {
-    const std::string_view own = Kind().style.type;
-    if (own.empty()) return kQelFail;
-    type = own;
-    return kQelOk;
-  }
-
   QelResult GetStylePath(std::string_view name, std::string_view& path) override {
     return FindStylePath(Kind().style.paths, name, path);
   }

@@ -2,9 +2,15 @@
 
 #include "QelDrwTextAdapter.h"
 
+#include <functional>
+
+#include "QelDftKindDescription.h"
+#include "QelDftTextKindMove.h"
 #include "QelDrwAnchorCode.h"
+#include "QelDrwLeaderPlacement.h"
 #include "QelDrwScaleMode.h"
 #include "QelDrwTextModify.h"
+#include "QelDrwTextSpan.h"
 #include "QelIAnnApplicativeTextModel.h"
 
 #include "platform/annotation/QelAnnotationKinds.h"
@@ -17,9 +23,28 @@
 
 namespace {
 
-// The angles, in degrees, that a text and a leader keep to the element that orients them.
+using ClassValues = QelDftKindDescription::ClassValues;
+using Expansion = QelDftKindDescription::Expansion;
+
+/// `kQelClassValue` with the value that a kind supplies, `kQelNotImplemented` where it supplies
+/// none.
+template <class Value>
+QelResult Supply(const std::optional<Value>& supplied, Value& value) {
+  if (!supplied) return kQelNotImplemented;
+  value = *supplied;
+  return kQelClassValue;
+}
+
+/// The same for one form of a supplied value.
+template <class Supplied, class Form, class Value>
+QelResult Supply(const std::optional<Supplied>& supplied, Form form, Value& value) {
+  if (!supplied) return kQelNotImplemented;
+  value = std::invoke(form, *supplied);
+  return kQelClassValue;
+}
+
+// The angle, in degrees, that a text keeps to the element that orients it.
 constexpr double kAlongElement = 0;
-constexpr double kAcrossElement = 90;
 
 QelDrwTextOwnerType TypeOfFather(const QelISpecObject_var& father) {
   using enum QelDrwTextOwnerType;
@@ -30,19 +55,6 @@ QelDrwTextOwnerType TypeOfFather(const QelISpecObject_var& father) {
   if (QelAnswers<QelI2DDetail>(father)) return Detail;
   if (QelAnswers<QelIDrwDressUp>(father)) return DressUp;
   return QelAnswers<QelIDrwCallout>(father) ? Callout : Other;
-}
-
-/// Makes the distance that the leader keeps from its element that of the end of its first segment.
-void RenewOffset(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orientation) {
-  constexpr int kBend = 0;
-  constexpr int kAfterTip = 2;
-  const QelMathPoint2D end = leader.GetPoint(leader.GetNbPoints() < kAfterTip ? kBend : kAfterTip);
-  orientation.SetReference(end, kAcrossElement);
-  QelIgnoreResult(orientation.Compute());
-  QelList<QelMathPoint2D> feet;
-  QelList<QelMathDirection2D> directions;
-  if (QelFailed(orientation.GetCandidates(feet, directions)) || directions.IsEmpty()) return;
-  orientation.SetOffset(directions[1].Dot(end - (feet.IsEmpty() ? QelMathPoint2D{} : feet[1])));
 }
 
 void UpdateOrientedLeaders(const QelIDrwEltWithLeader_var& owner) {
@@ -110,12 +122,7 @@ void QelDrwTextAdapter::Move(double dx, double dy) {
 }
 
 QelResult QelDrwTextAdapter::EquivMove(const QelMathTransformation2D& transformation) {
-  // A text whose scale mode was never chosen grows with the ditto that it comes out of.
-  const QelIDrwTextProperties_var properties = this;
-  int scaleMode = 0;
-  if (properties && properties->GetScaleMode(scaleMode) == kQelNotUniform) {
-    QEL_TRY(properties->SetScaleMode(kQelFollowsViewScale));
-  }
+  QEL_TRY(QelKeepDittoScale(this));
   return QelDrwAnnotationComponentExt::EquivMove(transformation);
 }
 
@@ -173,19 +180,49 @@ QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty, QelUnicodeStri
   return kQelNotImplemented;
 }
 
-QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty, double&) {
+QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty property, double& value) {
+  const ClassValues& supplied = QelDftKindDescription::Of(*this).text.classValues;
+  if (property != QelDrwTextProperty::Expansion) return kQelNotImplemented;
+  return Supply(supplied.expansion, &Expansion::value, value);
+}
+
+QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty property, int& value) {
+  const ClassValues& supplied = QelDftKindDescription::Of(*this).text.classValues;
+  if (property == QelDrwTextProperty::Expansion) {
+    return Supply(supplied.expansion, &Expansion::Code, value);
+  }
+  if (property == QelDrwTextProperty::Justification) return Supply(supplied.justification, value);
   return kQelNotImplemented;
 }
 
-QelResult QelDrwTextAdapter::GetClassProperty(QelDrwTextProperty, int&) {
-  return kQelNotImplemented;
+QelResult QelDrwTextAdapter::GetClassTextParameter(QelDrwTextParameter parameter, double& value) {
+  const ClassValues& supplied = QelDftKindDescription::Of(*this).text.classValues;
+  switch (parameter) {
+    case QelDrwTextParameter::CharacterExpansion:
+      return Supply(supplied.expansion, &Expansion::value, value);
+    case QelDrwTextParameter::LineSpacing: {
+      if (!supplied.lineSpacing) return kQelNotImplemented;
+      double size = 0;
+      int uniform = 0;
+      // A size that cannot be read counts as none.
+      if (QelFailed(GetTextProperty(QelDrwTextProperty::Size, kWholeText.start, kWholeText.end,
+                                    size, uniform))) {
+        size = 0;
+      }
+      value = size * supplied.lineSpacing->perSize + supplied.lineSpacing->base;
+      return kQelClassValue;
+    }
+    default:
+      return kQelNotImplemented;
+  }
 }
 
-QelResult QelDrwTextAdapter::GetClassTextParameter(QelDrwTextParameter, double&) {
-  return kQelNotImplemented;
-}
-
-QelResult QelDrwTextAdapter::GetClassTextParameter(QelDrwTextParameter, int&) {
+QelResult QelDrwTextAdapter::GetClassTextParameter(QelDrwTextParameter parameter, int& value) {
+  const ClassValues& supplied = QelDftKindDescription::Of(*this).text.classValues;
+  if (parameter == QelDrwTextParameter::AutoFlip) return Supply(supplied.autoFlip, value);
+  if (parameter == QelDrwTextParameter::LineSpacingMode) {
+    return Supply(supplied.lineSpacingMode, value);
+  }
   return kQelNotImplemented;
 }
 

@@ -172,7 +172,8 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   /// Anything but `kQelOk` refuses.
   virtual QelResult CheckLinkTarget(const QelBaseUnknown_var& object,
                                     const QelUnicodeString& attribute) = 0;
-  /// These five answer `kQelNotImplemented` unless a kind fills them.
+  /// These five give the class values of the kind's description, and `kQelNotImplemented` for a
+  /// value that it does not supply.
   virtual QelResult GetClassProperty(QelDrwTextProperty property, QelUnicodeString& value);
   virtual QelResult GetClassProperty(QelDrwTextProperty property, double& value);
   virtual QelResult GetClassProperty(QelDrwTextProperty property, int& value);
@@ -228,6 +229,12 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   /// Has the applicative model solve the keys; `kQelFalse` when there is nothing to solve.
   QelResult SolveApplicativeKeys(const QelBaseUnknown_var& sheet);
 
+  /// Empty, after a failed check, when the text has none.
+  QelHandle<QelIDftAnnDataFromStd> RequireStandard();
+  /// The text laid out as it is drawn, without its leaders: its layout, of which a measure asks.
+  QelRef<QelDrwCpxText2DBagRep> BuildTextBoxRep(BoxMode mode,
+                                                const QelIDftAnnDataFromStd& standard);
+
  private:
   const QelUnicodeString& StoredString() const;
   QelDrwTextRunCache::Shared SharedStoredString() const;
@@ -241,10 +248,6 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
   QelResult CheckPropertyWrite(QelDrwTextProperty property, int start, int end);
   QelResult CheckParameterWrite(QelDrwTextParameter parameter);
   QelResult WrapAtOwnWidth();
-  /// Empty, after a failed check, when the text has none.
-  QelHandle<QelIDftAnnDataFromStd> RequireStandard();
-  QelRef<QelDrwCpxText2DBagRep> BuildTextBoxRep(BoxMode mode,
-                                                const QelIDftAnnDataFromStd& standard);
   void ComputeCorners(BoxMode mode, QelMathPoint2D& lowerLeft, QelMathPoint2D& lowerRight,
                       QelMathPoint2D& upperLeft, QelMathPoint2D& upperRight);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "QelDrwBlankBackground.h"
 #include "QelDrwComplexTextVisuData.h"
 #include "QelDrwTextCommon.h"
 #include "QelDrwTextVisuExt.h"
@@ -29,7 +30,6 @@ constexpr int kAnchorsWithFrame = static_cast<int>(QelDrwAnchorType::WithFrame);
 // depending on their anchor.
 constexpr int kFirstVersionWithOwnBalloonBox = 20;
 
-constexpr std::string_view kBlankingMargin = "Annotation.BlankBackground.AroundValue.Margin";
 constexpr std::string_view kExtendToFrame = "Annotation.BlankBackground.AroundValue.ExtendToFrame";
 
 // These two leave the field as it is when the text does not have the parameter.
@@ -140,7 +140,7 @@ void ReadFrame(QelIDrwAnnFrame& frame, const QelIDftAnnDataFromStd* standard, Da
 
 void ReadShape(QelIDrwText& text, const QelIDftAnnDataFromStd* standard, Data& data) {
   ReadWrapping(text, data);
-  if (standard) data.blankingMargin = standard->GetNumber(kBlankingMargin).value_or(0);
+  if (standard) data.blankingMargin = BlankingMarginAroundValue(standard);
   if (const QelIDrwAnnFrame_var frame = text.GetGlobalFrame()) ReadFrame(*frame, standard, data);
   data.annotationKind = KindOnceFramed(data);
   data.textAngle = static_cast<float>(text.GetOrientation() * QelDegreeToRadian);
