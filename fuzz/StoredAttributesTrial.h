@@ -448,9 +448,9 @@ class StoredScene {
     QelUnicodeString name;
     const QelResult result = read(name);
     Check(result);
-    const auto names = QelDftWeldingData::GetNames(field);
-    if (QelSucceeded(result) && std::ranges::none_of(names, [&](const char16_t* known) {
-          return name == QelUnicodeString(known);
+    const auto kinds = QelDftWeldingData::GetKinds(field);
+    if (QelSucceeded(result) && std::ranges::none_of(kinds, [&](const QelDftWeldKind& known) {
+          return name == QelUnicodeString(known.name);
         })) {
       Fail("a welding symbol gave a name that is not among its words");
     }

@@ -283,6 +283,34 @@ TEST_F(TextLayout, TheMaskAndTheBoxStandForTheText) {
   EXPECT_THAT(LinesOf(*hidden->GetComplexTextRep()), ElementsAre("a"));
 }
 
+TEST_F(TextLayout, AMovedTextStandsExactlyWhereOneLaidOutThereWould) {
+  data.version = 3;
+  data.blankingDisplay = QelDrwBlankingDisplay::OverGeometry;
+  data.blankingMargin = 0.7F;
+  data.textBoxDisplay = QelDftTextBoxDisplay::Box;
+  const auto runs = Runs(R"(\qc wide line\par a)");
+  const QelMathPoint2D at{12.345678901, -9.87654321};
+  const auto there =
+      QelDrwComplexTextRep::Create(&runs, &SharedHeader(), standard.Get(), {}, data, at);
+  const auto moved = QelDrwComplexTextRep::Create(&runs, &SharedHeader(), standard.Get(), {}, data);
+  moved->Translate(at.AsVector());
+  EXPECT_EQ(moved->GetPosition(), there->GetPosition());
+  EXPECT_EQ(moved->GetBox(), there->GetBox());
+  EXPECT_EQ(moved->GetBoundingElement(), there->GetBoundingElement());
+  EXPECT_EQ(moved->GetExtent().BoxAt(at), there->GetBox());
+  const Recorder expected(there);
+  const Recorder drawn(moved);
+  ASSERT_EQ(drawn.texts.size(), expected.texts.size());
+  for (std::size_t index = 0; index < drawn.texts.size(); ++index) {
+    EXPECT_EQ(drawn.texts[index].start, expected.texts[index].start) << index;
+  }
+  ASSERT_EQ(drawn.masks.size(), 1U);
+  ASSERT_EQ(drawn.strokes.size(), expected.strokes.size());
+  EXPECT_THAT(drawn.masks[0].Box(),
+              IsBox(expected.masks[0].Box().XMin(), expected.masks[0].Box().XMax(),
+                    expected.masks[0].Box().YMin(), expected.masks[0].Box().YMax()));
+}
+
 TEST_F(TextLayout, SelectionsAreOutlinedOnlyInEditMode) {
   WrapAt(Width("oo oo"));
   const auto rep = LayOut(R"(\ul oo oo \b oo)");

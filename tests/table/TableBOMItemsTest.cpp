@@ -130,6 +130,20 @@ TEST_F(BomItems, AnItemThatTheBillLacksTakesNoRow) {
   EXPECT_EQ(Items(items), std::make_pair(1, 2));
 }
 
+TEST_F(BomItems, AnUntiedRowOfABillWithoutItemsIsNoItemToRemove) {
+  MakeAssembly(1);
+  table = NewBOMTable();
+  const QelIAnnBOMRepresentation_var items = table;
+  ASSERT_EQ(table->AddRow(0, {}), kQelOk);
+  EXPECT_EQ(Items(items), std::make_pair(0, 0));
+  EXPECT_EQ(items->RemoveItem(0), kQelInvalidArg);
+  EXPECT_EQ(TakeFailedChecks(), 1);
+  int rows = 0;
+  table->GetNbRows(&rows);
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(Items(items), std::make_pair(0, 0));
+}
+
 TEST_F(BomItems, RemovingThePieceOnlyItemLetsItComeBack) {
   MakeAssembly(1);
   const QelIAnnBOMRepresentation_var items = TableWithItems(1);

@@ -1,7 +1,8 @@
-// The welding rep on its own: where its texts, glyphs, lines and marks go as the layout adds them.
+// The welding layout and rep on their own: where texts, glyphs, lines and marks go.
 
 #include <cmath>
 
+#include "QelDftWeldingLayout.h"
 #include "QelDrwComplexTextRep.h"
 #include "QelDrwWelding2DBagRep.h"
 
@@ -12,33 +13,55 @@
 
 namespace {
 
-using Row = QelDrwWeldingRow;
 using Rep = QelDrwWelding2DBagRep;
 
+constexpr int kUpper = 0;
+constexpr int kLower = 1;
 constexpr float kTextSize = 3.5F;
 constexpr float kOverrunFactor = 0.8F;
 constexpr double kTolerance = 1e-4;
 
 class WeldingRepParts : public testing::Test {
  protected:
-  Rep::Style StyleOf(const QelDftStandard& of, int version = 30) const {
-    return {.header = &SharedHeader(),
-            .standard = &of,
-            .standardKind = QelStandardCodeOf(of.GetName()),
-            .attributes = {},
-            .version = version,
-            .textSize = kTextSize,
-            .overrunFactor = kOverrunFactor};
+  /// Lays out the text of a place at the origin, as the display does.
+  const QelDrwComplexTextRep& Text(int place, const char* text) {
+    const QelListPtrQelDrwTextGroup runs = ReadRuns(QelUnicodeString(text));
+    QelDrwComplexTextVisuData data;
+    data.version = input.version;
+    data.annotationKind = QelDrwTextKind{-1};
+    auto laid = QelDrwComplexTextRep::Create(&runs, &SharedHeader(), iso.Get(), {}, data);
+    input.texts[static_cast<std::size_t>(place)] = laid->GetExtent();
+    texts[static_cast<std::size_t>(place)] = laid;
+    return *laid;
   }
-  /// Lays out a text at a place of the layout and gives its rep.
-  QelDrwComplexTextRep& Add(Rep& rep, Row row, int position, const char* text,
-                            Rep::Text options = {}) {
-    runs.push_back(ReadRuns(QelUnicodeString(text)));
-    options.position = position;
-    const int before = rep.GetChildCount();
-    rep.AddText(row, runs.back(), style, options);
-    EXPECT_EQ(rep.GetChildCount(), before + 1) << position;
-    return *QelCast<QelDrwComplexTextRep>(rep.GetChild(rep.GetChildCount()));
+  /// The first weld of a row, with the standard's glyphs.
+  void Weld(int row, const char* symbol, const char* contour = "NoWelding",
+            const char* finish = "NoWelding") {
+    const auto kind = [](QelDftWeldField field, const char* name) -> const QelDftWeldKind& {
+      return QelDftWeldingData::GetKind(
+          field, QelDftWeldingData::GetNumber(field, QelUnicodeString(name)));
+    };
+    const auto glyph = [this](const QelDftWeldKind& of) {
+      QelDftWeldingGlyph found;
+      if (!of.IsNone()) {
+        QelIgnoreResult(iso->GetSymbol(QelUnicodeString(of.name), found.font, found.glyphs));
+      }
+      return found;
+    };
+    QelDftWeldingLayoutRow& welds = input.rows[static_cast<std::size_t>(row)];
+    QelDftWeldingLayoutRow::Weld& first = welds.welds.front();
+    first.symbol = &kind(QelDftWeldField::Symbol, symbol);
+    first.contour = &kind(QelDftWeldField::Contour, contour);
+    first.symbolGlyph = glyph(*first.symbol);
+    first.contourGlyph = glyph(*first.contour);
+    welds.finish = &kind(QelDftWeldField::Finish, finish);
+    welds.finishGlyph = glyph(*welds.finish);
+  }
+  /// Lays the rows out and draws them.
+  Rep& Draw() {
+    rows = QelDftWeldingLayOutRows(input);
+    rep->DrawRows(rows, texts, {}, {});
+    return *rep;
   }
   static double Height(const QelDrwComplexTextRep& text) {
     return text.GetBox().YMax() - text.GetBox().YMin();
@@ -54,10 +77,19 @@ class WeldingRepParts : public testing::Test {
     const auto* line = part.GetGP(index)->As<Qel2DLineGP>();
     return line ? line->GetPoints() : std::vector<QelMathPoint2D>{};
   }
+  static QelDftWeldingLayoutInput InputOf(int version) {
+    QelDftWeldingLayoutInput made{
+        .version = version, .textSize = kTextSize, .overrunFactor = kOverrunFactor};
+    const int welds = QelDftWeldingData::HasCurrentLayout(version) ? kWeldingPositions : 1;
+    for (QelDftWeldingLayoutRow& row : made.rows) row.welds.resize(welds);
+    return made;
+  }
 
   QelRef<QelDftStandard> iso = QelMake<QelDftStandard>(DftStandardName_ISO);
-  Rep::Style style = StyleOf(*iso);
-  std::vector<QelListPtrQelDrwTextGroup> runs;
+  QelDftWeldingLayoutInput input = InputOf(30);
+  std::array<QelRef<QelDrwComplexTextRep>, kWeldingPlaces + 1> texts;
+  QelDftWeldingRows rows;
+  QelRef<Rep> rep = QelMake<Rep>();
 };
 
 }  // namespace
@@ -103,18 +135,17 @@ TEST_F(WeldingRepParts, AnEmptySymbolPartIsDroppedAndOneWithAMarkKept) {
 }
 
 TEST_F(WeldingRepParts, TextsStandInColumnsStackedAwayFromTheLine) {
-  Rep rep;
-  const QelDrwComplexTextRep& size = Add(rep, Row::Upper, 1, "a5");
-  const QelDrwComplexTextRep& otherSize = Add(rep, Row::Lower, 4, "z4");
-  const QelDrwComplexTextRep& upperSecond = Add(rep, Row::Upper, 6, "b6");
-  const QelDrwComplexTextRep& lowerSecond = Add(rep, Row::Lower, 8, "y8");
-  rep.AddWeld(Row::Upper, {.symbol = "Fillet", .contour = "NoWelding", .finish = "NoWelding"},
-              style);
-  const double glyphEnd = rep.GetBox().right;
-  const QelDrwComplexTextRep& length = Add(rep, Row::Upper, 2, "100");
-  const QelDrwComplexTextRep& otherLength = Add(rep, Row::Lower, 5, "80");
-  const QelDrwComplexTextRep& upperFourth = Add(rep, Row::Upper, 7, "c7");
-  const QelDrwComplexTextRep& lowerFourth = Add(rep, Row::Lower, 9, "x9");
+  const QelDrwComplexTextRep& size = Text(1, "a5");
+  const QelDrwComplexTextRep& otherSize = Text(4, "z4");
+  const QelDrwComplexTextRep& upperSecond = Text(6, "b6");
+  const QelDrwComplexTextRep& lowerSecond = Text(8, "y8");
+  Weld(kUpper, "Fillet");
+  const QelDrwComplexTextRep& length = Text(2, "100");
+  const QelDrwComplexTextRep& otherLength = Text(5, "80");
+  const QelDrwComplexTextRep& upperFourth = Text(7, "c7");
+  const QelDrwComplexTextRep& lowerFourth = Text(9, "x9");
+  const Rep& rep = Draw();
+  const double glyphEnd = GlyphsOf(rep).front()->GetBox().XMax();
 
   const double h = Height(size);
   const double overrun = kTextSize * kOverrunFactor;
@@ -142,48 +173,60 @@ TEST_F(WeldingRepParts, TextsStandInColumnsStackedAwayFromTheLine) {
               kTolerance);
   EXPECT_NEAR(rep.GetReferenceLineLength(),
               std::max(length.GetBox().XMax(), otherLength.GetBox().XMax()) + overrun, 1e-3);
+  // Each text was laid out once, and the rep holds it where the layout put it.
+  ASSERT_EQ(rows.texts.size(), 8U);
+  EXPECT_EQ(rows.texts[4].place, 2);
+  EXPECT_EQ(rep.GetChild(3 + 4), &length);
 }
 
 TEST_F(WeldingRepParts, AFirstTextBelowTheLineStillStacksTheNextOneUnderIt) {
-  Rep rep;
-  const QelDrwComplexTextRep& first = Add(rep, Row::Lower, 4, "z4");
-  Add(rep, Row::Upper, 6, "b6");
-  const QelDrwComplexTextRep& under = Add(rep, Row::Lower, 8, "y8");
+  const QelDrwComplexTextRep& first = Text(4, "z4");
+  Text(6, "b6");
+  const QelDrwComplexTextRep& under = Text(8, "y8");
+  Draw();
   EXPECT_NEAR(under.GetBox().YMin(), first.GetBox().YMin() - Height(first), kTolerance);
   EXPECT_LT(under.GetBox().YMax(), first.GetBox().YMin() + kTolerance);
 }
 
 TEST_F(WeldingRepParts, TheReferenceTextStandsBeyondTheTailCentredOnTheLineAndBoxed) {
-  for (const Row row : {Row::TailAtEnd, Row::TailAtStart}) {
-    Rep rep;
-    const double h = Height(Add(rep, Row::Upper, 1, "a5"));
-    const double length = rep.GetReferenceLineLength();
-    const QelDrwComplexTextRep& reference =
-        Add(rep, row, 3, "GTAW", {.frameType = 1, .nonEmpty = true});
+  for (const bool atEnd : {true, false}) {
+    rep = QelMake<Rep>();
+    const double h = Height(Text(1, "a5"));
+    Draw();
+    const double length = rep->GetReferenceLineLength();
+    const QelDrwComplexTextRep& reference = Text(3, "GTAW");
+    const QelDftWeldingReference placed =
+        QelDftWeldingLayOutReference({.version = input.version,
+                                      .length = rows.length,
+                                      .tail = rows.tail,
+                                      .text = reference.GetExtent(),
+                                      .atEnd = atEnd,
+                                      .boxed = true});
+    rep->DrawReference(placed, texts[3], atEnd, {});
     const Qel2DBoundingBox& box = reference.GetBox();
     const double w = box.XMax() - box.XMin();
-    const bool atEnd = row == Row::TailAtEnd;
     const double end = atEnd ? length : 0;
     const double out = atEnd ? h : -h;
-    EXPECT_EQ(rep.IsTailAtStart(), !atEnd);
+    EXPECT_EQ(rep->IsTailAtStart(), !atEnd);
     EXPECT_NEAR((box.YMin() + box.YMax()) / 2, 0, kTolerance);
     EXPECT_NEAR(atEnd ? box.XMin() : box.XMax(), end + out, kTolerance);
-    // The fork opens outwards, as tall as the first text; the box is as high as the tail.
-    const Qel2DCustomRep& lines = *rep.GetLineRep();
-    ASSERT_EQ(lines.GetGPSize(), 2);
-    const std::vector<QelMathPoint2D> fork = PointsOf(lines, 0);
+    // After the reference line, the fork opens outwards, as tall as the first text; the box is as
+    // high as the tail.
+    const Qel2DCustomRep& lines = *rep->GetLineRep();
+    ASSERT_EQ(lines.GetGPSize(), 3);
+    const std::vector<QelMathPoint2D> fork = PointsOf(lines, 1);
     ASSERT_EQ(fork.size(), 3U);
     EXPECT_NEAR(fork[0].x, end + out, kTolerance);
     EXPECT_NEAR(fork[0].y, h, kTolerance);
     EXPECT_NEAR(fork[1].x, end, kTolerance);
     EXPECT_NEAR(fork[2].y, -h, kTolerance);
-    const std::vector<QelMathPoint2D> frame = PointsOf(lines, 1);
+    const std::vector<QelMathPoint2D> frame = PointsOf(lines, 2);
     ASSERT_EQ(frame.size(), 5U);
     EXPECT_NEAR(frame[0].x, end + out, kTolerance);
     EXPECT_NEAR(frame[1].x, end + out + (atEnd ? w : -w), kTolerance);
     EXPECT_NEAR(frame[0].y, h, kTolerance);
     // The reference text leaves the line as it was.
-    EXPECT_EQ(rep.GetReferenceLineLength(), length);
+    EXPECT_EQ(rep->GetReferenceLineLength(), length);
   }
 }
 
@@ -198,13 +241,16 @@ TEST_F(WeldingRepParts, OnlyAnIsoLineGetsTheDashedIdentificationLine) {
        {Case{QelDrwStandardCode::Iso, 0, 1, 0.1}, Case{QelDrwStandardCode::Iso, 1, 1, -0.1},
         Case{QelDrwStandardCode::Iso, -1, 0, 0}, Case{QelDrwStandardCode::Ansi, 1, 0, 0},
         Case{QelDrwStandardCode::Jis, 0, 0, 0}}) {
-    Rep rep;
-    const double h = Height(Add(rep, Row::Upper, 1, "a5"));
-    EXPECT_EQ(rep.AddReferenceLine(test.standard, test.side, {}), test.index);
-    const Qel2DCustomRep& lines = *rep.GetLineRep();
+    rep = QelMake<Rep>();
+    input.standard = test.standard;
+    input.identificationSide = test.side;
+    const double h = Height(Text(1, "a5"));
+    Draw();
+    EXPECT_EQ(rep->GetIdentificationLineIndex(), test.index);
+    const Qel2DCustomRep& lines = *rep->GetLineRep();
     ASSERT_EQ(lines.GetGPSize(), 1 + test.index);
     EXPECT_EQ(lines.GetAttribut(0)->GetLineType(), kQelSolidLine);
-    EXPECT_NEAR(PointsOf(lines, 0)[1].x, rep.GetReferenceLineLength(), kTolerance);
+    EXPECT_NEAR(PointsOf(lines, 0)[1].x, rep->GetReferenceLineLength(), kTolerance);
     if (test.index == 0) continue;
     EXPECT_EQ(lines.GetAttribut(1)->GetLineType(), kQelDashedLine);
     EXPECT_NEAR(PointsOf(lines, 1)[0].y, test.y * h, kTolerance);
@@ -222,12 +268,13 @@ TEST_F(WeldingRepParts, TheJunctionMarksStandAtTheLeadersEndAndTheFlagPointsAlon
        {Case{QelDrwStandardCode::Iso, QelDrwWeldingLeaderEnd::Start, 1.3, 1.45, 0.45},
         Case{QelDrwStandardCode::Ansi, QelDrwWeldingLeaderEnd::End, 1.1875, 1.5, -0.375},
         Case{QelDrwStandardCode::Jis, QelDrwWeldingLeaderEnd::Start, 1.1875, 1.5, 0.375}}) {
-    Rep rep;
-    Add(rep, Row::Upper, 1, "a5");
-    const double x = test.end == QelDrwWeldingLeaderEnd::End ? rep.GetReferenceLineLength() : 0;
-    rep.AddJunctionMark(QelDrwWeldingJunction::AllAround, test.end, test.standard, {}, s);
-    rep.AddJunctionMark(QelDrwWeldingJunction::FieldWeld, test.end, test.standard, {}, s);
-    const Qel2DCustomRep& marks = *rep.GetSymbolRep();
+    rep = QelMake<Rep>();
+    Text(1, "a5");
+    Draw();
+    const double x = test.end == QelDrwWeldingLeaderEnd::End ? rep->GetReferenceLineLength() : 0;
+    rep->AddJunctionMark(QelDrwWeldingJunction::AllAround, test.end, test.standard, {}, s);
+    rep->AddJunctionMark(QelDrwWeldingJunction::FieldWeld, test.end, test.standard, {}, s);
+    const Qel2DCustomRep& marks = *rep->GetSymbolRep();
     ASSERT_EQ(marks.GetGPSize(), 3);
     const auto* circle = marks.GetGP(0)->As<Qel2DArcCircleGP>();
     ASSERT_NE(circle, nullptr);
@@ -247,33 +294,36 @@ TEST_F(WeldingRepParts, TheJunctionMarksStandAtTheLeadersEndAndTheFlagPointsAlon
 }
 
 TEST_F(WeldingRepParts, AStaggerMarkCrossesTheLineAfterColumnTwoAndTheLastTextsFollowIt) {
-  Rep rep;
-  const double h = Height(Add(rep, Row::Upper, 1, "a5"));
-  rep.AddWeld(Row::Upper, {.symbol = "Fillet", .contour = "NoWelding", .finish = "NoWelding"},
-              style);
-  const QelDrwComplexTextRep& length = Add(rep, Row::Upper, 2, "100-200");
-  rep.AddStaggerMark({});
+  input.staggered = true;
+  const double h = Height(Text(1, "a5"));
+  Weld(kUpper, "Fillet");
+  const QelDrwComplexTextRep& length = Text(2, "100-200");
+  const QelDrwComplexTextRep& upperLast = Text(12, "12");
+  const QelDrwComplexTextRep& lowerLast = Text(13, "13");
+  const Rep& rep = Draw();
   const std::vector<QelMathPoint2D> z = PointsOf(*rep.GetLineRep(), 0);
   ASSERT_EQ(z.size(), 4U);
   EXPECT_NEAR(z[0].x, length.GetBox().XMax() + 0.75 * h, kTolerance);
   EXPECT_NEAR(z[1].x - z[0].x, 4 * h / 3, kTolerance);
   EXPECT_NEAR(z[0].y, 2 * h, kTolerance);
   EXPECT_NEAR(z[3].y, -2 * h, kTolerance);
-  EXPECT_NEAR(Add(rep, Row::Upper, 12, "12").GetBox().XMin(), z[1].x, kTolerance);
-  EXPECT_NEAR(Add(rep, Row::Lower, 13, "13").GetBox().XMin(), z[1].x, kTolerance);
+  EXPECT_NEAR(upperLast.GetBox().XMin(), z[1].x, kTolerance);
+  EXPECT_NEAR(lowerLast.GetBox().XMin(), z[1].x, kTolerance);
 }
 
 TEST_F(WeldingRepParts, AFilletsContourLiesAlongItsSlopeAndTheLowerOneIsMirrored) {
-  for (const Row row : {Row::Upper, Row::Lower}) {
-    Rep rep;
-    Add(rep, Row::Upper, 1, "a5");
-    rep.AddWeld(row, {.symbol = "Fillet", .contour = "Convex", .finish = "G"}, style);
-    const std::vector<const Qel2DGeometricTextGP*> glyphs = GlyphsOf(rep);
+  for (const int row : {kUpper, kLower}) {
+    rep = QelMake<Rep>();
+    input = InputOf(30);
+    Text(1, "a5");
+    Weld(row, "Fillet", "Convex", "G");
+    Draw();
+    const std::vector<const Qel2DGeometricTextGP*> glyphs = GlyphsOf(*rep);
     ASSERT_EQ(glyphs.size(), 4U);
     const Qel2DGeometricTextGP& fillet = *glyphs[0];
     const Qel2DGeometricTextGP& contour = *glyphs[1];
     const Qel2DGeometricTextGP& letter = *glyphs[3];
-    const bool upper = row == Row::Upper;
+    const bool upper = row == kUpper;
     const double g = fillet.GetStyle().height;
     EXPECT_EQ(fillet.GetStyle().IsFlipped(), !upper);
     EXPECT_EQ(contour.GetStyle().IsFlipped(), !upper);
@@ -289,15 +339,11 @@ TEST_F(WeldingRepParts, AFilletsContourLiesAlongItsSlopeAndTheLowerOneIsMirrored
 }
 
 TEST_F(WeldingRepParts, ACentredPairIsDrawnOnceAcrossTheLine) {
-  Rep rep;
-  Add(rep, Row::Upper, 1, "a5");
-  rep.AddWeld(Row::Upper,
-              {.symbol = "Spot", .contour = "NoWelding", .finish = "NoWelding", .centred = true},
-              style);
-  rep.AddWeld(Row::Lower,
-              {.symbol = "Spot", .contour = "NoWelding", .finish = "NoWelding", .centred = true},
-              style);
-  const std::vector<const Qel2DGeometricTextGP*> glyphs = GlyphsOf(rep);
+  input.centredPair = true;
+  Text(1, "a5");
+  Weld(kUpper, "Spot");
+  Weld(kLower, "Spot");
+  const std::vector<const Qel2DGeometricTextGP*> glyphs = GlyphsOf(Draw());
   ASSERT_EQ(glyphs.size(), 2U);
   EXPECT_EQ(glyphs[0]->GetStyle().anchor, QelTextAnchor::MiddleLeft);
   const Qel2DBoundingBox box = glyphs[0]->GetBox();
@@ -312,17 +358,22 @@ TEST_F(WeldingRepParts, EarlierSymbolsRunOneCursorAlongEachRow) {
     bool overrun;
   };
   for (const Case& test : {Case{1, 0.25, false}, Case{20, kOverrunFactor, true}}) {
-    style.version = test.version;
-    Rep rep;
-    const QelDrwComplexTextRep& first = Add(rep, Row::Upper, 1, "a5");
+    rep = QelMake<Rep>();
+    input = InputOf(test.version);
+    const QelDrwComplexTextRep& first = Text(1, "a5");
+    const QelDrwComplexTextRep& lower = Text(4, "z4");
+    const QelDrwComplexTextRep& second = Text(2, "b");
+    // Of the current layout alone.
+    Text(7, "c7");
+    Draw();
     const double h = Height(first);
     const double start = test.overrun ? kTextSize * test.start : h * test.start;
     EXPECT_NEAR(first.GetBox().XMin(), start, kTolerance) << test.version;
-    // Each text of a row follows the last one of that row, whatever its place.
-    const QelDrwComplexTextRep& lower = Add(rep, Row::Lower, 4, "z4");
     EXPECT_NEAR(lower.GetBox().XMin(), start, kTolerance);
-    const QelDrwComplexTextRep& second = Add(rep, Row::Upper, 7, "b");
-    EXPECT_NEAR(second.GetBox().XMin(), first.GetBox().XMax() + 0.75 * h, kTolerance);
+    // The text after the welds follows the first texts of both rows.
+    EXPECT_NEAR(second.GetBox().XMin(),
+                std::max(first.GetBox().XMax(), lower.GetBox().XMax()) + 0.75 * h, kTolerance);
     EXPECT_NEAR(second.GetBox().YMin(), first.GetBox().YMin(), kTolerance);
+    EXPECT_EQ(rows.texts.size(), 3U);
   }
 }

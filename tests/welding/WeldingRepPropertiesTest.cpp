@@ -11,6 +11,7 @@
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/visu/QelI2DGeoVisu.h"
 #include "platform/visu/QelIVisProperties.h"
 #include "platform/visu/QelSymbolType.h"
@@ -29,7 +30,7 @@ class WeldingRepProperties : public ViewTest {
   QelIDftWelding_var NewWelding(bool withSymbol = true) const {
     const QelIDftWelding_var welding = NewAnnotation(DfDrwWelding);
     const QelISpecAttrAccess_var attributes = welding;
-    const QelAttrKey key = attributes->GetAttrKey(kWeldingGlobalParameter);
+    const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwWeldingGlobalParameter();
     attributes->SetInteger(
         key, kWeldingVersionBits.With(attributes->GetInteger(key),
                                       QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));

@@ -14,6 +14,7 @@
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/drafting/QelDrwFrameType.h"
 #include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/fonts/QelFont.h"
 #include "platform/visu/QelILineicGraphicProperties.h"
 #include "platform/visu/QelSymbolType.h"
@@ -37,7 +38,7 @@ class WeldingTextProperties : public ViewTest {
   /// As a document stores it, whatever the version.
   static void Stamp(const QelIDftWelding_var& welding, int version) {
     const QelISpecAttrAccess_var attributes = welding;
-    const QelAttrKey key = attributes->GetAttrKey(kWeldingGlobalParameter);
+    const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwWeldingGlobalParameter();
     attributes->SetInteger(key, kWeldingVersionBits.With(attributes->GetInteger(key), version));
   }
   static QelIDftTextRange_var Range(const QelIDftWelding_var& welding, int number) {

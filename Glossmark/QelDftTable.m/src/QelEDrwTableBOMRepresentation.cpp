@@ -359,7 +359,9 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE_HANDLE(table);
     int first = 0, last = 0;
     QEL_REQUIRE(Found(GetFirstBOMItem(first)) && Found(GetLastBOMItem(last)));
-    if (!QEL_CHECK(item >= first && item <= last)) return kQelInvalidArg;
+    // Item numbers start at 1: the title row and untied rows carry none, and a bill without
+    // items (first and last 0) has nothing to remove.
+    if (!QEL_CHECK(item >= 1 && item >= first && item <= last)) return kQelInvalidArg;
     int row = 0, rows = 0;
     bool upward = false;
     QEL_REQUIRE(Found(GetRowOfItem(item, row)) && QelSucceeded(IsTitleAfterItems(upward)));

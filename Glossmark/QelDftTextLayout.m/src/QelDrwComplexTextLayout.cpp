@@ -306,8 +306,11 @@ void QelDrwComplexTextLayout::Finish() {
   const bool masked = data_.blankingDisplay > QelDrwBlankingDisplay::PickOnly;
   const bool marginInBounds = data_.version < kFirstVersionWithTightBounds &&
                               (masked || data_.version >= kFirstVersionWithMarginAlways);
-  const auto [x, y] = rep_.position_;
-  rep_.SetBox({x, x + width, y + bottom, y + top}, marginInBounds ? data_.blankingMargin : 0);
+  rep_.SetExtent({.width = width,
+                  .bottom = bottom,
+                  .top = top,
+                  .margin = marginInBounds ? data_.blankingMargin : 0,
+                  .laidOut = true});
   AddBoxPrimitives(masked ? data_.blankingMargin : 0);
 }
 

@@ -59,6 +59,14 @@ std::unique_ptr<Primitive> Placed(const Primitive& primitive, const Qel3x3Matrix
   return copy;
 }
 
+/// A box grown by `margin`, or none where it leaves the admissible values.
+Qel2DBoundingBox BoundsOf(const Qel2DBoundingBox& box, double margin) {
+  const Qel2DBoundingBox grown = box.Grown(margin);
+  const bool admissible = QelIsAdmissible(grown.XMin()) && QelIsAdmissible(grown.XMax()) &&
+                          QelIsAdmissible(grown.YMin()) && QelIsAdmissible(grown.YMax());
+  return admissible ? grown : Qel2DBoundingBox();
+}
+
 }  // namespace
 
 QelRef<QelDrwComplexTextRep> QelDrwComplexTextRep::Create(
@@ -119,10 +127,23 @@ QelResult QelDrwComplexTextRep::GetLinesText(QelListValQelUnicodeString& list) c
 
 void QelDrwComplexTextRep::SetBox(const Qel2DBoundingBox& box, double margin) {
   box_ = box;
-  const Qel2DBoundingBox grown = box.Grown(margin);
-  const bool admissible = QelIsAdmissible(grown.XMin()) && QelIsAdmissible(grown.XMax()) &&
-                          QelIsAdmissible(grown.YMin()) && QelIsAdmissible(grown.YMax());
-  SetBoundingElement(admissible ? grown : Qel2DBoundingBox());
+  SetBoundingElement(BoundsOf(box, margin));
+}
+
+void QelDrwComplexTextRep::SetExtent(const Extent& extent) {
+  extent_ = extent;
+  box_ = extent.BoxAt(position_);
+  SetBoundingElement(BoundsOf(box_, extent.margin));
+}
+
+Qel2DBoundingBox QelDrwComplexTextRep::Extent::BoxAt(QelMathPoint2D position) const {
+  if (!laidOut) return {};
+  const auto [x, y] = position;
+  return {x, x + width, y + bottom, y + top};
+}
+
+Qel2DBoundingBox QelDrwComplexTextRep::Extent::BoundsAt(QelMathPoint2D position) const {
+  return laidOut ? BoundsOf(BoxAt(position), margin) : Qel2DBoundingBox();
 }
 
 double QelDrwComplexTextRep::AlignmentShift(const QelDrwComplexTextLine& line) const {
@@ -145,6 +166,15 @@ void QelDrwComplexTextRep::SetLinesMatrix(const Qel3x3Matrix& matrix) {
   const Qel3x3Matrix toFirstLine = lines_.front().matrix.Inverse().value_or(Qel3x3Matrix());
   for (QelDrwComplexTextLine& line : lines_) line.matrix = line.matrix * toFirstLine * matrix;
   lines_.front().matrix = matrix;
+}
+
+void QelDrwComplexTextRep::Translate(QelMathVector2D offset) {
+  position_ += offset;
+  for (QelDrwComplexTextLine& line : lines_) line.Shift(offset);
+  // The box rectangle and the blanking polygon follow the lines, in the rep's own coordinates.
+  const int end = lines_.empty() ? 0 : lines_.back().EndPrimitive();
+  for (int index = end; index < GetGPSize(); ++index) GetGP(index)->Translate(offset);
+  if (extent_.laidOut) SetExtent(extent_);
 }
 
 void QelDrwComplexTextRep::ReplaceBoxRectangle(QelGraphicAttributeSet attributes,

@@ -50,8 +50,24 @@ class GLOSSMARK_API QelDrwComplexTextRep : public Qel2DCustomRep {
                                              QelMathPoint2D position = {},
                                              bool symbolEndRule = false);
 
+  /// What the layout gave a text: its box and bounds from its first baseline, wherever that is.
+  struct Extent {
+    double width = 0;
+    double bottom = 0;
+    double top = 0;
+    /// By which the bounds exceed the box.
+    double margin = 0;
+    /// None for a text without lines.
+    bool laidOut = false;
+
+    /// Those of the text once its first baseline starts at `position`; empty without lines.
+    Qel2DBoundingBox BoxAt(QelMathPoint2D position) const;
+    Qel2DBoundingBox BoundsAt(QelMathPoint2D position) const;
+  };
+
   /// The text box, which knows nothing of the blanking margin.
   const Qel2DBoundingBox& GetBox() const { return box_; }
+  const Extent& GetExtent() const { return extent_; }
   QelMathPoint2D GetPosition() const { return position_; }
   /// A final line feed opens a blank line, and after it one without primitives, which counts here.
   int GetNbLines() const { return static_cast<int>(lines_.size()); }
@@ -79,6 +95,9 @@ class GLOSSMARK_API QelDrwComplexTextRep : public Qel2DCustomRep {
   /// Also moves the box, which then runs from the last baseline to the first cap line.
   void SetPosition(QelMathPoint2D position);
   void SetLinesMatrix(const Qel3x3Matrix& matrix);
+  /// Moves the whole text, its box and what stands around its lines, by `offset`: a text laid out
+  /// at the origin and moved stands where one laid out there would, to the last bit.
+  void Translate(QelMathVector2D offset);
 
   /// Restyles the box rectangle, if there is one. A given rectangle becomes the box.
   void ReplaceBoxRectangle(QelGraphicAttributeSet attributes,
@@ -96,6 +115,8 @@ class GLOSSMARK_API QelDrwComplexTextRep : public Qel2DCustomRep {
   friend class QelDrwComplexTextLayout;
 
   void SetBox(const Qel2DBoundingBox& box, double margin = 0);
+  /// The box of `extent` at the position.
+  void SetExtent(const Extent& extent);
   /// How far a centred or right-aligned line moves to stand against the widest line.
   double AlignmentShift(const QelDrwComplexTextLine& line) const;
   void SetPickingRectangles();
@@ -111,6 +132,7 @@ class GLOSSMARK_API QelDrwComplexTextRep : public Qel2DCustomRep {
   QelDrwComplexTextMetrics metrics_;
   QelMathPoint2D position_;
   Qel2DBoundingBox box_;
+  Extent extent_;
   float wrappingWidth_ = 0;
   int blankingIndex_ = -1;
   int boxIndex_ = -1;

@@ -1,6 +1,7 @@
 #include "QelDrwRunStyler.h"
 
 #include "QelAnnAppTextToolbox.h"
+#include "QelDrwCreationMode.h"
 #include "QelDrwEngineeringSymbolToolbox.h"
 
 #include "platform/drafting/QelIDftAnnDataFromStd.h"
@@ -12,14 +13,8 @@ using Property = QelDrwTextProperty;
 using StyleBit = QelDrwRunFormat::Style;
 
 constexpr int kFirstVersionWithFreeGlyphCodes = 2;
-constexpr int kFirstVersionWithCurrentFonts = 6;
-// From this creation mode on, TrueType fonts are neither scaled nor slanted.
-constexpr int kFirstCreationMode = 18000;
-constexpr int kLinkingCreationMode = 18300;
-constexpr struct {
-  int firstVersion;
-  int mode;
-} kCreationModes[] = {{10, 21000}, {8, 20000}, {kFirstVersionWithCurrentFonts, kFirstCreationMode}};
+// The fonts of the current generation come with the first creation mode.
+constexpr int kFirstVersionWithCurrentFonts = kFirstVersionWithCreationMode;
 
 constexpr double kDatumSpacing = 0.2;
 constexpr std::u16string_view kDiameter = u"\u2300";
@@ -27,11 +22,7 @@ constexpr std::u16string_view kCircledModifiers =
     u"\u24BA\u24BB\u24C1\u24C2\u24C5\u24C8\u24C9\u24CA\uF055\uF056";
 
 int CreationModeOf(const QelDrwComplexTextVisuData& data) {
-  for (const auto [firstVersion, mode] : kCreationModes) {
-    if (data.version < firstVersion) continue;
-    return mode == kFirstCreationMode && data.markedForLinking ? kLinkingCreationMode : mode;
-  }
-  return 0;
+  return QelDrwCreationModeOf(data.version, data.markedForLinking);
 }
 
 bool IsNamed(const QelFont* font, std::u16string_view name) {

@@ -29,17 +29,78 @@ constexpr SlotRow kSlots[] = {
     {QelDftWeldField::Finish, 1, 7, 3, 8},
 };
 
-constexpr const char16_t* kSymbolNames[] = {
-    u"NoWelding",  u"Square",       u"VGroove", u"HVGroove",    u"YGroove",      u"HYGroove",
-    u"UGroove",    u"HUGroove",     u"Fillet",  u"CFlange",     u"EFlange",      u"VFlare",
-    u"HVFlare",    u"Spot",         u"Back",    u"HVOGroove",   u"VOGroove",     u"Plug",
-    u"BackingMR",  u"BackingM",     u"Recharg", u"SpotJIS",     u"VFlareISO",    u"Seam",
-    u"Scarf",      u"Stud",         u"Edge",    u"MeltThrough", u"SurfaceJoint", u"InclinedJoint",
-    u"Consumable", u"Transparency", u"Overlay", u"EdgeCommon",  u"EndToEnd"};
-constexpr const char16_t* kContourNames[] = {u"NoWelding", u"Flat",  u"Convex",
-                                             u"Concave",   u"Flush", u"Smooth"};
-constexpr const char16_t* kFinishNames[] = {
-    u"NoWelding", u"C", u"F", u"G", u"H", u"M", u"R", u"U", u"P", u"X", u"Equal", u"Perpendicular"};
+using Glyph = QelDftWeldGlyph;
+using Place = QelDftWeldPlace;
+
+constexpr QelDftWeldKind kSymbols[] = {
+    {0, u"NoWelding"},
+    {1, u"Square", "SquareWelding"},
+    {2, u"VGroove", "VGrooveWelding"},
+    {3, u"HVGroove", "HVGrooveWelding"},
+    {4, u"YGroove", "YGrooveWelding"},
+    {5, u"HYGroove", "HYGrooveWelding"},
+    {6, u"UGroove", "UGrooveWelding", Glyph::FirstSymbolFont},
+    {7, u"HUGroove", "HUGrooveWelding"},
+    {8, u"Fillet", "FilletWelding", Glyph::Fillet},
+    {9, u"CFlange", "CFlangeWelding"},
+    {10, u"EFlange", "EFlangeWelding"},
+    {11, u"VFlare", "VFlareWelding"},
+    {12, u"HVFlare", "HVFlareWelding"},
+    {13, u"Spot", "SpotWelding", Glyph::Plain, Place::AcrossTheLine},
+    {14, u"Back", "BackWelding"},
+    {15, u"HVOGroove", "HVOGrooveWelding"},
+    {16, u"VOGroove", "VOGrooveWelding"},
+    {17, u"Plug", "PlugWelding", Glyph::FirstSymbolFont, Place::WithItsText},
+    {18, u"BackingMR", "MRWelding", Glyph::BackingMR},
+    {19, u"BackingM", "MWelding", Glyph::BackingM},
+    {20, u"Recharg", "RechargeWelding", Glyph::FirstSymbolFont},
+    {21, u"SpotJIS", "SpotJISWelding", Glyph::Plain, Place::OnBothSides},
+    {22, u"VFlareISO", "VFlareISOWelding"},
+    {23, u"Seam", {}, Glyph::Plain, Place::AcrossTheLine},
+    {24, u"Scarf", "ScarfWelding", Glyph::Plain, Place::AcrossTheLine},
+    {25, u"Stud", "StudWelding", Glyph::Plain, Place::AcrossTheLine},
+    {26, u"Edge", "EdgeWelding"},
+    {27, u"MeltThrough", "MeltThruWelding", Glyph::MeltThrough},
+    {28, u"SurfaceJoint", "SurfaceJointWelding", Glyph::SurfaceJoint},
+    {29, u"InclinedJoint", "InclinedJointWelding", Glyph::InclinedJoint},
+    {30, u"Consumable"},
+    {31, u"Transparency"},
+    {32, u"Overlay"},
+    {33, u"EdgeCommon"},
+    {34, u"EndToEnd"},
+};
+
+/// A style names a contour by its own name.
+constexpr QelDftWeldKind kContours[] = {
+    {0, u"NoWelding"},          {1, u"Flat", "Flat"},   {2, u"Convex", "Convex"},
+    {3, u"Concave", "Concave"}, {4, u"Flush", "Flush"}, {5, u"Smooth", "Smooth"},
+};
+
+constexpr QelDftWeldKind kFinishes[] = {
+    {0, u"NoWelding"},
+    {1, u"C", "Chipping", Glyph::Letter},
+    {2, u"F", "Unspecified", Glyph::Letter},
+    {3, u"G", "Grinding", Glyph::Letter},
+    {4, u"H", "Hammering", Glyph::Letter},
+    {5, u"M", "Machining", Glyph::Letter},
+    {6, u"R", "Rolling", Glyph::Letter},
+    {7, u"U", "UnspecifiedU", Glyph::Letter},
+    {8, u"P", "P", Glyph::Letter},
+    {9, u"X", "X", Glyph::Letter},
+    {10, u"Equal", "Equal"},
+    {11, u"Perpendicular", "Perpendicular", Glyph::Perpendicular},
+};
+
+/// Each row stands at the index of its code.
+template <std::size_t N>
+constexpr bool IsIndexedByCode(const QelDftWeldKind (&kinds)[N]) {
+  for (std::size_t index = 0; index < N; ++index) {
+    if (kinds[index].code != static_cast<int>(index)) return false;
+  }
+  return true;
+}
+static_assert(IsIndexedByCode(kSymbols) && IsIndexedByCode(kContours) &&
+              IsIndexedByCode(kFinishes));
 
 QelAttrKey Symbols() { return QelKeySetDraftCatalog::GetKeyDrwWeldingWeldingSymbols(); }
 
@@ -80,28 +141,26 @@ QelDftWeldSlot QelDftWeldingData::GetSlot(bool currentLayout, QelDftWeldField fi
   return {};
 }
 
-std::span<const char16_t* const> QelDftWeldingData::GetNames(QelDftWeldField field) {
+std::span<const QelDftWeldKind> QelDftWeldingData::GetKinds(QelDftWeldField field) {
   switch (field) {
     case QelDftWeldField::Symbol:
-      return kSymbolNames;
+      return kSymbols;
     case QelDftWeldField::Contour:
-      return kContourNames;
+      return kContours;
     case QelDftWeldField::Finish:
-      return kFinishNames;
+      return kFinishes;
   }
   return {};
 }
 
-QelUnicodeString QelDftWeldingData::GetName(QelDftWeldField field, int number) {
-  const std::span<const char16_t* const> names = GetNames(field);
-  if (number < 0 || number >= static_cast<int>(names.size())) number = 0;
-  return QelUnicodeString(names[number]);
+const QelDftWeldKind& QelDftWeldingData::GetKind(QelDftWeldField field, int number) {
+  const std::span<const QelDftWeldKind> kinds = GetKinds(field);
+  return IsKnown(field, number) ? kinds[static_cast<std::size_t>(number)] : kinds.front();
 }
 
 int QelDftWeldingData::GetNumber(QelDftWeldField field, const QelUnicodeString& name) {
-  const std::span<const char16_t* const> names = GetNames(field);
-  for (std::size_t number = 0; number < names.size(); ++number) {
-    if (name == QelUnicodeString(names[number])) return static_cast<int>(number);
+  for (const QelDftWeldKind& kind : GetKinds(field)) {
+    if (name.View() == kind.name) return kind.code;
   }
   return 0;
 }
@@ -110,8 +169,8 @@ int QelDftWeldingData::GetLayoutVersion(QelBaseUnknown* symbol) {
   const QelIDrwWeldingModel_var model = symbol;
   const QelISpecAttrAccess_var attributes = symbol;
   if (!model || !attributes) return 0;
-  const QelAttrKey key = attributes->GetAttrKey(kWeldingGlobalParameter);
-  const int stored = key ? kWeldingVersionBits.Read(attributes->GetInteger(key)) : 0;
+  const int stored = kWeldingVersionBits.Read(
+      attributes->GetInteger(QelKeySetDraftCatalog::GetKeyDrwWeldingGlobalParameter()));
   const int current = QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion();
   return stored > current ? current : stored;
 }

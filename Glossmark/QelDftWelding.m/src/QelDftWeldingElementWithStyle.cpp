@@ -6,7 +6,8 @@
 
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftStyleChoice.h"
-#include "QelDftWeldingStyle.h"
+#include "QelDftWeldingData.h"
+#include "QelDftWeldingKind.h"
 
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftTextRange.h"
@@ -24,57 +25,8 @@ using Name = std::string_view;
 constexpr Name kFont = "Font";
 constexpr Name kText = "Text";
 constexpr Name kNone = "None";
-constexpr Name kNoWelding = "NoWelding";
 constexpr Name kYes = "Yes";
 constexpr Name kNo = "No";
-
-/// The style's words for the welds, by the symbols' names. The welds that are missing here cannot
-/// come from a style, and are saved as "None".
-constexpr WordCode<Name> kWeldingTypes[] = {
-    {"SquareWelding", "Square"},
-    {"VGrooveWelding", "VGroove"},
-    {"HVGrooveWelding", "HVGroove"},
-    {"YGrooveWelding", "YGroove"},
-    {"HYGrooveWelding", "HYGroove"},
-    {"UGrooveWelding", "UGroove"},
-    {"HUGrooveWelding", "HUGroove"},
-    {"FilletWelding", "Fillet"},
-    {"CFlangeWelding", "CFlange"},
-    {"EFlangeWelding", "EFlange"},
-    {"VFlareWelding", "VFlare"},
-    {"HVFlareWelding", "HVFlare"},
-    {"SpotWelding", "Spot"},
-    {"BackWelding", "Back"},
-    {"HVOGrooveWelding", "HVOGroove"},
-    {"VOGrooveWelding", "VOGroove"},
-    {"PlugWelding", "Plug"},
-    {"MRWelding", "BackingMR"},
-    {"MWelding", "BackingM"},
-    {"RechargeWelding", "Recharg"},
-    {"SpotJISWelding", "SpotJIS"},
-    {"VFlareISOWelding", "VFlareISO"},
-    {"ScarfWelding", "Scarf"},
-    {"StudWelding", "Stud"},
-    {"EdgeWelding", "Edge"},
-    {"MeltThruWelding", "MeltThrough"},
-    {"SurfaceJointWelding", "SurfaceJoint"},
-    {"InclinedJointWelding", "InclinedJoint"},
-};
-
-/// The style's words for the finishes, by their codes.
-constexpr WordCode<Name> kFinishes[] = {
-    {"Chipping", "C"},
-    {"Grinding", "G"},
-    {"Hammering", "H"},
-    {"Machining", "M"},
-    {"Rolling", "R"},
-    {"Unspecified", "F"},
-    {"UnspecifiedU", "U"},
-    {"X", "X"},
-    {"P", "P"},
-    {"Equal", "Equal"},
-    {"Perpendicular", "Perpendicular"},
-};
 
 constexpr WordCode<QelDrwLineSpacingDefinition> kLineSpacingModes[] = {
     {"Bottom to top", QelDrwLineSpacingDefinition::BottomToTop},
@@ -89,10 +41,11 @@ struct SideKeys {
   int sizeText, lengthText;
 };
 constexpr SideKeys kSides[] = {
-    {1, "Size1", "Length1", "WeldingType1", "SurfaceShape1", "FinishingMethod1", 1, 2},
-    {2, "Size2", "Length2", "WeldingType2", "SurfaceShape2", "FinishingMethod2", 4, 5},
+    {1, "Size1", "Length1", "WeldingType1", "SurfaceShape1", "FinishingMethod1",
+     kWeldingSizeText[0], kWeldingLengthText[0]},
+    {2, "Size2", "Length2", "WeldingType2", "SurfaceShape2", "FinishingMethod2",
+     kWeldingSizeText[1], kWeldingLengthText[1]},
 };
-constexpr int kReferenceText = 3;
 
 /// Both marks live in the anchor symbol of the first leader.
 struct Marks {
@@ -113,32 +66,21 @@ Marks MarksOf(QelLeaderAnchorSymbol symbol) {
           .flag = both || symbol == QelLeaderAnchorSymbol::Circle};
 }
 
-/// The word's value in `table`, else "NoWelding"; "None", an empty word and a missing one too.
-QelUnicodeString ValueOfWord(const QelIDftStyle& style, QelDottedKey key,
-                             std::span<const WordCode<Name>> table) {
+/// The code of the kind whose word the style holds, else 0: for "None", an empty word, a missing
+/// one and a kind that no style can give.
+int CodeOfWord(const QelIDftStyle& style, QelDottedKey key, QelDftWeldField field) {
   const QelUnicodeString* word = style.GetString(key);
-  if (!word) return QelUnicodeString(kNoWelding);
-  for (const WordCode<Name>& row : table) {
-    if (QelUnicodeString(row.word) == *word) return QelUnicodeString(row.code);
+  if (!word || word->View().empty()) return 0;
+  for (const QelDftWeldKind& kind : QelDftWeldingData::GetKinds(field)) {
+    if (!kind.styleWord.empty() && QelUnicodeString(kind.styleWord) == *word) return kind.code;
   }
-  return QelUnicodeString(kNoWelding);
+  return 0;
 }
 
-/// The word of `value` in `table`, else "None".
-Name WordOfValue(const QelUnicodeString& value, std::span<const WordCode<Name>> table) {
-  for (const WordCode<Name>& row : table) {
-    if (QelUnicodeString(row.code) == value) return row.word;
-  }
-  return kNone;
-}
-
-/// A contour is named by its own name; "None" and an empty word stand for none.
-QelUnicodeString ContourOfWord(const QelIDftStyle& style, QelDottedKey key) {
-  const QelUnicodeString* word = style.GetString(key);
-  if (!word || word->View().empty() || *word == QelUnicodeString(kNone)) {
-    return QelUnicodeString(kNoWelding);
-  }
-  return *word;
+/// The word of a kind, "None" for one that a style cannot give.
+Name WordOfCode(QelDftWeldField field, int code) {
+  const std::string_view word = QelDftWeldingData::GetKind(field, code).styleWord;
+  return word.empty() ? kNone : word;
 }
 
 QelIDftTextRange_var TextOf(QelIDftWelding& welding, int number) {
@@ -163,11 +105,11 @@ void UpdateText(QelIDftStyle& style, QelDottedKey key, QelIDftWelding& welding, 
   std::free(text);
 }
 
-/// "NoWelding" when the read fails.
+/// 0, "NoWelding", when the read fails.
 template <class Get>
-QelUnicodeString NameOr(Get get) {
-  QelUnicodeString name;
-  return QelSucceeded(get(name)) ? name : QelUnicodeString(kNoWelding);
+int CodeOr(Get get) {
+  int code = 0;
+  return QelSucceeded(get(&code)) ? code : 0;
 }
 
 /// None when the symbol has no leader.
@@ -216,7 +158,7 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
 
  protected:
   QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(kWeldingStyleType);
+    type = QelUnicodeString(kWeldingKind.style.type);
     return kQelOk;
   }
 
@@ -242,7 +184,7 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
     const QelIDftWelding_var welding = this;
     if (!welding) return kQelFail;
     for (const SideKeys& side : kSides) UpdateSide(style, prefix, *welding, side);
-    UpdateText(style, {prefix, "Reference"}, *welding, kReferenceText);
+    UpdateText(style, {prefix, "Reference"}, *welding, kWeldingReferenceText);
     int down = 0;
     const bool isDown = QelSucceeded(welding->GetIdentificationLine(&down)) && down != 0;
     style.SetString({prefix, "ReferenceLine"}, QelUnicodeString(isDown ? "Down" : "Up"));
@@ -263,14 +205,15 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
     for (const SideKeys& side : kSides) {
       ApplyText(style, {prefix, side.length}, welding, side.lengthText);
       ApplyText(style, {prefix, side.size}, welding, side.sizeText);
-      QelIgnoreResult(welding.SetSymbolName(ValueOfWord(style, {prefix, side.type}, kWeldingTypes),
-                                            side.side, 1));
+      using enum QelDftWeldField;
       QelIgnoreResult(
-          welding.SetContourName(ContourOfWord(style, {prefix, side.shape}), side.side, 1));
+          welding.SetSymbol(CodeOfWord(style, {prefix, side.type}, Symbol), side.side, 1));
       QelIgnoreResult(
-          welding.SetFinishName(ValueOfWord(style, {prefix, side.finish}, kFinishes), side.side));
+          welding.SetContour(CodeOfWord(style, {prefix, side.shape}, Contour), side.side, 1));
+      QelIgnoreResult(
+          welding.SetFinish(CodeOfWord(style, {prefix, side.finish}, Finish), side.side));
     }
-    ApplyText(style, {prefix, "Reference"}, welding, kReferenceText);
+    ApplyText(style, {prefix, "Reference"}, welding, kWeldingReferenceText);
     QelIgnoreResult(
         welding.SetIdentificationLine(style.Reads({prefix, "ReferenceLine"}, u"Down") ? 1 : 0));
   }
@@ -279,16 +222,13 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
                          const SideKeys& side) {
     UpdateText(style, {prefix, side.length}, welding, side.lengthText);
     UpdateText(style, {prefix, side.size}, welding, side.sizeText);
-    const QelUnicodeString symbol =
-        NameOr([&](QelUnicodeString& name) { return welding.GetSymbolName(name, side.side, 1); });
-    style.SetString({prefix, side.type}, QelUnicodeString(WordOfValue(symbol, kWeldingTypes)));
-    const QelUnicodeString contour =
-        NameOr([&](QelUnicodeString& name) { return welding.GetContourName(name, side.side, 1); });
-    style.SetString({prefix, side.shape},
-                    contour == QelUnicodeString(kNoWelding) ? QelUnicodeString(kNone) : contour);
-    const QelUnicodeString finish =
-        NameOr([&](QelUnicodeString& name) { return welding.GetFinishName(name, side.side); });
-    style.SetString({prefix, side.finish}, QelUnicodeString(WordOfValue(finish, kFinishes)));
+    using enum QelDftWeldField;
+    const int symbol = CodeOr([&](int* code) { return welding.GetSymbol(code, side.side, 1); });
+    style.SetString({prefix, side.type}, QelUnicodeString(WordOfCode(Symbol, symbol)));
+    const int contour = CodeOr([&](int* code) { return welding.GetContour(code, side.side, 1); });
+    style.SetString({prefix, side.shape}, QelUnicodeString(WordOfCode(Contour, contour)));
+    const int finish = CodeOr([&](int* code) { return welding.GetFinish(code, side.side); });
+    style.SetString({prefix, side.finish}, QelUnicodeString(WordOfCode(Finish, finish)));
   }
 };
 

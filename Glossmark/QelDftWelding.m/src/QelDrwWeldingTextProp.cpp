@@ -8,20 +8,25 @@
 #include "GlossmarkLimits.h"
 #include "QelDftRangesTextProperties.h"
 #include "QelDftWeldingData.h"
+#include "QelDrwPackedColor.h"
 #include "QelIDrwWeldingModel.h"
 
 #include "platform/annotation/QelIDftWelding.h"
 #include "platform/drafting/QelDrwFrameType.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelISpecObject.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/visu/QelColor.h"
 
 namespace {
 
-constexpr std::string_view kIdentificationLine = "IdentificationLine";
-constexpr std::string_view kLineSpacing = "LineSpacing";
-constexpr int kFrameShift = 24;
-constexpr int kLowBits = (1 << kFrameShift) - 1;
-constexpr unsigned kOpaque = 255;
+QelAttrKey IdentificationWord() {
+  return QelKeySetDraftCatalog::GetKeyDrwWeldingIdentificationLine();
+}
+QelAttrKey LineSpacing() { return QelKeySetDraftCatalog::GetKeyDrwWeldingLineSpacing(); }
+
+/// A component keeps its low byte.
+int ByteOf(unsigned component) { return static_cast<int>(component & 0xFFU); }
 
 /// The frames that the reference text may have, by their codes and names.
 constexpr QelDrwFrameType kFrameTypes[] = {QelDrwFrameType::None, QelDrwFrameType::Rectangle};
@@ -72,16 +77,14 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     int packed = 0;
     const QelResult result = ReadCharacters(
         [&packed](QelIDftTextProperties& text) { return text.GetTextColor(&packed); });
-    const auto bits = static_cast<unsigned>(packed);
-    red = (bits >> 24) & 0xFF;
-    green = (bits >> 16) & 0xFF;
-    blue = (bits >> 8) & 0xFF;
-    alpha = kOpaque;
+    // Decoding cannot fail.
+    QelIgnoreResult(DecodeRGB(static_cast<unsigned>(packed), red, green, blue));
+    alpha = QelColor::kMaxComponent;
     return result;
   }
   QelResult SetColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
-    const auto bits =
-        static_cast<int>((red & 0xFF) << 24 | (green & 0xFF) << 16 | (blue & 0xFF) << 8 | kOpaque);
+    int bits = 0;
+    EncodeRGB(ByteOf(red), ByteOf(green), ByteOf(blue), 0, bits);
     return WriteCharacters([bits](QelIDftTextProperties& text) { return text.SetTextColor(bits); });
   }
 
@@ -144,7 +147,7 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
-    const QelAttrKey key = attributes->GetAttrKey(kLineSpacing);
+    const QelAttrKey key = LineSpacing();
     if (!attributes->HasAttribute(key)) return kQelFail;
     spacing = attributes->HasValue(key) ? attributes->GetDouble(key) : 0.0;
     return kQelOk;
@@ -153,9 +156,8 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     if (!IsAdmissibleTextSize(spacing)) return kQelInvalidArg;
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
-    const QelAttrKey key = attributes->GetAttrKey(kLineSpacing);
-    if (!attributes->HasAttribute(key)) return kQelFail;
-    return attributes->SetDouble(key, spacing);
+    if (!attributes->HasAttribute(LineSpacing())) return kQelFail;
+    return attributes->SetDouble(LineSpacing(), spacing);
   }
 
   /// 1 when the texts keep their size whatever the view's scale, else 0.
@@ -231,18 +233,16 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
-    const auto bits =
-        static_cast<unsigned>(attributes->GetInteger(attributes->GetAttrKey(kIdentificationLine)));
-    code = FrameCodeOf(static_cast<int>(bits >> kFrameShift));
+    code = FrameCodeOf(kWeldingFrameTypeBits.Read(attributes->GetInteger(IdentificationWord())));
     return kQelOk;
   }
 
   QelResult WriteFrameCode(int code) {
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
-    const QelAttrKey key = attributes->GetAttrKey(kIdentificationLine);
-    const int kept = attributes->GetInteger(key) & kLowBits;
-    return attributes->SetInteger(key, kept | code << kFrameShift);
+    return attributes->SetInteger(
+        IdentificationWord(),
+        kWeldingFrameTypeBits.With(attributes->GetInteger(IdentificationWord()), code));
   }
 };
 

@@ -1,6 +1,7 @@
 #include "QelDrwWeldingVisu.h"
 
 #include "QelDftWeldingData.h"
+#include "QelDftWeldingLayout.h"
 #include "QelDrwTextRTFParserServices.h"
 #include "QelIDrwWeldingModel.h"
 
@@ -19,7 +20,6 @@
 namespace {
 
 using Data = QelDrwTextRangeVisuData;
-using Row = QelDrwWeldingRow;
 using Bag = QelDrwWelding2DBagRep;
 
 constexpr int kPresetAnchor = 6;
@@ -29,8 +29,6 @@ constexpr int kFirstMirroredVersion = 5;
 constexpr int kLastMirroredVersion = 7;
 constexpr int kLastVersionWithTextBlanking = 4;
 constexpr int kFirstVersionWithCentredPairs = 2;
-// From this version on every weld of a row but the first is drawn off the line.
-constexpr int kFirstVersionWithUncentredStacks = 26;
 
 // The standard's welding parameters, asked from these levels on.
 constexpr int kFirstLevelWithDisplay = 200;
@@ -44,10 +42,6 @@ constexpr std::string_view kAlternative = "Alternative";
 constexpr double kDefaultStaggerOffset = 5.0;
 constexpr float kEarlierOverrun = 0.55F;
 constexpr float kDefaultOverrun = 1.0F;
-
-constexpr std::u16string_view kNoWelding = u"NoWelding";
-constexpr std::u16string_view kPlug = u"Plug";
-constexpr std::u16string_view kCentredPairs[] = {u"Spot", u"Seam", u"Stud", u"Scarf"};
 
 /// The stored text that a place of the layout shows when the sides are swapped.
 constexpr int kSwappedText[] = {0, 4, 5, 3, 1, 2, 8, 9, 6, 7, 11, 10, 13, 12, 15, 14};
@@ -76,25 +70,33 @@ HeldRuns RunsOf(QelIDftWelding& welding, int text, bool evenEmpty, bool* empty =
   return held;
 }
 
-QelUnicodeString SymbolOf(QelIDftWelding& welding, int side, int position) {
-  QelUnicodeString name;
-  if (QelFailed(welding.GetSymbolName(name, side, position))) return QelUnicodeString(kNoWelding);
-  return name;
+/// The kind of a field of the symbol, none when it cannot be read.
+const QelDftWeldKind& KindOf(QelIDftWelding& welding, QelDftWeldField field, int side,
+                             int position) {
+  int code = 0;
+  QelResult read = kQelOk;
+  switch (field) {
+    case QelDftWeldField::Symbol:
+      read = welding.GetSymbol(&code, side, position);
+      break;
+    case QelDftWeldField::Contour:
+      read = welding.GetContour(&code, side, position);
+      break;
+    case QelDftWeldField::Finish:
+      read = welding.GetFinish(&code, side);
+      break;
+  }
+  return QelDftWeldingData::GetKind(field, QelSucceeded(read) ? code : 0);
 }
 
-QelUnicodeString ContourOf(QelIDftWelding& welding, int side, int position) {
-  QelUnicodeString name;
-  if (QelFailed(welding.GetContourName(name, side, position))) return QelUnicodeString(kNoWelding);
-  return name;
+/// As the standard maps the kind's name; nothing for none.
+QelDftWeldingGlyph GlyphOf(const QelIDftAnnDataFromStd& standard, const QelDftWeldKind& kind) {
+  QelDftWeldingGlyph glyph;
+  if (!kind.IsNone()) {
+    QelIgnoreResult(standard.GetSymbol(QelUnicodeString(kind.name), glyph.font, glyph.glyphs));
+  }
+  return glyph;
 }
-
-QelUnicodeString FinishOf(QelIDftWelding& welding, int side) {
-  QelUnicodeString name;
-  if (QelFailed(welding.GetFinishName(name, side))) return QelUnicodeString(kNoWelding);
-  return name;
-}
-
-bool IsWeld(const QelUnicodeString& name) { return name.View() != kNoWelding; }
 
 }  // namespace
 
@@ -104,22 +106,29 @@ struct QelDrwWeldingVisu::Build {
   QelIDftWelding& welding;
   const QelIDftAnnDataFromStd& standard;
   const Data& data;
-  Bag::Style style;
+  const QelDrwHeaderGroup* header = nullptr;
+  /// Of the texts and glyphs.
+  QelGraphicAttributeSet attributes;
   QelGraphicAttributeSet lines;
-  int upperSide = 1;
-  int lowerSide = 2;
-  bool forcedFirst = false;
+  float overrunFactor = 0;
+  QelDftWeldingRows rows;
 
-  int Version() const { return style.version; }
-  bool HasColumns() const { return QelDftWeldingData::HasCurrentLayout(style.version); }
+  bool HasColumns() const { return QelDftWeldingData::HasCurrentLayout(data.version); }
   /// The stored text that place `position` shows.
   int TextAt(int position) const { return data.unswappedSides ? position : kSwappedText[position]; }
-  /// Lays out the text of a place, if it holds one or `forced`.
-  void LayOut(int position, Row row, bool forced = false) {
-    const HeldRuns runs = RunsOf(welding, TextAt(position), forced);
-    if (!runs) return;
-    bag.AddText(row, *runs, style,
-                {.position = position, .identificationSide = data.identificationSide});
+  /// At the origin; the texts of the earliest symbols blank themselves.
+  QelRef<QelDrwComplexTextRep> LayOut(const QelListPtrQelDrwTextGroup& runs, float lineSpacing = 0,
+                                      int lineSpacingMode = 0) const {
+    QelDrwComplexTextVisuData visu;
+    visu.version = data.version;
+    visu.blankingDisplay = data.version <= kLastVersionWithTextBlanking
+                               ? data.blankingDisplay
+                               : QelDrwBlankingDisplay::None;
+    visu.markedForLinking = data.markedForLinking;
+    visu.lineSpacing = lineSpacing;
+    visu.lineSpacingMode = QelDrwLineSpacingMode{lineSpacingMode};
+    visu.annotationKind = QelDrwTextKind{-1};
+    return QelDrwComplexTextRep::Create(&runs, header, &standard, attributes, visu);
   }
 };
 
@@ -133,151 +142,118 @@ QelRef<QelDrwTextRangeBagRep> QelDrwWeldingVisu::BuildTextRangeRep(const Ditto*)
   Data data;
   FillVisuData(data);
   const QelIDftWelding_var welding = this;
-  if (welding) {
-    Build build{.bag = *bag,
-                .welding = *welding,
-                .standard = *standard,
-                .data = data,
-                .style = {.header = QelDrwTextRTFParserServices::GetHeaderGroup(),
-                          .standard = standard.Get(),
-                          .standardKind = _StandardKind,
-                          .attributes = GetGraphicAttribute(QelVisSubElement::Texts),
-                          .version = data.version,
-                          .textSize = data.textSize,
-                          .overrunFactor = GetOverrunFactor(*standard),
-                          .markedForLinking = data.markedForLinking,
-                          .textBlanking = data.version <= kLastVersionWithTextBlanking
-                                              ? data.blankingDisplay
-                                              : QelDrwBlankingDisplay::None},
-                .lines = GetGraphicAttribute(QelVisSubElement::FrameLines)};
-    AddTexts(build);
-    _IdentificationLineIndex =
-        bag->AddReferenceLine(_StandardKind, data.identificationSide, build.lines);
-    AddReferenceText(build);
-    bag->AddBlanking(data.version > kLastVersionWithTextBlanking ? data.blankingDisplay
-                                                                 : QelDrwBlankingDisplay::None,
-                     static_cast<float>(data.blankingMargin), data.version);
-    Qel3x3Matrix matrix;
-    ComputeTextMatrix(bag.Get(), data, matrix);
-    bag->SetMatrix(matrix);
-    if (BuildLeadersRep(bag.Get(), standard.Get()) == 0) AddJunctionMarks(build);
-    bag->RemoveEmptySymbolRep();
-  }
+  if (!welding) return bag;
+  Build build{.bag = *bag,
+              .welding = *welding,
+              .standard = *standard,
+              .data = data,
+              .header = QelDrwTextRTFParserServices::GetHeaderGroup(),
+              .attributes = GetGraphicAttribute(QelVisSubElement::Texts),
+              .lines = GetGraphicAttribute(QelVisSubElement::FrameLines),
+              .overrunFactor = GetOverrunFactor(*standard),
+              .rows = {}};
+  AddRows(build);
+  _IdentificationLineIndex = bag->GetIdentificationLineIndex();
+  AddReferenceText(build);
+  bag->AddBlanking(data.version > kLastVersionWithTextBlanking ? data.blankingDisplay
+                                                               : QelDrwBlankingDisplay::None,
+                   static_cast<float>(data.blankingMargin), data.version);
+  Qel3x3Matrix matrix;
+  ComputeTextMatrix(bag.Get(), data, matrix);
+  bag->SetMatrix(matrix);
+  if (BuildLeadersRep(bag.Get(), standard.Get()) == 0) AddJunctionMarks(build);
+  bag->RemoveEmptySymbolRep();
   return bag;
 }
 
-void QelDrwWeldingVisu::AddTexts(Build& build) {
-  Bag& bag = build.bag;
+void QelDrwWeldingVisu::AddRows(Build& build) {
   const Data& data = build.data;
-  build.upperSide = data.unswappedSides ? 1 : 2;
-  build.lowerSide = data.unswappedSides ? 2 : 1;
-  const bool staggered = build.welding.IsStaggered();
-  if (staggered && data.alternativeStagger) bag.SetStaggerOffset(data.staggerOffset);
+  QelDftWeldingLayoutInput input{.version = data.version,
+                                 .textSize = data.textSize,
+                                 .overrunFactor = build.overrunFactor,
+                                 .standard = _StandardKind,
+                                 .identificationSide = data.identificationSide,
+                                 .swapped = !data.unswappedSides,
+                                 .staggered = build.welding.IsStaggered(),
+                                 .alternativeStagger = data.alternativeStagger,
+                                 .staggerOffset = data.staggerOffset,
+                                 .centredPair = data.centredPair};
+  ReadWelds(build, input);
 
+  // The first places of the upper row are laid out, even empty, unless the row has a sixth text.
   bool sixthEmpty = true;
   RunsOf(build.welding, build.TextAt(6), true, &sixthEmpty);
-  build.forcedFirst = !build.HasColumns() || sixthEmpty;
-
-  build.LayOut(1, Row::Upper, build.forcedFirst);
-  build.LayOut(4, Row::Lower);
-  if (build.HasColumns()) {
-    build.LayOut(6, Row::Upper);
-    build.LayOut(8, Row::Lower);
-    PrepareSymbolColumn(build);
+  const bool forcedFirst = !build.HasColumns() || sixthEmpty;
+  std::array<QelRef<QelDrwComplexTextRep>, kWeldingPlaces + 1> texts;
+  for (int place = 1; place <= kWeldingPlaces; ++place) {
+    if (place == kWeldingReferenceText || !QelDftWeldingShowsPlace(input, place)) continue;
+    const bool forced = (place == 1 || place == 12) && forcedFirst;
+    const HeldRuns runs = RunsOf(build.welding, build.TextAt(place), forced);
+    if (!runs) continue;
+    texts[static_cast<std::size_t>(place)] = build.LayOut(*runs);
+    input.texts[static_cast<std::size_t>(place)] =
+        texts[static_cast<std::size_t>(place)]->GetExtent();
   }
-  AddWelds(build);
-  if (build.HasColumns()) {
-    if (SymbolOf(build.welding, build.upperSide, 1).View() == kPlug) {
-      build.LayOut(14, Row::Upper);
-    }
-    if (SymbolOf(build.welding, build.lowerSide, 1).View() == kPlug) {
-      build.LayOut(15, Row::Lower);
-    }
-    build.LayOut(10, Row::Upper);
-    build.LayOut(11, Row::Lower);
-  }
-  build.LayOut(2, Row::Upper);
-  build.LayOut(5, Row::Lower);
-  if (!build.HasColumns()) return;
-  build.LayOut(7, Row::Upper);
-  build.LayOut(9, Row::Lower);
-  if (!staggered) return;
-  if (!data.alternativeStagger) bag.AddStaggerMark(build.lines);
-  build.LayOut(12, Row::Upper, build.forcedFirst);
-  build.LayOut(13, Row::Lower);
+  build.rows = QelDftWeldingLayOutRows(input);
+  QelGraphicAttributeSet glyphs = build.attributes;
+  glyphs.SetLineType(kQelSolidLine);
+  build.bag.DrawRows(build.rows, texts, glyphs, build.lines);
 }
 
-void QelDrwWeldingVisu::AddWelds(Build& build) {
+void QelDrwWeldingVisu::ReadWelds(Build& build, QelDftWeldingLayoutInput& input) {
   QelIDftWelding& welding = build.welding;
-  const int version = build.Version();
-  for (const Row row : {Row::Upper, Row::Lower}) {
-    const int side = row == Row::Upper ? build.upperSide : build.lowerSide;
-    const int count = build.HasColumns() ? 3 : 1;
-    // The finish goes with the highest weld or contour of the side.
-    int finishAt = 1;
+  const int count = build.HasColumns() ? kWeldingPositions : 1;
+  const int upperSide = build.data.unswappedSides ? 1 : 2;
+  for (const int row : {0, 1}) {
+    const int side = row == 0 ? upperSide : 3 - upperSide;
+    QelDftWeldingLayoutRow& welds = input.rows[static_cast<std::size_t>(row)];
     for (int position = 1; position <= count; ++position) {
-      if (IsWeld(SymbolOf(welding, side, position)) || IsWeld(ContourOf(welding, side, position)))
-        finishAt = position;
+      const QelDftWeldKind& symbol = KindOf(welding, QelDftWeldField::Symbol, side, position);
+      const QelDftWeldKind& contour = KindOf(welding, QelDftWeldField::Contour, side, position);
+      welds.welds.push_back({.symbol = &symbol,
+                             .contour = &contour,
+                             .symbolGlyph = GlyphOf(build.standard, symbol),
+                             .contourGlyph = GlyphOf(build.standard, contour)});
+      if (!symbol.IsNone() || !contour.IsNone()) _HasSymbol = true;
     }
-    if (!build.HasColumns()) finishAt = 1;
-    for (int position = 1; position <= count; ++position) {
-      Bag::Weld weld{
-          .symbol = SymbolOf(welding, side, position),
-          .contour = ContourOf(welding, side, position),
-          .finish = position == finishAt ? FinishOf(welding, side) : QelUnicodeString(kNoWelding),
-          .centred =
-              position == 1 ? build.data.centredPair : version < kFirstVersionWithUncentredStacks};
-      if (IsWeld(weld.symbol) || IsWeld(weld.contour) || IsWeld(weld.finish)) _HasSymbol = true;
-      build.bag.AddWeld(row, weld, build.style);
-    }
-  }
-}
-
-void QelDrwWeldingVisu::PrepareSymbolColumn(Build& build) {
-  QelIDftWelding& welding = build.welding;
-  QelUnicodeString reference(kNoWelding);
-  for (const int side : {1, 2}) {
-    for (int position = 1; position <= 3 && !IsWeld(reference); ++position) {
-      reference = SymbolOf(welding, side, position);
-    }
-  }
-  const HeldRuns upper = RunsOf(welding, 10, false);
-  const HeldRuns lower = RunsOf(welding, 11, false);
-  if (upper || lower) {
-    build.bag.MeasureSymbolColumn(reference, upper.runs, lower.runs, build.style);
-  }
-  for (const auto& [side, text] : {std::pair{1, 14}, std::pair{2, 15}}) {
-    const QelUnicodeString first = SymbolOf(welding, side, 1);
-    if (first.View() != kPlug) continue;
-    if (const HeldRuns runs = RunsOf(welding, text, false)) {
-      build.bag.MeasurePlugText(first, *runs, build.style);
-    }
+    welds.finish = &KindOf(welding, QelDftWeldField::Finish, side, 1);
+    welds.finishGlyph = GlyphOf(build.standard, *welds.finish);
+    if (!welds.finish->IsNone()) _HasSymbol = true;
   }
 }
 
 void QelDrwWeldingVisu::AddReferenceText(Build& build) {
   ComputeLeaderEnd(build.bag, false);
-  const Row row = _LeaderEnd == QelDrwWeldingLeaderEnd::End ? Row::TailAtStart : Row::TailAtEnd;
+  const bool atEnd = _LeaderEnd != QelDrwWeldingLeaderEnd::End;
   int forced = 0;
   QelIgnoreResult(build.welding.GetForcedTail(&forced));
-  Bag::Text text{.position = 3};
+  int frameType = 0;
+  float lineSpacing = 0;
+  int lineSpacingMode = 0;
   if (const QelIDrwTextProperties_var properties = this) {
     QelDrwFrameType frame = QelDrwFrameType::None;
-    if (QelSucceeded(properties->GetFrameType(frame))) text.frameType = static_cast<int>(frame);
+    if (QelSucceeded(properties->GetFrameType(frame))) frameType = static_cast<int>(frame);
     double spacing = 0;
     if (QelSucceeded(properties->GetLineSpacing(spacing))) {
-      text.lineSpacing = static_cast<float>(spacing);
+      lineSpacing = static_cast<float>(spacing);
     }
     auto mode = QelDrwLineSpacingDefinition::BottomToTop;
     QelIgnoreResult(properties->GetLineSpacingMode(mode));
-    if (mode == QelDrwLineSpacingDefinition::BaseToCap) text.lineSpacingMode = 1;
-    if (mode == QelDrwLineSpacingDefinition::BaseToBase) text.lineSpacingMode = 3;
+    if (mode == QelDrwLineSpacingDefinition::BaseToCap) lineSpacingMode = 1;
+    if (mode == QelDrwLineSpacingDefinition::BaseToBase) lineSpacingMode = 3;
   }
   bool empty = true;
-  const HeldRuns runs = RunsOf(build.welding, 3, true, &empty);
+  const HeldRuns runs = RunsOf(build.welding, kWeldingReferenceText, true, &empty);
   if (!runs || (empty && forced != 1)) return;
-  text.nonEmpty = !empty;
-  build.bag.AddText(row, *runs, build.style, text);
+  QelRef<QelDrwComplexTextRep> text = build.LayOut(*runs, lineSpacing, lineSpacingMode);
+  const QelDftWeldingReference reference =
+      QelDftWeldingLayOutReference({.version = build.data.version,
+                                    .length = build.rows.length,
+                                    .tail = build.rows.tail,
+                                    .text = text->GetExtent(),
+                                    .atEnd = atEnd,
+                                    .boxed = frameType == 1 && !empty});
+  build.bag.DrawReference(reference, std::move(text), atEnd, build.attributes);
 }
 
 void QelDrwWeldingVisu::AddJunctionMarks(Build& build) {
@@ -331,10 +307,9 @@ void QelDrwWeldingVisu::InitVisuData(Data& data) {
   data.centredPair = false;
   if (data.version >= kFirstVersionWithCentredPairs) {
     const int upper = data.unswappedSides ? 1 : 2;
-    const QelUnicodeString first = SymbolOf(*welding, upper, 1);
-    const QelUnicodeString second = SymbolOf(*welding, 3 - upper, 1);
-    data.centredPair = std::ranges::find(kCentredPairs, first.View()) != std::end(kCentredPairs) &&
-                       first == second;
+    const QelDftWeldKind& first = KindOf(*welding, QelDftWeldField::Symbol, upper, 1);
+    const QelDftWeldKind& second = KindOf(*welding, QelDftWeldField::Symbol, 3 - upper, 1);
+    data.centredPair = first.place == QelDftWeldPlace::AcrossTheLine && first.code == second.code;
   }
 }
 

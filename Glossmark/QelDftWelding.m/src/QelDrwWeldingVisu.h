@@ -5,6 +5,7 @@
 
 class QelIDftAnnDataFromStd;
 class QelIDftWelding;
+struct QelDftWeldingLayoutInput;
 
 /// The display of a welding symbol: a `QelDrwWelding2DBagRep` with the texts in columns on both
 /// sides of the reference line, the weld glyphs with their contours and finishes, the
@@ -72,9 +73,10 @@ class GLOSSMARK_API QelDrwWeldingVisu : public QelEDrwAnnWithTextRangeVisu {
   /// The overrun of the reference line beyond the rows, as a ratio of the text size.
   static float GetOverrunFactor(const QelIDftAnnDataFromStd& standard);
 
-  void AddTexts(Build& build);
-  void AddWelds(Build& build);
-  void PrepareSymbolColumn(Build& build);
+  /// Lays the rows out and draws them.
+  void AddRows(Build& build);
+  /// The welds, contours and finishes of the rows, with their glyphs.
+  void ReadWelds(Build& build, QelDftWeldingLayoutInput& input);
   void AddReferenceText(Build& build);
   void AddJunctionMarks(Build& build);
 };

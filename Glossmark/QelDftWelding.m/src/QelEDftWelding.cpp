@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int kSpotJIS = 21;
-constexpr int kSizeOfSide1 = 1;
-constexpr int kSizeOfSide2 = 4;
 constexpr int kByteMax = 255;
 
 QelAttrKey Symbols() { return QelKeySetDraftCatalog::GetKeyDrwWeldingWeldingSymbols(); }
@@ -48,9 +45,9 @@ QelResult WriteSlot(QelISpecAttrAccess& attributes, QelDftWeldSlot slot, int val
   return SetListElement(attributes, value, slot.element);
 }
 
-/// Whether `number` names a value of the field.
-bool IsKnown(QelDftWeldField field, int number) {
-  return number >= 0 && number < static_cast<int>(QelDftWeldingData::GetNames(field).size());
+bool StandsOnBothSides(int symbol) {
+  return QelDftWeldingData::GetKind(QelDftWeldField::Symbol, symbol).place ==
+         QelDftWeldPlace::OnBothSides;
 }
 
 }  // namespace
@@ -105,14 +102,14 @@ class QelEDftWelding : public QelDftAnnotationAdapter, public virtual QelIDftWel
 };
 
 QelResult QelEDftWelding::SetSymbol(int symbol, int side, int position) {
-  if (!IsKnown(QelDftWeldField::Symbol, symbol)) return kQelInvalidArg;
+  if (!QelDftWeldingData::IsKnown(QelDftWeldField::Symbol, symbol)) return kQelInvalidArg;
   const QelDftWeldSlot slot = FindSlot(QelDftWeldField::Symbol, side, position, true);
   if (slot.element < 0) return slot.refusal;
   const QelISpecAttrAccess_var attributes = this;
   QEL_TRY(SetListElement(*attributes, symbol, slot.element));
   const QelDftWeldSlot partner = FindSlot(QelDftWeldField::Symbol, 3 - side, position);
-  if (symbol == kSpotJIS) return SetListElement(*attributes, kSpotJIS, partner.element);
-  if (QelDftWeldingData::ReadSlot(*attributes, partner) == kSpotJIS) {
+  if (StandsOnBothSides(symbol)) return SetListElement(*attributes, symbol, partner.element);
+  if (StandsOnBothSides(QelDftWeldingData::ReadSlot(*attributes, partner))) {
     return SetListElement(*attributes, 0, partner.element);
   }
   return kQelOk;
@@ -189,10 +186,8 @@ QelResult QelEDftWelding::MakeSymmetric(int mode) {
   QEL_TRY(SetSymbol(symbols[from], to, 1));
   QEL_TRY(GetContour(&contour, from, 1));
   QEL_TRY(SetContour(contour, to, 1));
-  const int first = from == 1 ? kSizeOfSide1 : kSizeOfSide2;
-  const int target = from == 1 ? kSizeOfSide2 : kSizeOfSide1;
-  QEL_TRY(CopyText(first, target));
-  return CopyText(first + 1, target + 1);
+  QEL_TRY(CopyText(kWeldingSizeText[from - 1], kWeldingSizeText[to - 1]));
+  return CopyText(kWeldingLengthText[from - 1], kWeldingLengthText[to - 1]);
 }
 
 QelResult QelEDftWelding::GetSymmetry(int* state) {
@@ -209,8 +204,8 @@ QelResult QelEDftWelding::GetSymmetry(int* state) {
     *state = 2;
     return kQelOk;
   }
-  const QelUnicodeString size1 = ReadText(kSizeOfSide1);
-  const QelUnicodeString size2 = ReadText(kSizeOfSide2);
+  const QelUnicodeString size1 = ReadText(kWeldingSizeText[0]);
+  const QelUnicodeString size2 = ReadText(kWeldingSizeText[1]);
   *state = size1 == size2 || size1.IsEmpty() || size2.IsEmpty() ? 0 : 1;
   return kQelOk;
 }
@@ -230,9 +225,8 @@ QelResult QelEDftWelding::GetTextRange(int index, QelIDftTextRange** range) {
       !QelDftWeldingData::HasCurrentLayout(QelDftWeldingData::GetLayoutVersion(this))) {
     QEL_TRY(QelDftWeldingData::UpgradeSymbolLayout(this));
   }
-  const QelAttrKey key = attributes->GetAttrKey("EncodedStrings");
-  if (!key) return kQelFail;
-  const auto text = QelMake<QelDftTextRange>(attributes, key, index, 0, 0);
+  if (!attributes->HasAttribute(Texts())) return kQelFail;
+  const auto text = QelMake<QelDftTextRange>(attributes, Texts(), index, 0, 0);
   *range = QelIDftTextRange_var(text).Detach();
   return version;
 }
@@ -288,7 +282,7 @@ QelResult QelEDftWelding::WriteField(QelDftWeldField field, int value, int side,
   const QelDftWeldSlot slot = FindSlot(field, side, position, true);
   if (slot.element < 0) return slot.refusal;
   if (!slot.wholeElement && !IsByte(value)) return kQelInvalidArg;
-  if (!IsKnown(field, value)) return kQelInvalidArg;
+  if (!QelDftWeldingData::IsKnown(field, value)) return kQelInvalidArg;
   const QelISpecAttrAccess_var attributes = this;
   return WriteSlot(*attributes, slot, value);
 }

@@ -7,6 +7,7 @@
 #include "platform/annotation/QelIDftWelding.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
 
 namespace {
 
@@ -126,8 +127,8 @@ class QelEDrwWeldingModel : public virtual QelIDrwWeldingModel {
   bool Open(QelISpecAttrAccess_var& attributes, QelAttrKey& key) {
     if (QelFailed(QelLiving(this))) return false;
     attributes = this;
-    key = attributes ? attributes->GetAttrKey(kWeldingGlobalParameter) : QelAttrKey();
-    return attributes && key;
+    key = QelKeySetDraftCatalog::GetKeyDrwWeldingGlobalParameter();
+    return attributes && attributes->HasAttribute(key);
   }
 };
 
