@@ -29,6 +29,14 @@ inline bool IsAdmissibleTextSpacing(double value) {
   return std::isfinite(value) && std::abs(value) <= kMaxTextSpacing;
 }
 
+/// The largest red, green or blue component of a colour that a caller gives: a greater one is
+/// refused with 0x80070057.
+constexpr unsigned kMaxColorComponent = 255;
+
+inline bool IsAdmissibleColor(unsigned red, unsigned green, unsigned blue) {
+  return red <= kMaxColorComponent && green <= kMaxColorComponent && blue <= kMaxColorComponent;
+}
+
 /// A font entry of a rich text with a higher number is ignored.
 constexpr int kMaxFontNumber = 32767;
 

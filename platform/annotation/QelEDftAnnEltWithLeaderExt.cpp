@@ -10,6 +10,7 @@
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelOsmSUHandler.h"
 #include "platform/system/QelBuffer.h"
+#include "platform/visu/QelSymbolType.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ QelISpecObject_var MakeLeader(const QelIContainer_var& container, int anchor, Qe
   }
   return leader;
 }
+
+/// The anchor that the kind chooses; 0 lets the leader take the nearest.
+constexpr int kDefaultLeaderAnchor = -1;
 
 QelResult HandOut(const QelIDftLeader_var& leader, QelIDftLeader** out) {
   *out = QelIDftLeader_var(leader).Detach();
@@ -65,6 +69,9 @@ QelResult QelEDftAnnEltWithLeaderExt::AddLeader(int anchor, const double point[2
                                                 QelIDftLeader** leader, QelSymbolType symbol) {
   if (!point || (leader && *leader)) return kQelInvalidArg;
   if (!QelAreAdmissible(point)) return kQelInvalidArg;
+  // Below the default anchor, and beside the symbols, no code has a meaning.
+  if (anchor < kDefaultLeaderAnchor || !QelIsSymbolType(static_cast<int>(symbol)))
+    return kQelInvalidArg;
   const QelIDrwEltWithLeader_var carrier = this;
   const QelISpecObject_var feature = this;
   QEL_REQUIRE_HANDLE(carrier && feature);

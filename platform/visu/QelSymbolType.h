@@ -32,3 +32,35 @@ enum class QelSymbolType : int {
   DoubleFilledArrow = 32,
   NoArrow = 33,
 };
+
+/// Whether `code` names one of the symbols above: an end of a line takes no other.
+constexpr bool QelIsSymbolType(int code) {
+  using enum QelSymbolType;
+  switch (QelSymbolType{code}) {
+    case DatumTriangle:
+    case Automatic:
+    case None:
+    case Cross:
+    case Plus:
+    case Slash:
+    case SimpleArrow:
+    case SymetricArrow:
+    case ClosedArrow:
+    case FilledArrow:
+    case SymetricCircle:
+    case Circle:
+    case FilledCircle:
+    case CrossCircle:
+    case WhiteFilledSquare:
+    case BlackFilledSquare:
+    case Triangle:
+    case FilledTriangle:
+    case Square:
+    case DoubleArrow:
+    case WaveArrow:
+    case DoubleFilledArrow:
+    case NoArrow:
+      return true;
+  }
+  return false;
+}

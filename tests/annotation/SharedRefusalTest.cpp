@@ -1,6 +1,7 @@
 // What the shared bases refuse for every kind: text sizes and spacings that cannot be stored,
 // anchor deltas and leader points that cannot be drawn, and any use of a deleted feature.
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,7 @@
 
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
+#include "platform/annotation/QelIDftArrow.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftGDT.h"
 #include "platform/annotation/QelIDftLeader.h"
@@ -16,6 +18,7 @@
 #include "platform/annotation/QelIDftText.h"
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDftTextRange.h"
+#include "platform/annotation/QelIDftWelding.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/feature/QelISpecAttrAccess.h"
@@ -77,6 +80,13 @@ class SharedRefusalTest : public TextFixture {
     properties->GetCharacterSpacing(reals.spacing);
     properties->GetLineSpacing(reals.lineSpacing);
     return reals;
+  }
+
+  using Color = std::array<unsigned, 4>;
+  static Color ColorOf(const QelIDrwTextProperties_var& properties) {
+    Color color{};
+    properties->GetTextColor(color[0], color[1], color[2], color[3]);
+    return color;
   }
 
   static QelRawColldouble DeltasOf(const QelBaseUnknown_var& annotation) {
@@ -197,6 +207,87 @@ TEST_F(SharedRefusalTest, ALeaderRefusesPointsThatCannotBeDrawn) {
   leader->GetPoint(1, now);
   EXPECT_EQ(now[0], first[0]);
   EXPECT_EQ(now[1], first[1]);
+}
+
+TEST_F(SharedRefusalTest, CodesThatNameNothingAreRefusedAndNotStored) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const unsigned kBeyondComponent = 256, kNegativeComponent = static_cast<unsigned>(kMin);
+  QelIDftWelding_var welding;
+  constexpr double kAt[] = {60, 60};
+  ASSERT_EQ(QelIAnnFactory_var(view)->CreateDftWelding(kAt, welding.Out(), nullptr, nullptr),
+            kQelOk);
+  const QelIDrwText_var text = NewTextWithLeader(u"abc", {10, 10}, {0, 0});
+  for (const QelBaseUnknown_var& kind :
+       {QelBaseUnknown_var(text), QelBaseUnknown_var(NewRough()), QelBaseUnknown_var(NewFrame()),
+        QelBaseUnknown_var(NewEdge()), QelBaseUnknown_var(welding)}) {
+    const QelIDrwTextProperties_var properties = kind;
+    ASSERT_TRUE(properties);
+    const Color before = ColorOf(properties);
+    for (const unsigned component : {kBeyondComponent, kNegativeComponent}) {
+      EXPECT_EQ(properties->SetTextColor(component, 0, 0, 255), kQelInvalidArg);
+      EXPECT_EQ(properties->SetTextColor(0, 0, component, 255), kQelInvalidArg);
+    }
+    for (const int blanking : {kMin, -1, 3}) {
+      EXPECT_TRUE(QelFailed(properties->SetBlanking(blanking))) << blanking;
+    }
+    TakeFailedChecks();
+    EXPECT_EQ(ColorOf(properties), before);
+  }
+
+  const QelIDrwTextProperties_var properties = text;
+  for (const int mode : {kMin, -1, 2}) {
+    EXPECT_EQ(properties->SetUnitDisplayMode(QelDrwUnitDisplayMode{mode}), kQelInvalidArg) << mode;
+  }
+  EXPECT_EQ(properties->SetUnitDisplayMode(QelDrwUnitDisplayMode::Hidden), kQelOk);
+
+  // Below the default anchor, and beside the platform's symbols, a leader takes no code; the
+  // default anchor and symbol, and the datum's triangle, keep their meaning.
+  const QelIDftElementWithLeader_var leaders = text;
+  constexpr double kTip[] = {0, 5};
+  int count = 0;
+  leaders->GetNbLeader(&count);
+  for (const auto& [anchor, symbol] : std::initializer_list<std::pair<int, int>>{
+           {kMin, -1}, {-2, -1}, {1, kMin}, {1, -3}, {1, 3}, {1, 6}, {1, 27}, {1, 34}}) {
+    EXPECT_EQ(leaders->AddLeader(anchor, kTip, nullptr, QelSymbolType{symbol}), kQelInvalidArg)
+        << anchor << ", " << symbol;
+  }
+  int after = 0;
+  leaders->GetNbLeader(&after);
+  EXPECT_EQ(after, count);
+  for (const QelSymbolType symbol :
+       {QelSymbolType::Automatic, QelSymbolType::DatumTriangle, QelSymbolType::NoArrow}) {
+    EXPECT_EQ(leaders->AddLeader(-1, kTip, nullptr, symbol), kQelOk);
+  }
+
+  const QelIAnnFactory_var factory = view;
+  constexpr double kPosition[] = {40, 40};
+  QelIDftArrow_var arrow;
+  ASSERT_EQ(factory->CreateDftArrow(kTip, kPosition, arrow.Out(), QelSymbolType::Automatic,
+                                    QelSymbolType::None, nullptr, nullptr),
+            kQelOk);
+  const auto symbolsOf = [&] {
+    QelSymbolType head{}, tail{};
+    arrow->GetSymbolType(&head, DftArrowExtremity::Head);
+    arrow->GetSymbolType(&tail, DftArrowExtremity::Tail);
+    return std::pair(head, tail);
+  };
+  const auto symbolsBefore = symbolsOf();
+  for (const int symbol : {kMin, -3, 6, 34}) {
+    for (const auto end : {DftArrowExtremity::Head, DftArrowExtremity::Tail}) {
+      EXPECT_EQ(arrow->SetSymbolType(QelSymbolType{symbol}, end), kQelInvalidArg) << symbol;
+    }
+    QelIDftArrow_var refused;
+    EXPECT_EQ(factory->CreateDftArrow(kTip, kPosition, refused.Out(), QelSymbolType{symbol},
+                                      QelSymbolType::None, nullptr, nullptr),
+              kQelInvalidArg);
+    EXPECT_FALSE(refused);
+    QelIDftGDT_var frame;
+    QelIDftLeader_var leader;
+    EXPECT_EQ(factory->CreateDftGDT(symbol, kTip, kPosition, leader.Out(), frame.Out()),
+              kQelInvalidArg);
+    EXPECT_FALSE(frame);
+  }
+  EXPECT_EQ(symbolsOf(), symbolsBefore);
 }
 
 TEST_F(SharedRefusalTest, TheTextsOfADeletedFeatureAreNoLongerHandedOutOrRead) {

@@ -142,8 +142,8 @@ TEST_F(ViewFactoryTest, EveryCreationRefusesAPlaceOrASizeThatCannotBeDrawn) {
     const double inSpace[] = {0, bad, 0};
     QelIDftLeader_var leader;
     QelIDftGDT_var frame;
-    EXPECT_EQ(factory->CreateDftGDT(6, point, kCenter, leader.Out(), frame.Out()), kQelInvalidArg);
-    EXPECT_EQ(factory->CreateDftGDT(6, kTip, point, leader.Out(), frame.Out()), kQelInvalidArg);
+    EXPECT_EQ(factory->CreateDftGDT(-1, point, kCenter, leader.Out(), frame.Out()), kQelInvalidArg);
+    EXPECT_EQ(factory->CreateDftGDT(-1, kTip, point, leader.Out(), frame.Out()), kQelInvalidArg);
     EXPECT_FALSE(leader);
     EXPECT_FALSE(frame);
     QelIDftCoordDimension_var dimension;

@@ -119,10 +119,10 @@ const Kind kKinds[] = {
     {"ToleranceFrame",
      [](const Scene& scene) {
        const QelIAnnFactory_var factory = scene.Factory();
-       constexpr int kPosition = 6;
        QelIDftLeader_var leader;
        QelIDftGDT_var frame;
-       return Made(factory->CreateDftGDT(kPosition, kTip, ::kPosition, leader.Out(), frame.Out()),
+       return Made(factory->CreateDftGDT(static_cast<int>(QelSymbolType::FilledArrow), kTip,
+                                         kPosition, leader.Out(), frame.Out()),
                    frame);
      }},
     {"EdgeIndicator",

@@ -1,5 +1,7 @@
 #include "QelAnnPartProperties.h"
 
+#include "GlossmarkLimits.h"
+
 using Type = QelVisPropertyType;
 
 QelAnnPartProperties QelAnnPartProperties::OnlyIf(bool available) const {
@@ -24,6 +26,7 @@ QelResult QelAnnPartProperties::GetColor(unsigned& red, unsigned& green, unsigne
 }
 
 QelResult QelAnnPartProperties::SetColor(unsigned red, unsigned green, unsigned blue) const {
+  if (!IsAdmissibleColor(red, green, blue)) return kQelInvalidArg;
   return Set(Type::Color, {.color = ColorOf(red, green, blue)});
 }
 

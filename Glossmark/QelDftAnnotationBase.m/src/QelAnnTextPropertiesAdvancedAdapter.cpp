@@ -145,6 +145,7 @@ QelResult Adapter::ReadUnitDisplay(QelDrwUnitDisplayMode& mode) {
 }
 
 QelResult Adapter::WriteUnitDisplay(QelDrwUnitDisplayMode mode) {
+  if (!QelIsUnitDisplayMode(mode)) return kQelInvalidArg;
   QEL_REQUIRE_HANDLE(QelAnswers<QelIDrwText>(this));
   const int shown = mode != QelDrwUnitDisplayMode::Hidden;
   int stored = 0;

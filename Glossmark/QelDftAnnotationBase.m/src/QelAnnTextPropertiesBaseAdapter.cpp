@@ -144,6 +144,7 @@ QelResult Adapter::GetColor(unsigned& red, unsigned& green, unsigned& blue, unsi
 QelResult Adapter::SetTextColor(unsigned red, unsigned green, unsigned blue, unsigned /*alpha*/) {
   if (!IsOldAnnotation()) return WriteRunColor(red, green, blue);
   const QelAnnPartProperties whole(this, QelVisGeometry::Lines, QelVisSubElement::Whole, kQelFail);
+  if (!IsAdmissibleColor(red, green, blue)) return kQelInvalidArg;
   return whole.Set(QelVisPropertyType::Color,
                    {.color = QelAnnPartProperties::ColorOf(red, green, blue),
                     .opacity = QelColor::kMaxComponent});
@@ -154,6 +155,7 @@ QelResult Adapter::SetColor(unsigned red, unsigned green, unsigned blue, unsigne
 }
 
 QelResult Adapter::WriteRunColor(unsigned red, unsigned green, unsigned blue) {
+  if (!IsAdmissibleColor(red, green, blue)) return kQelInvalidArg;
   if (!QelAnswers<QelIDrwSubString>(this)) return kQelFail;
   const int packed = PackedColorOf(QelAnnPartProperties::ColorOf(red, green, blue));
   const QelResult result = Write(Property::Color, packed);

@@ -160,6 +160,7 @@ QelResult QelDftRangesTextProperties::ReadColor(Sub sub, unsigned& red, unsigned
 
 QelResult QelDftRangesTextProperties::WriteColor(Sub sub, unsigned red, unsigned green,
                                                  unsigned blue, std::optional<int> opacity) {
+  if (!IsAdmissibleColor(red, green, blue)) return kQelInvalidArg;
   QEL_TRY(QelLiving(this));
   const QelColor color{static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)};
   return WriteValues(sub, QelVisPropertyType::Color, {.color = color, .opacity = opacity});

@@ -33,6 +33,7 @@ class QelEDftCoordDimensionTextProperties : public QelAnnTextPropertiesBaseAdapt
   }
 
   QelResult SetUnitDisplayMode(QelDrwUnitDisplayMode mode) override {
+    if (!QelIsUnitDisplayMode(mode)) return kQelInvalidArg;
     bool named = false;
     QEL_TRY(HasNamedFormat(named));
     if (named) return kQelFail;

@@ -1,5 +1,7 @@
 #include "QelDftGDTFactory.h"
 
+#include <algorithm>
+
 #include "QelDftCreationGuard.h"
 #include "QelDftGDTKind.h"
 #include "QelIDftGDTModel.h"
@@ -37,8 +39,10 @@ void TakeLeadersOfDefault(const QelISpecObject_var& feature, LeaderChoice& choic
   const QelIDrwEltWithLeader_var leaders = feature;
   if (!leaders || leaders->GetNbLeader() == 0) return;
   if (const QelIDrwLeader_var first = leaders->GetLeader(1)) {
-    choice.anchor = first->GetAnchorPoint();
-    choice.symbol = static_cast<int>(first->GetSymbolType());
+    // A stored anchor of 0 or less, and a stored symbol that names none, leave the choice open.
+    choice.anchor = std::max(first->GetAnchorPoint(), 0);
+    const int stored = static_cast<int>(first->GetSymbolType());
+    choice.symbol = QelIsSymbolType(stored) ? stored : static_cast<int>(QelSymbolType::Automatic);
   }
   for (int i = leaders->GetNbLeader(); i >= 1; --i) leaders->RemoveLeader(i);
 }
@@ -62,6 +66,7 @@ QelResult QelDftGDTFactory::CreateGDT(int symbol, const double point[2], const d
                                       QelIDftLeader** leader, QelIDftGDT** frame) {
   if (!leader || *leader || !frame || *frame) return kQelFail;
   if (!QelAreAdmissible(point, position)) return kQelInvalidArg;
+  if (symbol != kNoLeader && !QelIsSymbolType(symbol)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;

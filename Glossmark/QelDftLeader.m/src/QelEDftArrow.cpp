@@ -41,6 +41,7 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult SetSymbolType(QelSymbolType type, DftArrowExtremity extremity) override {
+    if (!QelIsSymbolType(static_cast<int>(type))) return kQelInvalidArg;
     QEL_TRY(QelLiving(this));
     return AttributesOf(this).SetInteger(SymbolKeyOf(extremity), static_cast<int>(type));
   }

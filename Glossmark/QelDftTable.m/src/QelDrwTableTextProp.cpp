@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "GlossmarkLimits.h"
 #include "QelDrwPackedColor.h"
 #include "QelDrwTableAnchor.h"
 #include "QelIDftSubTable.h"
@@ -100,6 +101,7 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
     return GetTextColor(red, green, blue, alpha);
   }
   QelResult SetTextColor(unsigned red, unsigned green, unsigned blue, unsigned) override {
+    if (!IsAdmissibleColor(red, green, blue)) return kQelInvalidArg;
     int packed = 0;
     EncodeRGB(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), 0, packed);
     return WithCells(

@@ -1,5 +1,7 @@
 #include "QelDftTextGenericFactory.h"
 
+#include <algorithm>
+
 #include "QelDftCreationGuard.h"
 #include "QelDrwAssociativeLinks.h"
 #include "QelDrwLeaderTree.h"
@@ -29,7 +31,11 @@ struct LeaderLook {
 
 LeaderLook LookOfFirstLeader(const QelIDrwEltWithLeader_var& owner) {
   const QelIDrwLeader_var leader = owner ? owner->GetLeader(1) : nullptr;
-  return leader ? LeaderLook{leader->GetSymbolType(), leader->GetAnchorPoint()} : LeaderLook{};
+  if (!leader) return {};
+  // A stored anchor of 0 or less, and a stored symbol that names none, leave the choice open.
+  const QelSymbolType symbol = leader->GetSymbolType();
+  return {QelIsSymbolType(static_cast<int>(symbol)) ? symbol : QelSymbolType::Automatic,
+          std::max(leader->GetAnchorPoint(), 0)};
 }
 
 void ReduceToFreeTip(const QelIDrwLeader_var& leader) {
