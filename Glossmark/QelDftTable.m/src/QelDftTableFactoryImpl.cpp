@@ -381,12 +381,6 @@ QelResult QelDftTableFactoryImpl::ApplyStyle(const QelISpecObject_var& feature) 
   return kQelOk;
 }
 
-QelResult QelDftTableFactoryImpl::Aggregate(const QelISpecObject_var& feature) {
-  const QelIView_var view = GetContext();
-  const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
-  return dressUp ? dressUp->AddAnnotation(feature) : kQelFail;
-}
-
 QelDrwGenericFactory::Startup QelDftTableFactoryImpl::GetInitSUH() const {
   return {DfDrwTable, kQelDraftCatalog};
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Glossmark.h"
+#include "QelDftKindFactory.h"
+#include "QelDftTableKind.h"
 
-#include "platform/drafting/QelDrwGenericFactory.h"
 #include "platform/system/QelList.h"
 
 class QelIDftStringList;
@@ -11,9 +12,10 @@ class QelIUnknownList;
 
 /// Creates the tables of a view, for one request, and fills them with one text per cell, row
 /// after row. A failure leaves no table behind.
-class GLOSSMARK_API QelDftTableFactoryImpl : public QelDrwGenericFactory {
+class GLOSSMARK_API QelDftTableFactoryImpl : public QelDftKindFactory {
  public:
-  using QelDrwGenericFactory::QelDrwGenericFactory;
+  explicit QelDftTableFactoryImpl(QelBaseUnknown_var view)
+      : QelDftKindFactory(std::move(view), kTableKind) {}
 
   /// Empty cells, every row `rowHeight` high and every column `columnWidth` wide. The output must
   /// arrive null.
@@ -45,7 +47,7 @@ class GLOSSMARK_API QelDftTableFactoryImpl : public QelDrwGenericFactory {
   QelResult Place(const QelISpecObject_var& feature, const double position[2], QelResult filled);
   QelResult CreateFromLists(const double position[2], const Contents& contents, int columns,
                             QelIDftTable** table);
+  /// A standard that cannot give the table its style fails the creation.
   QelResult ApplyStyle(const QelISpecObject_var& feature) override;
-  QelResult Aggregate(const QelISpecObject_var& feature) override;
   Startup GetInitSUH() const override;
 };

@@ -157,11 +157,6 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
   }
 
  protected:
-  QelResult GetStyleType(QelUnicodeString& type) override {
-    type = QelUnicodeString(kWeldingKind.style.type);
-    return kQelOk;
-  }
-
   /// The symbol's own values, which a modification (context 1) keeps, and the marks of its first
   /// leader, which it sets from "Flag" alone.
   virtual QelResult ApplyWeldingValues(const QelIDftStyle& style, std::string_view prefix,

@@ -8,9 +8,7 @@
 #include "platform/annotation/QelIDftWelding.h"
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/drafting/QelDftModelToolbox.h"
-#include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
-#include "platform/drafting/QelIView.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/math/QelMathConstants.h"
 #include "platform/system/QelSysPreferenceRepository.h"
@@ -60,18 +58,6 @@ QelResult QelDftWeldingFactory::CreateWelding(const double position[2], QelIDftW
   guard.Keep();
   *welding = QelIDftWelding_var(created).Detach();
   return kQelOk;
-}
-
-QelResult QelDftWeldingFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  // A standard without a welding style leaves the symbol as it was made.
-  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, kWeldingKind.style.type));
-  return kQelOk;
-}
-
-QelResult QelDftWeldingFactory::Aggregate(const QelISpecObject_var& feature) {
-  const QelIView_var view = GetContext();
-  const QelIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
-  return dressUp ? dressUp->AddAnnotation(feature) : kQelFail;
 }
 
 QelResult QelDftWeldingFactory::SetInContext(const QelISpecObject_var& feature) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "Glossmark.h"
-
-#include "platform/drafting/QelDrwGenericFactory.h"
+#include "QelDftKindFactory.h"
+#include "QelDftWeldingKind.h"
 
 class QelIDftWelding;
 
 /// Creates the welding symbols of a view, for one request.
-class GLOSSMARK_API QelDftWeldingFactory : public QelDrwGenericFactory {
+class GLOSSMARK_API QelDftWeldingFactory : public QelDftKindFactory {
  public:
-  using QelDrwGenericFactory::QelDrwGenericFactory;
+  explicit QelDftWeldingFactory(QelBaseUnknown_var view)
+      : QelDftKindFactory(std::move(view), kWeldingKind) {}
 
   /// A symbol at `position` with one leader whose end is there, stamped with the current version
   /// and styled by the standard. The leader's end is attached to `first`, or placed on `first` and
@@ -18,10 +19,6 @@ class GLOSSMARK_API QelDftWeldingFactory : public QelDrwGenericFactory {
                           QelBaseUnknown* second);
 
  protected:
-  /// Whatever the standard answers, 0.
-  QelResult ApplyStyle(const QelISpecObject_var& feature) override;
-  /// Into the view's annotations; 0 in every case.
-  QelResult Aggregate(const QelISpecObject_var& feature) override;
   /// Without the style, which a symbol copied from the document's default does not take.
   QelResult SetInContext(const QelISpecObject_var& feature) override;
   Startup GetInitSUH() const override;
