@@ -24,11 +24,12 @@ class QelDrwTableAnchor {
   constexpr int Code() const { return code_; }
   constexpr Column GetColumn() const {
     const int column = (code_ - kFirstCode) / kRows;
-    return column == 1 ? Column::Centre : column == 2 ? Column::Right : Column::Left;
+    return column >= 0 && column < kRows ? static_cast<Column>(column) : Column::Left;
   }
   constexpr Row GetRow() const {
+    // From -2 to 2: a code below the first reads as the top row.
     const int row = (code_ - kFirstCode) % kRows;
-    return row == 1 ? Row::Middle : row == 2 ? Row::Bottom : Row::Top;
+    return row > 0 ? static_cast<Row>(row) : Row::Top;
   }
   /// The same column at another row, and the same row in another column.
   constexpr QelDrwTableAnchor WithRow(Row row) const { return {GetColumn(), row}; }
