@@ -185,7 +185,8 @@ QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count
   const auto& last = lines_[below - 2].cells;
   auto& next = lines_[below - 1].cells;
   for (std::size_t column = 0; column < last.size(); ++column) {
-    if (!last[column] || !(last[column]->GetMergeInfo() & kQelMergedDown) || !next[column]) {
+    if (!last[column] || !QelDrwTableBlocks::RunsOnDown(last[column]->GetMergeInfo()) ||
+        !next[column]) {
       continue;
     }
     QEL_TRY(Mend(*next[column], QelDrwTableBlocks::JoinAbove));

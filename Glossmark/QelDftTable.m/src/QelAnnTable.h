@@ -8,8 +8,7 @@
 
 #include "Glossmark.h"
 
-/// Where a cell's content stands: (alignment − 1) / 3 across (0 left, 1 centre, 2 right) and
-/// (alignment − 1) % 3 down (0 top, 1 middle, 2 bottom).
+/// Where a cell's content stands: the code of a `QelDrwTableAnchor`.
 using QelDrwTableCellAlignment = int;
 
 /// One row: its height and the bill-of-material item that it shows.

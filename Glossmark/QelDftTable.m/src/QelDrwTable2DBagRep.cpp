@@ -148,7 +148,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
       const ContentSize size = sizes[static_cast<std::size_t>(grid.Index(r, c) - 1)] =
           ContentSize::Of(BoxOf(grid, r, c), mh, mv);
       const int merge = grid.Merge(r, c);
-      if (!(merge & (kQelMergedUp | kQelMergedDown))) {
+      if (!QelDrwTableBlocks::SpansRows(merge)) {
         height = std::max(height, size.height);
       } else if (version_ >= Rules::kFirstVersionWithMergedHeights &&
                  size.height > tallest[static_cast<std::size_t>(r)]) {
@@ -156,7 +156,7 @@ QelResult QelDrwTable2DBagRep::ComputeCellsDimensions(const QelDrwTableRepInput&
         tallest[static_cast<std::size_t>(r)] = size.height;
         tallestColumn[static_cast<std::size_t>(r)] = c;
       }
-      if (!(merge & (kQelMergedLeft | kQelMergedRight))) {
+      if (!QelDrwTableBlocks::SpansColumns(merge)) {
         float& width = widths_[static_cast<std::size_t>(c)];
         width = std::max(width, size.width);
       }

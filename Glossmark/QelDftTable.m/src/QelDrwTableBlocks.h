@@ -64,6 +64,15 @@ class GLOSSMARK_API QelDrwTableBlocks {
     return links == kQelMergedRight || links == kQelMergedDown ||
            links == (kQelMergedRight | kQelMergedDown);
   }
+  /// Whether the block of a cell goes on into the row below it.
+  static constexpr bool RunsOnDown(int links) { return (links & kQelMergedDown) != 0; }
+  /// Whether a cell shares its block with a cell above or below it, and with one beside it.
+  static constexpr bool SpansRows(int links) {
+    return (links & (kQelMergedUp | kQelMergedDown)) != 0;
+  }
+  static constexpr bool SpansColumns(int links) {
+    return (links & (kQelMergedLeft | kQelMergedRight)) != 0;
+  }
   /// The links of each cell of a block of `rows` x `columns`, row by row; a single cell has none.
   static QelRawCollint Pattern(int rows, int columns);
 

@@ -196,7 +196,7 @@ int QelDrwTableArrangement::WordAt(int row, int column) const {
   if (cutAbove && row == 1) cell = QelDrwTableBlocks::CutAbove(cell);
   if (cutBelow && row == Rows()) cell = QelDrwTableBlocks::CutBelow(cell);
   if (row > 1 && std::ranges::find(joined, row) != joined.end() &&
-      (Word::kMergeLinks.Read(WordAt(row - 1, column)) & kQelMergedDown)) {
+      QelDrwTableBlocks::RunsOnDown(Word::kMergeLinks.Read(WordAt(row - 1, column)))) {
     cell = QelDrwTableBlocks::JoinAbove(cell);
   }
   return QelDrwTableBlocks::WithLinked(word, cell);

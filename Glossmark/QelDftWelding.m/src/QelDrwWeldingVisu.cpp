@@ -38,6 +38,7 @@ constexpr std::string_view kStaggeredDisplay = "Annotation.Welding.WeldingStagge
 constexpr std::string_view kStaggerOffset = "Annotation.Welding.WeldingStaggeredDisplayOffset";
 constexpr std::string_view kOverrun = "Annotation.Welding.Overrun";
 constexpr std::string_view kSystemA = "System-A";
+constexpr std::string_view kUsualStagger = "Usual";
 constexpr std::string_view kAlternative = "Alternative";
 constexpr double kDefaultStaggerOffset = 5.0;
 constexpr float kEarlierOverrun = 0.55F;
@@ -229,12 +230,11 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
   const bool atEnd = _LeaderEnd != QelDrwWeldingLeaderEnd::End;
   int forced = 0;
   QelIgnoreResult(build.welding.GetForcedTail(&forced));
-  int frameType = 0;
+  QelDrwFrameType frame = QelDrwFrameType::None;
   float lineSpacing = 0;
   int lineSpacingMode = 0;
   if (const QelIDrwTextProperties_var properties = this) {
-    QelDrwFrameType frame = QelDrwFrameType::None;
-    if (QelSucceeded(properties->GetFrameType(frame))) frameType = static_cast<int>(frame);
+    if (QelFailed(properties->GetFrameType(frame))) frame = QelDrwFrameType::None;
     double spacing = 0;
     if (QelSucceeded(properties->GetLineSpacing(spacing))) {
       lineSpacing = static_cast<float>(spacing);
@@ -254,7 +254,7 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
                                     .tail = build.rows.tail,
                                     .text = text->GetExtent(),
                                     .atEnd = atEnd,
-                                    .boxed = frameType == 1 && !empty});
+                                    .boxed = frame == QelDrwFrameType::Rectangle && !empty});
   build.bag.DrawReference(reference, std::move(text), atEnd, build.attributes);
 }
 
@@ -293,11 +293,11 @@ void QelDrwWeldingVisu::InitVisuData(Data& data) {
   const QelIDftAnnDataFromStd_var standard = withStandard ? withStandard->GetStandard() : nullptr;
   if (!QEL_CHECK_HANDLE(standard)) return;
   std::string_view display = kSystemA;
-  std::string_view staggered = "Usual";
+  std::string_view staggered = kUsualStagger;
   double offset = kDefaultStaggerOffset;
   if (standard->GetLevel() >= kFirstLevelWithDisplay) {
     display = standard->GetString(kDisplay).value_or(kSystemA);
-    staggered = standard->GetString(kStaggeredDisplay).value_or("Usual");
+    staggered = standard->GetString(kStaggeredDisplay).value_or(kUsualStagger);
     offset = standard->GetNumber(kStaggerOffset).value_or(kDefaultStaggerOffset);
   }
   const bool identified =
