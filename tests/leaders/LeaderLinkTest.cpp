@@ -302,3 +302,20 @@ TEST_F(LeaderLinkTest, ALeaderWatchesOnlyTheElementOfItsLastConnection) {
   QelDeleteFeature(second);
   EXPECT_TRUE(leader.IsNull());
 }
+
+TEST_F(LeaderLinkTest, ALinkIsNotMadeThroughAPointThatCannotBeDrawn) {
+  const QelIDrwLeader_var leader = AddLeader(text, {{10, 3}});
+  const QelIDrwAssociativityFactory_var factory = leader;
+  for (const double bad : {1e300, -1e300, double{NAN}, double{INFINITY}}) {
+    SCOPED_TRACE(bad);
+    void* link = nullptr;
+    for (const bool rigid : {false, true}) {
+      EXPECT_TRUE(QelFailed(factory->CreatePositionFromPoint(XY{{bad, 0}}, edge.Get(), rigid, 0, 0,
+                                                             QelBaseUnknown::kIID, &link)));
+    }
+    EXPECT_TRUE(QelFailed(
+        factory->CreateOrientation(XY{{0, bad}}, edge.Get(), QelBaseUnknown::kIID, &link, 0)));
+    EXPECT_EQ(link, nullptr);
+  }
+  EXPECT_EQ(CountOf(DfDrwAssociativePosition) + CountOf(DfDrwAssociativeOrientation), 0);
+}

@@ -1,4 +1,5 @@
 #include <bit>
+#include <cmath>
 
 #include "QelDrwTableWords.h"
 
@@ -176,6 +177,31 @@ TEST_F(TableModelTest, SizesArePaddedToTheLongerSideAndPassThroughFloats) {
   EXPECT_EQ(TakeFailedChecks(), 2);
   ASSERT_EQ(model->SetSizes({1, 2}, {10.1, 2, 3, 4}), kQelOk);
   EXPECT_EQ(attributes->GetDouble(Keys::GetKeyDrwTableColSize(), 1), double{10.1f});
+}
+
+TEST_F(TableModelTest, SizesThatCannotBeDrawnAreRefusedAndNothingIsStored) {
+  const auto table = MakeTable(2, 2);
+  const QelIDrwTableModel_var model = table;
+  const QelISpecAttrAccess_var attributes = table;
+  const auto stored = [&] {
+    return std::pair(attributes->GetDoubles(Keys::GetKeyDrwTableRowSize()).Items(),
+                     attributes->GetDoubles(Keys::GetKeyDrwTableColSize()).Items());
+  };
+  const auto before = stored();
+  for (const double bad : {double{NAN}, double{INFINITY}, -double{INFINITY}, 1e300, 1e10}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(model->SetSizes({bad, 2}, {1, 2}), kQelInvalidArg);
+    EXPECT_EQ(model->SetSizes({1, 2}, {1, bad}), kQelInvalidArg);
+  }
+  for (const float bad : {float{NAN}, float{INFINITY}, 3e38F, 1e10F}) {
+    SCOPED_TRACE(bad);
+    const float single[] = {bad, 2};
+    const float usual[] = {1, 2};
+    EXPECT_EQ(model->SetSizeArrays(2, single, 2, usual), kQelInvalidArg);
+    EXPECT_EQ(model->SetSizeArrays(2, usual, 2, single), kQelInvalidArg);
+  }
+  TakeFailedChecks();
+  EXPECT_EQ(stored(), before);
 }
 
 TEST_F(TableModelTest, TheCellWordsMustCoverTheStoredCells) {

@@ -1,28 +1,24 @@
 #include "QelDrwAssociativityFactoryAdapter.h"
 
-#include <cmath>
-
 #include "QelDftCreationGuard.h"
 
 #include "platform/drafting/QelIDrwLinkTarget.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelOsmSUHandler.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
 using Codes = QelIDrwAssociativePosition::Codes;
 
 // Asked beforehand, because the new link replaces the old one before it meets its element. A
-// deleted element, or an element or a point that lies nowhere in the plane, gives the link no
-// place to keep.
+// deleted element, an element that lies nowhere in the plane, or a point that cannot be drawn,
+// gives the link no place to keep.
 bool CanFollow(QelISpecObject_var owner, QelBaseUnknown* element,
                const QelMathPoint& point = QelMathPoint()) {
   const QelIDrwLinkTarget_var target = element;
-  if (!target || element->IsNull() || !std::isfinite(point.x) || !std::isfinite(point.y) ||
-      !std::isfinite(point.z)) {
-    return false;
-  }
+  if (!target || element->IsNull() || !QelAreAdmissible(point.x, point.y, point.z)) return false;
   if (!target->GetShape().IsFinite()) return false;
   while (owner && !owner->IsEqual(element)) owner = owner->GetFather();
   return !owner;
@@ -158,7 +154,7 @@ QelResult QelDrwAssociativityFactoryAdapter::CreateOrientationAt(const QelMathPo
                                                                  bool is3D, QelBaseUnknown* element,
                                                                  int mode, const QelIID& iid,
                                                                  void** out) {
-  if (!CanFollow(this, element)) return kQelFail;
+  if (!CanFollow(this, element, point)) return kQelFail;
   const QelIDrwAssociativeOrientation_var orientation =
       CreateAttachedLink(DfDrwAssociativeOrientation, is3D);
   if (!orientation) return kQelFail;

@@ -14,6 +14,7 @@
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
@@ -90,6 +91,11 @@ QelResult QelEDrwTableModel::SetSizes(const QelRawColldouble& heights,
                  widths.Size() == table.DisplayedColumns())) {
     return kQelInvalidArg;
   }
+  // A size beyond the admissible is refused before it is narrowed to the stored floats.
+  const auto admissible = [](const QelRawColldouble& sizes) {
+    return std::ranges::all_of(sizes.Items(), [](double size) { return QelIsAdmissible(size); });
+  };
+  if (!admissible(heights) || !admissible(widths)) return kQelInvalidArg;
   const auto floats = [](const QelRawColldouble& sizes) {
     std::vector<float> values;
     values.reserve(sizes.Items().size());
@@ -110,6 +116,10 @@ QelResult QelEDrwTableModel::SetSizeArrays(int rows, const float* heights, int c
     return kQelInvalidArg;
   }
   if (!QEL_CHECK((rows == 0 || heights) && (columns == 0 || widths))) return kQelInvalidArg;
+  const auto admissible = [](int count, const float* sizes) {
+    return std::all_of(sizes, sizes + count, [](float size) { return QelIsAdmissible(size); });
+  };
+  if (!admissible(rows, heights) || !admissible(columns, widths)) return kQelInvalidArg;
   // Both lists are as long as the longer side, padded with zeros.
   const int entries = std::max(rows, columns);
   const auto padded = [entries](int count, const float* sizes) {
