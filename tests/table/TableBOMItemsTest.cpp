@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "BomFixture.h"
 
 #include "tests/support/FailedChecks.h"
@@ -142,6 +144,16 @@ TEST_F(BomItems, AnUntiedRowOfABillWithoutItemsIsNoItemToRemove) {
   table->GetNbRows(&rows);
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(Items(items), std::make_pair(0, 0));
+}
+
+TEST_F(BomItems, ALastItemAtTheLimitTakesNoFurtherItem) {
+  MakeAssembly(2);
+  const QelIAnnBOMRepresentation_var items = TableWithItems(1);
+  ASSERT_EQ(items->SetLastBOMItem(std::numeric_limits<int>::max()), kQelOk);
+  for (const int item : {1, std::numeric_limits<int>::max()}) {
+    EXPECT_EQ(items->InsertItem(item), kQelInvalidArg) << item;
+  }
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1));
 }
 
 TEST_F(BomItems, RemovingThePieceOnlyItemLetsItComeBack) {

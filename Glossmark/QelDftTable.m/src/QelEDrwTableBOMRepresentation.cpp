@@ -319,7 +319,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     int first = 0, last = 0, kind = 0;
     QEL_REQUIRE(Found(GetFirstBOMItem(first)) && Found(GetLastBOMItem(last)));
     QEL_REQUIRE(Found(GetRepType(kind)));
-    const bool appended = item == last + 1 && kind == 0;
+    // Item numbers are at least 1, so `item - 1` holds even where `last + 1` would not.
+    const bool appended = item - 1 == last && kind == 0;
     if (!QEL_CHECK(appended || (item >= first && item <= last))) return kQelInvalidArg;
     // The new row shows one item more than the table does: a bill that holds no more takes none.
     const QelIAnnBOM_var bom = GetAssociatedBOM();
