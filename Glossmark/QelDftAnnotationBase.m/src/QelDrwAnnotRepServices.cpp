@@ -1,8 +1,7 @@
 #include "QelDrwAnnotRepServices.h"
 
-#include <algorithm>
-
 #include "QelAnnPartProperties.h"
+#include "QelDrwAnnotBagRep.h"
 #include "QelDrwComplexTextRep.h"
 #include "QelDrwCpxText2DBagRep.h"
 #include "QelDrwLeaderRep.h"
@@ -13,9 +12,6 @@
 #include "platform/visu/QelVisManager.h"
 
 namespace {
-
-constexpr std::string_view kSplittableReps[] = {"QelDrwCpxText2DBagRep", "QelDftGDT2DBagRep",
-                                                "QelDrwWelding2DBagRep", "QelAnnIndicEdge2DBagRep"};
 
 QelAnnPartProperties ShapesOf(const QelBaseUnknown_var& annotation) {
   const QelAnnPartProperties shapes(annotation, QelVisGeometry::Lines, QelVisSubElement::Shapes,
@@ -92,8 +88,8 @@ QelResult QelDrwAnnotRepServices::SplitRep(Qel2DBagRep* source, Qel2DBagRep* lea
                                            Qel2DBagRep* rest, MatrixMode mode) {
   if (!QEL_CHECK(mode == MatrixMode::Reset || mode == MatrixMode::Copy)) return kQelInvalidArg;
   QEL_REQUIRE_POINTER(source);
-  const auto isSource = [source](std::string_view name) { return source->IsAKindOf(name); };
-  if (std::ranges::none_of(kSplittableReps, isSource)) return kQelInvalidArg;
+  const auto* annotation = QelCast<QelDrwAnnotBagRep>(source);
+  if (!annotation || !annotation->AcceptsLeaderSplit()) return kQelInvalidArg;
   const std::optional<Qel3x3Matrix> matrix =
       mode == MatrixMode::Copy ? source->GetMatrix() : std::nullopt;
   QEL_TRY(PrepareTarget(leaders, matrix));

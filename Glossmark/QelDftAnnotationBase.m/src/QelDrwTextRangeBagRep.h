@@ -1,17 +1,17 @@
 #pragma once
 
 #include "Glossmark.h"
+#include "QelDrwAnnotBagRep.h"
 #include "QelDrwTextRangeVisuData.h"
 
 #include "platform/math/QelMath2D.h"
-#include "platform/visu/Qel2DBagRep.h"
 
 struct QelDrwLeaderRepData;
 
 /// The base of the reps of the annotations whose texts are text ranges of their own. The kind
 /// adds its symbol and texts; the display adds the leader reps after them and sets the matrix.
-class GLOSSMARK_API QelDrwTextRangeBagRep : public Qel2DBagRep {
-  GLOSSMARK_CLASS(QelDrwTextRangeBagRep, Qel2DBagRep);
+class GLOSSMARK_API QelDrwTextRangeBagRep : public QelDrwAnnotBagRep {
+  GLOSSMARK_CLASS(QelDrwTextRangeBagRep, QelDrwAnnotBagRep);
 
  public:
   /// The translation of the matrix before the position was added, as its computation left it. A

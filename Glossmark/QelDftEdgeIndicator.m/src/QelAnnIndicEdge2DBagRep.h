@@ -51,6 +51,7 @@ class GLOSSMARK_API QelAnnIndicEdge2DBagRep : public QelDrwTextRangeBagRep {
 
   /// Also outlines the indicator when it is highlighted.
   void DrawPath(QelRender& render, QelRepPath& path) const override;
+  bool AcceptsLeaderSplit() const override { return true; }
 
  private:
   void AddSegment(QelMathPoint2D from, QelMathPoint2D to, float leaderGap);

@@ -4,9 +4,9 @@
 
 #include "Glossmark.h"
 #include "QelDftGDTFrameLayout.h"
+#include "QelDrwAnnotBagRep.h"
 #include "QelDrwComplexTextVisuData.h"
 
-#include "platform/visu/Qel2DBagRep.h"
 #include "platform/visu/Qel2DCustomRep.h"
 
 class QelIDftAnnDataFromStd;
@@ -17,8 +17,8 @@ struct QelDrwLeaderRepData;
 /// the characteristic glyphs, the texts (above the frame, the boxes row by row, below it), the
 /// indicators beside the frame, and the leaders that the visualisation adds. Boxes and points are
 /// in the frame's own coordinates (see `QelDftGDTFrameGeometry`), before the rep's matrix.
-class GLOSSMARK_API QelDftGDT2DBagRep : public Qel2DBagRep {
-  GLOSSMARK_CLASS(QelDftGDT2DBagRep, Qel2DBagRep);
+class GLOSSMARK_API QelDftGDT2DBagRep : public QelDrwAnnotBagRep {
+  GLOSSMARK_CLASS(QelDftGDT2DBagRep, QelDrwAnnotBagRep);
 
  public:
   QelDftGDT2DBagRep();
@@ -54,6 +54,8 @@ class GLOSSMARK_API QelDftGDT2DBagRep : public Qel2DBagRep {
   const QelDftGDTFrameGeometry& GetGeometry() const { return geometry_; }
   /// The fields that the layout took from the visualisation data.
   int GetRowCount() const { return rowCount_; }
+
+  bool AcceptsLeaderSplit() const override { return true; }
 
   /// Also draws the outline of a highlighted frame.
   void DrawPath(QelRender& render, QelRepPath& path) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Glossmark.h"
+#include "QelDrwAnnotBagRep.h"
 #include "QelDrwComplexTextVisuData.h"
 
 #include "platform/visu/QelAnnFrameContent2DBagRep.h"
@@ -14,8 +15,8 @@ class QelListPtrQelDrwTextGroup;
 /// The rep of a text-bearing annotation: the laid-out text (or a frame content), then its frame if
 /// it has one, then its leaders, all under the matrix that places them in the view. Boxes and
 /// points are given before that matrix.
-class GLOSSMARK_API QelDrwCpxText2DBagRep : public Qel2DBagRep {
-  GLOSSMARK_CLASS(QelDrwCpxText2DBagRep, Qel2DBagRep);
+class GLOSSMARK_API QelDrwCpxText2DBagRep : public QelDrwAnnotBagRep {
+  GLOSSMARK_CLASS(QelDrwCpxText2DBagRep, QelDrwAnnotBagRep);
 
  public:
   /// Where the leaders of an unframed text attach. The modes below 3 are the standard codes.
@@ -89,6 +90,8 @@ class GLOSSMARK_API QelDrwCpxText2DBagRep : public Qel2DBagRep {
   QelMathVector2D GetAnchorTranslation() const { return anchorTranslation_; }
   /// The `_FakeWrapping` that the last `Init` wrapped at; 0 for none.
   float GetCellWrapping() const { return cellWrapping_; }
+
+  bool AcceptsLeaderSplit() const override { return true; }
 
   /// Also draws the outline of a highlighted text, unless it stands in a table.
   void DrawPath(QelRender& render, QelRepPath& path) const override;

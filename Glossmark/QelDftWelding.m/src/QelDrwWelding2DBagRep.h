@@ -69,6 +69,7 @@ class GLOSSMARK_API QelDrwWelding2DBagRep : public QelDrwTextRangeBagRep {
 
   /// Also draws the outline of the box while the symbol is highlighted.
   void DrawPath(QelRender& render, QelRepPath& path) const override;
+  bool AcceptsLeaderSplit() const override { return true; }
 
  private:
   void AddReferenceLine(const QelDftWeldingRows& rows, QelGraphicAttributeSet attributes);
