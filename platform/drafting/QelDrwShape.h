@@ -26,6 +26,9 @@ struct QEL_API QelDrwShape {
   double Length() const { return origin.DistanceTo(end); }
   /// Whether the shape lies anywhere in the plane: no coordinate is infinite or not a number.
   bool IsFinite() const { return origin.IsFinite() && end.IsFinite(); }
+  /// Whether the shape lies where a sheet can show it: each coordinate, and so a circle's radius
+  /// and a point's direction, is an admissible number (`QelIsAdmissible`).
+  bool IsAdmissible() const { return QelAreAdmissible(origin.x, origin.y, end.x, end.y); }
 
   QelMathPoint2D ToLocal(QelMathPoint2D point) const;
   QelMathPoint2D FromLocal(QelMathPoint2D local) const;

@@ -59,6 +59,17 @@ class QelMathTransformation2D {
   /// Negative when the map mirrors.
   constexpr double Determinant() const { return first_.Cross(second_); }
   constexpr bool IsIdentity() const { return *this == QelMathTransformation2D(); }
+  /// Whether a caller may apply the map: its axes and translation are admissible numbers
+  /// (`QelIsAdmissible`), and it keeps the plane a plane: neither axis is too short to see and the
+  /// two are not parallel.
+  bool IsAdmissible() const {
+    if (!QelAreAdmissible(first_.x, first_.y, second_.x, second_.y, translation_.x, translation_.y))
+      return false;
+    constexpr double kTiny = GetDrwTolerance(QelDrwTolerance::Tiny);
+    const double firstLength = first_.Norm(), secondLength = second_.Norm();
+    return firstLength > kTiny && secondLength > kTiny &&
+           std::abs(Determinant()) > kTiny * firstLength * secondLength;
+  }
 
   constexpr QelMathVector2D Apply(QelMathVector2D v) const { return first_ * v.x + second_ * v.y; }
   constexpr QelMathPoint2D Apply(QelMathPoint2D point) const {
