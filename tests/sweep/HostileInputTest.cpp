@@ -8,6 +8,7 @@
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
+#include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftArrow.h"
 #include "platform/annotation/QelIDftBalloon.h"
 #include "platform/annotation/QelIDftCoordDimension.h"
@@ -194,6 +195,8 @@ struct FactoryWithSubjects {
   QelIAnnFactory_var factory;
   QelIDftTable_var table;
   QelIDftText_var model;
+  /// The application's own factory of the view, held as `factory` is.
+  QelIDftAnnotationFactory_var viewFactory;
 
   // Each end in turn, while the other stands on the trace apart from it.
   QelResult CreateSectionCalloutFrom(const double* first, QelIAnnCallout_var& callout) {
@@ -217,9 +220,15 @@ struct FactoryWithSubjects {
   QelResult CreateBOMTable(const double* position, QelHandle<QelIDftTable>& made) {
     return factory->CreateBOMTable(position, scene.assembly.Get(), made);
   }
-  QelResult InsertTableCells(int rows, int columns) {
-    return factory->InsertTableCells(table.Get(), rows, columns, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr);
+  QelResult InsertTableCells(int rows, int columns, QelIDftStringList* head,
+                             QelIDftStringList* body, QelIUnknownList* parameters,
+                             const float* rowHeight, const float* columnWidth) {
+    return factory->InsertTableCells(table.Get(), rows, columns, head, body, parameters, rowHeight,
+                                     columnWidth);
+  }
+  QelResult RefillDftTable(int columns, QelIDftStringList* strings) {
+    if (!viewFactory) return kQelNoInterface;
+    return viewFactory->RefillDftTable(table.Get(), columns, strings, nullptr);
   }
   QelResult CreateAttachedText(const double* position, QelIDrwText** text) {
     return factory->CreateAttachedText(text, model.Get(), scene.view.Get(), position);
@@ -236,7 +245,7 @@ struct FactoryWithSubjects {
 /// Binds the creations above to the scene, under the name of the factory's interface.
 void BindSubjects(const Scene& scene, std::vector<sweep::Bound>& bound) {
   using S = FactoryWithSubjects;
-  const auto subjects = std::make_shared<S>(S{scene, scene.Factory(), {}, {}});
+  const auto subjects = std::make_shared<S>(S{scene, scene.Factory(), {}, {}, scene.view});
   EXPECT_TRUE(QelSucceeded(
       scene.Factory()->CreateTable(kPosition, 2, 3, 10, 30, subjects->table.Out(), nullptr)));
   EXPECT_TRUE(QelSucceeded(
@@ -250,6 +259,7 @@ void BindSubjects(const Scene& scene, std::vector<sweep::Bound>& bound) {
         sweep::RowOf<S, &S::CreateUnplacedProjectionCallout>("CreateUnplacedProjectionCallout"),
         sweep::RowOf<S, &S::CreateBOMTable>("CreateBOMTable"),
         sweep::RowOf<S, &S::InsertTableCells>("InsertTableCells"),
+        sweep::RowOf<S, &S::RefillDftTable>("RefillDftTable"),
         sweep::RowOf<S, &S::CreateAttachedText>("CreateAttachedText"),
         sweep::RowOf<S, &S::CreateTextFromModel>("CreateTextFromModel"),
         sweep::RowOf<S, &S::CreateDftCoordDimension>("CreateDftCoordDimension")}) {
