@@ -17,13 +17,5 @@ inline constexpr QelDrwAnchorType kCalloutTextAnchorTypes[] = {QelDrwAnchorType:
 
 /// A callout's text takes the style of a text, without leaders, and any frame around it whole.
 inline constexpr QelDftKindDescription kCalloutTextKind{
-    .frame = {},
-    .applicationZones = {},
-    .isolateType = {},
-    .leaderAnchorCount = {},
-    .style = {.type = "Text",
-              .defaultAnchorCode = {},
-              .paths = kCalloutTextStylePaths,
-              .leaders = false},
-    .text = {},
+    .style = {.type = "Text", .paths = kCalloutTextStylePaths, .leaders = false},
 };

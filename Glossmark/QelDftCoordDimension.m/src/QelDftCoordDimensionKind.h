@@ -18,13 +18,10 @@ inline constexpr QelDftStylePath kCoordDimensionStylePaths[] = {
 /// Its editor, its frame's fill and margin and its selections are those of a text.
 inline constexpr QelDftKindDescription kCoordDimensionKind{
     .type = QelDrwAnnotationType::CoordDimension,
-    .frame = {.fill = {}, .margin = {}, .types = kCoordDimensionFrameTypes},
-    .applicationZones = {},
+    .frame = {.types = kCoordDimensionFrameTypes},
     .isolateType = QelDrwAnnotationType::CoordDimension,
     .leaderAnchorCount = 1,
-    .style = {.type = "CoordinateDimension",
-              .defaultAnchorCode = {},
-              .paths = kCoordDimensionStylePaths},
+    .style = {.type = "CoordinateDimension", .paths = kCoordDimensionStylePaths},
     // The kind fixes its character spacing, whose integer form counts ten-thousandths where a
     // text's counts hundred-thousandths (callers read 2000 for 0.2), and a line spacing that
     // follows the size of the characters.

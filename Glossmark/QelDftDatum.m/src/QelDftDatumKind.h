@@ -135,10 +135,9 @@ inline constexpr int kQelDatumAnchorCode = static_cast<int>(QelDrwAnchorType::Wi
 
 inline constexpr QelDftKindDescription kDatumFeatureKind{
     .type = QelDrwAnnotationType::DatumFeature,
-    .frame = {.fill = {}, .margin = {}, .types = kDatumFeatureFrameTypes},
+    .frame = {.types = kDatumFeatureFrameTypes},
     .applicationZones = false,
     .isolateType = QelDrwAnnotationType::DatumFeature,
-    .leaderAnchorCount = {},
     .style = {.type = kDatumFeatureFacts.styleFamily,
               .defaultAnchorCode = kQelDatumAnchorCode,
               .paths = kDatumStylePaths},
@@ -148,10 +147,9 @@ inline constexpr QelDftKindDescription kDatumFeatureKind{
 
 inline constexpr QelDftKindDescription kDatumTargetKind{
     .type = QelDrwAnnotationType::DatumTarget,
-    .frame = {.fill = {}, .margin = {}, .types = kDatumTargetFrameTypes},
+    .frame = {.types = kDatumTargetFrameTypes},
     .applicationZones = false,
     .isolateType = QelDrwAnnotationType::DatumTarget,
-    .leaderAnchorCount = {},
     .style = {.type = kDatumTargetFacts.styleFamily,
               .defaultAnchorCode = kQelDatumAnchorCode,
               .paths = kDatumStylePaths},

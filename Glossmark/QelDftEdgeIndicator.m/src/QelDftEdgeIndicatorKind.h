@@ -19,16 +19,12 @@ QelResult QelStampEdgeIndicatorVersion(QelBaseUnknown& indicator, int version);
 /// default.
 inline constexpr QelDftKindDescription kEdgeIndicatorKind{
     .type = QelDrwAnnotationType::EdgeIndicator,
-    .frame = {},
     .applicationZones = true,
     .applicationZoneList = kEdgeIndicatorZones,
-    .isolateType = {},
     .leaderAnchorCount = 1,
     .style = {.type = "IndicatorEdge",
               .defaultAnchorCode = static_cast<int>(QelDrwAnchorType::Symbol),
-              .paths = {},
               .leaderDelta = kEdgeIndicatorLeaderDelta},
-    .text = {},
     .leaders = {.standardBehavior = kQelNotImplemented},
     .upgrade = {.stampVersion = QelStampEdgeIndicatorVersion},
 };
