@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "Glossmark.h"
 
@@ -134,6 +135,14 @@ struct GLOSSMARK_API QelDftKindDescription {
 
   /// The row bound to the nearest late type of `object`'s whole, or an empty row.
   static const QelDftKindDescription& Of(const QelBaseUnknown& object);
+
+  /// A row and the name of the late type that it is bound to.
+  struct Binding {
+    std::string_view lateType;
+    const QelDftKindDescription* kind;
+  };
+  /// Every row bound now, in the order of binding.
+  static std::vector<Binding> Bound();
 };
 
 /// Holds a kind's row bound to a late type for as long as it lives; a late type has one row. See

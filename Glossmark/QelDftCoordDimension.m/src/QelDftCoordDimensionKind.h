@@ -6,6 +6,7 @@
 #include "platform/annotation/QelIDftCoordDimension.h"
 #include "platform/annotation/QelIDrwDimFormat.h"
 
+/// The frames that its own text properties offer: a rectangle around the whole text.
 inline constexpr QelDrwFrameType kCoordDimensionFrameTypes[] = {QelDrwFrameType::Rectangle};
 
 /// The anchor and orientation keys stand at the top level of the style.
@@ -18,7 +19,6 @@ inline constexpr QelDftStylePath kCoordDimensionStylePaths[] = {
 /// Its editor, its frame's fill and margin and its selections are those of a text.
 inline constexpr QelDftKindDescription kCoordDimensionKind{
     .type = QelDrwAnnotationType::CoordDimension,
-    .frame = {.types = kCoordDimensionFrameTypes},
     .isolateType = QelDrwAnnotationType::CoordDimension,
     .leaderAnchorCount = 1,
     .style = {.type = "CoordinateDimension", .paths = kCoordDimensionStylePaths},

@@ -125,6 +125,7 @@ inline constexpr QelDftStylePath kDatumStylePaths[] = {{"AnchorPoint", ""},
                                                        {"OrientationAndAngle", ""},
                                                        {"Blanking", "Font"}};
 
+/// The frames that their own text properties offer.
 inline constexpr QelDrwFrameType kDatumFeatureFrameTypes[] = {QelDrwFrameType::Square};
 inline constexpr QelDrwFrameType kDatumFeatureFrameTypesWithRectangle[] = {
     QelDrwFrameType::Square, QelDrwFrameType::Rectangle};
@@ -135,7 +136,6 @@ inline constexpr int kQelDatumAnchorCode = static_cast<int>(QelDrwAnchorType::Wi
 
 inline constexpr QelDftKindDescription kDatumFeatureKind{
     .type = QelDrwAnnotationType::DatumFeature,
-    .frame = {.types = kDatumFeatureFrameTypes},
     .applicationZones = false,
     .isolateType = QelDrwAnnotationType::DatumFeature,
     .style = {.type = kDatumFeatureFacts.styleFamily,
@@ -147,7 +147,6 @@ inline constexpr QelDftKindDescription kDatumFeatureKind{
 
 inline constexpr QelDftKindDescription kDatumTargetKind{
     .type = QelDrwAnnotationType::DatumTarget,
-    .frame = {.types = kDatumTargetFrameTypes},
     .applicationZones = false,
     .isolateType = QelDrwAnnotationType::DatumTarget,
     .style = {.type = kDatumTargetFacts.styleFamily,

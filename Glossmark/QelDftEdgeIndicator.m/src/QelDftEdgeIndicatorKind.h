@@ -8,6 +8,9 @@
 /// An editor lets a leader's symbol apply to either zone.
 inline constexpr int kEdgeIndicatorZones[] = {0, 1};
 
+/// However many leaders it has, they leave from one anchor.
+inline constexpr int kEdgeIndicatorLeaderAnchors = 1;
+
 /// The leaders' delta when neither the indicator nor its style gives one.
 inline constexpr double kEdgeIndicatorLeaderDelta = 3.0;
 
@@ -21,7 +24,6 @@ inline constexpr QelDftKindDescription kEdgeIndicatorKind{
     .type = QelDrwAnnotationType::EdgeIndicator,
     .applicationZones = true,
     .applicationZoneList = kEdgeIndicatorZones,
-    .leaderAnchorCount = 1,
     .style = {.type = "IndicatorEdge",
               .defaultAnchorCode = static_cast<int>(QelDrwAnchorType::Symbol),
               .leaderDelta = kEdgeIndicatorLeaderDelta},
