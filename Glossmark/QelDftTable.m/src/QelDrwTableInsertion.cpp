@@ -3,7 +3,7 @@
 #include <set>
 
 #include "QelDftBOMSource.h"
-#include "QelDrwTableAnchor.h"
+#include "QelDrwGridAnchor.h"
 #include "QelDrwTablePieces.h"
 #include "QelIDrwTableModel.h"
 
@@ -24,7 +24,7 @@
 #include "platform/visu/QelIModelEvents.h"
 
 using namespace QelDrwTablePieces;
-using Anchor = QelDrwTableAnchor;
+using Anchor = QelDrwGridAnchor;
 
 namespace {
 

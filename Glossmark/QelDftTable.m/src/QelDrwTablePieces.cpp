@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "QelDrwTableAnchor.h"
+#include "QelDrwGridAnchor.h"
 
 #include "platform/annotation/QelIDftAnnotation.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using Anchor = QelDrwTableAnchor;
+using Anchor = QelDrwGridAnchor;
 
 constexpr double kFontSize = 3.5;
 /// A text's anchor points 11 to 19 are those of 1 to 9, less this.
