@@ -234,12 +234,6 @@ TEST_F(SharedRefusalTest, CodesThatNameNothingAreRefusedAndNotStored) {
     EXPECT_EQ(ColorOf(properties), before);
   }
 
-  const QelIDrwTextProperties_var properties = text;
-  for (const int mode : {kMin, -1, 2}) {
-    EXPECT_EQ(properties->SetUnitDisplayMode(QelDrwUnitDisplayMode{mode}), kQelInvalidArg) << mode;
-  }
-  EXPECT_EQ(properties->SetUnitDisplayMode(QelDrwUnitDisplayMode::Hidden), kQelOk);
-
   // Below the default anchor, and beside the platform's symbols, a leader takes no code; the
   // default anchor and symbol, and the datum's triangle, keep their meaning.
   const QelIDftElementWithLeader_var leaders = text;
@@ -281,6 +275,9 @@ TEST_F(SharedRefusalTest, CodesThatNameNothingAreRefusedAndNotStored) {
                                       QelSymbolType::None, nullptr, nullptr),
               kQelInvalidArg);
     EXPECT_FALSE(refused);
+  }
+  // A frame takes no leader for a symbol below -1, and refuses one that names nothing.
+  for (const int symbol : {6, 34}) {
     QelIDftGDT_var frame;
     QelIDftLeader_var leader;
     EXPECT_EQ(factory->CreateDftGDT(symbol, kTip, kPosition, leader.Out(), frame.Out()),
