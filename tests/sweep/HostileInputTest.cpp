@@ -8,6 +8,7 @@
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftArrow.h"
 #include "platform/annotation/QelIDftBalloon.h"
@@ -24,6 +25,7 @@
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIProduct.h"
 #include "platform/drafting/QelIDrwCalloutSpec.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/system/QelLog.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/Recorder.h"
@@ -428,6 +430,41 @@ TEST_P(HostileInputTest, RefusesWhatCannotBeDrawnAndStaysSafeOnceDeleted) {
 TEST_P(HostileInputTest, AnswersNothingOnceDeleted) {
   const QelLogRedirection silence([](std::string_view) {});
   CallDeleted(true);
+}
+
+// A leader anchor reaches a kind as an object, which no value of the sweep makes: whatever index
+// it is given for, one whose delta is no length, or whose mode has no name, is refused and stores
+// nothing.
+TEST_P(HostileInputTest, RefusesALeaderAnchorThatCannotBeStored) {
+  // The texts of a callout report that they are asked for leaders as the scene is taken down.
+  const QelLogRedirection silence([](std::string_view) {});
+  target = GetParam().make(scene);
+  const QelIAnnLeadersAnchor_var anchors = target;
+  if (!anchors) return;
+  using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
+  const QelMathDirection2D left(-1, 0);
+  std::vector<std::pair<std::string, QelRef<QelAnnLeaderAnchor>>> hostile;
+  for (const double delta : sweep::kHostileReals) {
+    if (QelIsAdmissible(delta)) continue;
+    hostile.emplace_back("delta " + sweep::Describe(delta),
+                         QelMake<QelAnnLeaderAnchor>(delta, Mode::WithoutViewScale, left));
+  }
+  for (const long long code : sweep::kHostileIntegers) {
+    const auto mode = static_cast<Mode>(code);
+    if (QelAnnLeaderAnchor::IsNamed(mode)) continue;
+    hostile.emplace_back("mode " + std::to_string(code),
+                         QelMake<QelAnnLeaderAnchor>(2.0, mode, left));
+  }
+  for (const int index : {-1, 0, 1}) {
+    for (const auto& [what, anchor] : hostile) {
+      const std::string label = "SetLeaderAnchor " + std::to_string(index) + ", " + what;
+      Live live(document, target);
+      live.Before(label);
+      const QelResult result = anchors->SetLeaderAnchor(index, anchor.Get());
+      EXPECT_EQ(result, kQelInvalidArg) << label;
+      live.After(label, result);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, HostileInputTest, testing::ValuesIn(kKinds),
