@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/math/QelMathConstants.h"
 
 // The bounds on everything that a stored document or a caller could make large or deep, and on
 // the numbers that a caller gives.
@@ -52,6 +55,14 @@ constexpr int kMaxTableLines = 65535;
 /// The most cells of a table: a table of more is neither made nor grown (0x80070057), and a stored
 /// one reads as many of its stored rows as fit.
 constexpr int kMaxTableCells = 1 << 20;
+
+/// The count that a caller's list of strings or objects for a table gives, held to one beyond the
+/// most cells before anything is added to it: a list that claims more fills no table.
+inline int HeldTableListCount(int count) { return std::clamp(count, 0, kMaxTableCells + 1); }
+
+/// Whether a row height or a column width that a caller gives may be stored: an admissible length
+/// that is not negative. Another is refused with 0x80070057.
+inline bool IsAdmissibleTableSize(double size) { return size >= 0 && QelIsAdmissible(size); }
 
 /// The most cells of an imported table unless "Qel_Table_Max_Cells_Number" sets more: a larger
 /// file is refused.

@@ -12,6 +12,8 @@
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
+#include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftArrow.h"
 #include "platform/annotation/QelIDftBalloon.h"
 #include "platform/annotation/QelIDftCoordDimension.h"
@@ -27,6 +29,7 @@
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIProduct.h"
 #include "platform/drafting/QelIDrwCalloutSpec.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/system/QelLog.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/Recorder.h"
@@ -305,6 +308,8 @@ struct FactoryWithSubjects {
   QelIAnnFactory_var factory;
   QelIDftTable_var table;
   QelIDftText_var model;
+  /// The application's own factory of the view, held as `factory` is.
+  QelIDftAnnotationFactory_var viewFactory;
 
   // Each end in turn, while the other stands on the trace apart from it.
   QelResult CreateSectionCalloutFrom(const double* first, QelIAnnCallout_var& callout) {
@@ -328,9 +333,15 @@ struct FactoryWithSubjects {
   QelResult CreateBOMTable(const double* position, QelHandle<QelIDftTable>& made) {
     return factory->CreateBOMTable(position, scene.assembly.Get(), made);
   }
-  QelResult InsertTableCells(int rows, int columns) {
-    return factory->InsertTableCells(table.Get(), rows, columns, nullptr, nullptr, nullptr, nullptr,
-                                     nullptr);
+  QelResult InsertTableCells(int rows, int columns, QelIDftStringList* head,
+                             QelIDftStringList* body, QelIUnknownList* parameters,
+                             const float* rowHeight, const float* columnWidth) {
+    return factory->InsertTableCells(table.Get(), rows, columns, head, body, parameters, rowHeight,
+                                     columnWidth);
+  }
+  QelResult RefillDftTable(int columns, QelIDftStringList* strings) {
+    if (!viewFactory) return kQelNoInterface;
+    return viewFactory->RefillDftTable(table.Get(), columns, strings, nullptr);
   }
   QelResult CreateAttachedText(const double* position, QelIDrwText** text) {
     return factory->CreateAttachedText(text, model.Get(), scene.view.Get(), position);
@@ -347,7 +358,7 @@ struct FactoryWithSubjects {
 /// Binds the creations above to the scene, under the name of the factory's interface.
 void BindSubjects(const Scene& scene, std::vector<sweep::Bound>& bound) {
   using S = FactoryWithSubjects;
-  const auto subjects = std::make_shared<S>(S{scene, scene.Factory(), {}, {}});
+  const auto subjects = std::make_shared<S>(S{scene, scene.Factory(), {}, {}, scene.view});
   EXPECT_TRUE(QelSucceeded(
       scene.Factory()->CreateTable(kPosition, 2, 3, 10, 30, subjects->table.Out(), nullptr)));
   EXPECT_TRUE(QelSucceeded(
@@ -361,6 +372,7 @@ void BindSubjects(const Scene& scene, std::vector<sweep::Bound>& bound) {
         sweep::RowOf<S, &S::CreateUnplacedProjectionCallout>("CreateUnplacedProjectionCallout"),
         sweep::RowOf<S, &S::CreateBOMTable>("CreateBOMTable"),
         sweep::RowOf<S, &S::InsertTableCells>("InsertTableCells"),
+        sweep::RowOf<S, &S::RefillDftTable>("RefillDftTable"),
         sweep::RowOf<S, &S::CreateAttachedText>("CreateAttachedText"),
         sweep::RowOf<S, &S::CreateTextFromModel>("CreateTextFromModel"),
         sweep::RowOf<S, &S::CreateDftCoordDimension>("CreateDftCoordDimension")}) {
@@ -530,6 +542,41 @@ TEST_P(HostileInputTest, RefusesWhatCannotBeDrawnAndStaysSafeOnceDeleted) {
 TEST_P(HostileInputTest, AnswersNothingOnceDeleted) {
   const QelLogRedirection silence([](std::string_view) {});
   CallDeleted(true);
+}
+
+// A leader anchor reaches a kind as an object, which no value of the sweep makes: whatever index
+// it is given for, one whose delta is no length, or whose mode has no name, is refused and stores
+// nothing.
+TEST_P(HostileInputTest, RefusesALeaderAnchorThatCannotBeStored) {
+  // The texts of a callout report that they are asked for leaders as the scene is taken down.
+  const QelLogRedirection silence([](std::string_view) {});
+  target = GetParam().make(scene);
+  const QelIAnnLeadersAnchor_var anchors = target;
+  if (!anchors) return;
+  using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
+  const QelMathDirection2D left(-1, 0);
+  std::vector<std::pair<std::string, QelRef<QelAnnLeaderAnchor>>> hostile;
+  for (const double delta : sweep::kHostileReals) {
+    if (QelIsAdmissible(delta)) continue;
+    hostile.emplace_back("delta " + sweep::Describe(delta),
+                         QelMake<QelAnnLeaderAnchor>(delta, Mode::WithoutViewScale, left));
+  }
+  for (const long long code : sweep::kHostileIntegers) {
+    const auto mode = static_cast<Mode>(code);
+    if (QelAnnLeaderAnchor::IsNamed(mode)) continue;
+    hostile.emplace_back("mode " + std::to_string(code),
+                         QelMake<QelAnnLeaderAnchor>(2.0, mode, left));
+  }
+  for (const int index : {-1, 0, 1}) {
+    for (const auto& [what, anchor] : hostile) {
+      const std::string label = "SetLeaderAnchor " + std::to_string(index) + ", " + what;
+      Live live(document, target);
+      live.Before(label);
+      const QelResult result = anchors->SetLeaderAnchor(index, anchor.Get());
+      EXPECT_EQ(result, kQelInvalidArg) << label;
+      live.After(label, result);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, HostileInputTest, testing::ValuesIn(kKinds),

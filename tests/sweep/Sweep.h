@@ -18,11 +18,13 @@
 #include "GlossmarkLimits.h"
 #include "QelDrwTableServices.h"
 
+#include "platform/annotation/QelIDftStringList.h"
 #include "platform/math/QelMath2D.h"
 #include "platform/object/QelObject.h"
 #include "platform/system/QelList.h"
 #include "platform/system/QelResult.h"
 #include "platform/system/QelUnicodeString.h"
+#include "tests/support/LyingLists.h"
 
 namespace sweep {
 
@@ -422,6 +424,91 @@ struct Param<P, std::enable_if_t<std::is_same_v<Bare<P>, BOMData>>> {
     missing = nullptr;
     held = nullptr;
   }
+};
+
+// Lists and counts that a caller gives a table and its factory: lists whose count lies, and sizes
+// given by address or as a list that are no sizes. Each is a type of its own, ahead of any kind of
+// parameter that would also take it.
+
+/// A list of two strings that claims each hostile count.
+template <>
+struct Param<QelIDftStringList*> {
+  static constexpr int kHostile = std::size(kHostileIntegers);
+  QelIDftStringList_var value;
+  void Ordinary() { value = QelMake<LyingStringList>(QelListValQelUnicodeString{u"a", u"b"}, 2); }
+  void Hostile(int index) {
+    value = QelMake<LyingStringList>(QelListValQelUnicodeString{u"a", u"b"},
+                                     static_cast<int>(kHostileIntegers[index]));
+  }
+  std::string Describe(int index) const {
+    return "2 strings claiming " + std::to_string(kHostileIntegers[index]);
+  }
+  QelIDftStringList* Get() { return value.Get(); }
+  void LetGo() { value = nullptr; }
+};
+
+/// A list of no objects that claims each hostile count.
+template <>
+struct Param<QelIUnknownList*> {
+  static constexpr int kHostile = std::size(kHostileIntegers);
+  QelIUnknownList_var value;
+  void Ordinary() { value = QelMake<LyingObjectList>(QelListValQelBaseUnknown_var{}, 0); }
+  void Hostile(int index) {
+    value = QelMake<LyingObjectList>(QelListValQelBaseUnknown_var{},
+                                     static_cast<int>(kHostileIntegers[index]));
+  }
+  std::string Describe(int index) const {
+    return "no objects claiming " + std::to_string(kHostileIntegers[index]);
+  }
+  QelIUnknownList* Get() { return value.Get(); }
+  void LetGo() { value = nullptr; }
+};
+
+/// The sizes that make the hostile ones: each hostile real, and a length below 0.
+inline double HostileSize(int index) {
+  return index < static_cast<int>(std::size(kHostileReals)) ? kHostileReals[index] : -1.0;
+}
+inline constexpr int kHostileSizes = std::size(kHostileReals) + 1;
+
+/// Sizes given by address: room for more than the lines of any table that a sweep makes, each
+/// entry the same size.
+template <>
+struct Param<const float*> {
+  static constexpr int kHostile = kHostileSizes;
+  std::vector<float> values = std::vector<float>(64, 1.0F);
+  void Ordinary() { values.assign(values.size(), 1.0F); }
+  void Hostile(int index) { values.assign(values.size(), static_cast<float>(HostileSize(index))); }
+  std::string Describe(int index) const {
+    return "sizes of " + sweep::Describe(HostileSize(index));
+  }
+  const float* Get() { return values.data(); }
+  void LetGo() {}
+};
+
+/// Sizes as a list: three ordinary ones, two or three hostile ones, none, or more than any table
+/// has lines.
+template <>
+struct Param<const QelRawColldouble&> {
+  static constexpr int kHostile = 2 * kHostileSizes + 2;
+  QelRawColldouble values;
+  void Ordinary() { values = QelRawColldouble{1, 1, 1}; }
+  void Hostile(int index) {
+    values.RemoveAll();
+    const int length = index < kHostileSizes ? 2 : 3;
+    if (index < 2 * kHostileSizes) {
+      for (int i = 0; i < length; ++i) values.Append(HostileSize(index % kHostileSizes));
+    } else if (index == 2 * kHostileSizes + 1) {
+      values.Items().assign(static_cast<std::size_t>(kMaxTableLines) + 1, 1.0);
+    }
+  }
+  std::string Describe(int index) const {
+    if (index == 2 * kHostileSizes) return "no sizes";
+    if (index == 2 * kHostileSizes + 1) return std::to_string(kMaxTableLines + 1) + " sizes";
+    return std::to_string(index < kHostileSizes ? 2 : 3) + " sizes of " +
+           sweep::Describe(HostileSize(index % kHostileSizes));
+  }
+  const QelRawColldouble& Get() { return values; }
+  void LetGo() {}
 };
 
 /// Whether a parameter that the caller receives came back with something in it.
