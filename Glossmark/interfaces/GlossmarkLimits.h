@@ -77,6 +77,10 @@ constexpr int kDefaultImportCells = 10000;
 /// The largest value that "Qel_Table_Max_Cells_Number" may give; a higher one gives the default.
 constexpr int kMaxImportCells = 999999;
 
+/// The most characters that a column of a bill of material may be counted wide: its width is
+/// measured on a text of that many letters. A wider one is refused with 0x80070057.
+constexpr int kMaxColumnCharacters = 10000;
+
 /// The most rows of a tolerance frame: the rows of a stored frame beyond are not read, and a row
 /// beyond is neither added nor reached.
 constexpr int kMaxFrameRows = 1000;
