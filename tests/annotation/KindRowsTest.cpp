@@ -12,6 +12,7 @@
 #include "QelDftTextKindAnnIsolate.h"
 #include "QelDftTextKindElementWithStyle.h"
 #include "QelDftTextKindSubString.h"
+#include "QelDrwAnnotationComponentExt.h"
 #include "QelDrwTextAdapter.h"
 
 #include "platform/feature/QelKeySetDraftCatalog.h"
@@ -86,6 +87,8 @@ constexpr Field kFields[] = {
      [](const Row& row) { return row.leaders.standardBehavior.has_value(); }, kReadsLeaders},
     {"leaders.anchorSymbol", [](const Row& row) { return !row.leaders.anchorSymbol; },
      kReadsLeaders},
+    {"leaders.own", [](const Row& row) { return !row.leaders.own; },
+     ReadBy<QelIDrwAnnotationComponent, QelDrwAnnotationComponentExt>},
     {"upgrade.stampVersion", [](const Row& row) { return row.upgrade.stampVersion != nullptr; },
      ReadBy<QelIVurUpgrade, QelDftKindVurUpgrade>},
 };

@@ -44,6 +44,11 @@ std::vector<QelDftKindDescription::Binding> QelDftKindDescription::Bound() {
   return bound;
 }
 
+QelIDrwEltWithLeader_var QelOwnLeaders(QelBaseUnknown* object) {
+  if (!object || !QelDftKindDescription::Of(*object).leaders.own) return nullptr;
+  return object;
+}
+
 QelDftKindBinding::QelDftKindBinding(std::string_view lateType, const QelDftKindDescription& kind)
     : lateType_(QelMetaClass::Named(lateType)), kind_(kind) {
   BoundKinds().emplace_back(&lateType_, &kind_);

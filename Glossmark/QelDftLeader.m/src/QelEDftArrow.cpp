@@ -7,6 +7,7 @@
 #include "platform/annotation/QelTextBasicServices.h"
 #include "platform/drafting/QelIDrwAssociativityFactory.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelSymbolType.h"
 
 namespace {
@@ -54,8 +55,9 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult AddPoint(int after, const double point[2]) override {
+    if (!QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_TRY(QelLiving(this));
-    if (!point || !Points().Insert(after, {point[0], point[1]})) return kQelFail;
+    if (!Points().Insert(after, {point[0], point[1]})) return kQelFail;
     Gaps().RemoveAll();
     return kQelOk;
   }
@@ -72,8 +74,9 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult SetPoint(int index, const double point[2]) override {
+    if (!QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_TRY(QelLiving(this));
-    return QelOkIf(point && Points().Set(index, {point[0], point[1]}));
+    return QelOkIf(Points().Set(index, {point[0], point[1]}));
   }
 
   QelResult GetPoints(double** coordinates, int* count) override {
@@ -99,6 +102,7 @@ class QelEDftArrow : public virtual QelIDftArrow {
                               DftArrowExtremity extremity) override {
     QEL_TRY(QelLiving(this));
     if (!QEL_CHECK_POINTER(element && point)) return kQelInvalidArg;
+    if (!QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_REQUIRE(extremity == Head || extremity == Tail);
     const QelIDrwAssociativityFactory_var factory = FactoryOf(this, extremity);
     QEL_REQUIRE_HANDLE(factory);

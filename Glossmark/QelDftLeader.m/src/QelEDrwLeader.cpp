@@ -154,6 +154,7 @@ int QelEDrwLeader::GetLeadAngleType() {
 }
 
 void QelEDrwLeader::SetLeadAngle(double degrees) {
+  if (!QelIsAdmissible(degrees)) return;
   QelIgnoreResult(AttributesOf(this).SetDouble(Keys::GetKeyDrwLeaderLeadAngle(), degrees));
 }
 
