@@ -3,9 +3,9 @@
 // scale go to the table's model; the justification lies in the cells' anchors.
 
 #include "GlossmarkLimits.h"
+#include "QelDrwGridAnchor.h"
 #include "QelDrwLineSpacingCode.h"
 #include "QelDrwPackedColor.h"
-#include "QelDrwTableAnchor.h"
 #include "QelIDftSubTable.h"
 #include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
@@ -21,9 +21,7 @@ namespace {
 using Property = QelDrwTextProperty;
 using Parameter = QelDrwTextParameter;
 
-QelDrwJustification JustificationOf(int anchor) {
-  return QelDrwTableAnchor(anchor).Justification();
-}
+QelDrwJustification JustificationOf(int anchor) { return QelDrwGridAnchor(anchor).Justification(); }
 
 }  // namespace
 
@@ -315,15 +313,15 @@ QelResult QelDrwTableTextProp::SetJustification(QelDrwJustification justificatio
   int block[4] = {};
   QEL_TRY(JustifiedBlock(*table, block));
   // What every cell would refuse is refused once, before a cell is touched.
-  QelDrwTableAnchor::Column justified{};
-  if (!QelDrwTableAnchor::ColumnOf(justification, justified)) return kQelInvalidArg;
+  QelDrwGridAnchor::Column justified{};
+  if (!QelDrwGridAnchor::ColumnOf(justification, justified)) return kQelInvalidArg;
   int anchor = 1;
   QelResult last = kQelOk;
   for (int row = block[0]; row <= block[2]; ++row) {
     for (int column = block[1]; column <= block[3]; ++column) {
       QEL_TRY(table->GetCellAlignment(row, column, &anchor));
       last = table->SetCellAlignment(row, column,
-                                     QelDrwTableAnchor(anchor).WithColumn(justified).Code());
+                                     QelDrwGridAnchor(anchor).WithColumn(justified).Code());
     }
   }
   return last;
