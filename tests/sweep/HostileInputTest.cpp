@@ -4,6 +4,7 @@
 // strict case runs, answers a failure.
 
 #include <cmath>
+#include <limits>
 
 #include "QelIAnnFactory.h"
 
@@ -23,6 +24,7 @@
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIProduct.h"
 #include "platform/drafting/QelIDrwCalloutSpec.h"
+#include "platform/drafting/QelIDrwGeometry.h"
 #include "platform/system/QelLog.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/Recorder.h"
@@ -355,6 +357,22 @@ class HostileInputTest : public ViewTest, public testing::WithParamInterface<Kin
         QelProductServices::AddComponent(scene.assembly, u"Shaft"), u"Number", u"1"));
     QelIgnoreResult(QelProductServices::SetProperty(
         QelProductServices::AddComponent(scene.assembly, u"Bearing"), u"Number", u"2"));
+    MakeHostileElements();
+  }
+  ~HostileInputTest() override { sweep::HostileElements() = {}; }
+
+  /// The elements that an element parameter takes, in the section, which no kind is drawn with.
+  void MakeHostileElements() const {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const QelIDrwGeometryFactory_var geometry = scene.section;
+    const QelIDrwGeometry_var deleted = geometry->CreateGeometry(QelDrwShape::Segment({}, {1, 0}));
+    QelDeleteFeature(deleted);
+    sweep::HostileElements() = {deleted,
+                                document.Sheet(),
+                                geometry->CreateGeometry(QelDrwShape::Point({kNaN, 0})),
+                                geometry->CreateGeometry(QelDrwShape::Point({0, 0}, kNaN)),
+                                geometry->CreateGeometry(QelDrwShape::Segment({}, {1e300, 0})),
+                                geometry->CreateGeometry(QelDrwShape::Circle({}, 1e300))};
   }
 
   /// Gives a new target of the kind, with its operations, in place of the one before; the view's
