@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/math/QelMathConstants.h"
 
 // The bounds on everything that a stored document or a caller could make large or deep, and on
 // the numbers that a caller gives.
@@ -19,8 +22,14 @@ constexpr double kMaxTextSize = 1e6;
 /// hundred-thousandths as an integer. A larger one is refused with 0x80070057.
 constexpr double kMaxTextSpacing = 1e4;
 
-/// Whether a font size, a character scale or a line spacing that a caller gives may be stored.
+/// Whether a font size or a character scale that a caller gives may be stored: neither is
+/// negative.
 inline bool IsAdmissibleTextSize(double value) {
+  return std::isfinite(value) && value >= 0 && value <= kMaxTextSize;
+}
+
+/// Whether a line spacing that a caller gives may be stored: lines may also be drawn closer.
+inline bool IsAdmissibleLineSpacing(double value) {
   return std::isfinite(value) && std::abs(value) <= kMaxTextSize;
 }
 
@@ -53,12 +62,24 @@ constexpr int kMaxTableLines = 65535;
 /// one reads as many of its stored rows as fit.
 constexpr int kMaxTableCells = 1 << 20;
 
+/// The count that a caller's list of strings or objects for a table gives, held to one beyond the
+/// most cells before anything is added to it: a list that claims more fills no table.
+inline int HeldTableListCount(int count) { return std::clamp(count, 0, kMaxTableCells + 1); }
+
+/// Whether a row height or a column width that a caller gives may be stored: an admissible length
+/// that is not negative. Another is refused with 0x80070057.
+inline bool IsAdmissibleTableSize(double size) { return size >= 0 && QelIsAdmissible(size); }
+
 /// The most cells of an imported table unless "Qel_Table_Max_Cells_Number" sets more: a larger
 /// file is refused.
 constexpr int kDefaultImportCells = 10000;
 
 /// The largest value that "Qel_Table_Max_Cells_Number" may give; a higher one gives the default.
 constexpr int kMaxImportCells = 999999;
+
+/// The most characters that a column of a bill of material may be counted wide: its width is
+/// measured on a text of that many letters. A wider one is refused with 0x80070057.
+constexpr int kMaxColumnCharacters = 10000;
 
 /// The most rows of a tolerance frame: the rows of a stored frame beyond are not read, and a row
 /// beyond is neither added nor reached.

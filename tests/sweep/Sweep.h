@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -16,12 +17,16 @@
 #include <vector>
 
 #include "GlossmarkLimits.h"
+#include "QelDrwTableServices.h"
 
+#include "platform/annotation/QelIDftStringList.h"
 #include "platform/math/QelMath2D.h"
 #include "platform/math/QelMathTransformation2D.h"
 #include "platform/object/QelObject.h"
+#include "platform/system/QelList.h"
 #include "platform/system/QelResult.h"
 #include "platform/system/QelUnicodeString.h"
+#include "tests/support/LyingLists.h"
 
 namespace sweep {
 
@@ -348,6 +353,235 @@ struct Param<P, std::enable_if_t<std::is_same_v<P, QelBaseUnknown*> ||
     }
   }
   void LetGo() { value = nullptr; }
+};
+
+// The bills' and the table services' blocks and lists. Their lists come in types of their own,
+// so that the lists of other operations keep their own values.
+
+/// The four corners of a table's box, p1, p2 (across the width), p3 (across the height) and p4.
+struct TableCorners {
+  QelList<QelMathPoint2D> points{{0, 0}, {30, 0}, {0, -20}, {30, -20}};
+};
+
+/// Each coordinate of each corner in turn, then counts that lie: none, three and five corners.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, TableCorners>>> {
+  static constexpr int kReals = 8 * std::size(kHostileReals);
+  static constexpr int kCounts[] = {0, 3, 5};
+  static constexpr int kHostile = kReals + std::size(kCounts);
+  TableCorners value;
+  void Ordinary() { value = {}; }
+  void Hostile(int index) {
+    Ordinary();
+    if (index >= kReals) {
+      value.points.Items().resize(static_cast<std::size_t>(kCounts[index - kReals]));
+      return;
+    }
+    QelMathPoint2D& corner = value.points[index / 2 % 4 + 1];
+    (index % 2 ? corner.y : corner.x) = kHostileReals[index / 8];
+  }
+  std::string Describe(int index) const {
+    if (index >= kReals) return std::to_string(kCounts[index - kReals]) + " corners";
+    return "corner " + std::to_string(index / 2 % 4 + 1) + (index % 2 ? " y = " : " x = ") +
+           sweep::Describe(kHostileReals[index / 8]);
+  }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// The heights of a table's rows, the widths of its columns, or the lengths of its leaders.
+struct TableSizes {
+  QelRawColldouble sizes{10, 10};
+};
+
+/// The second size takes each hostile real; then there is none.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, TableSizes>>> {
+  static constexpr int kHostile = std::size(kHostileReals) + 1;
+  TableSizes value;
+  void Ordinary() { value = {}; }
+  void Hostile(int index) {
+    Ordinary();
+    if (index == static_cast<int>(std::size(kHostileReals)))
+      value.sizes.RemoveAll();
+    else
+      value.sizes[2] = kHostileReals[index];
+  }
+  std::string Describe(int index) const {
+    if (index == static_cast<int>(std::size(kHostileReals))) return "no sizes";
+    return "second size = " + sweep::Describe(kHostileReals[index]);
+  }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// The directions of the leaders from the points round a table.
+struct TableDirections {
+  QelList<QelMathDirection2D> directions{{1, 0}, {0, 1}};
+};
+
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, TableDirections>>> {
+  static constexpr int kHostile = 2 * std::size(kHostileReals);
+  TableDirections value;
+  void Ordinary() { value = {}; }
+  void Hostile(int index) {
+    Ordinary();
+    (index % 2 ? value.directions[1].y : value.directions[1].x) = kHostileReals[index / 2];
+  }
+  std::string Describe(int index) const {
+    return (index % 2 ? "first direction y = " : "first direction x = ") +
+           sweep::Describe(kHostileReals[index / 2]);
+  }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// The block of an insertion of a bill, placed at (20, 250) of the sheet. Each of its numbers in
+/// turn takes each hostile real, the angle in update mode; then each position is missing, and a
+/// column is counted wider than any.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<Bare<P>, BOMData>>> {
+  static constexpr int kReals = 6 * std::size(kHostileReals);
+  static constexpr int kHostile = kReals + 4;
+  std::unique_ptr<BOMData> block;
+  /// A position taken away, given back before the block goes.
+  double* held = nullptr;
+  double** missing = nullptr;
+
+  ~Param() { LetGo(); }
+  void Ordinary() {
+    LetGo();
+    block = std::make_unique<BOMData>();
+    block->initialPosition[0] = block->currentPosition[0] = 20;
+    block->initialPosition[1] = block->currentPosition[1] = 250;
+  }
+  void Hostile(int index) {
+    Ordinary();
+    if (index < kReals) {
+      const double value = kHostileReals[index % std::size(kHostileReals)];
+      double* const numbers[] = {&block->initialPosition[1], &block->currentPosition[0],
+                                 &block->targetWidth,        &block->angle,
+                                 &block->widestPiece,        &block->titleRows};
+      *numbers[index / std::size(kHostileReals)] = value;
+      block->updateMode = numbers[index / std::size(kHostileReals)] == &block->angle;
+      return;
+    }
+    switch (index - kReals) {
+      case 0:
+      case 1:
+        missing = index == kReals ? &block->initialPosition : &block->currentPosition;
+        held = *missing;
+        *missing = nullptr;
+        return;
+      case 2:
+        block->columnWidths = {3, std::numeric_limits<int>::max()};
+        return;
+      default:
+        block->recapColumnWidths = {std::numeric_limits<int>::max()};
+    }
+  }
+  std::string Describe(int index) const {
+    static const char* const kNames[] = {"first y", "current x",    "target width",
+                                         "angle",   "widest piece", "title rows"};
+    static const char* const kOthers[] = {"no first position", "no current position",
+                                          "a column of INT_MAX characters",
+                                          "a summary column of INT_MAX characters"};
+    if (index >= kReals) return kOthers[index - kReals];
+    return std::string(kNames[index / std::size(kHostileReals)]) + " = " +
+           sweep::Describe(kHostileReals[index % std::size(kHostileReals)]);
+  }
+  P Get() { return *block; }
+  void LetGo() {
+    if (missing) *missing = held;
+    missing = nullptr;
+    held = nullptr;
+  }
+};
+
+// Lists and counts that a caller gives a table and its factory: lists whose count lies, and sizes
+// given by address or as a list that are no sizes. Each is a type of its own, ahead of any kind of
+// parameter that would also take it.
+
+/// A list of two strings that claims each hostile count.
+template <>
+struct Param<QelIDftStringList*> {
+  static constexpr int kHostile = std::size(kHostileIntegers);
+  QelIDftStringList_var value;
+  void Ordinary() { value = QelMake<LyingStringList>(QelListValQelUnicodeString{u"a", u"b"}, 2); }
+  void Hostile(int index) {
+    value = QelMake<LyingStringList>(QelListValQelUnicodeString{u"a", u"b"},
+                                     static_cast<int>(kHostileIntegers[index]));
+  }
+  std::string Describe(int index) const {
+    return "2 strings claiming " + std::to_string(kHostileIntegers[index]);
+  }
+  QelIDftStringList* Get() { return value.Get(); }
+  void LetGo() { value = nullptr; }
+};
+
+/// A list of no objects that claims each hostile count.
+template <>
+struct Param<QelIUnknownList*> {
+  static constexpr int kHostile = std::size(kHostileIntegers);
+  QelIUnknownList_var value;
+  void Ordinary() { value = QelMake<LyingObjectList>(QelListValQelBaseUnknown_var{}, 0); }
+  void Hostile(int index) {
+    value = QelMake<LyingObjectList>(QelListValQelBaseUnknown_var{},
+                                     static_cast<int>(kHostileIntegers[index]));
+  }
+  std::string Describe(int index) const {
+    return "no objects claiming " + std::to_string(kHostileIntegers[index]);
+  }
+  QelIUnknownList* Get() { return value.Get(); }
+  void LetGo() { value = nullptr; }
+};
+
+/// The sizes that make the hostile ones: each hostile real, and a length below 0.
+inline double HostileSize(int index) {
+  return index < static_cast<int>(std::size(kHostileReals)) ? kHostileReals[index] : -1.0;
+}
+inline constexpr int kHostileSizes = std::size(kHostileReals) + 1;
+
+/// Sizes given by address: room for more than the lines of any table that a sweep makes, each
+/// entry the same size.
+template <>
+struct Param<const float*> {
+  static constexpr int kHostile = kHostileSizes;
+  std::vector<float> values = std::vector<float>(64, 1.0F);
+  void Ordinary() { values.assign(values.size(), 1.0F); }
+  void Hostile(int index) { values.assign(values.size(), static_cast<float>(HostileSize(index))); }
+  std::string Describe(int index) const {
+    return "sizes of " + sweep::Describe(HostileSize(index));
+  }
+  const float* Get() { return values.data(); }
+  void LetGo() {}
+};
+
+/// Sizes as a list: three ordinary ones, two or three hostile ones, none, or more than any table
+/// has lines.
+template <>
+struct Param<const QelRawColldouble&> {
+  static constexpr int kHostile = 2 * kHostileSizes + 2;
+  QelRawColldouble values;
+  void Ordinary() { values = QelRawColldouble{1, 1, 1}; }
+  void Hostile(int index) {
+    values.RemoveAll();
+    const int length = index < kHostileSizes ? 2 : 3;
+    if (index < 2 * kHostileSizes) {
+      for (int i = 0; i < length; ++i) values.Append(HostileSize(index % kHostileSizes));
+    } else if (index == 2 * kHostileSizes + 1) {
+      values.Items().assign(static_cast<std::size_t>(kMaxTableLines) + 1, 1.0);
+    }
+  }
+  std::string Describe(int index) const {
+    if (index == 2 * kHostileSizes) return "no sizes";
+    if (index == 2 * kHostileSizes + 1) return std::to_string(kMaxTableLines + 1) + " sizes";
+    return std::to_string(index < kHostileSizes ? 2 : 3) + " sizes of " +
+           sweep::Describe(HostileSize(index % kHostileSizes));
+  }
+  const QelRawColldouble& Get() { return values; }
+  void LetGo() {}
 };
 
 /// Whether a parameter that the caller receives came back with something in it.

@@ -21,6 +21,13 @@ class TableBOMEditTest : public PublicTableTest {
     representation->SetColumnIDs({u"Number", u""});
   }
 
+  std::pair<int, int> Items() const {
+    int first = 0, last = 0;
+    representation->GetFirstBOMItem(first);
+    representation->GetLastBOMItem(last);
+    return {first, last};
+  }
+
   std::vector<int> RowIDs() const {
     QelRawCollint ids;
     representation->GetRowIDs(ids);
@@ -141,6 +148,11 @@ TEST_F(TableBOMEditTest, ASplitThatTheBillRefusesLeavesTheTableWhole) {
   EXPECT_EQ(Rows(table), 4);
   EXPECT_EQ(Words(table), words);
   EXPECT_TRUE(representation->HasAssociatedBOM());
+  // The link as it was: items 1 to 3, of the first kind.
+  EXPECT_EQ(Items(), std::make_pair(1, 3));
+  int kind = -1;
+  representation->GetRepType(kind);
+  EXPECT_EQ(kind, 0);
   table->GetCells(cells);
   for (const QelBaseUnknown_var& cell : cells) {
     QelVisPropertiesValues look;

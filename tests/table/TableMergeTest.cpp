@@ -59,6 +59,22 @@ TEST_F(TableMergeTest, AnOverlappingMergeChangesNothing) {
   EXPECT_EQ(Texts(table), texts);
 }
 
+// Two columns of 6e8 each: a block over both would wrap its text wider than any length, and the
+// texts it covers keep theirs.
+TEST_F(TableMergeTest, AMergeWhoseTextCannotWrapOverItsColumnsLeavesTheTableAsItWas) {
+  const QelIDftTable_var table = NamedTable(2, 3);
+  ASSERT_EQ(table->SetColumnWidth(6e8F, 1, 2), kQelOk);
+  const std::vector<int> words = Words(table);
+  const std::vector<QelUnicodeString> texts = Texts(table);
+  EXPECT_EQ(table->MergeCells(1, 1, 2, 2), kQelUnexpected);
+  EXPECT_GE(TakeFailedChecks(), 1);
+  EXPECT_EQ(Words(table), words);
+  EXPECT_EQ(Texts(table), texts);
+  ASSERT_EQ(table->SetColumnWidth(30, 1, 2), kQelOk);
+  EXPECT_EQ(table->MergeCells(1, 1, 2, 2), kQelOk);
+  EXPECT_THAT(Texts(table), ElementsAre(u"1.1", u"", u"1.3", u"", u"", u"2.3"));
+}
+
 TEST_F(TableMergeTest, BadBlocksAreRefusedAndASingleCellIsNoBlock) {
   const QelIDftTable_var table = NewTable(2, 2);
   const std::vector<int> words = Words(table);

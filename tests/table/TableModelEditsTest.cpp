@@ -321,6 +321,45 @@ TEST_F(TableModelEditsTest, ASplitMovesTheLowerRowsIntoANewTableWithTheSameSetti
   }
 }
 
+// The new piece is asked for before the cut, and takes the table's settings before its rows: a
+// piece that the factory cannot make, or one that cannot take the settings, leaves the table whole
+// and no piece behind.
+TEST_F(TableModelEditsTest, ASplitWhoseNewPieceFailsLeavesTheTableWholeAndNoPiece) {
+  const struct {
+    const char* fault;
+    std::function<void(const QelIDftTable_var&)> spoil;
+  } cases[] = {
+      {"a stored position that no table may take",
+       [](const QelIDftTable_var& table) {
+         Attributes(table)->SetDouble(Keys::GetKeyDrwAnnotationAnnPositionX(), 1e12);
+       }},
+      {"a stored blanking of no mode",
+       [](const QelIDftTable_var& table) {
+         // The codes of two modes together give the one code that names none.
+         const QelIDrwTableModel_var model = table;
+         model->SetBlanking(0);
+         const int low = GlobalParameter(table);
+         model->SetBlanking(2);
+         Attributes(table)->SetInteger(Keys::GetKeyDrwTableGlobalParameter(),
+                                       low | GlobalParameter(table));
+       }},
+  };
+  for (const auto& [fault, spoil] : cases) {
+    SCOPED_TRACE(fault);
+    const auto table = MakeTable(4, 2);
+    spoil(table);
+    const auto texts = DisplayedTexts(table);
+    const int annotations = view->GetDressUp()->ListAnnotations().Size();
+    QelBaseUnknown_var lower;
+    EXPECT_EQ(Model(table)->SplitTable(3, lower), kQelUnexpected);
+    EXPECT_FALSE(lower);
+    EXPECT_GE(TakeFailedChecks(), 1);
+    EXPECT_EQ(DisplayedTexts(table), texts);
+    EXPECT_EQ(StoredTexts(table).size(), 8u);
+    EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), annotations);
+  }
+}
+
 /// A table of a bill of material: a title row, then one row for each of items 1 to 20.
 class TableModelBOMSplitTest : public TableModelEditsTest {
  protected:

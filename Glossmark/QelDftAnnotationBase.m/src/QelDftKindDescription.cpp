@@ -39,6 +39,11 @@ const QelDftKindDescription& QelDftKindDescription::Of(const QelBaseUnknown& obj
   return *last.second;
 }
 
+QelIDrwEltWithLeader_var QelOwnLeaders(QelBaseUnknown* object) {
+  if (!object || !QelDftKindDescription::Of(*object).leaders.own) return nullptr;
+  return object;
+}
+
 QelDftKindBinding::QelDftKindBinding(std::string_view lateType, const QelDftKindDescription& kind)
     : lateType_(QelMetaClass::Named(lateType)), kind_(kind) {
   BoundKinds().emplace_back(&lateType_, &kind_);

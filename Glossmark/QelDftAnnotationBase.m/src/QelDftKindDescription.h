@@ -8,6 +8,7 @@
 #include "Glossmark.h"
 
 #include "platform/annotation/QelDrwTextProperty.h"
+#include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/drafting/QelDrwAnnotationType.h"
 #include "platform/drafting/QelDrwFrameType.h"
 
@@ -32,6 +33,9 @@ struct GLOSSMARK_API QelDftKindDescription {
     /// False where the leaders carry no anchor symbol: its write and read answer
     /// `kQelNotImplemented`.
     bool anchorSymbol = true;
+    /// False where the element has no leaders of its own and answers their interface only to
+    /// refuse it, as the text of a callout, whose leaders are the callout's. See `QelOwnLeaders`.
+    bool own = true;
   };
 
   /// How a stored annotation of the kind takes the current version, through its own model.
@@ -133,6 +137,10 @@ struct GLOSSMARK_API QelDftKindDescription {
   /// The row bound to the nearest late type of `object`'s whole, or an empty row.
   static const QelDftKindDescription& Of(const QelBaseUnknown& object);
 };
+
+/// The leaders of `object` as the shared bases reach them: null where it answers no leader
+/// interface, or one that its kind only refuses.
+GLOSSMARK_API QelIDrwEltWithLeader_var QelOwnLeaders(QelBaseUnknown* object);
 
 /// Holds a kind's row bound to a late type for as long as it lives; a late type has one row. See
 /// `GLOSSMARK_BIND_KIND`.

@@ -15,7 +15,8 @@ inline constexpr QelDftStylePath kCalloutTextStylePaths[] = {{"AnchorPoint", ""}
 /// Only the anchors on the text's own box.
 inline constexpr QelDrwAnchorType kCalloutTextAnchorTypes[] = {QelDrwAnchorType::Text};
 
-/// A callout's text takes the style of a text, without leaders, and any frame around it whole.
+/// A callout's text takes the style of a text, without leaders, and any frame around it whole. Its
+/// leaders are the callout's.
 inline constexpr QelDftKindDescription kCalloutTextKind{
     .frame = {},
     .applicationZones = {},
@@ -26,4 +27,5 @@ inline constexpr QelDftKindDescription kCalloutTextKind{
               .paths = kCalloutTextStylePaths,
               .leaders = false},
     .text = {},
+    .leaders = {.own = false},
 };

@@ -8,6 +8,7 @@
 #include "platform/drafting/QelIDrwAssociativityFactory.h"
 #include "platform/drafting/QelIDrwGeometry.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelSymbolType.h"
 
 namespace {
@@ -55,8 +56,9 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult AddPoint(int after, const double point[2]) override {
+    if (!QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_TRY(QelLiving(this));
-    if (!point || !Points().Insert(after, {point[0], point[1]})) return kQelFail;
+    if (!Points().Insert(after, {point[0], point[1]})) return kQelFail;
     Gaps().RemoveAll();
     return kQelOk;
   }
@@ -73,8 +75,9 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult SetPoint(int index, const double point[2]) override {
+    if (!QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_TRY(QelLiving(this));
-    return QelOkIf(point && Points().Set(index, {point[0], point[1]}));
+    return QelOkIf(Points().Set(index, {point[0], point[1]}));
   }
 
   QelResult GetPoints(double** coordinates, int* count) override {
@@ -101,7 +104,7 @@ class QelEDftArrow : public virtual QelIDftArrow {
                               DftArrowExtremity extremity) override {
     QEL_TRY(QelLiving(this));
     if (!QEL_CHECK_POINTER(element && point)) return kQelInvalidArg;
-    if (!QelIsPointable(element) || !QelAreAdmissible(point[0], point[1])) return kQelInvalidArg;
+    if (!QelIsPointable(element) || !QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_REQUIRE(extremity == Head || extremity == Tail);
     const QelIDrwAssociativityFactory_var factory = FactoryOf(this, extremity);
     QEL_REQUIRE_HANDLE(factory);

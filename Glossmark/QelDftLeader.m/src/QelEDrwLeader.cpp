@@ -155,6 +155,7 @@ int QelEDrwLeader::GetLeadAngleType() {
 }
 
 void QelEDrwLeader::SetLeadAngle(double degrees) {
+  if (!QelIsAdmissible(degrees)) return;
   QelIgnoreResult(AttributesOf(this).SetDouble(Keys::GetKeyDrwLeaderLeadAngle(), degrees));
 }
 

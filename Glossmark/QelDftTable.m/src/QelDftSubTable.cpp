@@ -423,7 +423,6 @@ QelResult QelDftSubTable::GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) {
 
 QelResult QelDftSubTable::SetUnitDisplayMode(const QelDrwUnitDisplayMode& mode) {
   using enum QelDrwUnitDisplayMode;
-  if (!QelIsUnitDisplayMode(mode)) return kQelInvalidArg;
   SelectedCells cells(this);
   // A cell that already shows or hides the units as asked is left as it is, and so are all when
   // they read alike.

@@ -40,11 +40,11 @@ struct QelDftTableFactoryImpl::Contents {
 
   static int Count(QelIDftStringList* list) {
     int count = 0;
-    return list && QelSucceeded(list->Count(&count)) ? std::max(count, 0) : 0;
+    return list && QelSucceeded(list->Count(&count)) ? HeldTableListCount(count) : 0;
   }
   int BodyCount() const {
     if (body) return Count(body);
-    return parameters ? std::max(parameters->Count(), 0) : 0;
+    return parameters ? HeldTableListCount(parameters->Count()) : 0;
   }
   int HeadRows(int columns) const { return (Count(head) + columns - 1) / columns; }
   /// Rows -1 takes as many as the lists fill.
@@ -243,7 +243,10 @@ QelResult QelDftTableFactoryImpl::CreateTable(const double position[2], int rows
                                               double rowHeight, double columnWidth,
                                               QelIDftTable** table) {
   if (!Storable(rows, columns) || !table || *table || !position) return kQelFail;
-  if (!QelAreAdmissible(position, rowHeight, columnWidth)) return kQelInvalidArg;
+  if (!QelAreAdmissible(position) || !IsAdmissibleTableSize(rowHeight) ||
+      !IsAdmissibleTableSize(columnWidth)) {
+    return kQelInvalidArg;
+  }
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
@@ -292,7 +295,8 @@ QelResult QelDftTableFactoryImpl::CreateFromLists(const double position[2],
                                                   QelIDftTable** table) {
   if (!table) return kQelFail;
   *table = nullptr;
-  if (columns < 1 || (!contents.head && !contents.body && !contents.parameters) || !position) {
+  if (columns < 1 || columns > kMaxTableLines ||
+      (!contents.head && !contents.body && !contents.parameters) || !position) {
     return kQelFail;
   }
   if (!Storable(contents.Rows(-1, columns), columns)) return kQelFail;
@@ -316,9 +320,9 @@ QelResult QelDftTableFactoryImpl::InsertCells(QelBaseUnknown* table, int rows, i
                                               QelIUnknownList* parameters, const float* rowHeight,
                                               const float* columnWidth) {
   const QelISpecObject_var feature = table;
-  if (!table || columns < 1) return kQelFail;
-  if ((rowHeight && !QelIsAdmissible(*rowHeight)) ||
-      (columnWidth && !QelIsAdmissible(*columnWidth))) {
+  if (!table || columns < 1 || columns > kMaxTableLines) return kQelFail;
+  if ((rowHeight && !IsAdmissibleTableSize(*rowHeight)) ||
+      (columnWidth && !IsAdmissibleTableSize(*columnWidth))) {
     return kQelInvalidArg;
   }
   const Contents contents{head, body, parameters, nullptr};

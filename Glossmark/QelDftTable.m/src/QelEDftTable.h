@@ -80,6 +80,9 @@ class QelEDftTable : public virtual QelIDftTable {
                           Block& block);
   QelResult WrapMergedRows(int row, int column, int lastRow, const QelDrwStoredTable& grid,
                            const QelRawCollint& codes, int storedRows, int storedColumns);
+  /// The width of the columns that a block spans, 0 for a block of one column.
+  QelResult MergedSpan(int column, const QelDrwStoredTable& grid, int storedRows, int storedColumns,
+                       float& span);
 
   /// Stored lines.
   QelResult InsertLines(int position, int count, Lines lines);

@@ -1,6 +1,7 @@
 // The table's cells, borders, alignments, counts, sizes, margins, anchor point and display
 // transform.
 
+#include "GlossmarkLimits.h"
 #include "QelAnnTable.h"
 #include "QelDftTextToolbox1.h"
 #include "QelDrwMigrAttributes.h"
@@ -418,7 +419,7 @@ QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& wi
 }
 
 QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
-  if (!QelIsAdmissible(height)) return kQelInvalidArg;
+  if (!IsAdmissibleTableSize(height)) return kQelInvalidArg;
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   // A refused row leaves the stored sizes as they were.
@@ -442,7 +443,7 @@ QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
 }
 
 QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
-  if (!QEL_CHECK(width >= 0 && QelIsAdmissible(width) && column >= 1 && count >= 1)) {
+  if (!QEL_CHECK(IsAdmissibleTableSize(width) && column >= 1 && count >= 1)) {
     return kQelInvalidArg;
   }
   const QelISpecAttrAccess_var access = Access();

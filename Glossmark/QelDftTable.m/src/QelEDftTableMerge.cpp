@@ -61,6 +61,13 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
     }
   }
 
+  // The texts that the block covers are emptied for good, so a width that their wrapping would
+  // refuse refuses the merge first. It is measured on the texts as they stand, which are no
+  // narrower than those that the merge leaves.
+  float span = 0;
+  QEL_TRY(MergedSpan(column, grid, storedRows, storedColumns, span));
+  QEL_REQUIRE(QelAreAdmissible(span, RowMargin()));
+
   const QelRawCollint codes = QelDrwTableBlocks::Pattern(storedRows, storedColumns);
   int next = 1;
   for (int i = 0; i < storedRows; ++i) {
@@ -84,16 +91,14 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
   return kQelOk;
 }
 
-/// Each displayed row of a block that spans several columns wraps its texts over their widths.
-QelResult QelEDftTable::WrapMergedRows(int row, int column, int lastRow,
-                                       const QelDrwStoredTable& grid, const QelRawCollint& codes,
-                                       int storedRows, int storedColumns) {
+QelResult QelEDftTable::MergedSpan(int column, const QelDrwStoredTable& grid, int storedRows,
+                                   int storedColumns, float& span) {
+  span = 0;
   const int columnCount = grid.IsTransposed() ? storedRows : storedColumns;
-  if (columnCount < 2 || codes.IsEmpty()) return kQelOk;
+  if (columnCount < 2) return kQelOk;
   const QelIDrwTableModel_var model = Model();
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
   const float margin = RowMargin();
-  float span = 0;
   for (int c = column; c < column + columnCount; ++c) {
     float width = 0;
     QEL_REQUIRE(QelSucceeded(GetColumnWidth(c, &width)));
@@ -105,6 +110,19 @@ QelResult QelEDftTable::WrapMergedRows(int row, int column, int lastRow,
     }
     span += width;
   }
+  return kQelOk;
+}
+
+/// Each displayed row of a block that spans several columns wraps its texts over their widths.
+QelResult QelEDftTable::WrapMergedRows(int row, int column, int lastRow,
+                                       const QelDrwStoredTable& grid, const QelRawCollint& codes,
+                                       int storedRows, int storedColumns) {
+  const int columnCount = grid.IsTransposed() ? storedRows : storedColumns;
+  if (columnCount < 2 || codes.IsEmpty()) return kQelOk;
+  const QelIDrwTableModel_var model = Model();
+  float span = 0;
+  QEL_TRY(MergedSpan(column, grid, storedRows, storedColumns, span));
+  const float margin = RowMargin();
   for (int r = row; r <= lastRow; ++r) {
     QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
         grid.DisplayedRows(), r, grid.DisplayedColumns(), column, span, margin, false)));

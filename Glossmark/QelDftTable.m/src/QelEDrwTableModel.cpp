@@ -93,7 +93,7 @@ QelResult QelEDrwTableModel::SetSizes(const QelRawColldouble& heights,
   }
   // A size beyond the admissible is refused before it is narrowed to the stored floats.
   const auto admissible = [](const QelRawColldouble& sizes) {
-    return std::ranges::all_of(sizes.Items(), [](double size) { return QelIsAdmissible(size); });
+    return std::ranges::all_of(sizes.Items(), IsAdmissibleTableSize);
   };
   if (!admissible(heights) || !admissible(widths)) return kQelInvalidArg;
   const auto floats = [](const QelRawColldouble& sizes) {
@@ -117,7 +117,8 @@ QelResult QelEDrwTableModel::SetSizeArrays(int rows, const float* heights, int c
   }
   if (!QEL_CHECK((rows == 0 || heights) && (columns == 0 || widths))) return kQelInvalidArg;
   const auto admissible = [](int count, const float* sizes) {
-    return std::all_of(sizes, sizes + count, [](float size) { return QelIsAdmissible(size); });
+    return std::all_of(sizes, sizes + count,
+                       [](float size) { return IsAdmissibleTableSize(size); });
   };
   if (!admissible(rows, heights) || !admissible(columns, widths)) return kQelInvalidArg;
   // Both lists are as long as the longer side, padded with zeros.

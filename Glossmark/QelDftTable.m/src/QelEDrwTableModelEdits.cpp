@@ -2,6 +2,7 @@
 // taken or copied from another table. Each reads the tables as they show, arranges their rows and
 // writes the arrangements into their stored lists.
 
+#include "QelDftCreationGuard.h"
 #include "QelDrwTableLineMoves.h"
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
@@ -21,6 +22,7 @@ using Keys = QelKeySetDraftCatalog;
 
 constexpr char kUpdateFailed[] = "Update Table Model failed";
 constexpr char kBadItemRange[] = "Problem detected in Row assoc ID";
+constexpr char kNoNewTable[] = "New Table creation failed";
 
 using Arrangement = QelDrwTableArrangement;
 
@@ -103,6 +105,29 @@ struct Items {
 };
 
 Items ItemsOf(const Arrangement& rows) { return {rows.FirstItem(), rows.LastItem()}; }
+
+/// A piece's link to its bill, as a split finds it.
+struct Link {
+  int kind = 0;
+  int first = 0;
+  int last = 0;
+};
+
+Link LinkOf(QelIAnnBOMRepresentation& piece) {
+  Link link;
+  QelIgnoreResult(piece.GetRepType(link.kind));
+  QelIgnoreResult(piece.GetFirstBOMItem(link.first));
+  QelIgnoreResult(piece.GetLastBOMItem(link.last));
+  return link;
+}
+
+/// Gives a piece that still shows its bill the link it had.
+void RestoreLink(QelIAnnBOMRepresentation& piece, const Link& link) {
+  if (!piece.HasAssociatedBOM()) return;
+  QelIgnoreResult(piece.SetRepType(link.kind));
+  QelIgnoreResult(piece.SetFirstBOMItem(link.first));
+  QelIgnoreResult(piece.SetLastBOMItem(link.last));
+}
 
 #define QEL_BOM_STEP(call) QEL_REQUIRE(QelSucceeded(call))
 
@@ -273,29 +298,36 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
 
   double position[2] = {};
   annotation->GetPosition(position[0], position[1]);
-  QelIDftTable_var created;
-  QEL_TRY(factory->CreateDftTable(position, 1, 1, {QelUnicodeString()}, created.Out()));
-  const QelISpecAttrAccess_var attributes = created;
-  const QelIAnnBOMRepresentation_var createdItems = created;
-  QEL_REQUIRE_MSG(attributes && createdItems, "New Table creation failed");
+  QelIDftTable_var made;
+  const QelResult createdResult =
+      factory->CreateDftTable(position, 1, 1, {QelUnicodeString()}, made.Out());
+  if (!QEL_CHECK_MSG(QelSucceeded(createdResult) && made, kNoNewTable)) return kQelUnexpected;
+  QelDftCreationGuard guard(made);
+  const QelISpecAttrAccess_var attributes = made;
+  const QelIAnnBOMRepresentation_var createdItems = made;
+  QEL_REQUIRE_MSG(attributes && createdItems, kNoNewTable);
+  // The new piece takes the bill only when it shows none yet, and the table's settings before its
+  // rows: what it cannot take refuses the split while the table is whole.
+  if (bom) QEL_REQUIRE_MSG(!createdItems->HasAssociatedBOM(), kNoNewTable);
   QEL_TRY(attributes->Unset(Keys::GetKeyDrwTableCellList()));
   QEL_TRY(attributes->Unset(Keys::GetKeyDrwTableCellAttributeList()));
+  QEL_REQUIRE(QelSucceeded(CopyTableProperties(feature, made.Get())));
 
+  const Link link = bom ? LinkOf(*items) : Link{};
   QelResult result = kQelOk;
-  WriteBack(created.Get(), lower, true, result);
+  WriteBack(made.Get(), lower, true, result);
   WriteBack(feature, rows, true, result);
   const Items kept = ItemsOf(rows);
   const Items moved = ItemsOf(lower);
   CheckItemRange(rows);
   CheckItemRange(lower);
-  QEL_TRY(CopyTableProperties(feature, created.Get()));
-  out = created;
   if (bom && QelFailed(SplitItems(*items, *createdItems, bom.Get(), whole, kept, moved))) {
-    // The bill refused a piece: the table takes its rows back, as they were, and the piece goes.
+    // The bill refused a piece: the table takes its rows and its link back, as they were, and the
+    // piece goes.
     WriteBack(feature, original, true, result);
-    QelDeleteFeature(created);
-    out = nullptr;
+    RestoreLink(*items, link);
     return kQelUnexpected;
   }
+  out = guard.Keep();
   return result;
 }

@@ -118,7 +118,7 @@ void QelDrwTextAdapter::Move(double dx, double dy) {
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, position));
   }
   QelIgnoreResult(RefreshGunRep());
-  UpdateOrientedLeaders(this);
+  UpdateOrientedLeaders(QelOwnLeaders(this));
 }
 
 QelResult QelDrwTextAdapter::EquivMove(const QelMathTransformation2D& transformation) {
