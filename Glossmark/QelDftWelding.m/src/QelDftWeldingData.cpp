@@ -108,7 +108,7 @@ constexpr bool ArePairsComplete() {
   for (std::size_t index = 0; index < std::size(kWeldingPlacePairs); ++index) {
     const QelDftWeldingPlacePair& pair = kWeldingPlacePairs[index];
     if (static_cast<std::size_t>(pair.pair) != index) return false;
-    for (const QelDftWeldingPlace place : {pair.upper, pair.lower}) {
+    for (const int place : {pair.upper, pair.lower}) {
       if (place == kWeldingReference || place < 1 || place > kWeldingTexts) return false;
       places |= 1 << place;
     }

@@ -20,55 +20,28 @@ inline constexpr int kWeldingSides = 2;
 /// The welds of a side, each with its contour, that the current layout holds; the earlier one holds
 /// the first.
 inline constexpr int kWeldingPositions = 3;
-/// The places of a symbol's texts. A place is numbered as the stored text that it shows while the
-/// sides are not swapped, and converts to that number; on swapped sides it shows its partner's.
+/// A place of a symbol's texts. It is numbered as the stored text that it shows while the sides are
+/// not swapped, and converts to that number; on swapped sides it shows its partner's. The places
+/// stand in pairs across the line, `kWeldingPlacePairs`, but for the reference beyond the tail.
+enum QelDftWeldingPlace : int { kWeldingReference = 3 };
+
 /// Size and length are the first texts of columns 0 and 2 by the line, each with a second line
 /// beyond it; the symbol texts stand in the symbol column beyond the welds, the stagger texts after
-/// the stagger mark, and the own texts by a weld that has them. The reference stands beyond the
-/// tail and has no partner.
-enum QelDftWeldingPlace : int {
-  kWeldingSize1 = 1,
-  kWeldingLength1 = 2,
-  kWeldingReference = 3,
-  kWeldingSize2 = 4,
-  kWeldingLength2 = 5,
-  kWeldingSizeLine1 = 6,
-  kWeldingLengthLine1 = 7,
-  kWeldingSizeLine2 = 8,
-  kWeldingLengthLine2 = 9,
-  kWeldingSymbolText1 = 10,
-  kWeldingSymbolText2 = 11,
-  kWeldingStaggerText1 = 12,
-  kWeldingStaggerText2 = 13,
-  kWeldingOwnText1 = 14,
-  kWeldingOwnText2 = 15,
-};
-
-/// A place and its partner across the line: the upper one shows side 1 on unswapped sides.
-enum class QelDftWeldingPair : int {
-  Size,
-  SizeLine,
-  SymbolText,
-  OwnText,
-  Length,
-  LengthLine,
-  StaggerText,
-};
+/// the stagger mark, and the own texts by a weld that has them.
+enum class QelDftWeldingPair : int { Size, SizeLine, Symbol, Own, Length, LengthLine, Stagger };
+/// The upper place shows side 1 on unswapped sides.
 struct QelDftWeldingPlacePair {
   QelDftWeldingPair pair;
-  QelDftWeldingPlace upper;
-  QelDftWeldingPlace lower;
+  int upper;
+  int lower;
   /// Of a symbol below `kFirstWeldingVersionWithSevenPerSide` too.
   bool earlier = false;
 };
 inline constexpr QelDftWeldingPlacePair kWeldingPlacePairs[] = {
-    {QelDftWeldingPair::Size, kWeldingSize1, kWeldingSize2, true},
-    {QelDftWeldingPair::SizeLine, kWeldingSizeLine1, kWeldingSizeLine2},
-    {QelDftWeldingPair::SymbolText, kWeldingSymbolText1, kWeldingSymbolText2},
-    {QelDftWeldingPair::OwnText, kWeldingOwnText1, kWeldingOwnText2},
-    {QelDftWeldingPair::Length, kWeldingLength1, kWeldingLength2, true},
-    {QelDftWeldingPair::LengthLine, kWeldingLengthLine1, kWeldingLengthLine2},
-    {QelDftWeldingPair::StaggerText, kWeldingStaggerText1, kWeldingStaggerText2},
+    {QelDftWeldingPair::Size, 1, 4, true},   {QelDftWeldingPair::SizeLine, 6, 8},
+    {QelDftWeldingPair::Symbol, 10, 11},     {QelDftWeldingPair::Own, 14, 15},
+    {QelDftWeldingPair::Length, 2, 5, true}, {QelDftWeldingPair::LengthLine, 7, 9},
+    {QelDftWeldingPair::Stagger, 12, 13},
 };
 
 /// The stored texts of a symbol of the current layout: two a pair, and the reference.
@@ -190,7 +163,7 @@ struct GLOSSMARK_API QelDftWeldingData {
   /// The place of `pair` in row 0, above the line, or row 1, below it.
   static constexpr QelDftWeldingPlace GetPlace(QelDftWeldingPair pair, int row) {
     const QelDftWeldingPlacePair& of = kWeldingPlacePairs[static_cast<std::size_t>(pair)];
-    return row == 0 ? of.upper : of.lower;
+    return QelDftWeldingPlace{row == 0 ? of.upper : of.lower};
   }
   /// The row of `place`, 0 above the line and 1 below it; 0 for the reference.
   static constexpr int GetRow(QelDftWeldingPlace place) {
@@ -211,6 +184,6 @@ struct GLOSSMARK_API QelDftWeldingData {
   static constexpr QelDftWeldingPlace GetPartner(QelDftWeldingPlace place) {
     if (place == kWeldingReference) return place;
     const QelDftWeldingPlacePair& of = GetPair(place);
-    return of.upper == place ? of.lower : of.upper;
+    return QelDftWeldingPlace{of.upper == place ? of.lower : of.upper};
   }
 };

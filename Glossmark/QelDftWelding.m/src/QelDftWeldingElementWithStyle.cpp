@@ -36,10 +36,12 @@ struct SideKeys {
   QelDftWeldingPlace sizeText, lengthText;
 };
 constexpr SideKeys kSides[] = {
-    {1, "Size1", "Length1", "WeldingType1", "SurfaceShape1", "FinishingMethod1", kWeldingSize1,
-     kWeldingLength1},
-    {2, "Size2", "Length2", "WeldingType2", "SurfaceShape2", "FinishingMethod2", kWeldingSize2,
-     kWeldingLength2},
+    {1, "Size1", "Length1", "WeldingType1", "SurfaceShape1", "FinishingMethod1",
+     QelDftWeldingData::GetPlace(QelDftWeldingPair::Size, 0),
+     QelDftWeldingData::GetPlace(QelDftWeldingPair::Length, 0)},
+    {2, "Size2", "Length2", "WeldingType2", "SurfaceShape2", "FinishingMethod2",
+     QelDftWeldingData::GetPlace(QelDftWeldingPair::Size, 1),
+     QelDftWeldingData::GetPlace(QelDftWeldingPair::Length, 1)},
 };
 
 /// Both marks live in the anchor symbol of the first leader.

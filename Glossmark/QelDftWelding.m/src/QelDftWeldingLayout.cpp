@@ -91,11 +91,11 @@ constexpr int kNoRealign = 5;
 constexpr TextPlace kPlaces[] = {
     {QelDftWeldingPair::Size, 0, Stack::Column0, false, false, 0, 1},
     {QelDftWeldingPair::SizeLine, 0, Stack::Column0, true, false, 0, 1},
-    {QelDftWeldingPair::SymbolText, 1, Stack::Symbol, true, true, 1, 2},
-    {QelDftWeldingPair::OwnText, 1, Stack::Symbol, false, true, 1, 2},
+    {QelDftWeldingPair::Symbol, 1, Stack::Symbol, true, true, 1, 2},
+    {QelDftWeldingPair::Own, 1, Stack::Symbol, false, true, 1, 2},
     {QelDftWeldingPair::Length, 2, Stack::Column2, false, false, 2, 3},
     {QelDftWeldingPair::LengthLine, 2, Stack::Column2, true, false, 2, 3},
-    {QelDftWeldingPair::StaggerText, 4, Stack::Column4, true, false, 1, kNoRealign},
+    {QelDftWeldingPair::Stagger, 4, Stack::Column4, true, false, 1, kNoRealign},
 };
 
 const TextPlace& PlaceOf(QelDftWeldingPlace place) {
@@ -325,16 +325,16 @@ class RowsLayout {
     for (const int row : {kUpper, kLower}) LayOutWelds(row);
     if (rules_.columns) {
       for (const int row : {kUpper, kLower}) {
-        if (HasOwnText(row)) LayOutText(QelDftWeldingData::GetPlace(OwnText, row));
+        if (HasOwnText(row)) LayOutText(QelDftWeldingData::GetPlace(Own, row));
       }
-      LayOutPair(SymbolText);
+      LayOutPair(Symbol);
     }
     LayOutPair(Length);
     if (rules_.columns) {
       LayOutPair(LengthLine);
       if (input_.staggered) {
         if (!input_.alternativeStagger) AddStaggerMark();
-        LayOutPair(StaggerText);
+        LayOutPair(Stagger);
       }
     }
     result_.length = length_;
@@ -570,8 +570,10 @@ void RowsLayout::MeasureSymbolColumn() {
       if (!reference && !weld.symbol->IsNone()) reference = &weld.symbolGlyph;
     }
   }
-  const std::optional<Extent>& upper = TextOf(kWeldingSymbolText1);
-  const std::optional<Extent>& lower = TextOf(kWeldingSymbolText2);
+  const std::optional<Extent>& upper =
+      TextOf(QelDftWeldingData::GetPlace(QelDftWeldingPair::Symbol, kUpper));
+  const std::optional<Extent>& lower =
+      TextOf(QelDftWeldingData::GetPlace(QelDftWeldingPair::Symbol, kLower));
   if (upper || lower) {
     glyphWidth_ = reference ? MeasureGlyph(*reference) : 0;
     columnWidth_ = glyphWidth_;
@@ -581,7 +583,7 @@ void RowsLayout::MeasureSymbolColumn() {
   }
   for (const int row : {kUpper, kLower}) {
     const std::optional<Extent>& text =
-        TextOf(QelDftWeldingData::GetPlace(QelDftWeldingPair::OwnText, row));
+        TextOf(QelDftWeldingData::GetPlace(QelDftWeldingPair::Own, row));
     if (!HasOwnText(row) || !text) continue;
     const float glyph = MeasureGlyph(input_.rows[row].welds.front().symbolGlyph);
     columnWidth_ = std::max({columnWidth_, Width(text->BoxAt({})), glyph});
@@ -798,9 +800,9 @@ bool QelDftWeldingShowsPlace(const QelDftWeldingLayoutInput& input, QelDftWeldin
   if (QelDftWeldingData::GetPair(place).earlier) return true;
   if (!QelDftWeldingData::HasCurrentLayout(input.version)) return false;
   switch (QelDftWeldingData::GetPair(place).pair) {
-    case QelDftWeldingPair::StaggerText:
+    case QelDftWeldingPair::Stagger:
       return input.staggered;
-    case QelDftWeldingPair::OwnText:
+    case QelDftWeldingPair::Own:
       return RowHasOwnText(input, QelDftWeldingData::GetRow(place));
     default:
       return true;

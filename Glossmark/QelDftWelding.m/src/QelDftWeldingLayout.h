@@ -73,7 +73,7 @@ struct QelDftWeldingRows {
   static constexpr float kNotLaidOut = -10;
 
   struct PlacedText {
-    QelDftWeldingPlace place = kWeldingSize1;
+    QelDftWeldingPlace place{};
     QelMathPoint2D position;
   };
   /// In the order of the layout: the text of each place that is laid out, and where its first

@@ -21,6 +21,7 @@ namespace {
 
 using Data = QelDrwTextRangeVisuData;
 using Bag = QelDrwWelding2DBagRep;
+using LineSpacings = std::pair<QelDrwLineSpacingDefinition, QelDrwLineSpacingMode>;
 
 constexpr int kPresetAnchor = 6;
 // The earliest versions whose drawing the mirror step adjusts, and up to which texts blank
@@ -46,20 +47,14 @@ constexpr float kDefaultOverrun = 1.0F;
 
 /// The spacing of the reference text's lines, as its text properties give it and as it is laid out;
 /// any other is laid out from bottom to top.
-struct LineSpacingRow {
-  QelDrwLineSpacingDefinition property;
-  QelDrwLineSpacingMode layout;
-};
-constexpr LineSpacingRow kReferenceLineSpacings[] = {
+constexpr LineSpacings kReferenceLineSpacings[] = {
     {QelDrwLineSpacingDefinition::BaseToCap, QelDrwLineSpacingMode::BaseToCap},
     {QelDrwLineSpacingDefinition::BaseToBase, QelDrwLineSpacingMode::BaseToBase},
 };
 
 QelDrwLineSpacingMode LayoutSpacingOf(QelDrwLineSpacingDefinition property) {
-  for (const LineSpacingRow& row : kReferenceLineSpacings) {
-    if (row.property == property) return row.layout;
-  }
-  return QelDrwLineSpacingMode::BottomToTop;
+  const auto* row = std::ranges::find(kReferenceLineSpacings, property, &LineSpacings::first);
+  return row == std::end(kReferenceLineSpacings) ? QelDrwLineSpacingMode::BottomToTop : row->second;
 }
 
 /// The runs of a stored text, which live as long as the range that gives them.
@@ -203,13 +198,18 @@ void QelDrwWeldingVisu::AddRows(Build& build) {
   // An earlier symbol has no sixth text: asking for one would rewrite its list in the current
   // layout, and a drawing leaves what the symbol stores as it is.
   bool sixthEmpty = true;
-  if (build.HasColumns()) RunsOf(build.welding, build.TextAt(kWeldingSizeLine1), true, &sixthEmpty);
+  if (build.HasColumns())
+    RunsOf(build.welding, build.TextAt(QelDftWeldingData::GetPlace(QelDftWeldingPair::SizeLine, 0)),
+           true, &sixthEmpty);
   const bool forcedFirst = !build.HasColumns() || sixthEmpty;
   std::array<QelRef<QelDrwComplexTextRep>, kWeldingPlaces + 1> texts;
   for (int number = 1; number <= kWeldingPlaces; ++number) {
     const auto place = QelDftWeldingPlace{number};
     if (place == kWeldingReference || !QelDftWeldingShowsPlace(input, place)) continue;
-    const bool forced = (place == kWeldingSize1 || place == kWeldingStaggerText1) && forcedFirst;
+    const QelDftWeldingPair pair = QelDftWeldingData::GetPair(place).pair;
+    // The first places of the upper row.
+    const bool forced = QelDftWeldingData::GetRow(place) == 0 && forcedFirst &&
+                        (pair == QelDftWeldingPair::Size || pair == QelDftWeldingPair::Stagger);
     const HeldRuns runs = RunsOf(build.welding, build.TextAt(place), forced);
     if (!runs) continue;
     texts[static_cast<std::size_t>(place)] = build.LayOut(*runs);

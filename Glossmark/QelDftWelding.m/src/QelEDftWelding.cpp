@@ -207,8 +207,8 @@ QelResult QelEDftWelding::GetSymmetry(int* state) {
     *state = 2;
     return kQelOk;
   }
-  const QelUnicodeString size1 = ReadText(kWeldingSize1);
-  const QelUnicodeString size2 = ReadText(kWeldingSize2);
+  const QelUnicodeString size1 = ReadText(QelDftWeldingData::GetPlace(QelDftWeldingPair::Size, 0));
+  const QelUnicodeString size2 = ReadText(QelDftWeldingData::GetPlace(QelDftWeldingPair::Size, 1));
   *state = size1 == size2 || size1.IsEmpty() || size2.IsEmpty() ? 0 : 1;
   return kQelOk;
 }
