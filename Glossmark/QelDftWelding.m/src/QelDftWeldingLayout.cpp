@@ -98,12 +98,16 @@ constexpr TextPlace kPlaces[] = {
     {QelDftWeldingPair::Stagger, 4, Stack::Column4, true, false, 1, kNoRealign},
 };
 
-const TextPlace& PlaceOf(QelDftWeldingPlace place) {
-  const QelDftWeldingPair pair = QelDftWeldingData::GetPair(place).pair;
-  const auto* found =
-      std::ranges::find_if(kPlaces, [pair](const TextPlace& row) { return row.pair == pair; });
-  return found == std::end(kPlaces) ? kPlaces[0] : *found;
+/// The rows stand in the order of the pairs.
+constexpr bool IsIndexedByPair() {
+  for (std::size_t index = 0; index < std::size(kPlaces); ++index) {
+    if (static_cast<std::size_t>(kPlaces[index].pair) != index) return false;
+  }
+  return std::size(kPlaces) == std::size(kWeldingPlacePairs);
 }
+static_assert(IsIndexedByPair());
+
+const TextPlace& PlaceOf(QelDftWeldingPair pair) { return kPlaces[static_cast<std::size_t>(pair)]; }
 
 float Width(const Qel2DBoundingBox& box) {
   return box.IsEmpty() ? 0.0F : static_cast<float>(box.XMax() - box.XMin());
@@ -325,7 +329,7 @@ class RowsLayout {
     for (const int row : {kUpper, kLower}) LayOutWelds(row);
     if (rules_.columns) {
       for (const int row : {kUpper, kLower}) {
-        if (HasOwnText(row)) LayOutText(QelDftWeldingData::GetPlace(Own, row));
+        if (HasOwnText(row)) LayOutText(Own, row);
       }
       LayOutPair(Symbol);
     }
@@ -403,11 +407,11 @@ class RowsLayout {
   }
   /// The upper place, then the lower one.
   void LayOutPair(QelDftWeldingPair pair) {
-    for (const int row : {kUpper, kLower}) LayOutText(QelDftWeldingData::GetPlace(pair, row));
+    for (const int row : {kUpper, kLower}) LayOutText(pair, row);
   }
 
-  void LayOutText(QelDftWeldingPlace place);
-  QelMathPoint2D Place(QelDftWeldingPlace place, const Measure& measure);
+  void LayOutText(QelDftWeldingPair pair, int row);
+  QelMathPoint2D Place(QelDftWeldingPair pair, int row, const Measure& measure);
   QelMathPoint2D PlaceFirst(int row, const Measure& measure);
   void MeasureSymbolColumn();
   float MeasureGlyph(const QelDftWeldingGlyph& glyph) const;
@@ -463,7 +467,8 @@ class RowsLayout {
   QelDrwTextExtents box_;
 };
 
-void RowsLayout::LayOutText(QelDftWeldingPlace place) {
+void RowsLayout::LayOutText(QelDftWeldingPair pair, int row) {
+  const QelDftWeldingPlace place = QelDftWeldingData::GetPlace(pair, row);
   const std::optional<Extent>& text = TextOf(place);
   if (!text) return;
   const Measure measure =
@@ -473,7 +478,7 @@ void RowsLayout::LayOutText(QelDftWeldingPlace place) {
     height_ = measure.height;
     sides_[kUpper].identification = input_.identificationSide == 0;
     sides_[kLower].identification = input_.identificationSide == 1;
-    position = Place(place, measure);
+    position = Place(pair, row, measure);
   }
   if (!firstText_) firstText_ = text->BoxAt(position);
   covered_.Add(text->BoundsAt(position));
@@ -483,8 +488,7 @@ void RowsLayout::LayOutText(QelDftWeldingPlace place) {
   length_ = std::max(length_, box_.right + overrun);
 }
 
-QelMathPoint2D RowsLayout::Place(QelDftWeldingPlace place, const Measure& measure) {
-  const int row = QelDftWeldingData::GetRow(place);
+QelMathPoint2D RowsLayout::Place(QelDftWeldingPair pair, int row, const Measure& measure) {
   const float h = measure.height;
   const bool upper = row == kUpper;
   Side& side = sides_[row];
@@ -497,7 +501,7 @@ QelMathPoint2D RowsLayout::Place(QelDftWeldingPlace place, const Measure& measur
     return position;
   }
 
-  const TextPlace& at = PlaceOf(place);
+  const TextPlace& at = PlaceOf(pair);
   const float column = columnX_[static_cast<std::size_t>(at.column)];
   float x = side.shift + column;
   if (at.centred) x += std::max(0.0F, (columnWidth_ - measure.width) / 2);
