@@ -15,7 +15,9 @@ class GLOSSMARK_API QelDrwCSVTableGenerator {
   /// The table at `position` (on the sheet) of `view`. With a `maxHeight` above 0 the table is cut
   /// into pieces no taller, each on a new sheet and the next table of the one before. The file is
   /// read and measured against the cell limit before anything is made: an empty or too large file
-  /// is shown to the user and gives `kQelInvalidArg`; a file that cannot be read, `kQelFail`.
+  /// is shown to the user and gives `kQelInvalidArg`; a file that cannot be read, `kQelFail`. A
+  /// position or a maximum height that is no admissible number gives `kQelInvalidArg` before the
+  /// file is read.
   /// `textProperties` is not read.
   static QelResult CreateTableFromCSVFile(QelIView_var& view, const QelMathPoint2D& position,
                                           const double& maxHeight, const QelUnicodeString& path,

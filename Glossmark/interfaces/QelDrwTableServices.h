@@ -15,7 +15,10 @@ class QelIUnknownList;
 class QelIDftStringList;
 
 /// What an insertion of a bill of material over sheets works with, owned by its caller.
-/// Positions are in millimetres of the sheet.
+/// Positions are in millimetres of the sheet. An operation that takes a block refuses it with
+/// `kQelInvalidArg`, before anything is made or changed, when a number of it is no admissible
+/// number, a width in characters lies beyond `kMaxColumnCharacters`, an element that it names was
+/// deleted or, for the insertions, a position is missing.
 class GLOSSMARK_API BOMData {
  public:
   BOMData();
@@ -114,14 +117,17 @@ class GLOSSMARK_API QelDrwTableServices {
 
   /// Appends p1, p2, p4 and p3, then, unless `cornersOnly`, the middle of each cell's side and the
   /// boundaries between cells, round the table from p1 along the columns. Nothing for a corner list
-  /// that does not hold four points.
+  /// that does not hold four points; nothing and `kQelInvalidArg` for a corner or a size that is no
+  /// admissible number, or for points that would lie beyond the bound.
   static QelResult GetListPointsAroundTable(const QelList<QelMathPoint2D>& corners,
                                             const QelRawColldouble& rowSizes,
                                             const QelRawColldouble& columnSizes, bool cornersOnly,
                                             QelList<QelMathPoint2D>& points);
   /// The point numbered `index` (from 1) of those round the table, the first when there are
   /// fewer; for an index below 1 the nearest to `point`. `end` lies `lengths`(k) along
-  /// `directions`(k) from it when both lists reach that far. `kQelFail` for bad corners.
+  /// `directions`(k) from it when both lists reach that far. `kQelFail` for a corner list that does
+  /// not hold four points; `kQelInvalidArg`, with both outputs untouched, for a number that is no
+  /// admissible number or an end beyond the bound.
   static QelResult GetNearestAnchorPoint(const QelList<QelMathPoint2D>& corners,
                                          const QelRawColldouble& rowSizes,
                                          const QelRawColldouble& columnSizes,

@@ -4,6 +4,7 @@
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
@@ -21,6 +22,13 @@ bool Selects(int index, int anchor) { return index == kEveryAnchor || index == a
 
 QelResult QelAnnLeadersAnchorAdapt::SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) {
   QEL_REQUIRE_POINTER(anchor);
+  const bool storable = QelIsAdmissible(anchor->GetDelta()) &&
+                        QelAnnLeaderAnchor::IsNamed(anchor->GetDeltaValueMode());
+  if (!storable) return kQelInvalidArg;
+  return WriteLeaderAnchor(index, *anchor);
+}
+
+QelResult QelAnnLeadersAnchorAdapt::WriteLeaderAnchor(int index, const QelAnnLeaderAnchor& anchor) {
   QEL_TRY(QelLiving(this));
   int count = 0;
   QEL_TRY(GetNbLeaderAnchors(count));
@@ -33,10 +41,10 @@ QelResult QelAnnLeadersAnchorAdapt::SetLeaderAnchor(int index, const QelAnnLeade
   bool modeChanged = false;
   for (int i = 1; i <= count; ++i) {
     const bool selected = Selects(index, i);
-    const double delta = selected ? anchor->GetDelta() : attributes->GetDouble(DeltasKey(), i);
+    const double delta = selected ? anchor.GetDelta() : attributes->GetDouble(DeltasKey(), i);
     QEL_TRY(attributes->SetDouble(DeltasKey(), delta, i));
     const Modes::Mode stored = ModeOf(i);
-    modes.push_back(selected ? anchor->GetDeltaValueMode() : stored);
+    modes.push_back(selected ? anchor.GetDeltaValueMode() : stored);
     modeChanged |= modes.back() != stored;
   }
   if (modeChanged) Modes::SetDeltaValueModesProp(*properties, modes);

@@ -20,6 +20,12 @@ class QEL_API QelAnnLeaderAnchor : public QelBaseUnknown {
   QelAnnLeaderAnchor(double delta, DeltaValueModeName mode, QelMathDirection2D vector)
       : delta_(delta), mode_(mode), vector_(vector) {}
 
+  /// Whether a mode is one of the names above.
+  static constexpr bool IsNamed(DeltaValueModeName mode) {
+    return mode == DeltaValueModeName::WithViewScale ||
+           mode == DeltaValueModeName::WithoutViewScale;
+  }
+
   double GetDelta() const { return delta_; }
   DeltaValueModeName GetDeltaValueMode() const { return mode_; }
   QelMathDirection2D GetVector() const { return vector_; }

@@ -16,17 +16,13 @@
 /// them.
 class CalloutTextFixture : public TextFixture {
  protected:
-  /// What every build of a callout text logs, as far as the log keeps it.
-  static constexpr char kTextBuildLine[] = "Shouldn't use QelIDrwEltWithLeader::GetN";
-
-  /// Built once, which logs that the build asked for the leaders.
+  /// Built once.
   QelIDrwText_var NewCalloutText(const QelUnicodeString& string,
                                  QelMathPoint2D position = {}) const {
     const QelIDrwText_var text = NewAnnotation(DfAnnCalloutText);
     text->SetPosition(position.x, position.y);
     EXPECT_EQ(text->SetString(string, 0, 0), kQelOk);
     QelISpecObject_var(text)->Update();
-    EXPECT_EQ(TakeFailedChecks(kTextBuildLine), 1);
     return text;
   }
 

@@ -7,6 +7,7 @@
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/knowledge/QelIUjoParm.h"
 #include "platform/math/QelMathTransformation2D.h"
+#include "platform/visu/QelI2DGeoVisu.h"
 #include "tests/callout/CalloutTextFixture.h"
 
 namespace {
@@ -156,16 +157,13 @@ TEST_F(CalloutTextTest, ItKeepsTheLeadersInSpaceOfAnyAnnotation) {
   EXPECT_EQ(QelIAnnEltWith3DLeader_var(text)->GetNb3DLeader(), 0);
 }
 
-TEST_F(CalloutTextTest, EachBuildLogsOnceThatItAskedForTheLeaders) {
+// Its leaders are the callout's: nothing of the shared bases asks the text for them.
+TEST_F(CalloutTextTest, ItsBuildDisplayAndAMoveOfTheAnnotationAskItForNoLeaders) {
   EXPECT_EQ(QelISpecObject_var(text)->Build(), 0);
-  EXPECT_EQ(TakeFailedChecks(kTextBuildLine), 1);
-}
-
-TEST_F(CalloutTextTest, AMoveOfTheAnnotationMovesIt) {
+  EXPECT_TRUE(QelI2DGeoVisu_var(text)->GiveRep());
   text->Move(5, -2);
   EXPECT_THAT(PositionOf(text), IsAt(15, 18));
-  // The move asks for the leaders that it would move.
-  EXPECT_GT(TakeFailedChecks(kTextBuildLine), 0);
+  EXPECT_EQ(TakeFailedChecks("Shouldn't use"), 0);
 }
 
 }  // namespace

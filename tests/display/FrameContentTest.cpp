@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "QelIAnnFrameContent.h"
 #include "QelIAnnFrameContentManager.h"
 
@@ -86,6 +88,24 @@ TEST_F(FrameContent, TwoViewsThatShowEachOtherComeToAnEnd) {
 
   EXPECT_EQ(QelIAnnFrameContent_var(view)->GetRep(rep, behavior, nullptr), kQelOk);
   EXPECT_EQ(Recorder(text).images.size(), 1U);
+}
+
+TEST_F(FrameContent, AWidthThatIsNoAdmissibleNumberGivesNoRep) {
+  const QelIView_var square = NewSquare();
+  const QelMathPoint2D diagonal[] = {{0, 0}, {30, 20}};
+  const QelIAnnFrameContent_var image =
+      QelAnnImageStreamFactory::CreateVectorImage(document.Container(), diagonal);
+  for (const float width : {std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(), -1e10f, 1e10f}) {
+    for (const QelIAnnFrameContent_var& content : {QelIAnnFrameContent_var(square), image}) {
+      EXPECT_EQ(content->GetRep(rep, behavior, &width), kQelInvalidArg) << width;
+      EXPECT_FALSE(rep) << width;
+    }
+  }
+  // 0 or less: the view at its own size.
+  const float none = -5;
+  EXPECT_EQ(QelIAnnFrameContent_var(square)->GetRep(rep, behavior, &none), kQelOk);
+  EXPECT_TRUE(rep);
 }
 
 }  // namespace

@@ -39,9 +39,8 @@ TEST(Golden, EverySampleSheetIsDrawnAsItWasAccepted) {
                                  << FirstDifference(golden, drawn)
                                  << "\nTo accept the change: make golden";
   }
-  // A callout's text tells at each build that it was asked for its leaders, and an isolated
-  // callout tells of every view of its closing drawing that it cannot know its definition.
-  TakeFailedChecks("Shouldn't use QelIDrwEltWithLeader::GetN");
+  // An isolated callout tells of every view of its closing drawing that it cannot know its
+  // definition.
   TakeFailedChecks("QelEAnnCalloutLinks.cpp");
 }
 

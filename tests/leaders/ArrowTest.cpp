@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include "QelDftArrowFactory.h"
@@ -120,6 +121,29 @@ TEST_F(ArrowTest, PointsAndGapsAreEdited) {
   EXPECT_TRUE(PointsOf(arrow).empty());
 }
 
+TEST_F(ArrowTest, PointsThatCannotBeDrawnAreRefusedAndNotStored) {
+  const QelIDftArrow_var arrow = NewArrow();
+  ASSERT_EQ(arrow->AddGap(XY{{10, 5}}, XY{{10, 9}}), kQelOk);
+  const Points points = PointsOf(arrow);
+  const Values gaps = GapsOf(arrow);
+  for (const double bad : {double{NAN}, double{INFINITY}, -double{INFINITY}, 1e300, -1e9}) {
+    SCOPED_TRACE(bad);
+    for (const XY point : {XY{{bad, 12}}, XY{{10, bad}}}) {
+      EXPECT_EQ(arrow->AddPoint(1, point), kQelInvalidArg);
+      EXPECT_EQ(arrow->SetPoint(2, point), kQelInvalidArg);
+      // Far off the polyline, it would still project onto it.
+      EXPECT_EQ(arrow->AddGap(point, XY{{10, 15}}), kQelInvalidArg);
+      EXPECT_EQ(arrow->AddGap(XY{{10, 15}}, point), kQelInvalidArg);
+      // On an element that can be followed, and on one that cannot, where the end would be moved.
+      EXPECT_EQ(arrow->SetPointedElement(lower.Get(), point, Head), kQelInvalidArg);
+      EXPECT_EQ(arrow->SetPointedElement(view.Get(), point, Tail), kQelInvalidArg);
+    }
+  }
+  EXPECT_EQ(PointsOf(arrow), points);
+  EXPECT_EQ(GapsOf(arrow), gaps);
+  EXPECT_EQ(CountOf(DfDrwAssociativePosition), 0);
+}
+
 TEST_F(ArrowTest, ADeletedArrowFailsEveryCall) {
   const QelIDftArrow_var arrow = NewTiedArrow();
   QelDeleteFeature(arrow);
@@ -178,7 +202,7 @@ TEST_F(ArrowTest, AnEndThatCannotBeLinkedKeepsTheLinkItHad) {
   // A deleted element that is still held.
   const QelIDrwGeometry_var gone = AddSegment(view, {0, 40}, {40, 40});
   QelDeleteFeature(gone);
-  EXPECT_EQ(arrow->SetPointedElement(gone.Get(), XY{{50, 3}}, Tail), kQelFail);
+  EXPECT_EQ(arrow->SetPointedElement(gone.Get(), XY{{50, 3}}, Tail), kQelInvalidArg);
   QelBaseUnknown_var pointed;
   EXPECT_EQ(arrow->GetPointedElement(pointed.Out(), Tail), kQelOk);
   EXPECT_TRUE(pointed == upper);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "QelDrwLeaderLinks.h"
@@ -60,7 +61,7 @@ TEST_F(LeaderLinkTest, AnElementThatLiesNowhereNeitherTakesNorMovesATip) {
   const QelIDftLeader_var editor = leader;
   // Tying to it is refused: the tip stays and keeps its link.
   const QelIDrwGeometry_var nowhere = AddSegment(view, {0, 0}, {kNaN, 0});
-  EXPECT_EQ(editor->SetPointedElement(nowhere.Get()), kQelFail);
+  EXPECT_EQ(editor->SetPointedElement(nowhere.Get()), kQelInvalidArg);
   EXPECT_THAT(leader->GetPoint(1), IsAt(10, 0));
   QelBaseUnknown_var pointed;
   EXPECT_EQ(editor->GetPointedElement(pointed.Out()), kQelOk);
@@ -318,4 +319,53 @@ TEST_F(LeaderLinkTest, ALinkIsNotMadeThroughAPointThatCannotBeDrawn) {
     EXPECT_EQ(link, nullptr);
   }
   EXPECT_EQ(CountOf(DfDrwAssociativePosition) + CountOf(DfDrwAssociativeOrientation), 0);
+}
+
+TEST_F(LeaderLinkTest, ALinkThatCannotBeMadeLeavesTheLinksOfItsOwner) {
+  const QelIDrwAnnotation_var owner = text;
+  ASSERT_EQ(owner->SetAssociativePosition(edge.Get()), kQelOk);
+  ASSERT_EQ(owner->SetAssociativeOrientation(edge.Get()), kQelOk);
+  const QelIDrwAssociativityFactory_var factory = text;
+  const QelIDrwGeometry_var upright = AddSegment(view, {10, -5}, {10, 5});
+  const QelIDrwGeometry_var gone = AddSegment(view, {20, -5}, {20, 5});
+  QelDeleteFeature(gone);
+  // Neither a deleted second element nor an interface that no link answers.
+  const std::function<QelResult(void**)> refused[] = {
+      [&](void** link) {
+        return factory->CreatePositionOnElements(XY{{10, 0}}, edge.Get(), gone.Get(),
+                                                 QelIDrwAssociativePosition::kIID, link);
+      },
+      [&](void** link) {
+        return factory->CreatePositionOnElements(XY{{10, 0}}, edge.Get(), upright.Get(),
+                                                 QelIDrwLeader::kIID, link);
+      },
+      [&](void** link) {
+        return factory->CreatePositionFromPoint(XY{{10, 0}}, upright.Get(), false, 0, 0,
+                                                QelIDrwLeader::kIID, link);
+      },
+      [&](void** link) {
+        return factory->CreateOrientation(XY{{10, 0}}, upright.Get(), QelIDrwLeader::kIID, link,
+                                          kDirectionOnly);
+      },
+  };
+  for (std::size_t call = 0; call < std::size(refused); ++call) {
+    SCOPED_TRACE(call);
+    void* link = nullptr;
+    EXPECT_TRUE(QelFailed(refused[call](&link)));
+    EXPECT_EQ(link, nullptr);
+    QelBaseUnknown_var followed;
+    EXPECT_EQ(owner->GetAssociativePosition(followed), kQelOk);
+    EXPECT_TRUE(followed == edge);
+    QelIDrwAssociativeOrientation_var orientation;
+    EXPECT_EQ(owner->GetAssociativeOrientation(orientation), kQelOk);
+    EXPECT_TRUE(orientation && orientation->GetElement() == edge);
+    EXPECT_EQ(CountOf(DfDrwAssociativePosition), 1);
+    EXPECT_EQ(CountOf(DfDrwAssociativeOrientation), 1);
+  }
+
+  // The text still follows its segment.
+  const QelMathPoint2D before = PositionOf(owner);
+  Reshape(edge, {0, -8}, {40, -8});
+  document.Update();
+  EXPECT_THAT(PositionOf(owner), IsAt(before.x, before.y - 8));
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "GlossmarkLimits.h"
 #include "QelIDrwLeaderModel.h"
 
@@ -134,7 +136,7 @@ TEST_F(LeaderTest, GapsMerge) {
       {{1.1, 1.2, 1.5, 1.8}, 3, 5, {1.1, 1.2, 1.3, 1.5, 1.5, 1.8}},
       {{1.5, 1.7}, 3, 5, {1.5, 1.7}, kQelFail},
       {{}, 3, 3, {}, kQelFail},
-      {{}, 3, std::nan(""), {}, kQelFail},
+      {{}, 3, std::nan(""), {}, kQelInvalidArg},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.stored) + " from " + std::to_string(c.fromX));
@@ -236,6 +238,21 @@ TEST_F(LeaderTest, TheLeadAngleTypeAndTheVersionKeepToTheirBits) {
   EXPECT_EQ(version, QelDrwAnnotVersioningToolbox::GetCurrentLeaderVersion());
   EXPECT_EQ(model->StampLeaderVersion(), kQelOk);
   EXPECT_EQ(leader->GetLeadAngleType(), 0xFFFFFF);
+}
+
+TEST_F(LeaderTest, NumbersThatCannotBeDrawnAreNotStored) {
+  leader->SetLeadAngle(30);
+  ASSERT_EQ(editor->AddGap(XY{{2, 0}}, XY{{4, 0}}), kQelOk);
+  const Values gaps = GapsOf(leader);
+  for (const double bad : {double{NAN}, double{INFINITY}, -double{INFINITY}, 1e300, 1e9}) {
+    SCOPED_TRACE(bad);
+    leader->SetLeadAngle(bad);
+    // Far off the polyline, it would still project onto it.
+    EXPECT_EQ(editor->AddGap(XY{{6, bad}}, XY{{8, 0}}), kQelInvalidArg);
+    EXPECT_EQ(editor->AddGap(XY{{6, 0}}, XY{{bad, 5}}), kQelInvalidArg);
+  }
+  EXPECT_EQ(leader->GetLeadAngle(), 30);
+  EXPECT_EQ(GapsOf(leader), gaps);
 }
 
 TEST_F(LeaderTest, HasNoMoveModeUntilOneIsSet) {

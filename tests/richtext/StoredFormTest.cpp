@@ -63,9 +63,15 @@ TEST(StoredForm, TheReaderTakesForeignAndDamagedStrings) {
       {R"({{\field{\*\zqindex2}{\fldrslt }}})", "[2:]"},
       {R"({{\fonttbl{\f2 SYM1;}}{\field{\*\zqindex-2}{\fldrslt ⌀a□}}})",
        "__<DIAMETER>__SYM1.font|[-2:a]|__<SQUARE>__SYM1.font"},
+      // An opening whose two characters took the place of the braces, where that balances them.
       {"x\\b abc}", "abc"},
+      {"x{a}}", "a"},
+      // Any other string that does not begin with a brace is plain text.
+      {"plain text", "plain text"},
+      {"ab", "ab"},
+      {"x\\b abc", "x\\b abc"},
+      {"a}b{c\n\\", "a}b{c\n\\"},
       // A group left open closes where the text ends; a brace that closes nothing ends the text.
-      {"plain text", "ain text"},
       {"{{abc}", "abc"},
       {R"({{\ql abc})", "abc"},
       {R"({a{\b b{\field{\*\zqindex2}{\fldrslt 12)", "a|b|[2:12]"},
@@ -178,6 +184,10 @@ TEST(StoredForm, ABreakInAFieldWithoutAnIndexStaysInsideItsRun) {
            "\n}}})",
            // What the run of a symbol does not take leaves its line feeds as they were.
            R"({{\field{\fldrslt \symb <S>\par y\par\tab x}}})",
+           // A break word that adds no break, or a number that fills no byte, leaves it marked.
+           R"({\field\symb S\par\par0)",
+           R"({{\field{\fldrslt \symb <S>\par\tab0}}})",
+           R"({{\field{\fldrslt \symb <S>\par256}}})",
            // A break in a name is taken literally too.
            "{{\\fonttbl{\\f1 A\\bin1 \nB;}}{\\f1 \\symb <A\\bin1 \tB>}}",
        }) {

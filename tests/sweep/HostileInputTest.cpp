@@ -4,10 +4,16 @@
 // strict case runs, answers a failure.
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 
+#include "QelDrwCSVTableGenerator.h"
+#include "QelDrwTableServices.h"
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelIAnnIndicatorEdge.h"
+#include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftArrow.h"
 #include "platform/annotation/QelIDftBalloon.h"
@@ -24,6 +30,8 @@
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIProduct.h"
 #include "platform/drafting/QelIDrwCalloutSpec.h"
+#include "platform/drafting/QelIDrwGeometry.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/system/QelLog.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/Recorder.h"
@@ -53,13 +61,119 @@ struct Scene {
   }
 };
 
+/// What a kind's target is given besides its interfaces.
+using BindMore = void (*)(const Scene& scene, const QelBaseUnknown_var& target,
+                          std::vector<sweep::Bound>& bound);
+
 /// One kind, made in the scene.
 struct Kind {
   const char* name;
   QelBaseUnknown_var (*make)(const Scene& scene);
   /// The target is the view's factory, which lives as long as the view.
   bool isView = false;
+  BindMore bindMore = nullptr;
 };
+
+// The services of bills and tables, on the bill of the scene's assembly, its table and a file
+// of separated values: what they give round a table is finite whenever they succeed.
+
+bool AllFinite(const QelList<QelMathPoint2D>& points) {
+  return std::ranges::all_of(points, [](QelMathPoint2D point) { return point.IsFinite(); });
+}
+
+struct TableServicesOnBill {
+  const Scene& scene;
+  QelIDftTable_var table;
+  std::filesystem::path file;
+
+  TableServicesOnBill(const Scene& scene, QelIDftTable_var table)
+      : scene(scene),
+        table(std::move(table)),
+        file(std::filesystem::temp_directory_path() / FileName()) {
+    std::ofstream(file, std::ios::binary) << "1,Shaft\n2,Bearing\n3,Nut\n";
+  }
+  ~TableServicesOnBill() { std::filesystem::remove(file); }
+  /// One of each test, which runs on its own.
+  static std::string FileName() {
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(name, '/', '-');
+    return "glossmark-sweep-" + name + ".csv";
+  }
+  TableServicesOnBill(const TableServicesOnBill&) = delete;
+  TableServicesOnBill& operator=(const TableServicesOnBill&) = delete;
+
+  /// The services that take no element are called for the bill's table as the others are: not
+  /// once it is gone.
+  QelResult Bill() const { return QelLiving(table); }
+
+  /// The bill of the scene's document, into the scene's view unless the block names one.
+  void Fill(BOMData& block) const {
+    block.document = scene.document.Container();
+    if (!block.view) block.view = scene.view;
+    block.positionChecks = 1;
+  }
+  QelResult InsertBOM(BOMData& block) {
+    QEL_TRY(Bill());
+    Fill(block);
+    return QelDrwTableServices::InsertBOM(block);
+  }
+  QelResult ManageColumnWidth(BOMData& block) {
+    Fill(block);
+    return QelDrwTableServices::ManageColumnWidth(table.Get(), block);
+  }
+  QelResult ApplyStyle(BOMData& block) {
+    Fill(block);
+    block.table = table.Get();
+    return QelDrwTableServices::ApplyStyle(block, table.Get());
+  }
+  QelResult GetListPointsAroundTable(const sweep::TableCorners& corners,
+                                     const sweep::TableSizes& rows,
+                                     const sweep::TableSizes& columns, bool cornersOnly) {
+    QEL_TRY(Bill());
+    QelList<QelMathPoint2D> points;
+    const QelResult result = QelDrwTableServices::GetListPointsAroundTable(
+        corners.points, rows.sizes, columns.sizes, cornersOnly, points);
+    EXPECT_TRUE(QelFailed(result) || AllFinite(points)) << "points beyond the finite";
+    return result;
+  }
+  QelResult GetNearestAnchorPoint(const sweep::TableCorners& corners, const sweep::TableSizes& rows,
+                                  const sweep::TableSizes& columns,
+                                  const sweep::TableDirections& directions,
+                                  const sweep::TableSizes& lengths, bool cornersOnly, int index,
+                                  QelMathPoint2D point) {
+    QEL_TRY(Bill());
+    QelMathPoint2D anchor, end;
+    const QelResult result = QelDrwTableServices::GetNearestAnchorPoint(
+        corners.points, rows.sizes, columns.sizes, directions.directions, lengths.sizes,
+        cornersOnly, index, point, anchor, end);
+    EXPECT_TRUE(QelFailed(result) || AllFinite({anchor, end})) << "anchor beyond the finite";
+    return result;
+  }
+  QelResult CreateTableFromCSVFile(const QelMathPoint2D& position, const double& maxHeight) {
+    QEL_TRY(Bill());
+    QelIView_var view = scene.view;
+    return QelDrwCSVTableGenerator::CreateTableFromCSVFile(view, position, maxHeight, file.string(),
+                                                           nullptr);
+  }
+};
+
+void BindTableServices(const Scene& scene, const QelBaseUnknown_var& target,
+                       std::vector<sweep::Bound>& bound) {
+  using S = TableServicesOnBill;
+  const auto services = std::make_shared<S>(scene, QelIDftTable_var(target));
+  for (const sweep::Row<S>& row :
+       {sweep::RowOf<S, &S::InsertBOM>("InsertBOM"),
+        sweep::RowOf<S, &S::ManageColumnWidth>("ManageColumnWidth"),
+        sweep::RowOf<S, &S::ApplyStyle>("ApplyStyle"),
+        sweep::RowOf<S, &S::GetListPointsAroundTable>("GetListPointsAroundTable"),
+        sweep::RowOf<S, &S::GetNearestAnchorPoint>("GetNearestAnchorPoint"),
+        sweep::RowOf<S, &S::CreateTableFromCSVFile>("CreateTableFromCSVFile")}) {
+    bound.push_back({"QelDrwTableServices on the bill", row.name,
+                     [services, row](sweep::Observer& observer, int number) {
+                       return row.call(row.name, *services, observer, number);
+                     }});
+  }
+}
 
 template <class I>
 QelBaseUnknown_var Made(QelResult result, const QelHandle<I>& made) {
@@ -156,7 +270,8 @@ const Kind kKinds[] = {
      [](const Scene& scene) {
        QelIDftTable_var table;
        return Made(scene.Factory()->CreateBOMTable(kPosition, scene.assembly.Get(), table), table);
-     }},
+     },
+     false, BindTableServices},
     {"SectionCallout",
      [](const Scene& scene) {
        scene.DefineSection();
@@ -365,6 +480,22 @@ class HostileInputTest : public ViewTest, public testing::WithParamInterface<Kin
         QelProductServices::AddComponent(scene.assembly, u"Shaft"), u"Number", u"1"));
     QelIgnoreResult(QelProductServices::SetProperty(
         QelProductServices::AddComponent(scene.assembly, u"Bearing"), u"Number", u"2"));
+    MakeHostileElements();
+  }
+  ~HostileInputTest() override { sweep::HostileElements() = {}; }
+
+  /// The elements that an element parameter takes, in the section, which no kind is drawn with.
+  void MakeHostileElements() const {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const QelIDrwGeometryFactory_var geometry = scene.section;
+    const QelIDrwGeometry_var deleted = geometry->CreateGeometry(QelDrwShape::Segment({}, {1, 0}));
+    QelDeleteFeature(deleted);
+    sweep::HostileElements() = {deleted,
+                                document.Sheet(),
+                                geometry->CreateGeometry(QelDrwShape::Point({kNaN, 0})),
+                                geometry->CreateGeometry(QelDrwShape::Point({0, 0}, kNaN)),
+                                geometry->CreateGeometry(QelDrwShape::Segment({}, {1e300, 0})),
+                                geometry->CreateGeometry(QelDrwShape::Circle({}, 1e300))};
   }
 
   /// Gives a new target of the kind, with its operations, in place of the one before; the view's
@@ -382,6 +513,7 @@ class HostileInputTest : public ViewTest, public testing::WithParamInterface<Kin
     const std::size_t count = calls.size();
     calls = sweep::BindInterfaces(target);
     if (GetParam().isView) BindSubjects(scene, calls);
+    if (GetParam().bindMore) GetParam().bindMore(scene, target, calls);
     ASSERT_TRUE(count == 0 || calls.size() == count);
     start = document.Document().ListFeatures();
   }
@@ -428,6 +560,41 @@ TEST_P(HostileInputTest, RefusesWhatCannotBeDrawnAndStaysSafeOnceDeleted) {
 TEST_P(HostileInputTest, AnswersNothingOnceDeleted) {
   const QelLogRedirection silence([](std::string_view) {});
   CallDeleted(true);
+}
+
+// A leader anchor reaches a kind as an object, which no value of the sweep makes: whatever index
+// it is given for, one whose delta is no length, or whose mode has no name, is refused and stores
+// nothing.
+TEST_P(HostileInputTest, RefusesALeaderAnchorThatCannotBeStored) {
+  // The texts of a callout report that they are asked for leaders as the scene is taken down.
+  const QelLogRedirection silence([](std::string_view) {});
+  target = GetParam().make(scene);
+  const QelIAnnLeadersAnchor_var anchors = target;
+  if (!anchors) return;
+  using Mode = QelAnnLeaderAnchor::DeltaValueModeName;
+  const QelMathDirection2D left(-1, 0);
+  std::vector<std::pair<std::string, QelRef<QelAnnLeaderAnchor>>> hostile;
+  for (const double delta : sweep::kHostileReals) {
+    if (QelIsAdmissible(delta)) continue;
+    hostile.emplace_back("delta " + sweep::Describe(delta),
+                         QelMake<QelAnnLeaderAnchor>(delta, Mode::WithoutViewScale, left));
+  }
+  for (const long long code : sweep::kHostileIntegers) {
+    const auto mode = static_cast<Mode>(code);
+    if (QelAnnLeaderAnchor::IsNamed(mode)) continue;
+    hostile.emplace_back("mode " + std::to_string(code),
+                         QelMake<QelAnnLeaderAnchor>(2.0, mode, left));
+  }
+  for (const int index : {-1, 0, 1}) {
+    for (const auto& [what, anchor] : hostile) {
+      const std::string label = "SetLeaderAnchor " + std::to_string(index) + ", " + what;
+      Live live(document, target);
+      live.Before(label);
+      const QelResult result = anchors->SetLeaderAnchor(index, anchor.Get());
+      EXPECT_EQ(result, kQelInvalidArg) << label;
+      live.After(label, result);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, HostileInputTest, testing::ValuesIn(kKinds),

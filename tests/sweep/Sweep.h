@@ -4,10 +4,12 @@
 // parameter in turn takes every hostile value of its type while the others take an ordinary one.
 // A parameter that the caller receives gets room of its own, and what it receives is let go.
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -15,10 +17,13 @@
 #include <vector>
 
 #include "GlossmarkLimits.h"
+#include "QelDrwTableServices.h"
 
 #include "platform/annotation/QelIDftStringList.h"
 #include "platform/math/QelMath2D.h"
+#include "platform/math/QelMathTransformation2D.h"
 #include "platform/object/QelObject.h"
+#include "platform/system/QelList.h"
 #include "platform/system/QelResult.h"
 #include "platform/system/QelUnicodeString.h"
 #include "tests/support/LyingLists.h"
@@ -184,18 +189,24 @@ struct Param<P, std::enable_if_t<std::is_same_v<In<P>, const char*> ||
   void LetGo() {}
 };
 
-/// A point that the caller gives as an array: two coordinates, or three for a point in space.
+/// Points that the caller gives as an array: a point of two coordinates, a point in space, or two
+/// points. Any of the first four values may be hostile; an array longer than the count says is
+/// the caller's own fault and cannot be told.
+inline constexpr int kHostileArrayValues = 4;
+inline constexpr const char* kArrayValueNames[] = {"x", "y", "third value", "fourth value"};
+
 template <class P>
 struct Param<P, std::enable_if_t<std::is_same_v<P, const double*>>> {
-  static constexpr int kHostile = 2 * std::size(kHostileReals);
-  double value[3] = {1, 1, 0};
-  void Ordinary() { value[0] = value[1] = 1, value[2] = 0; }
+  static constexpr int kHostile = kHostileArrayValues * std::size(kHostileReals);
+  double value[kHostileArrayValues] = {1, 1, 0, 1};
+  void Ordinary() { value[0] = value[1] = value[3] = 1, value[2] = 0; }
   void Hostile(int index) {
     Ordinary();
-    value[index % 2] = kHostileReals[index / 2];
+    value[index % kHostileArrayValues] = kHostileReals[index / kHostileArrayValues];
   }
   std::string Describe(int index) const {
-    return (index % 2 ? "y = " : "x = ") + sweep::Describe(kHostileReals[index / 2]);
+    return std::string(kArrayValueNames[index % kHostileArrayValues]) + " = " +
+           sweep::Describe(kHostileReals[index / kHostileArrayValues]);
   }
   P Get() { return value; }
   void LetGo() {}
@@ -218,10 +229,11 @@ struct Param<P, std::enable_if_t<std::is_same_v<In<P>, QelMathPoint2D> ||
   void LetGo() {}
 };
 
-/// An element that the caller gives: none.
+/// An element that the caller gives, other than a plain object: none.
 template <class P>
 struct Param<P,
-             std::enable_if_t<std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>>>> {
+             std::enable_if_t<std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>> &&
+                              !std::is_same_v<P, QelBaseUnknown*>>> {
   static constexpr int kHostile = 0;
   void Ordinary() {}
   void Hostile(int) {}
@@ -276,6 +288,214 @@ struct Param<P,
   void LetGo() {
     std::free(room);
     room = nullptr;
+  }
+};
+
+// Matrices, elements and the arrays of points.
+
+/// The maps of the plane that no caller should be able to apply: numbers that are not admissible
+/// in a translation or an axis, and maps that flatten the plane.
+inline const QelMathTransformation2D kHostileTransformations[] = {
+    QelMathTransformation2D::Translation({std::numeric_limits<double>::quiet_NaN(), 0}),
+    QelMathTransformation2D::Translation({0, std::numeric_limits<double>::infinity()}),
+    QelMathTransformation2D::Translation({1e300, 0}),
+    QelMathTransformation2D({std::numeric_limits<double>::quiet_NaN(), 0}, {0, 1}),
+    QelMathTransformation2D({1, 0}, {0, -std::numeric_limits<double>::infinity()}),
+    QelMathTransformation2D({1e300, 0}, {0, 1}),
+    QelMathTransformation2D({0, 0}, {0, 1}),
+    QelMathTransformation2D({1, 0}, {0, 0}),
+    QelMathTransformation2D({1, 2}, {2, 4})};
+inline constexpr const char* kHostileTransformationNames[] = {
+    "translation x = NaN", "translation y = inf",  "translation x = 1e300",
+    "first axis x = NaN",  "second axis y = -inf", "first axis x = 1e300",
+    "zero first axis",     "zero second axis",     "parallel axes"};
+
+/// A map of the plane that the caller gives; the identity is ordinary.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, QelMathTransformation2D>>> {
+  static constexpr int kHostile = std::size(kHostileTransformationNames);
+  QelMathTransformation2D value;
+  void Ordinary() { value = {}; }
+  void Hostile(int index) { value = kHostileTransformations[index]; }
+  std::string Describe(int index) const { return kHostileTransformationNames[index]; }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// What makes each element of `HostileElements` hostile, in its order.
+inline constexpr const char* kHostileElementNames[] = {
+    "a deleted element",  "the sheet",
+    "a point at x = NaN", "a point with a NaN direction",
+    "a segment to 1e300", "a circle of radius 1e300"};
+inline constexpr int kHostileElements = std::size(kHostileElementNames);
+
+/// The elements that no caller should be able to point at, besides none. The test that sweeps
+/// makes them in its scene, and lets them go with it; until then each is null.
+inline std::array<QelBaseUnknown_var, kHostileElements>& HostileElements() {
+  static std::array<QelBaseUnknown_var, kHostileElements> elements;
+  return elements;
+}
+
+/// An element that the caller gives as a plain object, or through a handle; none is ordinary.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<P, QelBaseUnknown*> ||
+                                 std::is_same_v<In<P>, QelBaseUnknown_var>>> {
+  static constexpr int kHostile = kHostileElements;
+  QelBaseUnknown_var value;
+  void Ordinary() { value = nullptr; }
+  void Hostile(int index) { value = HostileElements()[index]; }
+  std::string Describe(int index) const { return kHostileElementNames[index]; }
+  P Get() {
+    if constexpr (std::is_pointer_v<P>) {
+      return value.Get();
+    } else {
+      return value;
+    }
+  }
+  void LetGo() { value = nullptr; }
+};
+
+// The bills' and the table services' blocks and lists. Their lists come in types of their own,
+// so that the lists of other operations keep their own values.
+
+/// The four corners of a table's box, p1, p2 (across the width), p3 (across the height) and p4.
+struct TableCorners {
+  QelList<QelMathPoint2D> points{{0, 0}, {30, 0}, {0, -20}, {30, -20}};
+};
+
+/// Each coordinate of each corner in turn, then counts that lie: none, three and five corners.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, TableCorners>>> {
+  static constexpr int kReals = 8 * std::size(kHostileReals);
+  static constexpr int kCounts[] = {0, 3, 5};
+  static constexpr int kHostile = kReals + std::size(kCounts);
+  TableCorners value;
+  void Ordinary() { value = {}; }
+  void Hostile(int index) {
+    Ordinary();
+    if (index >= kReals) {
+      value.points.Items().resize(static_cast<std::size_t>(kCounts[index - kReals]));
+      return;
+    }
+    QelMathPoint2D& corner = value.points[index / 2 % 4 + 1];
+    (index % 2 ? corner.y : corner.x) = kHostileReals[index / 8];
+  }
+  std::string Describe(int index) const {
+    if (index >= kReals) return std::to_string(kCounts[index - kReals]) + " corners";
+    return "corner " + std::to_string(index / 2 % 4 + 1) + (index % 2 ? " y = " : " x = ") +
+           sweep::Describe(kHostileReals[index / 8]);
+  }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// The heights of a table's rows, the widths of its columns, or the lengths of its leaders.
+struct TableSizes {
+  QelRawColldouble sizes{10, 10};
+};
+
+/// The second size takes each hostile real; then there is none.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, TableSizes>>> {
+  static constexpr int kHostile = std::size(kHostileReals) + 1;
+  TableSizes value;
+  void Ordinary() { value = {}; }
+  void Hostile(int index) {
+    Ordinary();
+    if (index == static_cast<int>(std::size(kHostileReals)))
+      value.sizes.RemoveAll();
+    else
+      value.sizes[2] = kHostileReals[index];
+  }
+  std::string Describe(int index) const {
+    if (index == static_cast<int>(std::size(kHostileReals))) return "no sizes";
+    return "second size = " + sweep::Describe(kHostileReals[index]);
+  }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// The directions of the leaders from the points round a table.
+struct TableDirections {
+  QelList<QelMathDirection2D> directions{{1, 0}, {0, 1}};
+};
+
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, TableDirections>>> {
+  static constexpr int kHostile = 2 * std::size(kHostileReals);
+  TableDirections value;
+  void Ordinary() { value = {}; }
+  void Hostile(int index) {
+    Ordinary();
+    (index % 2 ? value.directions[1].y : value.directions[1].x) = kHostileReals[index / 2];
+  }
+  std::string Describe(int index) const {
+    return (index % 2 ? "first direction y = " : "first direction x = ") +
+           sweep::Describe(kHostileReals[index / 2]);
+  }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// The block of an insertion of a bill, placed at (20, 250) of the sheet. Each of its numbers in
+/// turn takes each hostile real, the angle in update mode; then each position is missing, and a
+/// column is counted wider than any.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<Bare<P>, BOMData>>> {
+  static constexpr int kReals = 6 * std::size(kHostileReals);
+  static constexpr int kHostile = kReals + 4;
+  std::unique_ptr<BOMData> block;
+  /// A position taken away, given back before the block goes.
+  double* held = nullptr;
+  double** missing = nullptr;
+
+  ~Param() { LetGo(); }
+  void Ordinary() {
+    LetGo();
+    block = std::make_unique<BOMData>();
+    block->initialPosition[0] = block->currentPosition[0] = 20;
+    block->initialPosition[1] = block->currentPosition[1] = 250;
+  }
+  void Hostile(int index) {
+    Ordinary();
+    if (index < kReals) {
+      const double value = kHostileReals[index % std::size(kHostileReals)];
+      double* const numbers[] = {&block->initialPosition[1], &block->currentPosition[0],
+                                 &block->targetWidth,        &block->angle,
+                                 &block->widestPiece,        &block->titleRows};
+      *numbers[index / std::size(kHostileReals)] = value;
+      block->updateMode = numbers[index / std::size(kHostileReals)] == &block->angle;
+      return;
+    }
+    switch (index - kReals) {
+      case 0:
+      case 1:
+        missing = index == kReals ? &block->initialPosition : &block->currentPosition;
+        held = *missing;
+        *missing = nullptr;
+        return;
+      case 2:
+        block->columnWidths = {3, std::numeric_limits<int>::max()};
+        return;
+      default:
+        block->recapColumnWidths = {std::numeric_limits<int>::max()};
+    }
+  }
+  std::string Describe(int index) const {
+    static const char* const kNames[] = {"first y", "current x",    "target width",
+                                         "angle",   "widest piece", "title rows"};
+    static const char* const kOthers[] = {"no first position", "no current position",
+                                          "a column of INT_MAX characters",
+                                          "a summary column of INT_MAX characters"};
+    if (index >= kReals) return kOthers[index - kReals];
+    return std::string(kNames[index / std::size(kHostileReals)]) + " = " +
+           sweep::Describe(kHostileReals[index % std::size(kHostileReals)]);
+  }
+  P Get() { return *block; }
+  void LetGo() {
+    if (missing) *missing = held;
+    missing = nullptr;
+    held = nullptr;
   }
 };
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "QelDftSeparatedValues.h"
 #include "QelDrwCSVTableGenerator.h"
@@ -174,6 +175,29 @@ TEST_F(TableImportTest, EmptyOrTooLargeFilesAreShownAndMakeNothing) {
   large.resize(large.size() - line.size() - 1);
   EXPECT_EQ(Import(large), kQelOk);
   EXPECT_EQ(Rows(Tables(view)[0]), 100);
+}
+
+TEST_F(TableImportTest, AHeightOrPositionThatIsNoAdmissibleNumberMakesNothing) {
+  std::ofstream(path_, std::ios::binary) << "a,b\nc,d\n";
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    QelMathPoint2D position;
+    double maxHeight;
+  } kCases[] = {
+      {{100, 50}, nan}, {{100, 50}, inf}, {{100, 50}, -1e300}, {{nan, 50}, 0}, {{100, 1e10}, 10}};
+  for (const auto& [position, maxHeight] : kCases) {
+    QelIView_var target = view;
+    EXPECT_EQ(QelDrwCSVTableGenerator::CreateTableFromCSVFile(target, position, maxHeight,
+                                                              path_.string(), nullptr),
+              kQelInvalidArg)
+        << position.x << " " << position.y << " " << maxHeight;
+  }
+  EXPECT_TRUE(Tables(view).empty());
+  EXPECT_TRUE(ShownKeys().empty());
+  // A height of 0 or less asks for one piece.
+  EXPECT_EQ(Import("a,b\nc,d\n", -5), kQelOk);
+  EXPECT_EQ(Tables(view).size(), 1u);
 }
 
 TEST_F(TableImportTest, AnOpenQuoteKeepsTheRestAndAFolderOrAMissingFileFails) {

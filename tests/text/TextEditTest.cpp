@@ -58,6 +58,26 @@ TEST_F(TextEditTest, RangesReplaceInsertAndAppend) {
   }
 }
 
+TEST_F(TextEditTest, AStringThatIsNoRichTextKeepsEveryCharacterThroughTheNextEdit) {
+  const std::pair<const char16_t*, std::string> kCases[] = {
+      {u"plain text", "plain text"},
+      {u"abc", "abc"},
+      {u"ab", "ab"},
+      {u"a", "a"},
+      {u"a{b}\\c", "a{b}\\c"},
+      {u"two\nlines", "two\nlines"},
+      // A stored string whose opening was damaged, mended as its braces then balance.
+      {u"x\\b abc}", "abc"},
+  };
+  for (const auto& [stored, read] : kCases) {
+    const QelIDrwText_var text = NewText(u"");
+    EXPECT_EQ(text->SetEncodedString(stored), kQelOk);
+    EXPECT_EQ(StringOf(text), read);
+    EXPECT_EQ(text->SetString(u"!", 0, 0), kQelOk);
+    EXPECT_EQ(StringOf(Reread(text)), read + "!");
+  }
+}
+
 TEST_F(TextEditTest, AnEditThatChangesNothingWritesNothing) {
   const QelIDrwText_var text = NewText(u"same");
   const auto writes = [&] {

@@ -26,22 +26,10 @@ void Grow(QelList<Mode>& modes, int count, Mode fill) {
   while (modes.Size() < count) modes.Append(fill);
 }
 
-constexpr bool IsMode(Mode mode) {
-  return mode == Mode::WithViewScale || mode == Mode::WithoutViewScale;
-}
-
 /// The answer of a delta's write as a leader anchor's: a refused value stays refused, and any other
 /// failure is a plain failure.
 QelResult AsAnchorAnswer(QelResult written) {
   return QelSucceeded(written) || written == kQelInvalidArg ? written : kQelFail;
-}
-
-/// A delta that may be stored, with a mode that has a meaning.
-QelResult CheckAnchor(const QelAnnLeaderAnchor* anchor) {
-  QEL_REQUIRE_POINTER(anchor);
-  return QelIsAdmissible(anchor->GetDelta()) && IsMode(anchor->GetDeltaValueMode())
-             ? kQelOk
-             : kQelInvalidArg;
 }
 
 }  // namespace
@@ -129,7 +117,7 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::SetNbDeltaValueModes(int count) {
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::SetDeltaValueMode(int index, Mode mode) {
   QEL_REQUIRE(index >= kCountedAnchors);
-  if (!IsMode(mode)) return kQelInvalidArg;
+  if (!QelAnnLeaderAnchor::IsNamed(mode)) return kQelInvalidArg;
   QEL_TRY(QelLiving(this));
   const QelIProperty_var properties = this;
   QEL_REQUIRE_HANDLE(properties);
@@ -166,23 +154,21 @@ Mode QelAnnSpecificLeadersAnchorAdapt::DefaultMode() {
 }
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::StoreCountedLeaderAnchor(
-    int index, const QelAnnLeaderAnchor* anchor) {
-  QEL_TRY(CheckAnchor(anchor));
+    int index, const QelAnnLeaderAnchor& anchor) {
   QEL_TRY(QelLiving(this));
   int count = 0;
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
-  QEL_TRY(AsAnchorAnswer(UpdateAnchorLeaderDelta(index, anchor->GetDelta(), kDefaultDelta)));
+  QEL_TRY(AsAnchorAnswer(UpdateAnchorLeaderDelta(index, anchor.GetDelta(), kDefaultDelta)));
   QEL_TRY(SetNbDeltaValueModes(count));
-  return SetDeltaValueMode(index, anchor->GetDeltaValueMode());
+  return SetDeltaValueMode(index, anchor.GetDeltaValueMode());
 }
 
 QelResult QelAnnSpecificLeadersAnchorAdapt::StoreLeaderAnchor(int index,
-                                                              const QelAnnLeaderAnchor* anchor) {
-  QEL_TRY(CheckAnchor(anchor));
+                                                              const QelAnnLeaderAnchor& anchor) {
   QEL_TRY(QelLiving(this));
-  QEL_TRY(AsAnchorAnswer(SetAnchorLeaderDelta(index, anchor->GetDelta())));
+  QEL_TRY(AsAnchorAnswer(SetAnchorLeaderDelta(index, anchor.GetDelta())));
   int count = 0;
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
   QEL_TRY(SetNbDeltaValueModes(count));
-  return SetDeltaValueMode(index, anchor->GetDeltaValueMode());
+  return SetDeltaValueMode(index, anchor.GetDeltaValueMode());
 }

@@ -52,12 +52,12 @@ class GLOSSMARK_API QelAnnSpecificLeadersAnchorAdapt : public QelAnnLeadersAncho
   }
 
   /// Stores the anchor's delta and mode for a leader, once the number of anchors is known; when it
-  /// is not, `kQelUnexpected` with nothing stored.
-  QelResult StoreCountedLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor);
+  /// is not, `kQelUnexpected` with nothing stored. `SetLeaderAnchor` has checked the anchor.
+  QelResult StoreCountedLeaderAnchor(int index, const QelAnnLeaderAnchor& anchor);
   /// Stores the anchor's delta through `SetAnchorLeaderDelta` (`kQelFail` when it fails), then,
   /// once the number of anchors is known, sizes the modes to it and stores the anchor's mode; when
   /// it is not, `kQelUnexpected` after the delta.
-  QelResult StoreLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor);
+  QelResult StoreLeaderAnchor(int index, const QelAnnLeaderAnchor& anchor);
   /// A list that is empty or does not reach the index first grows with `fill` to the number of
   /// anchors. `kCountedAnchors` only makes it grow, and answers `kQelFail`.
   QelResult UpdateAnchorLeaderDelta(int index, double delta, double fill);

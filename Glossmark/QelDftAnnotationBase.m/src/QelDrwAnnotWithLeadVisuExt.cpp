@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GlossmarkSwitches.h"
+#include "QelDftKindDescription.h"
 #include "QelDrwBlankBackground.h"
 #include "QelDrwFrameCrossings.h"
 #include "QelDrwLeaderDisplay.h"
@@ -158,7 +159,7 @@ int QelDrwAnnotWithLeadVisuExt::BuildLeadersRep(Qel2DBagRep* bag) {
   if (!QEL_CHECK_POINTER(bag) || buildingLeaders_) return 0;
   const QelScopedValue building(buildingLeaders_, true);
 
-  const QelIDrwEltWithLeader_var element = this;
+  const QelIDrwEltWithLeader_var element = QelOwnLeaders(this);
   if (!element) return 0;
   const QelIDftElementWithStandard_var withStandard = this;
   if (!QEL_CHECK_HANDLE(withStandard)) return 0;
@@ -175,7 +176,7 @@ int QelDrwAnnotWithLeadVisuExt::BuildLeadersRep(Qel2DBagRep* bag, QelIDftAnnData
   if (!QEL_CHECK_POINTER(bag) || buildingLeaders_) return 0;
   const QelScopedValue building(buildingLeaders_, true);
 
-  const QelIDrwEltWithLeader_var element = this;
+  const QelIDrwEltWithLeader_var element = QelOwnLeaders(this);
   return element ? BuildLeaders(*bag, element, standard) : 0;
 }
 

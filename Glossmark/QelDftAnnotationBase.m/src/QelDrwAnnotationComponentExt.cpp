@@ -1,5 +1,7 @@
 #include "QelDrwAnnotationComponentExt.h"
 
+#include "QelDftKindDescription.h"
+
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/visu/QelIModelEvents.h"
 
@@ -20,7 +22,7 @@ bool HasLostItsDirection(QelIDrwLeader& leader) {
 
 QelResult QelDrwAnnotationComponentExt::Build() {
   const QelResult result = QelDrwAnnotationComponent::Build();
-  if (const QelIDrwEltWithLeader_var owner = this) {
+  if (const QelIDrwEltWithLeader_var owner = QelOwnLeaders(this)) {
     for (int i = 1, count = owner->GetNbLeader(); i <= count; ++i) BuildLeader(owner->GetLeader(i));
   }
   if (const QelIAnnEltWith3DLeader_var owner = this) {
@@ -38,7 +40,7 @@ QelResult QelDrwAnnotationComponentExt::BuildAndRedraw() {
 }
 
 bool QelDrwAnnotationComponentExt::AreLeadersMovable() {
-  const QelIDrwEltWithLeader_var owner = this;
+  const QelIDrwEltWithLeader_var owner = QelOwnLeaders(this);
   for (int i = 1; owner && i <= owner->GetNbLeader(); ++i) {
     const QelIDrwLeader_var leader = owner->GetLeader(i);
     if (leader && HasLostItsDirection(*leader)) return false;

@@ -12,14 +12,12 @@ namespace {
 
 using Codes = QelIDrwAssociativePosition::Codes;
 
-// Asked beforehand, because the new link replaces the old one before it meets its element. A
-// deleted element, an element that lies nowhere in the plane, or a point that cannot be drawn,
-// gives the link no place to keep.
+// Asked beforehand, of each element, because the new link replaces the old one before it meets its
+// elements. An element that cannot be followed, or a point that cannot be drawn, gives the link no
+// place to keep.
 bool CanFollow(QelISpecObject_var owner, QelBaseUnknown* element,
                const QelMathPoint& point = QelMathPoint()) {
-  const QelIDrwLinkTarget_var target = element;
-  if (!target || element->IsNull() || !QelAreAdmissible(point.x, point.y, point.z)) return false;
-  if (!target->GetShape().IsFinite()) return false;
+  if (!QelIsFollowable(element) || !QelAreAdmissible(point.x, point.y, point.z)) return false;
   while (owner && !owner->IsEqual(element)) owner = owner->GetFather();
   return !owner;
 }
@@ -120,21 +118,27 @@ QelResult QelDrwAssociativityFactoryAdapter::InstantiateLink(std::string_view la
   return kQelOk;
 }
 
-QelISpecObject_var QelDrwAssociativityFactoryAdapter::CreateAttachedLink(std::string_view lateType,
-                                                                         bool is3D) {
-  QelISpecObject_var link;
-  if (QelFailed(CreateLink(lateType, is3D, link))) return nullptr;
-  QelDftCreationGuard guard(link);
-  return QelSucceeded(SetInContext(link.Get())) ? guard.Keep() : nullptr;
+QelResult QelDrwAssociativityFactoryAdapter::CreateAttachedLink(std::string_view lateType,
+                                                                bool is3D, const QelIID& iid,
+                                                                QelISpecObject_var& link) {
+  QelISpecObject_var made;
+  if (QelFailed(CreateLink(lateType, is3D, made))) return kQelFail;
+  QelDftCreationGuard guard(made);
+  if (!made->FindInterface(iid)) return kQelNoInterface;
+  QEL_TRY_OR_FAIL(SetInContext(made.Get()));
+  link = guard.Keep();
+  return kQelOk;
 }
 
 QelResult QelDrwAssociativityFactoryAdapter::CreatePosition(const PositionRequest& request,
                                                             const QelIID& iid, void** out) {
   if (!CanFollow(this, request.element, request.point)) return kQelFail;
-  const QelIDrwAssociativePosition_var position =
-      CreateAttachedLink(DfDrwAssociativePosition, request.is3D);
-  if (!position) return kQelFail;
-  QelDftCreationGuard guard(position);
+  if (request.secondElement && !CanFollow(this, request.secondElement)) return kQelFail;
+  QelISpecObject_var link;
+  QEL_TRY(CreateAttachedLink(DfDrwAssociativePosition, request.is3D, iid, link));
+  QelDftCreationGuard guard(link);
+  const QelIDrwAssociativePosition_var position = link;
+  QEL_REQUIRE_HANDLE(position);
   if (request.codes) position->SetCodes(*request.codes);
   position->Upgrade();
   position->SetFree(true);
@@ -155,10 +159,11 @@ QelResult QelDrwAssociativityFactoryAdapter::CreateOrientationAt(const QelMathPo
                                                                  int mode, const QelIID& iid,
                                                                  void** out) {
   if (!CanFollow(this, element, point)) return kQelFail;
-  const QelIDrwAssociativeOrientation_var orientation =
-      CreateAttachedLink(DfDrwAssociativeOrientation, is3D);
-  if (!orientation) return kQelFail;
-  QelDftCreationGuard guard(orientation);
+  QelISpecObject_var link;
+  QEL_TRY(CreateAttachedLink(DfDrwAssociativeOrientation, is3D, iid, link));
+  QelDftCreationGuard guard(link);
+  const QelIDrwAssociativeOrientation_var orientation = link;
+  QEL_REQUIRE_HANDLE(orientation);
   orientation->SetMode(mode);
   orientation->Upgrade();
   const QelResult placed = is3D ? orientation->Set3DElement(element, point)

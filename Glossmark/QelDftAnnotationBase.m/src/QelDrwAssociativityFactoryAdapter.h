@@ -6,7 +6,8 @@
 #include "platform/feature/QelISpecObject.h"
 
 /// Makes associative positions and orientations for any owner; an extension says where a new link
-/// belongs. A creation that fails leaves no link feature behind.
+/// belongs. A creation that fails leaves no link feature behind, and, as far as its arguments can
+/// tell, the owner's links as they were.
 class GLOSSMARK_API QelDrwAssociativityFactoryAdapter : public virtual QelIDrwAssociativityFactory {
   GLOSSMARK_CLASS(QelDrwAssociativityFactoryAdapter, QelBaseUnknown);
 
@@ -38,8 +39,11 @@ class GLOSSMARK_API QelDrwAssociativityFactoryAdapter : public virtual QelIDrwAs
  private:
   struct PositionRequest;
 
-  /// A new link that its owner holds; empty on failure.
-  QelISpecObject_var CreateAttachedLink(std::string_view lateType, bool is3D);
+  /// A new link that its owner holds, in place of the one it held before. Whether the link answers
+  /// `iid` is asked first, so that a link that no caller can take replaces nothing:
+  /// `kQelNoInterface`. On any failure there is no new link.
+  QelResult CreateAttachedLink(std::string_view lateType, bool is3D, const QelIID& iid,
+                               QelISpecObject_var& link);
   QelResult CreatePosition(const PositionRequest& request, const QelIID& iid, void** out);
   QelResult CreateOrientationAt(const QelMathPoint& point, bool is3D, QelBaseUnknown* element,
                                 int mode, const QelIID& iid, void** out);

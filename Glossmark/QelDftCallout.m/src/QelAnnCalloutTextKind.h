@@ -15,15 +15,9 @@ inline constexpr QelDftStylePath kCalloutTextStylePaths[] = {{"AnchorPoint", ""}
 /// Only the anchors on the text's own box.
 inline constexpr QelDrwAnchorType kCalloutTextAnchorTypes[] = {QelDrwAnchorType::Text};
 
-/// A callout's text takes the style of a text, without leaders, and any frame around it whole.
+/// A callout's text takes the style of a text, without leaders, and any frame around it whole. Its
+/// leaders are the callout's.
 inline constexpr QelDftKindDescription kCalloutTextKind{
-    .frame = {},
-    .applicationZones = {},
-    .isolateType = {},
-    .leaderAnchorCount = {},
-    .style = {.type = "Text",
-              .defaultAnchorCode = {},
-              .paths = kCalloutTextStylePaths,
-              .leaders = false},
-    .text = {},
+    .style = {.type = "Text", .paths = kCalloutTextStylePaths, .leaders = false},
+    .leaders = {.own = false},
 };

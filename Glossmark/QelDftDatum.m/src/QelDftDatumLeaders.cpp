@@ -61,10 +61,9 @@ class QelEDftDatumTargetAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAda
   GLOSSMARK_CLASS(QelEDftDatumTargetAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
 
  public:
-  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override {
+  QelResult WriteLeaderAnchor(int index, const QelAnnLeaderAnchor& anchor) override {
     bool movable = false;
     QEL_TRY(ReadMovable(movable));
-    QEL_REQUIRE_POINTER(anchor);
     if (!movable) return kQelNotImplemented;
     return StoreLeaderAnchor(index, anchor);
   }

@@ -64,7 +64,7 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
   GLOSSMARK_CLASS(QelEAnnIndicEdgeAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
 
  public:
-  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override {
+  QelResult WriteLeaderAnchor(int index, const QelAnnLeaderAnchor& anchor) override {
     return StoreCountedLeaderAnchor(index, anchor);
   }
 
@@ -90,7 +90,7 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
 
   QelResult GetNbLeaderAnchors(int& count) override {
     QEL_TRY(QelLiving(this));
-    count = *kEdgeIndicatorKind.leaderAnchorCount;
+    count = kEdgeIndicatorLeaderAnchors;
     return kQelOk;
   }
 

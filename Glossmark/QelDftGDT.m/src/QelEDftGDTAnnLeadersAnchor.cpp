@@ -23,7 +23,7 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   GLOSSMARK_CLASS(QelEDftGDTAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
 
  public:
-  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override {
+  QelResult WriteLeaderAnchor(int index, const QelAnnLeaderAnchor& anchor) override {
     return StoreLeaderAnchor(index, anchor);
   }
 

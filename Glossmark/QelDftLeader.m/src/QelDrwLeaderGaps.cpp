@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/system/QelBuffer.h"
 
 namespace {
@@ -46,6 +47,7 @@ std::vector<double> Merged(std::span<const double> bounds, double start, double 
 QelResult QelDrwLeaderGaps::Add(const QelList<QelMathPoint2D>& polyline, const double first[2],
                                 const double second[2]) {
   if (!first || !second) return kQelFail;
+  if (!QelAreAdmissible(first, second)) return kQelInvalidArg;
   const std::optional<double> a = PlaceOn(polyline, {first[0], first[1]});
   const std::optional<double> b = PlaceOn(polyline, {second[0], second[1]});
   if (!a || !b || *a == *b) return kQelFail;

@@ -10,7 +10,8 @@ class QelDrwLeaderGaps {
  public:
   explicit QelDrwLeaderGaps(QelISpecAttrAccess& attributes) : attributes_(attributes) {}
 
-  /// Interrupts the polyline between the projections of two points, merging what overlaps.
+  /// Interrupts the polyline between the projections of two points, merging what overlaps. A
+  /// point with a coordinate that cannot be drawn answers `kQelInvalidArg`.
   QelResult Add(const QelList<QelMathPoint2D>& polyline, const double first[2],
                 const double second[2]);
   /// 0 removes them all.

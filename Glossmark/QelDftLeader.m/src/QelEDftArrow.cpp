@@ -6,7 +6,9 @@
 
 #include "platform/annotation/QelTextBasicServices.h"
 #include "platform/drafting/QelIDrwAssociativityFactory.h"
+#include "platform/drafting/QelIDrwGeometry.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelSymbolType.h"
 
 namespace {
@@ -54,8 +56,9 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult AddPoint(int after, const double point[2]) override {
+    if (!QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_TRY(QelLiving(this));
-    if (!point || !Points().Insert(after, {point[0], point[1]})) return kQelFail;
+    if (!Points().Insert(after, {point[0], point[1]})) return kQelFail;
     Gaps().RemoveAll();
     return kQelOk;
   }
@@ -72,8 +75,9 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   QelResult SetPoint(int index, const double point[2]) override {
+    if (!QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_TRY(QelLiving(this));
-    return QelOkIf(point && Points().Set(index, {point[0], point[1]}));
+    return QelOkIf(Points().Set(index, {point[0], point[1]}));
   }
 
   QelResult GetPoints(double** coordinates, int* count) override {
@@ -94,11 +98,13 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   /// A linked end moves at the next build. When no link can be made it moves at once, and the
-  /// result is still a failure.
+  /// result is still a failure. An element that no point can be picked on, or a point that cannot
+  /// be drawn, moves nothing.
   QelResult SetPointedElement(QelBaseUnknown* element, const double point[2],
                               DftArrowExtremity extremity) override {
     QEL_TRY(QelLiving(this));
     if (!QEL_CHECK_POINTER(element && point)) return kQelInvalidArg;
+    if (!QelIsPointable(element) || !QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_REQUIRE(extremity == Head || extremity == Tail);
     const QelIDrwAssociativityFactory_var factory = FactoryOf(this, extremity);
     QEL_REQUIRE_HANDLE(factory);

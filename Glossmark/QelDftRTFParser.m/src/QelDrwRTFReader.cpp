@@ -38,12 +38,38 @@ int SaturatedNumber(std::u16string_view digits, bool negative) {
   return static_cast<int>(negative ? -magnitude : std::min(magnitude, kLimit));
 }
 
-// A string that does not begin with a brace is taken to have had its opening damaged.
-std::u16string WithOpeningBraces(std::u16string_view text) {
+// Each brace closes one that opened before it; an escaped brace is a character.
+bool BalancesBraces(std::u16string_view text) {
+  int depth = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == u'\\') {
+      ++at;
+    } else if (text[at] == u'{') {
+      ++depth;
+    } else if (text[at] == u'}' && --depth < 0) {
+      return false;
+    }
+  }
+  return depth == 0;
+}
+
+// A stored string whose opening was damaged has its first two characters in place of the braces:
+// the mend stands only where it makes the braces balance. None for any other string.
+std::optional<std::u16string> WithOpeningMended(std::u16string_view text) {
+  if (text.size() < kShortestText) return std::nullopt;
   std::u16string mended(text);
   mended[0] = u'{';
   if (mended[1] != u'\\') mended[1] = u'{';
+  if (!BalancesBraces(mended)) return std::nullopt;
   return mended;
+}
+
+// A word such as "\par0" adds no break, and leaves the break before it as it was: a symbol's run
+// could not keep one that it no longer ends with, as it takes no character after it.
+bool AddsBreak(const QelDrwTextGroup& run, Property property, int value) {
+  if (property == Property::LineFeed) return value != 0;
+  // A tab adds its character to a run of text, and to a symbol's run only its count.
+  return !run.IsSymbol() || static_cast<std::uint8_t>(value) != 0;
 }
 
 bool HoldsGlyphCodes(const QelDrwTextGroup& run) {
@@ -87,14 +113,30 @@ void TurnGlyphCodesIntoSymbols(QelListPtrQelDrwTextGroup& runs) {
 
 void QelDrwRTFReader::Read(std::u16string_view text) {
   runs_.RemoveAll();
-  const bool readable = text.size() >= kShortestText &&
-                        (text[0] == u'{' ? ReadGroups(text) : ReadGroups(WithOpeningBraces(text)));
-  if (readable) {
+  if (text.starts_with(u'{')) {
+    ReadRichText(text);
+  } else if (const std::optional<std::u16string> mended = WithOpeningMended(text)) {
+    ReadRichText(*mended);
+  } else {
+    ReadPlainText(text);
+  }
+  if (runs_.IsEmpty()) runs_.Append({});
+}
+
+void QelDrwRTFReader::ReadRichText(std::u16string_view text) {
+  if (text.size() >= kShortestText && ReadGroups(text)) {
     Finish();
   } else {
     runs_.RemoveAll();
   }
-  if (runs_.IsEmpty()) runs_.Append({});
+}
+
+// Text that is no rich text, as a caller may give, keeps every character in one run.
+void QelDrwRTFReader::ReadPlainText(std::u16string_view text) {
+  if (text.empty()) return;
+  QelDrwTextGroup run;
+  run.AppendText(text);
+  runs_.Append(std::move(run));
 }
 
 // Texts from outside may have a brace too few or too many: they keep what was read up to the end
@@ -216,9 +258,11 @@ void QelDrwRTFReader::ApplyToRun(const QelDrwRTFKeyword& keyword, std::optional<
     case Action::Break:
       // A break written after a symbol's name belongs to the symbol's run, as the writer puts it.
       if (destination_ == Destination::Symbol) EndSymbol();
-      // Inside a field, where a break ends no run, one that more text follows stays inside.
-      run_.KeepBreakInside();
-      run_.SetParam(keyword.property, value);
+      if (AddsBreak(run_, keyword.property, value)) {
+        // Inside a field, where a break ends no run, one that more text follows stays inside.
+        run_.KeepBreakInside();
+        run_.SetParam(keyword.property, value);
+      }
       if (IsInBody()) CloseRun();
       return;
     case Action::Plain:

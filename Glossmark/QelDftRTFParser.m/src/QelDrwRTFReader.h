@@ -39,6 +39,8 @@ class QelDrwRTFReader {
     QelDrwRunFormat format;
   };
 
+  void ReadRichText(std::u16string_view text);
+  void ReadPlainText(std::u16string_view text);
   bool ReadGroups(std::u16string_view text);
   void ReadUnit();
   void ReadCharacters();

@@ -204,7 +204,8 @@ void QelDrwTextGroup::SetLineFeed(int value) {
     text_.Replace(text_.GetLengthInChar() - 1, 1, {});
     endPosition_ -= positions;
   }
-  lineFeed_ = static_cast<std::uint8_t>(value);
+  // A flag, so that no number loses the mark of the line feed that it appended.
+  lineFeed_ = value != 0;
 }
 
 void QelDrwTextGroup::AddTab(int count) {

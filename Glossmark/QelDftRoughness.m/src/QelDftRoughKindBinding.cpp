@@ -36,7 +36,7 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   GLOSSMARK_CLASS(QelEDftRoughAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
 
  public:
-  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override {
+  QelResult WriteLeaderAnchor(int index, const QelAnnLeaderAnchor& anchor) override {
     return StoreCountedLeaderAnchor(index, anchor);
   }
 

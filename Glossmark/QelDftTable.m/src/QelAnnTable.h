@@ -8,7 +8,7 @@
 
 #include "Glossmark.h"
 
-/// Where a cell's content stands: the code of a `QelDrwTableAnchor`.
+/// Where a cell's content stands: the code of a `QelDrwGridAnchor`.
 using QelDrwTableCellAlignment = int;
 
 /// One row: its height and the bill-of-material item that it shows.

@@ -64,7 +64,8 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
                                                QelHandle<QelIDftTable>& table) {
   table = {};
   if (!QEL_CHECK_POINTER(source)) return kQelInvalidArg;
-  if (position && !QelAreAdmissible(position)) return kQelInvalidArg;
+  // The table is made at the position: without one none is made.
+  if (!QelAreAdmissible(position)) return kQelInvalidArg;
   const QelIDrawing_var drawing = QelDftModelToolbox::FindDrawing(view_);
   QEL_REQUIRE_POINTER(drawing);
   const QelIAnnBOMs_var boms = drawing;

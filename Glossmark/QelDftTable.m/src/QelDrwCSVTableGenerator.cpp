@@ -217,6 +217,9 @@ QelResult QelDrwCSVTableGenerator::CreateTableFromCSVFile(
     QelIView_var& view, const QelMathPoint2D& position, const double& maxHeight,
     const QelUnicodeString& path, QelIDrwTextProperties* /*textProperties*/) {
   QEL_REQUIRE_HANDLE(view);
+  QEL_TRY(QelLiving(view));
+  // A height of 0 or less asks for one piece; one that is no number asks for nothing.
+  if (!QelAreAdmissible(position.x, position.y, maxHeight)) return kQelInvalidArg;
   QelDftSeparatedRecords records;
   QEL_TRY(ReadCSVFile(records, path));
   const std::int64_t cells =

@@ -2,8 +2,9 @@
 #include <cmath>
 #include <set>
 
+#include "GlossmarkLimits.h"
 #include "QelDftBOMSource.h"
-#include "QelDrwTableAnchor.h"
+#include "QelDrwGridAnchor.h"
 #include "QelDrwTablePieces.h"
 #include "QelIDrwTableModel.h"
 
@@ -24,7 +25,7 @@
 #include "platform/visu/QelIModelEvents.h"
 
 using namespace QelDrwTablePieces;
-using Anchor = QelDrwTableAnchor;
+using Anchor = QelDrwGridAnchor;
 
 namespace {
 
@@ -87,9 +88,15 @@ double WidthOf(QelIDftTable* table) {
   return width;
 }
 
+/// The rows of `estimate` that a height holds, as many as a table can have at most.
+int RowsIn(double height, double estimate) {
+  const double rows = std::trunc(std::trunc(height) / estimate);
+  return static_cast<int>(std::clamp(rows, -double{kMaxTableLines}, double{kMaxTableLines}));
+}
+
 /// The rows that fit in the height left, two at least while none was made here.
 int RowsThatFit(double height, double estimate, bool atLeastTwo) {
-  const int rows = static_cast<int>(std::trunc(std::trunc(height) / estimate));
+  const int rows = RowsIn(height, estimate);
   return rows < 2 && atLeastTwo ? 2 : rows;
 }
 
@@ -156,9 +163,7 @@ int QelDrwTableInsertion::StartNewColumn(double widest, double estimate, int col
                                          int titleRows) {
   MoveToNextColumn(widest);
   const int rows =
-      block_.fixedRowsPerPiece
-          ? block_.rowsPerPiece
-          : static_cast<int>(std::trunc(std::trunc(RemaindingHeight(block_)) / estimate));
+      block_.fixedRowsPerPiece ? block_.rowsPerPiece : RowsIn(RemaindingHeight(block_), estimate);
   block_.sheetToAdd = IsSheetToAdd(block_, columns);
   block_.splitToDo = IsSplitToDo(block_, rows + titleRows);
   if (block_.sheetToAdd) {
@@ -379,6 +384,7 @@ BOMData::~BOMData() {
 }
 
 QelResult QelDrwTableInsertion::InsertBOM() {
+  if (!IsAdmissiblePlace(block_)) return kQelInvalidArg;
   QelDftBOMSource source(block_.document, block_.sourceValue, block_.table, block_.fileName);
   if (block_.textProperties) {
     // A middle anchor becomes the top anchor of its column.
@@ -398,6 +404,8 @@ QelResult QelDrwTableInsertion::InsertBOM() {
   tables.Items().resize(static_cast<std::size_t>(count));
   QEL_TRY(source.GetColumnWidths(block_.columnWidths));
   QEL_TRY(source.GetRecapColumnWidths(block_.recapColumnWidths));
+  // A source's widths are held to the bound of the caller's before a table is made of them.
+  if (!IsAdmissibleBlock(block_)) return kQelInvalidArg;
   QelResult read = kQelOk;
   bool made = false;
   for (int step = 0; step < count; ++step) {
@@ -427,6 +435,7 @@ QelResult QelDrwTableInsertion::InsertBOM() {
 QelResult QelDrwTableInsertion::InsertTable(int line, int columns, QelIUnknownList* titles,
                                             QelIUnknownList* cells,
                                             QelList<QelIDftTable_var>& tables) {
+  if (!IsAdmissiblePlace(block_)) return kQelInvalidArg;
   if (block_.updateMode && block_.recapLine) return kQelOk;
   block_.reuseTable = 0;
   block_.sheetToAdd = 0;
@@ -442,6 +451,7 @@ QelResult QelDrwTableInsertion::InsertTable(int line, int columns, QelIUnknownLi
 
 QelResult QelDrwTableInsertion::CreateSplitTable(QelIUnknownList* titles, QelIUnknownList* cells,
                                                  int columns, QelIDftTable_var& table) {
+  if (!IsAdmissiblePlace(block_)) return kQelInvalidArg;
   const int cellCount = cells ? cells->Count() : 0;
   if (columns < 1 || (cellCount == 0 && (!titles || titles->Count() == 0))) return kQelFail;
   const QelListValQelUnicodeString strings = StringsOf(titles);

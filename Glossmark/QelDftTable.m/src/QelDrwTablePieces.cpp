@@ -1,9 +1,11 @@
 #include "QelDrwTablePieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
-#include "QelDrwTableAnchor.h"
+#include "GlossmarkLimits.h"
+#include "QelDrwGridAnchor.h"
 
 #include "platform/annotation/QelIDftAnnotation.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-using Anchor = QelDrwTableAnchor;
+using Anchor = QelDrwGridAnchor;
 
 constexpr double kFontSize = 3.5;
 /// A text's anchor points 11 to 19 are those of 1 to 9, less this.
@@ -132,6 +134,27 @@ QelResult MeasureTable(QelIDftTable* table, double& length, Side side) {
 
 namespace QelDrwTablePieces {
 
+bool IsAdmissibleBlock(const BOMData& block) {
+  const auto counted = [](const QelRawCollint& widths) {
+    return std::ranges::all_of(widths,
+                               [](int characters) { return characters <= kMaxColumnCharacters; });
+  };
+  // Each element that the block names, when it names one, is still there.
+  const auto alive = [](const QelBaseUnknown* element) {
+    return !element || QelSucceeded(QelLiving(element));
+  };
+  return counted(block.columnWidths) && counted(block.recapColumnWidths) &&
+         QelAreAdmissible(block.targetWidth, block.angle, block.widestPiece, block.titleRows) &&
+         alive(block.view.Get()) && alive(block.table) && alive(block.templateText.Get()) &&
+         alive(block.textProperties);
+}
+
+bool IsAdmissiblePlace(const BOMData& block) {
+  return IsAdmissibleBlock(block) &&
+         QelAreAdmissible(static_cast<const double*>(block.initialPosition),
+                          static_cast<const double*>(block.currentPosition));
+}
+
 int AnchorOf(QelIDrwTextProperties* properties) {
   int anchor = 1;
   if (properties) QelIgnoreResult(properties->GetAnchorPoint(anchor));
@@ -208,7 +231,8 @@ void RemoveTable(QelIDftTable* table) {
 }  // namespace QelDrwTablePieces
 
 QelResult QelDrwTableServices::ManageColumnWidth(QelIDftTable* table, BOMData& block) {
-  if (!table) return kQelFail;
+  QEL_TRY(QelLiving(table));
+  if (!QelDrwTablePieces::IsAdmissibleBlock(block)) return kQelInvalidArg;
   if (block.dataOnly) return kQelOk;
   int columns = 0;
   QEL_TRY(table->GetNbColumns(&columns));
@@ -242,6 +266,9 @@ QelResult QelDrwTableServices::ManageColumnWidth(QelIDftTable* table, BOMData& b
 }
 
 QelResult QelDrwTableServices::ApplyStyle(BOMData& block, QelIDftTable* table) {
+  QEL_TRY(QelLiving(table));
+  // The angle is checked with the rest before the style is written.
+  if (!QelDrwTablePieces::IsAdmissibleBlock(block)) return kQelInvalidArg;
   QelIgnoreResult(ApplyProp(block, table));
   const QelResult angled = ApplyAngle(block, table);
   QelDfsVisuEventsToolbox::DispatchModify(table);

@@ -10,6 +10,15 @@
 
 namespace QelDrwTablePieces {
 
+// What a caller's block must hold before anything is made from it.
+
+/// Its widths in characters within their bound, its target width, angle, widest piece and title
+/// rows admissible numbers, and the view, table, template text and text properties that it names
+/// alive.
+bool IsAdmissibleBlock(const BOMData& block);
+/// And both positions there and admissible.
+bool IsAdmissiblePlace(const BOMData& block);
+
 // What the block's settings and place give; nothing here changes it.
 
 /// 1 to 9; 11 to 19 count as the same anchors less 10; 1 when there is none.

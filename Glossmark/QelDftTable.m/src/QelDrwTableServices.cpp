@@ -1,6 +1,23 @@
 #include "QelDrwTableServices.h"
 
+#include <algorithm>
+
+#include "platform/math/QelMathConstants.h"
+
 namespace {
+
+/// Whether every number of a list, or both coordinates of each of its points or vectors, is
+/// admissible.
+template <class List>
+bool AreAdmissible(const List& items) {
+  return std::ranges::all_of(items, [](const auto& item) {
+    if constexpr (std::is_arithmetic_v<std::decay_t<decltype(item)>>) {
+      return QelIsAdmissible(item);
+    } else {
+      return QelAreAdmissible(item.x, item.y);
+    }
+  });
+}
 
 /// Walks one edge from `from` along `direction`: the middle of each cell's side, and the boundary
 /// before each cell but the first.
@@ -36,17 +53,21 @@ QelResult QelDrwTableServices::GetListPointsAroundTable(const QelList<QelMathPoi
                                                         bool cornersOnly,
                                                         QelList<QelMathPoint2D>& points) {
   if (corners.Size() != 4) return kQelOk;
+  if (!AreAdmissible(corners) || !AreAdmissible(rowSizes) || !AreAdmissible(columnSizes)) {
+    return kQelInvalidArg;
+  }
   const QelMathPoint2D p1 = corners[1], p2 = corners[2], p3 = corners[3], p4 = corners[4];
-  points.Append(p1);
-  points.Append(p2);
-  points.Append(p4);
-  points.Append(p3);
-  if (cornersOnly) return kQelOk;
-  const QelMathVector2D u = UnitFrom(p1, p2), v = UnitFrom(p1, p3);
-  WalkEdge(p1, u, columnSizes, points);
-  WalkEdge(p2, v, Reversed<QelRawColldouble>{rowSizes}, points);
-  WalkEdge(p4, -u, Reversed<QelRawColldouble>{columnSizes}, points);
-  WalkEdge(p3, -v, rowSizes, points);
+  QelList<QelMathPoint2D> around{p1, p2, p4, p3};
+  if (!cornersOnly) {
+    const QelMathVector2D u = UnitFrom(p1, p2), v = UnitFrom(p1, p3);
+    WalkEdge(p1, u, columnSizes, around);
+    WalkEdge(p2, v, Reversed<QelRawColldouble>{rowSizes}, around);
+    WalkEdge(p4, -u, Reversed<QelRawColldouble>{columnSizes}, around);
+    WalkEdge(p3, -v, rowSizes, around);
+  }
+  // Sizes that are each admissible can still add up to an edge beyond the bound.
+  if (!AreAdmissible(around)) return kQelInvalidArg;
+  for (const QelMathPoint2D& each : around) points.Append(each);
   return kQelOk;
 }
 
@@ -56,6 +77,8 @@ QelResult QelDrwTableServices::GetNearestAnchorPoint(
     const QelRawColldouble& lengths, bool cornersOnly, int index, QelMathPoint2D point,
     QelMathPoint2D& anchor, QelMathPoint2D& end) {
   if (corners.Size() != 4) return kQelFail;
+  if (!AreAdmissible(directions) || !AreAdmissible(lengths) || !QelAreAdmissible(point.x, point.y))
+    return kQelInvalidArg;
   QelList<QelMathPoint2D> around;
   QEL_TRY(GetListPointsAroundTable(corners, rowSizes, columnSizes, cornersOnly, around));
   if (around.IsEmpty()) return kQelFail;
@@ -67,9 +90,11 @@ QelResult QelDrwTableServices::GetNearestAnchorPoint(
       if (around[i].DistanceTo(point) <= around[k].DistanceTo(point)) k = i;
     }
   }
-  anchor = around[k];
-  end = anchor;
+  QelMathPoint2D reached = around[k];
   if (directions.HasPosition(k) && lengths.HasPosition(k))
-    end = anchor + directions[k] * lengths[k];
+    reached = around[k] + directions[k] * lengths[k];
+  if (!QelAreAdmissible(reached.x, reached.y)) return kQelInvalidArg;
+  anchor = around[k];
+  end = reached;
   return kQelOk;
 }

@@ -95,6 +95,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   QelResult SetAssociatedBOM(QelBaseUnknown* bomObject, int first, int last) override {
     const QelIAnnBOM_var bom = bomObject;
     if (!QEL_CHECK_HANDLE(bom)) return kQelInvalidArg;
+    // Items are numbered from 1 and 0 means none: the range is checked before anything is linked.
+    if (!QEL_CHECK(first >= 0 && last >= 0)) return kQelInvalidArg;
     const QelISpecObject_var bomFeature = bom;
     if (!QEL_CHECK_HANDLE(bomFeature) || !QEL_CHECK(bomFeature->GetFather())) {
       return kQelUnexpected;

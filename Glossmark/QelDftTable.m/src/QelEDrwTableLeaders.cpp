@@ -62,7 +62,7 @@ class QelEDrwTableAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   GLOSSMARK_CLASS(QelEDrwTableAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
 
  public:
-  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override {
+  QelResult WriteLeaderAnchor(int index, const QelAnnLeaderAnchor& anchor) override {
     return StoreLeaderAnchor(index, anchor);
   }
 

@@ -118,10 +118,11 @@ void QelDrwTextAdapter::Move(double dx, double dy) {
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, position));
   }
   QelIgnoreResult(RefreshGunRep());
-  UpdateOrientedLeaders(this);
+  UpdateOrientedLeaders(QelOwnLeaders(this));
 }
 
 QelResult QelDrwTextAdapter::EquivMove(const QelMathTransformation2D& transformation) {
+  QEL_TRY(CheckEquivMove(transformation));
   QEL_TRY(QelKeepDittoScale(this));
   return QelDrwAnnotationComponentExt::EquivMove(transformation);
 }

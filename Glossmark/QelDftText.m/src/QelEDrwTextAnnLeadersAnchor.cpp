@@ -23,12 +23,14 @@ class QelEDrwTextAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   GLOSSMARK_CLASS(QelEDrwTextAnnLeadersAnchor, QelAnnSpecificLeadersAnchorAdapt);
 
  public:
-  QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) override;
   QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) override;
   QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) override;
   /// That of the frame, even where the list has two.
   QelResult GetNbLeaderAnchors(int& count) override;
   QelResult GetAnnVersion(int& version) override;
+
+ protected:
+  QelResult WriteLeaderAnchor(int index, const QelAnnLeaderAnchor& anchor) override;
 
  private:
   /// A text with exactly two stored deltas has two anchors, whatever its frame.
@@ -36,15 +38,14 @@ class QelEDrwTextAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   Mode StoredMode(int index);
 };
 
-QelResult QelEDrwTextAnnLeadersAnchor::SetLeaderAnchor(int index,
-                                                       const QelAnnLeaderAnchor* anchor) {
-  QEL_REQUIRE_POINTER(anchor);
+QelResult QelEDrwTextAnnLeadersAnchor::WriteLeaderAnchor(int index,
+                                                         const QelAnnLeaderAnchor& anchor) {
   // Every step runs; the answer is the first failure.
-  const QelResult delta = SetAnchorLeaderDelta(index, anchor->GetDelta());
+  const QelResult delta = SetAnchorLeaderDelta(index, anchor.GetDelta());
   int count = 0;
   QEL_REQUIRE(QelSucceeded(GetNbLeaderAnchors(count)));
   const QelResult modes = SetNbDeltaValueModes(count);
-  const QelResult written = SetDeltaValueMode(index, anchor->GetDeltaValueMode());
+  const QelResult written = SetDeltaValueMode(index, anchor.GetDeltaValueMode());
   QEL_TRY(delta);
   QEL_TRY(modes);
   return QelOkIf(index != kCountedAnchors && QelSucceeded(written));

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "Glossmark.h"
+#include "QelDftKindDescription.h"
 
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwSubString.h"
@@ -48,7 +49,7 @@ class QelEDrwTextLineicGraphicProp : public QelExtILineicGraphicProperties {
 
   int GetColor(int& red, int& green, int& blue) override {
     if (const int own = Base::GetColor(red, green, blue)) return own;
-    const QelIDrwEltWithLeader_var carrier = this;
+    const QelIDrwEltWithLeader_var carrier = QelOwnLeaders(this);
     if (!carrier || !ActsOnWholeText()) return 0;
     const std::optional<QelColor> common = CommonColor(Frame(), *carrier);
     const QelColor color = common.value_or(kQelBlack);

@@ -2,6 +2,7 @@
 
 #include "GlossmarkSwitches.h"
 #include "QelAnnPartProperties.h"
+#include "QelDftKindDescription.h"
 #include "QelDrwPackedColor.h"
 #include "QelDrwTextCommon.h"
 #include "QelDrwTextSpan.h"
@@ -53,7 +54,7 @@ std::optional<QelColor> ReadCharacterColor(QelIDrwText& text) {
 }
 
 bool HasShapes(QelIDrwText& text) {
-  const QelIDrwEltWithLeader_var owner = &text;
+  const QelIDrwEltWithLeader_var owner = QelOwnLeaders(&text);
   if (owner && owner->GetNbLeader() > 0) return true;
   return FrameTypeOf(text) != QelDrwFrameType::None;
 }

@@ -24,9 +24,11 @@ class QelEImageStreamAnnFrameContent : public virtual QelIAnnFrameContent {
 
  public:
   QelResult GetRep(QelRef<Qel2DRep>& rep, QelRef<QelAnnFrameContentBehavior>&,
-                   const float*) override {
+                   const float* width) override {
     rep.Reset();
     QEL_TRY(QelLiving(this));
+    // The image keeps its own size; the width is held to the contract all the same.
+    if (!IsAdmissibleFrameWidth(width)) return kQelInvalidArg;
     const QelIAnnImageStreamEditor_var editor = this;
     QEL_REQUIRE_HANDLE(editor);
     rep = BuildContentRep(*editor, QelVisManager::GetVisManager().BuildRep(GetImpl()));

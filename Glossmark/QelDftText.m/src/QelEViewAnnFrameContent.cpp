@@ -56,6 +56,7 @@ class QelEViewAnnFrameContent : public virtual QelIAnnFrameContent {
                    const float* width) override {
     rep.Reset();
     QEL_TRY(QelLiving(this));
+    if (!IsAdmissibleFrameWidth(width)) return kQelInvalidArg;
     // Two views whose texts show each other have to end somewhere.
     if (takingPicture_) return kQelFail;
     const QelScopedValue taking(takingPicture_, true);
