@@ -301,8 +301,10 @@ struct WeldToLayOut {
   QelDftWeldingGlyph glyph;
   const QelDftWeldingGlyph& contourGlyph;
   const QelDftWeldingGlyph& finishGlyph;
-  /// Of the glyph.
+  /// Of the glyph, of the contour and of the finish.
   const QelFont* font = nullptr;
+  const QelFont* contourFont = nullptr;
+  const QelFont* finishFont = nullptr;
   bool centred = false;
 
   bool IsFillet() const { return symbol.glyph == Glyph::Fillet; }
@@ -634,6 +636,8 @@ WeldToLayOut RowsLayout::WeldOf(const QelDftWeldingLayoutRow::Weld& weld,
     made.glyph.font = kQelSymbolFont1;
   }
   made.font = QelFont::sGetFont(made.glyph.font);
+  made.contourFont = MarkFont(made.contourGlyph, made);
+  made.finishFont = MarkFont(made.finishGlyph, made);
   return made;
 }
 
@@ -663,8 +667,7 @@ void RowsLayout::LayOutWeld(int row, const WeldToLayOut& weld) {
   heights.glyph = LayOutGlyph(at, weld, y);
   heights.contour = LayOutContour(at, weld, stack, heights);
   std::optional<QelMathPoint2D> finish;
-  if (MarkFont(weld.finishGlyph, weld) && !weld.finishGlyph.glyphs.IsEmpty() &&
-      !weld.finish.IsNone()) {
+  if (weld.finishFont && !weld.finishGlyph.glyphs.IsEmpty() && !weld.finish.IsNone()) {
     finish = LayOutFinish(at, weld, stack, heights);
     heights.finish = true;
   }
@@ -705,7 +708,7 @@ void RowsLayout::LayOutBackingLetters(const WeldFrame& at, const WeldToLayOut& w
 
 std::optional<float> RowsLayout::LayOutContour(const WeldFrame& at, const WeldToLayOut& weld,
                                                const WeldStack& stack, const WeldHeights& heights) {
-  const QelFont* font = MarkFont(weld.contourGlyph, weld);
+  const QelFont* font = weld.contourFont;
   if (weld.contourGlyph.glyphs.IsEmpty() || !font || weld.contour.IsNone()) return std::nullopt;
   Mark contour = MarkOf(at);
   contour.position = at.At(at.x, stack.Contour(heights));
@@ -732,7 +735,7 @@ QelMathPoint2D RowsLayout::LayOutFinish(const WeldFrame& at, const WeldToLayOut&
   }
   const bool perpendicular = weld.finish.glyph == Glyph::Perpendicular;
   finish.text = weld.finishGlyph.glyphs;
-  finish.font = MarkFont(weld.finishGlyph, weld);
+  finish.font = weld.finishFont;
   finish.height = perpendicular ? input_.textSize : at.g;
   finish.anchor = perpendicular ? QelTextAnchor::TopCenter : QelTextAnchor::BottomLeft;
   finish.glyphMode = perpendicular && !weld.IsFillet() ? 1 : 0;
@@ -746,8 +749,7 @@ float RowsLayout::LayOutFinishLetter(const WeldFrame& at, const WeldToLayOut& we
   const float g = at.g;
   const QelMathPoint2D position{finish.x + kLetterShift * g,
                                 at.upper ? finish.y : finish.y - kLetter * g};
-  return AddLetter(position, QelUnicodeString(weld.finish.name), MarkFont(weld.finishGlyph, weld),
-                   g);
+  return AddLetter(position, QelUnicodeString(weld.finish.name), weld.finishFont, g);
 }
 
 /// The texts after the welds start beyond them.
