@@ -12,9 +12,6 @@
 #include "platform/system/QelUnicodeString.h"
 #include "platform/visu/Qel2DGeometricTextGP.h"
 
-/// The places of a symbol's texts, `QelDftWeldingPlace`, one for each stored text.
-inline constexpr int kWeldingPlaces = kWeldingTexts;
-
 /// A glyph as the standard maps a name.
 struct QelDftWeldingGlyph {
   QelUnicodeString font;
@@ -52,7 +49,7 @@ struct QelDftWeldingLayoutInput {
   bool alternativeStagger = false;
   float staggerOffset = 0;
   /// By place: the text that the place shows, laid out at the origin, when it is to be laid out.
-  std::array<std::optional<QelDrwComplexTextRep::Extent>, kWeldingPlaces + 1> texts{};
+  std::array<std::optional<QelDrwComplexTextRep::Extent>, kWeldingTexts + 1> texts{};
   /// Upper, then lower.
   std::array<QelDftWeldingLayoutRow, 2> rows{};
   /// The first welds of both rows are one, drawn across the line.

@@ -202,8 +202,8 @@ void QelDrwWeldingVisu::AddRows(Build& build) {
     RunsOf(build.welding, build.TextAt(QelDftWeldingData::GetPlace(QelDftWeldingPair::SizeLine, 0)),
            true, &sixthEmpty);
   const bool forcedFirst = !build.HasColumns() || sixthEmpty;
-  std::array<QelRef<QelDrwComplexTextRep>, kWeldingPlaces + 1> texts;
-  for (int number = 1; number <= kWeldingPlaces; ++number) {
+  std::array<QelRef<QelDrwComplexTextRep>, kWeldingTexts + 1> texts;
+  for (int number = 1; number <= kWeldingTexts; ++number) {
     const auto place = QelDftWeldingPlace{number};
     if (place == kWeldingReference || !QelDftWeldingShowsPlace(input, place)) continue;
     const QelDftWeldingPair pair = QelDftWeldingData::GetPair(place).pair;
