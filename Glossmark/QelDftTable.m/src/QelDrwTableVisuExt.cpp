@@ -1,5 +1,6 @@
 #include "QelDrwTableVisuExt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -21,6 +22,7 @@
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDrwEltInView.h"
 #include "platform/feature/QelFeatureInterfaces.h"
+#include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelISpecObject.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/math/QelMathConstants.h"
@@ -51,6 +53,59 @@ QelDrwBlankingDisplay BlankingOf(int mode) {
 bool IsHidden(const QelBaseUnknown_var& text) {
   const QelIActivateInternal_var activity = text;
   return activity && !activity->IsActive();
+}
+
+/// The widths and margin that the texts of one fill wrap at, and the cell list's order: row by
+/// row, positions from 1.
+struct CellLayout {
+  const QelRawColldouble& widths;
+  float margin;
+  int version;
+  int rows;
+  int columns;
+
+  int Position(int row, int column) const { return (row - 1) * columns + column; }
+  float Width(int column) const { return static_cast<float>(widths[column]); }
+
+  /// The width at which a cell's own text wraps.
+  float OwnWrap(int column) const { return Width(column) - (version > 0 ? 2 * margin : 0); }
+  /// The width at which a block's content wraps: the block's columns from the content's on, as
+  /// far as the table goes, within or beyond the margins by version; 0 when one has no width.
+  float ContentWrap(const QelDrwTableBlocks::Block& block) const {
+    float wrap = version >= kFirstVersionWithInnerWidths ? -2 * margin
+                 : version == 1                          ? 2 * margin
+                                                         : 0;
+    const int last = std::min(block.contentColumn + std::max(block.columns, 1) - 1, columns);
+    for (int k = block.contentColumn; k <= last; ++k) {
+      if (std::abs(Width(k)) < GetDrwTolerance(QelDrwTolerance::Length)) return 0;
+      wrap += Width(k);
+    }
+    return wrap;
+  }
+};
+
+/// What a displayed cell shows: its own text, the content of the block that it starts, or
+/// nothing where a block covers it.
+struct CellPart {
+  enum class Role { Own, Content, Covered };
+  Role role = Role::Own;
+  /// The position of the text shown; the first cell of the cell's block, 0 for none.
+  int text = 0;
+  int master = 0;
+  float wrap = 0;
+};
+
+CellPart PartOf(const CellLayout& layout, const QelDrwTableBlocks::Block* block, int row,
+                int column) {
+  const int own = layout.Position(row, column);
+  if (!block) return {CellPart::Role::Own, own, 0, layout.OwnWrap(column)};
+  const int master = layout.Position(block->firstRow, block->firstColumn);
+  const bool starts = row == block->firstRow && column == block->firstColumn;
+  const bool contentInside = block->contentRow >= 1 && block->contentRow <= layout.rows &&
+                             block->contentColumn >= 1 && block->contentColumn <= layout.columns;
+  if (!starts || !contentInside) return {CellPart::Role::Covered, 0, master, 0};
+  return {CellPart::Role::Content, layout.Position(block->contentRow, block->contentColumn), master,
+          layout.ContentWrap(*block)};
 }
 
 }  // namespace
@@ -101,7 +156,8 @@ QelResult QelDrwTableVisuExt::UpdateTableRep(QelDrwTable2DBagRep* rep, Mode mode
   QEL_REQUIRE_POINTER(rep);
   const QelIDftTable_var table = this;
   const QelIDrwTableModel_var model = this;
-  if (!QEL_CHECK_HANDLE(table) || !QEL_CHECK_HANDLE(model)) return kQelOk;
+  QEL_REQUIRE_HANDLE(table);
+  QEL_REQUIRE_HANDLE(model);
 
   QelDrwTableRepInput input;
   if (QelFailed(FillVisuData(this, input.visuData))) return kQelFail;
@@ -181,82 +237,59 @@ QelResult QelDrwTableVisuExt::FillVisuData(QelBaseUnknown* feature,
 QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
   QelDrwTableRepInput& input = build.input;
   const int n = build.texts.Size();
-  const int rows = rows_, columns = columns_;
   if (n < 1 || input.merges.Size() != n || input.borders.Size() != n ||
-      input.alignments.Size() != n || rows * columns != n) {
+      input.alignments.Size() != n || rows_ * columns_ != n) {
     QEL_REPORT("Invalid args");
     return kQelInvalidArg;
   }
   input.masters = QelRawCollint(std::vector<int>(static_cast<std::size_t>(n), 0));
   const QelIDrwTableModel_var model = this;
-  if (!QEL_CHECK_HANDLE(model)) return kQelOk;
+  QEL_REQUIRE_HANDLE(model);
   model->GetWrappingActivation(build.wrapping);
+  const QelISpecAttrAccess_var attributes = this;
+  QEL_REQUIRE_HANDLE(attributes);
+  const QelAttrKey words = QelKeySetDraftCatalog::GetKeyDrwTableCellAttributeList();
+  const QelDrwTableBlocks blocks(
+      QelDrwStoredTable::Read(*attributes),
+      attributes->HasValue(words) ? &attributes->GetIntegers(words) : nullptr);
   input.cells.Items().reserve(static_cast<std::size_t>(n));
 
   // The cells are in the table's document, and so have its standard.
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
   const QelScopedValue<const QelIDftAnnDataFromStd*> shared(QelDrwTextVisuExt::_SharedStandard,
                                                             standard.Get());
-  const float margin = input.horizontalMargin;
-  const int version = build.version;
-  const auto width = [&](int c) { return static_cast<float>(input.columnWidths[c]); };
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= columns; ++c) {
-      const int idx = (r - 1) * columns + c;
-      const int m = input.merges[idx];
-      int first = -1, content = -1;
-      QelBaseUnknown_var text;
-      float wrap = 0;
-      bool shows = true;
-      if (m == 0) {
-        text = build.texts[idx];
-        wrap = width(c) - (version > 0 ? 2 * margin : 0);
-      } else {
-        int firstRow = -1, firstColumn = -1, rowCount = -1, columnCount = -1;
-        int contentRow = -1, contentColumn = -1;
-        QelIgnoreResult(build.table.GetMergeInfo(r, c, &firstRow, &firstColumn, &rowCount,
-                                                 &columnCount, &contentRow, &contentColumn));
-        const bool inside =
-            firstRow >= 1 && firstRow <= rows && firstColumn >= 1 && firstColumn <= columns;
-        const bool contentInside =
-            contentRow >= 1 && contentRow <= rows && contentColumn >= 1 && contentColumn <= columns;
-        if (inside) first = (firstRow - 1) * columns + firstColumn;
-        if (contentInside) content = (contentRow - 1) * columns + contentColumn;
-        shows = QelDrwTableBlocks::IsBlockStart(m) && content > 0;
-        if (shows) {
-          if (version < Rules::kFirstVersionWithMasterList)
-            input.borders[idx] = input.borders[content];
-          text = build.texts[content];
-          wrap = version >= kFirstVersionWithInnerWidths ? -2 * margin
-                 : version == 1                          ? 2 * margin
-                                                         : 0;
-          const int last = std::min(contentColumn + std::max(columnCount, 1) - 1, columns);
-          for (int k = contentColumn; k <= last; ++k) {
-            if (std::abs(width(k)) < GetDrwTolerance(QelDrwTolerance::Length)) {
-              wrap = 0;
-              break;
-            }
-            wrap += width(k);
-          }
-        } else if (!QelDrwTableBlocks::IsBlockStart(m) && first > 0) {
-          if (version < Rules::kFirstVersionWithMasterList) input.borders[idx] = -first;
-          input.alignments[idx] = -first;
-        }
-      }
-      // A row whose first text is not active shows nothing.
-      if (c == 1 && (m == 0 || QelDrwTableBlocks::IsBlockStart(m)) && text && IsHidden(text)) {
-        for (int k = 1; k <= columns; ++k) input.cells.Append({});
-        input.rowHeights[r] = 0;
-        break;
-      }
-      input.cells.Append(shows ? BuildCellRep(build, text, wrap) : QelRef<Qel2DBagRep>());
-      if (m != 0 && version >= Rules::kFirstVersionWithMasterList) {
-        input.masters[idx] = first > 0 ? first : 0;
-        input.borders[idx] &= ~m;
-      }
+  for (int r = 1; r <= rows_; ++r) BuildRowReps(build, blocks, r);
+  return kQelOk;
+}
+
+void QelDrwTableVisuExt::BuildRowReps(CellBuild& build, const QelDrwTableBlocks& blocks, int row) {
+  QelDrwTableRepInput& input = build.input;
+  const bool masterList = build.version >= Rules::kFirstVersionWithMasterList;
+  const CellLayout layout{input.columnWidths, input.horizontalMargin, build.version, rows_,
+                          columns_};
+  for (int c = 1; c <= columns_; ++c) {
+    const int idx = layout.Position(row, c);
+    const CellPart part = PartOf(layout, blocks.Find(row, c), row, c);
+    const bool covered = part.role == CellPart::Role::Covered;
+    if (!masterList && part.role == CellPart::Role::Content) {
+      input.borders[idx] = input.borders[part.text];
+    }
+    if (!masterList && covered && part.master > 0) input.borders[idx] = -part.master;
+    const QelBaseUnknown_var text = covered ? nullptr : build.texts[part.text];
+    // A row whose first text is not active shows nothing.
+    if (c == 1 && text && IsHidden(text)) return HideRow(input, row);
+    input.cells.Append(covered ? QelRef<Qel2DBagRep>() : BuildCellRep(build, text, part.wrap));
+    const int links = input.merges[idx];
+    if (links != 0 && masterList) {
+      input.masters[idx] = part.master;
+      input.borders[idx] &= ~links;
     }
   }
-  return kQelOk;
+}
+
+void QelDrwTableVisuExt::HideRow(QelDrwTableRepInput& input, int row) const {
+  for (int k = 1; k <= columns_; ++k) input.cells.Append({});
+  input.rowHeights[row] = 0;
 }
 
 QelRef<Qel2DBagRep> QelDrwTableVisuExt::BuildCellRep(CellBuild& build,
