@@ -55,6 +55,45 @@ bool IsHidden(const QelBaseUnknown_var& text) {
   return activity && !activity->IsActive();
 }
 
+/// How a table in a ditto stands on the sheet: the ditto's matrix leads to the sheet, and the
+/// table makes up for its rotation and its scale.
+struct DittoPlacement {
+  DftOrientationReference reference;
+  /// Whether the table makes up for the ditto's scale.
+  bool scaled;
+  /// The table's own angle, in radians.
+  double angle;
+  /// Whether the turn comes after the move to the place, as in the earlier tables.
+  bool turnedLast;
+
+  QelMathTransformation2D Of(const QelDrwTable2DBagRep& rep, const Qel3x3Matrix& matrix) const {
+    using Map = QelMathTransformation2D;
+    const Qel3x3Matrix::Components ditto = matrix.GetComponents();
+    const Map anchor = Map::Translation(rep.GetAnchorVector());
+    const Map placed = rep.GetTransformation() * anchor.Inverse().value_or(Map());
+    Map linear = placed;
+    linear.SetTranslation({});
+    const Map toPlaced = Map::Translation(placed.GetTranslation());
+    const Map toAnchor = Map::Translation(anchor.GetTranslation());
+    Map turn;
+    if (reference == DftOrientationReference::Sheet) {
+      turn = Map(ditto.first.Normalized(), ditto.second.Normalized());
+    } else if (reference != DftOrientationReference::View) {
+      QEL_REPORT("Orientation reference is non valid!");
+    }
+    Map scale;
+    if (scaled) {
+      const double u = ditto.first.Norm(), v = ditto.second.Norm();
+      if (u != v) QEL_REPORT("Matrix is non valid!");
+      scale = Map::AxisScaling(u, v);
+    }
+    const Map rotation = Map::Rotation(angle);
+    const Map result = linear * toAnchor * linear.Inverse().value_or(Map()) *
+                       scale.Inverse().value_or(Map()) * turn.Inverse().value_or(Map());
+    return turnedLast ? result * toPlaced * rotation : result * rotation * toPlaced;
+  }
+};
+
 /// The widths and margin that the texts of one fill wrap at, and the cell list's order: row by
 /// row, positions from 1.
 struct CellLayout {
@@ -480,43 +519,16 @@ QelResult QelDrwTableVisuExt::ApplyDittoMatrix(QelBaseUnknown*, Qel2DRep* shown,
     return kQelOk;
   }
 
-  // The ditto's matrix leads to the sheet; the table makes up for its rotation and its scale.
-  using Map = QelMathTransformation2D;
-  const Qel3x3Matrix::Components ditto = matrix.GetComponents();
-  const Map anchor = Map::Translation(rep->GetAnchorVector());
-  const Map placed = rep->GetTransformation() * anchor.Inverse().value_or(Map());
-  Map linear = placed;
-  linear.SetTranslation({});
-  const Map toPlaced = Map::Translation(placed.GetTranslation());
-  const Map toAnchor = Map::Translation(anchor.GetTranslation());
-
-  Map turn;
-  const DftOrientationReference reference = component->GetOrientationReference();
-  if (reference == DftOrientationReference::Sheet) {
-    turn = Map(ditto.first.Normalized(), ditto.second.Normalized());
-  } else if (reference != DftOrientationReference::View) {
-    QEL_REPORT("Orientation reference is non valid!");
-  }
-  Map scale;
-  if (scaleRead != kQelNotUniform && scaleMode == 0) {
-    const double u = ditto.first.Norm(), v = ditto.second.Norm();
-    if (u != v) QEL_REPORT("Matrix is non valid!");
-    scale = Map::AxisScaling(u, v);
-  }
   int oriented = 0;
   model->GetOrientInDittoActivation(oriented);
-  const double angle = version >= kFirstVersionTurnedInDitto || oriented != 0
-                           ? component->GetOrientation() * QelDegreeToRadian
-                           : 0.0;
-  const Map rotation = Map::Rotation(angle);
-  Map result = linear * toAnchor * linear.Inverse().value_or(Map()) *
-               scale.Inverse().value_or(Map()) * turn.Inverse().value_or(Map());
-  if (version < kFirstVersionPlacedInDitto && oriented != kOrientedInDitto) {
-    result = result * toPlaced * rotation;
-  } else {
-    result = result * rotation * toPlaced;
-  }
-  rep->SetMatrix(Qel3x3Matrix(result));
+  const DittoPlacement placement{
+      .reference = component->GetOrientationReference(),
+      .scaled = scaleRead != kQelNotUniform && scaleMode == 0,
+      .angle = version >= kFirstVersionTurnedInDitto || oriented != 0
+                   ? component->GetOrientation() * QelDegreeToRadian
+                   : 0.0,
+      .turnedLast = version < kFirstVersionPlacedInDitto && oriented != kOrientedInDitto};
+  rep->SetMatrix(Qel3x3Matrix(placement.Of(*rep, matrix)));
   return kQelOk;
 }
 
