@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "Glossmark.h"
+#include "QelDrwTableAnchor.h"
 
-/// Where a cell's content stands: the code of a `QelDrwTableAnchor`.
-using QelDrwTableCellAlignment = int;
+/// Where a cell's content stands, with any code that a stored document holds.
+using QelDrwTableCellAlignment = QelDrwTableAnchor;
 
 /// One row: its height and the bill-of-material item that it shows.
 class GLOSSMARK_API QelAnnTableRow : public QelBaseUnknown {
@@ -81,7 +82,7 @@ class GLOSSMARK_API QelAnnTableCell : public QelBaseUnknown {
  private:
   QelBaseUnknown_WR content_;
   int border_ = kQelBorderAllSides;
-  QelDrwTableCellAlignment alignment_ = 1;
+  QelDrwTableCellAlignment alignment_{QelDrwTableAnchor::kFirstCode};
   int links_ = 0;
   bool visible_ = true;
 };

@@ -22,6 +22,9 @@ class QelDrwTableAnchor {
       : code_(kRows * static_cast<int>(column) + static_cast<int>(row) + kFirstCode) {}
 
   constexpr int Code() const { return code_; }
+  constexpr bool operator==(const QelDrwTableAnchor&) const = default;
+  /// An anchor compares with its code.
+  constexpr bool operator==(int code) const { return code_ == code; }
   constexpr Column GetColumn() const {
     const int column = (code_ - kFirstCode) / kRows;
     return column >= 0 && column < kRows ? static_cast<Column>(column) : Column::Left;
