@@ -104,6 +104,9 @@ struct CellLayout {
   int columns;
 
   int Position(int row, int column) const { return (row - 1) * columns + column; }
+  bool Holds(int row, int column) const {
+    return row >= 1 && row <= rows && column >= 1 && column <= columns;
+  }
   float Width(int column) const { return static_cast<float>(widths[column]); }
 
   /// The width at which a cell's own text wraps.
@@ -138,11 +141,12 @@ CellPart PartOf(const CellLayout& layout, const QelDrwTableBlocks::Block* block,
                 int column) {
   const int own = layout.Position(row, column);
   if (!block) return {CellPart::Role::Own, own, 0, layout.OwnWrap(column)};
-  const int master = layout.Position(block->firstRow, block->firstColumn);
+  const int master = layout.Holds(block->firstRow, block->firstColumn)
+                         ? layout.Position(block->firstRow, block->firstColumn)
+                         : 0;
   const bool starts = row == block->firstRow && column == block->firstColumn;
-  const bool contentInside = block->contentRow >= 1 && block->contentRow <= layout.rows &&
-                             block->contentColumn >= 1 && block->contentColumn <= layout.columns;
-  if (!starts || !contentInside) return {CellPart::Role::Covered, 0, master, 0};
+  if (!starts || !layout.Holds(block->contentRow, block->contentColumn))
+    return {CellPart::Role::Covered, 0, master, 0};
   return {CellPart::Role::Content, layout.Position(block->contentRow, block->contentColumn), master,
           layout.ContentWrap(*block)};
 }
@@ -158,6 +162,26 @@ struct QelDrwTableVisuExt::CellBuild {
   Mode mode;
   const std::optional<DittoContext>& ditto;
   int wrapping = 0;
+
+  /// The block that holds displayed cell (row, column), whose links are `links`, as the walk of
+  /// its stored links finds it; none for a cell without links. The stored table is read at the
+  /// first cell that has links: a table without merged cells reads none.
+  std::optional<QelDrwTableBlocks::Block> BlockOf(int links, int row, int column) {
+    if (links == 0) return std::nullopt;
+    if (!shape) {
+      const QelISpecAttrAccess_var attributes = &table;
+      if (!QEL_CHECK_HANDLE(attributes)) return std::nullopt;
+      const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwTableCellAttributeList();
+      shape = QelDrwStoredTable::Read(*attributes);
+      if (attributes->HasValue(key)) words = &attributes->GetIntegers(key);
+    }
+    const int position = shape->StoredIndex(row, column);
+    if (!words || !words->HasPosition(position)) return std::nullopt;
+    return QelDrwTableBlocks::Displayed(*shape, QelDrwTableBlocks::Walk(*words, *shape, position));
+  }
+  /// Unset until `BlockOf` needs them; the words lie in the table's attributes.
+  std::optional<QelDrwStoredTable> shape = {};
+  const QelRawCollint* words = nullptr;
 };
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildRep() { return BuildTableRep(Mode::Screen, {}); }
@@ -285,30 +309,26 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
   const QelIDrwTableModel_var model = this;
   QEL_REQUIRE_HANDLE(model);
   model->GetWrappingActivation(build.wrapping);
-  const QelISpecAttrAccess_var attributes = this;
-  QEL_REQUIRE_HANDLE(attributes);
-  const QelAttrKey words = QelKeySetDraftCatalog::GetKeyDrwTableCellAttributeList();
-  const QelDrwTableBlocks blocks(
-      QelDrwStoredTable::Read(*attributes),
-      attributes->HasValue(words) ? &attributes->GetIntegers(words) : nullptr);
   input.cells.Items().reserve(static_cast<std::size_t>(n));
 
   // The cells are in the table's document, and so have its standard.
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
   const QelScopedValue<const QelIDftAnnDataFromStd*> shared(QelDrwTextVisuExt::_SharedStandard,
                                                             standard.Get());
-  for (int r = 1; r <= rows_; ++r) BuildRowReps(build, blocks, r);
+  for (int r = 1; r <= rows_; ++r) BuildRowReps(build, r);
   return kQelOk;
 }
 
-void QelDrwTableVisuExt::BuildRowReps(CellBuild& build, const QelDrwTableBlocks& blocks, int row) {
+void QelDrwTableVisuExt::BuildRowReps(CellBuild& build, int row) {
   QelDrwTableRepInput& input = build.input;
   const bool masterList = build.version >= Rules::kFirstVersionWithMasterList;
   const CellLayout layout{input.columnWidths, input.horizontalMargin, build.version, rows_,
                           columns_};
   for (int c = 1; c <= columns_; ++c) {
     const int idx = layout.Position(row, c);
-    const CellPart part = PartOf(layout, blocks.Find(row, c), row, c);
+    const int links = input.merges[idx];
+    const std::optional<QelDrwTableBlocks::Block> block = build.BlockOf(links, row, c);
+    const CellPart part = PartOf(layout, block ? &*block : nullptr, row, c);
     const bool covered = part.role == CellPart::Role::Covered;
     if (!masterList && part.role == CellPart::Role::Content) {
       input.borders[idx] = input.borders[part.text];
@@ -318,7 +338,6 @@ void QelDrwTableVisuExt::BuildRowReps(CellBuild& build, const QelDrwTableBlocks&
     // A row whose first text is not active shows nothing.
     if (c == 1 && text && IsHidden(text)) return HideRow(input, row);
     input.cells.Append(covered ? QelRef<Qel2DBagRep>() : BuildCellRep(build, text, part.wrap));
-    const int links = input.merges[idx];
     if (links != 0 && masterList) {
       input.masters[idx] = part.master;
       input.borders[idx] &= ~links;

@@ -12,7 +12,6 @@
 
 class QelIDftTable;
 class QelIDrwTableModel;
-class QelDrwTableBlocks;
 
 /// The display of a table: one rep per cell text, laid out by a `QelDrwTable2DBagRep`, with the
 /// leaders. A move changes only the matrix and the leaders; a row, column or cell notification
@@ -82,7 +81,7 @@ class GLOSSMARK_API QelDrwTableVisuExt : public QelDrwAnnotWithLeadVisuExt,
 
   QelResult BuildCellReps(CellBuild& build);
   /// The cell reps of one row, each cell as its block says.
-  void BuildRowReps(CellBuild& build, const QelDrwTableBlocks& blocks, int row);
+  void BuildRowReps(CellBuild& build, int row);
   /// A row whose first text is not active: no cell shows, and the row has no height.
   void HideRow(QelDrwTableRepInput& input, int row) const;
   QelRef<Qel2DBagRep> BuildCellRep(CellBuild& build, const QelBaseUnknown_var& text, float width);
