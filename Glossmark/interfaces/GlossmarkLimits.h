@@ -22,8 +22,14 @@ constexpr double kMaxTextSize = 1e6;
 /// hundred-thousandths as an integer. A larger one is refused with 0x80070057.
 constexpr double kMaxTextSpacing = 1e4;
 
-/// Whether a font size, a character scale or a line spacing that a caller gives may be stored.
+/// Whether a font size or a character scale that a caller gives may be stored: neither is
+/// negative.
 inline bool IsAdmissibleTextSize(double value) {
+  return std::isfinite(value) && value >= 0 && value <= kMaxTextSize;
+}
+
+/// Whether a line spacing that a caller gives may be stored: lines may also be drawn closer.
+inline bool IsAdmissibleLineSpacing(double value) {
   return std::isfinite(value) && std::abs(value) <= kMaxTextSize;
 }
 

@@ -125,7 +125,7 @@ class QelIAnnFactory : public virtual QelBaseUnknown {
                                                   QelIUnknownList** texts) = 0;
 
   /// A tolerance frame at `position` whose leader ends at `point`, with the end symbol `symbol`:
-  /// -1 for the standard's, -2 for no leader. The leader output stays empty without a leader.
+  /// -1 for the standard's, below -1 for no leader. The leader output stays empty without one.
   virtual QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
                                  QelIDftLeader** leader, QelIDftGDT** frame) = 0;
   /// A welding symbol at `position` whose one leader ends there, attached to `first`, or placed on

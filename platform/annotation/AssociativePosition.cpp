@@ -31,7 +31,7 @@ class AssociativePosition : public AssociativeLink,
 
  public:
   QelResult Build() override {
-    if (const std::optional<QelDrwShape> shape = FiniteShape()) {
+    if (const std::optional<QelDrwShape> shape = AdmissibleShape()) {
       const QelMathPoint2D local{Attributes().GetDouble(kAlong), Attributes().GetDouble(kAcross)};
       StorePoint(Carrier(*shape).FromLocal(local));
     }
@@ -42,7 +42,7 @@ class AssociativePosition : public AssociativeLink,
 
   QelResult Attach(const QelBaseUnknown_var& element) override {
     QEL_TRY(AssociativeLink::Attach(element));
-    if (const std::optional<QelDrwShape> shape = FiniteShape()) TiePoint(*shape);
+    if (const std::optional<QelDrwShape> shape = AdmissibleShape()) TiePoint(*shape);
     return kQelOk;
   }
 
@@ -66,9 +66,9 @@ class AssociativePosition : public AssociativeLink,
     const std::optional<QelDrwShape> shape = ElementShape();
     if (!shape) return kQelFail;
     const QelMathPoint2D placed = IsFree() ? point : shape->NearestPoint(point);
-    // A point, or an element, that lies nowhere in the plane is refused before anything is
+    // A point, or an element, that lies where no sheet can show it is refused before anything is
     // written.
-    if (!shape->IsFinite() || !placed.IsFinite()) return kQelInvalidArg;
+    if (!shape->IsAdmissible() || !QelAreAdmissible(placed.x, placed.y)) return kQelInvalidArg;
     QEL_TRY(Attributes().SetBoolean(kRigid, rigid));
     StorePoint(placed);
     TiePoint(*shape);
@@ -90,11 +90,11 @@ class AssociativePosition : public AssociativeLink,
   }
 
  private:
-  // The element's shape, when it lies somewhere in the plane: one that does not leaves the point
-  // and its coordinates on the element as they were.
-  std::optional<QelDrwShape> FiniteShape() {
+  // The element's shape, when it lies where a sheet can show it: one that does not leaves the
+  // point and its coordinates on the element as they were.
+  std::optional<QelDrwShape> AdmissibleShape() {
     std::optional<QelDrwShape> shape = ElementShape();
-    if (shape && !shape->IsFinite()) shape.reset();
+    if (shape && !shape->IsAdmissible()) shape.reset();
     return shape;
   }
 
@@ -108,9 +108,10 @@ class AssociativePosition : public AssociativeLink,
 
   // Projecting a point that lies on the element may move it by a rounding error: a point that
   // stays within a tiny distance keeps its stored coordinates, so that asking again writes nothing.
-  // A point that cannot be worked out keeps them too.
+  // A point that cannot be worked out, or that lies where no sheet can show it, keeps them too.
   void StorePoint(QelMathPoint2D point) {
-    if (!point.IsFinite() || point.DistanceTo(GetPoint()) < GetDrwTolerance(QelDrwTolerance::Tiny))
+    if (!QelAreAdmissible(point.x, point.y) ||
+        point.DistanceTo(GetPoint()) < GetDrwTolerance(QelDrwTolerance::Tiny))
       return;
     QelIgnoreResult(Attributes().SetDouble(kX, point.x));
     QelIgnoreResult(Attributes().SetDouble(kY, point.y));

@@ -8,6 +8,7 @@
 #include "platform/drafting/QelIDrwAssociativePosition.h"
 #include "platform/drafting/QelIView.h"
 #include "platform/feature/QelIProperty.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ class NumericalDescription : public virtual QelIAnnNumericalDescription {
 
   QelUnicodeString Format(double value, double precision, int) override {
     double shown = value * row_.factor;
-    if (precision > 0 && std::isfinite(shown)) shown = std::round(shown / precision) * precision;
+    // A step too fine for the value to be counted in leaves it unrounded.
+    const double steps = precision > 0 ? shown / precision : 0;
+    if (std::isfinite(steps) && steps != 0) shown = std::round(steps) * precision;
     if (!signedZero_ && shown == 0) shown = 0;
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", DecimalsOf(precision), shown);
@@ -189,7 +192,8 @@ QelResult QelAnnFormatProperty::SetFormatUnit(const QelUnicodeString& unit) {
 }
 
 QelResult QelAnnFormatProperty::SetFormatPrecision(double precision) {
-  if (!(precision > 0) || !std::isfinite(precision)) return kQelInvalidArg;
+  // A step of rounding: above 0 and of a magnitude that a value can be rounded to.
+  if (!(precision > 0) || !QelIsAdmissible(precision)) return kQelInvalidArg;
   Format format;
   QEL_TRY(Read(format));
   format.precision = precision;

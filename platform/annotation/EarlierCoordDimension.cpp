@@ -7,6 +7,7 @@
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDrwDimFormat.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
+#include "platform/drafting/QelIDrwGeometry.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/feature/QelLateType.h"
@@ -79,13 +80,16 @@ QEL_BIND(DfDrwCoordDimension, QelIDrwCoordDimension, EarlierCoordDimension);
 QEL_BIND(DfDrwCoordDimension, QelIDrwDimFormat, EarlierCoordDimensionFormat);
 QEL_BIND(DfDrwCoordDimension, QelIDrwTextProperties, EarlierCoordDimensionProperties);
 
-QelResult QelDrwCoordDimensionFactory::CreateDrwCoordDimension(const double* point, QelBaseUnknown*,
+QelResult QelDrwCoordDimensionFactory::CreateDrwCoordDimension(const double* point,
+                                                               QelBaseUnknown* element,
                                                                const double* position,
                                                                QelIDrwCoordDimension_var& dimension,
                                                                bool inSpace) {
   if (!point || !position || dimension) return kQelFail;
-  // A point or a position that cannot be drawn makes nothing.
-  if (!QelAreAdmissible(point, position) || (inSpace && !QelIsAdmissible(point[2]))) {
+  // A point or a position that cannot be drawn, or an element that no point can be picked on,
+  // makes nothing.
+  if (!QelAreAdmissible(point, position) || (inSpace && !QelIsAdmissible(point[2])) ||
+      (element && !QelIsPointable(element))) {
     return kQelInvalidArg;
   }
   QelISpecObject_var feature;

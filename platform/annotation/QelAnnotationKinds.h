@@ -1,7 +1,7 @@
 #pragma once
 
-// The public interfaces of the kinds that the library does not make yet, as far as it must tell
-// such annotations from its own.
+// The public interfaces of the kinds, for code outside a kind's module that tells its annotations
+// from others by the interface that they answer.
 
 #include "platform/annotation/QelIDftCoordDimension.h"
 #include "platform/annotation/QelIDftDatumFeature.h"

@@ -1,5 +1,8 @@
 #include "platform/annotation/QelDrwAnnotation.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/annotation/AnnotationParts.h"
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwPrivateText.h"
@@ -62,9 +65,7 @@ QelHandle<Link> SoundLink(const QelISpecAttrAccess& attributes, QelAttrKey key) 
 
 bool CanFollow(const QelIDrwAnnotation_var& annotation, QelBaseUnknown* element,
                bool byOrientation) {
-  const QelIDrwLinkTarget_var target = element;
-  // An element that lies nowhere in the plane gives a link no place to keep.
-  if (!target || element->IsNull() || !target->GetShape().IsFinite()) return false;
+  if (!QelIsFollowable(element)) return false;
   const QelIDrwAnnotation_var other = element;
   return !other || (other != annotation && !QelTextBasicServices::IsLinkedWithAssocElt(
                                                other.Get(), annotation.Get(), byOrientation));
@@ -79,6 +80,16 @@ QelIDrwAssociativeReference_var ReplaceLink(const QelISpecObject_var& owner, Qel
   if (!link || QelFailed(QelISpecAttrAccess_var(owner)->SetSpecObject(key, link))) return nullptr;
   link->Upgrade();
   return link;
+}
+
+/// Whether the map may be applied to the annotation: it takes the position and every point of its
+/// leaders where a sheet can show them.
+bool CanTransform(QelBaseUnknown* annotation, QelMathPoint2D position,
+                  const QelMathTransformation2D& transformation) {
+  if (!transformation.IsAdmissibleOn(std::array{position})) return false;
+  return std::ranges::all_of(FeatureAndParts(annotation), [&](const QelIDrwLeader_var& leader) {
+    return !leader || transformation.IsAdmissibleOn(leader->GetPoints());
+  });
 }
 
 void TransformLeaders(QelBaseUnknown* annotation, const QelMathTransformation2D& transformation) {
@@ -216,6 +227,7 @@ void QelDrwAnnotation::Move(const QelMathTransformation2D& transformation) {
   const QelIDrwAnnotation_var annotation = this;
   if (!QEL_CHECK_HANDLE(annotation)) return;
   const QelMathPoint2D position = ReadPosition(Attributes());
+  if (!transformation.IsAdmissibleOn(std::array{position})) return;
   const QelMathVector2D shift = transformation.Apply(position) - position;
   const double turn = TurnOf(transformation, GetOrientation() - ReferenceAngleOf(this));
   annotation->Move(shift.x, shift.y);
@@ -241,10 +253,14 @@ QelResult QelDrwAnnotation::BeforeEquivMove() {
   return kQelOk;
 }
 
-QelResult QelDrwAnnotation::EquivMove(const QelMathTransformation2D& transformation) {
+QelResult QelDrwAnnotation::CheckEquivMove(const QelMathTransformation2D& transformation) {
   QEL_TRY(QelLiving(this));
+  return CanTransform(this, ReadPosition(Attributes()), transformation) ? kQelOk : kQelInvalidArg;
+}
+
+QelResult QelDrwAnnotation::EquivMove(const QelMathTransformation2D& transformation) {
+  QEL_TRY(CheckEquivMove(transformation));
   const double scale = transformation.GetFirstAxis().Norm();
-  if (!(scale > 0) || !QelIsAdmissible(scale)) return kQelInvalidArg;
   TransformLeaders(this, transformation);
   QelDrwAnnotation::Move(transformation);
   const bool resized = std::abs(scale - 1) > GetDrwTolerance(QelDrwTolerance::Tiny);

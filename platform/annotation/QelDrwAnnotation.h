@@ -51,6 +51,10 @@ class QEL_API QelDrwAnnotation : public QelSpecObjectExt,
   QelResult AfterEquivMove() override;
 
  protected:
+  /// Whether `EquivMove` may apply the map: `kQelFail` once deleted, `kQelInvalidArg` for a map
+  /// that cannot be applied or that takes the position or a point of a leader where no sheet can
+  /// show it. A kind that writes anything before the base's move asks this first.
+  QelResult CheckEquivMove(const QelMathTransformation2D& transformation);
   /// Takes over the angle, in degrees and in the axes of the view, that an associative orientation
   /// gives.
   void ManageOrientableImpact(double angle);

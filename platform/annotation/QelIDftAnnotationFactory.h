@@ -34,7 +34,7 @@ class QelIDftAnnotationFactory : public virtual QelBaseUnknown {
   /// A roughness symbol at `position`, without texts or leader.
   virtual QelResult CreateDftRough(const double position[2], QelIDftRough** rough) = 0;
   /// A tolerance frame at `position` whose leader ends at `point`, with the end symbol `symbol`:
-  /// -1 for the standard's, -2 for no leader, which leaves the leader output empty.
+  /// -1 for the standard's, below -1 for no leader, which leaves the leader output empty.
   virtual QelResult CreateDftGDT(int symbol, const double point[2], const double position[2],
                                  QelIDftLeader** leader, QelIDftGDT** frame) = 0;
   /// A welding symbol whose one leader ends at `position`, where its reference line starts; the

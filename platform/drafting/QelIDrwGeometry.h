@@ -35,6 +35,14 @@ class QelIDrwGeometryFactory : public virtual QelBaseUnknown {
 };
 using QelIDrwGeometryFactory_var = QelHandle<QelIDrwGeometryFactory>;
 
+/// Whether a point may be picked on the element: the view itself, at no element of it, or an
+/// element that a link can follow (`QelIsFollowable`). Neither the sheet nor a deleted element
+/// is.
+inline bool QelIsPointable(QelBaseUnknown* element) {
+  if (!element || element->IsNull()) return false;
+  return QelAnswers<QelIView>(element) || QelIsFollowable(element);
+}
+
 /// Makes images, with their bottom left corner at the origin. They lie in no view, so that only the
 /// frame that is given one shows it.
 struct QEL_API QelAnnImageStreamFactory {

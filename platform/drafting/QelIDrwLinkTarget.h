@@ -12,3 +12,10 @@ class QelIDrwLinkTarget : public virtual QelBaseUnknown {
   virtual QelDrwShape GetShape() = 0;
 };
 using QelIDrwLinkTarget_var = QelHandle<QelIDrwLinkTarget>;
+
+/// Whether a link can follow the element: it is a link target, it is not deleted, and its shape
+/// lies where a sheet can show it. Any other element gives a link no place to keep.
+inline bool QelIsFollowable(QelBaseUnknown* element) {
+  const QelIDrwLinkTarget_var target = element;
+  return target && !element->IsNull() && target->GetShape().IsAdmissible();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -69,6 +70,16 @@ class QelMathTransformation2D {
     const double firstLength = first_.Norm(), secondLength = second_.Norm();
     return firstLength > kTiny && secondLength > kTiny &&
            std::abs(Determinant()) > kTiny * firstLength * secondLength;
+  }
+
+  /// Whether the map may be applied to each of `points`: it is admissible, and it takes each of
+  /// them where a sheet can show it.
+  template <class Points>
+  bool IsAdmissibleOn(const Points& points) const {
+    return IsAdmissible() && std::ranges::all_of(points, [this](QelMathPoint2D point) {
+             const QelMathPoint2D image = Apply(point);
+             return QelAreAdmissible(image.x, image.y);
+           });
   }
 
   constexpr QelMathVector2D Apply(QelMathVector2D v) const { return first_ * v.x + second_ * v.y; }

@@ -5,7 +5,8 @@
 
 /// The outcome of an operation: negative on failure. Callers test the sign, with `QelFailed` or
 /// `QelSucceeded`, since there are several ways to succeed. A result is never dropped: it is
-/// returned, tested, or handed to `QelIgnoreResult` where the operation means not to look at it.
+/// returned, tested, or handed to `QelGoOn` (or `QelCleanUp`) where the operation means not to look
+/// at it.
 enum [[nodiscard]] QelResult : std::int32_t{
     kQelOk = 0,
     /// Succeeded with nothing to do, or answered "no".
@@ -35,8 +36,16 @@ constexpr QelResult QelFirstFailure(QelResult earlier, QelResult later) {
 }
 
 /// Lets go of the result of a step whose failure does not fail the operation that takes it, where
-/// that operation means not to look at it: the one way to drop a result.
+/// that operation means not to look at it.
 constexpr void QelIgnoreResult(QelResult) {}
+
+/// Goes on whatever a step gave, where the operation is meant to: `why` says so in a few words, as
+/// "each field of a style stands alone" or "the rep is drawn again at its next build".
+constexpr void QelGoOn(QelResult, const char* /*why*/) {}
+
+/// Lets go of the result of a step that undoes or cleans up on a path that already fails: the
+/// first failure is the one that is answered.
+constexpr void QelCleanUp(QelResult) {}
 
 /// `kQelOk` if `condition` holds, and `kQelFail` if not: for an answer that names no finer failure.
 /// A pointer or a handle holds when it is set. A result code is no condition: test it with

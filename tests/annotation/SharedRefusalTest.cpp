@@ -19,8 +19,10 @@
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDftTextRange.h"
 #include "platform/annotation/QelIDftWelding.h"
+#include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
+#include "platform/drafting/QelDrwFrameType.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/fonts/QelFont.h"
@@ -152,10 +154,76 @@ TEST_F(SharedRefusalTest, TextRunsAndRangesRefuseRealsThatCannotBeStored) {
   // In thousandths, a size beyond the bound.
   EXPECT_EQ(text->SetTextProperty(QelDrwTextProperty::Size, 1, 2, std::numeric_limits<int>::max()),
             kQelInvalidArg);
+  // Neither a size nor a character scale is negative; a spacing may draw characters closer.
+  const QelIDrwTextProperties_var properties = text;
+  for (const double negative : {-1.0, -kMaxTextSize / 2}) {
+    SCOPED_TRACE(negative);
+    for (const auto property : {QelDrwTextProperty::Size, QelDrwTextProperty::CharacterScale}) {
+      EXPECT_EQ(text->SetTextProperty(property, 1, 2, negative), kQelInvalidArg);
+      EXPECT_EQ(text->SetTextProperty(property, 1, 2, static_cast<int>(negative * 1000)),
+                kQelInvalidArg);
+    }
+    EXPECT_EQ(properties->SetFontRatio(negative), kQelInvalidArg);
+    EXPECT_EQ(characters->SetFontRatio(negative), kQelInvalidArg);
+    EXPECT_TRUE(QelFailed(QelIDrwTextProperties_var(rough)->SetFontRatio(negative)));
+  }
   EXPECT_EQ(StoredStringOf(text), stored);
   double ratio = 0;
   EXPECT_EQ(characters->GetFontRatio(&ratio), kQelOk);
   EXPECT_EQ(ratio, 1.0);
+}
+
+TEST_F(SharedRefusalTest, TextRunsRefuseWhatNamesNoPropertyFrameFontOrPlace) {
+  using Property = QelDrwTextProperty;
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  const QelIDrwText_var text = NewText(u"abcdef");
+  const QelIDrwTextProperties_var properties = text;
+  const QelUnicodeString stored = StoredStringOf(text);
+
+  for (const int kind : {-1, 22, kMin, kMax}) {
+    const Property property{kind};
+    EXPECT_EQ(text->SetTextProperty(property, 1, 2, 1), kQelInvalidArg) << kind;
+    EXPECT_EQ(text->SetTextProperty(property, 1, 2, 1.0), kQelInvalidArg) << kind;
+    EXPECT_EQ(text->SetTextProperty(property, 1, 2, QelUnicodeString("Other")), kQelInvalidArg)
+        << kind;
+  }
+  // A caller frames runs with a shape, and numbers a font as a rich text can.
+  for (const int frame : {-1, static_cast<int>(kQelLastFrameShape) + 1, 53, kMin, kMax}) {
+    EXPECT_EQ(text->SetTextProperty(Property::Frame, 1, 2, frame), kQelInvalidArg) << frame;
+  }
+  for (const int font : {-1, kMaxFontNumber + 1, kMin}) {
+    EXPECT_EQ(text->SetTextProperty(Property::Font, 1, 2, font), kQelInvalidArg) << font;
+  }
+  // A range that starts, or ends, before the text writes nothing, and says so.
+  for (const auto& [start, end] : {std::pair{-2, 3}, {-1, 0}, {2, -1}, {kMin, kMax}}) {
+    SCOPED_TRACE(testing::Message() << start << ", " << end);
+    EXPECT_EQ(text->SetTextProperty(Property::Bold, start, end, 1), kQelInvalidArg);
+    EXPECT_EQ(text->SetTextProperty(Property::Size, start, end, 5.0), kQelInvalidArg);
+    EXPECT_EQ(text->SetTextProperty(Property::Font, start, end, QelUnicodeString("Other")),
+              kQelInvalidArg);
+    EXPECT_EQ(text->InsertSymbol(u"\u2300", start, end, QelUnicodeString()), kQelInvalidArg);
+    EXPECT_EQ(QelIDrwPrivateText_var(text)->SetSymbol(u"<DIAMETER>", start, end), kQelInvalidArg);
+  }
+  // A width to wrap at is a number that a sheet can hold.
+  ASSERT_EQ(properties->SetWrappingWidth(QelDrwWrappingMode::Fixed, 30), kQelOk);
+  for (const double width : kHostile) {
+    for (const auto mode : {QelDrwWrappingMode::Fixed, QelDrwWrappingMode::None}) {
+      EXPECT_EQ(properties->SetWrappingWidth(mode, width), kQelInvalidArg) << width;
+      EXPECT_EQ(text->SetWrapping(mode, width), kQelInvalidArg) << width;
+    }
+    EXPECT_EQ(QelIDftText_var(text)->SetWrappingWidth(width), kQelInvalidArg) << width;
+  }
+  double width = 0;
+  EXPECT_EQ(properties->GetWrappingWidth(width), kQelOk);
+  EXPECT_EQ(width, 30);
+  ASSERT_EQ(properties->SetWrappingWidth(QelDrwWrappingMode::None, 0), kQelOk);
+  EXPECT_EQ(StoredStringOf(text), stored);
+
+  // And sound values are still taken.
+  EXPECT_EQ(text->SetTextProperty(Property::Frame, 1, 2, static_cast<int>(kQelLastFrameShape)),
+            kQelOk);
+  EXPECT_EQ(text->SetTextProperty(Property::Font, 1, 2, 0), kQelOk);
+  EXPECT_EQ(text->SetTextProperty(Property::Bold, 1, 0, 1), kQelOk);
 }
 
 TEST_F(SharedRefusalTest, LeaderAnchorsRefuseDeltasThatCannotBeDrawn) {
@@ -234,12 +302,6 @@ TEST_F(SharedRefusalTest, CodesThatNameNothingAreRefusedAndNotStored) {
     EXPECT_EQ(ColorOf(properties), before);
   }
 
-  const QelIDrwTextProperties_var properties = text;
-  for (const int mode : {kMin, -1, 2}) {
-    EXPECT_EQ(properties->SetUnitDisplayMode(QelDrwUnitDisplayMode{mode}), kQelInvalidArg) << mode;
-  }
-  EXPECT_EQ(properties->SetUnitDisplayMode(QelDrwUnitDisplayMode::Hidden), kQelOk);
-
   // Below the default anchor, and beside the platform's symbols, a leader takes no code; the
   // default anchor and symbol, and the datum's triangle, keep their meaning.
   const QelIDftElementWithLeader_var leaders = text;
@@ -281,6 +343,9 @@ TEST_F(SharedRefusalTest, CodesThatNameNothingAreRefusedAndNotStored) {
                                       QelSymbolType::None, nullptr, nullptr),
               kQelInvalidArg);
     EXPECT_FALSE(refused);
+  }
+  // A frame takes no leader for a symbol below -1, and refuses one that names nothing.
+  for (const int symbol : {6, 34}) {
     QelIDftGDT_var frame;
     QelIDftLeader_var leader;
     EXPECT_EQ(factory->CreateDftGDT(symbol, kTip, kPosition, leader.Out(), frame.Out()),

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "platform/annotation/QelClipboard.h"
 #include "platform/drafting/QelDftStandardToolbox.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
@@ -55,6 +58,27 @@ TEST_F(FormatTest, TheNamedFormatWritesEachValueAtItsPrecision) {
   format->SetFormatName(u"DecimalInch");
   QelISpecObject_var(dimension)->Update();
   EXPECT_EQ(StringOf(dimension), "X = 0.49\nY = -0.12");
+}
+
+TEST_F(FormatTest, APrecisionThatNoValueCanBeRoundedToIsRefused) {
+  const QelIDftCoordDimension_var dimension = NewDimension({12.5, -3});
+  const QelIDrwDimFormat_var format = dimension;
+  const QelIDrwNumericalProperties_var numerical = dimension;
+  ASSERT_TRUE(numerical);
+  for (const double refused :
+       {1e9, 1e300, std::numeric_limits<double>::infinity(), 0.0, -0.1, std::nan("")}) {
+    EXPECT_EQ(format->SetFormatPrecision(refused), kQelInvalidArg) << refused;
+    EXPECT_EQ(numerical->SetPrecision(refused), kQelInvalidArg) << refused;
+  }
+  EXPECT_EQ(FormatOf(dimension), (Format{"DecimalLength", 0.1, 1, 1}));
+  EXPECT_EQ(format->SetFormatPrecision(1e8), kQelOk);
+  QelISpecObject_var(dimension)->Update();
+  EXPECT_EQ(StringOf(dimension), "X = 0\nY = 0");
+
+  // A step too fine to count the value in shows it unrounded, never as no number.
+  EXPECT_EQ(format->SetFormatPrecision(std::numeric_limits<double>::denorm_min()), kQelOk);
+  QelISpecObject_var(dimension)->Update();
+  EXPECT_EQ(StringOf(dimension), "X = 12.500000\nY = -3.000000");
 }
 
 TEST_F(FormatTest, FromVersion15AValueThatRoundsToZeroHasNoSign) {

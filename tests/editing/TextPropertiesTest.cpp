@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "QelAnnTextPropertiesAdapter.h"
 
 #include "platform/annotation/QelIDftAnnotationFactory.h"
@@ -46,6 +48,18 @@ TEST_F(TextPropertiesTest, CodesAreTranslatedBothWays) {
   subString->GetParameter(Property::Subscript, script, uniform);
   EXPECT_EQ(script, 2);
   EXPECT_EQ(Read(properties, &Properties::GetSubscript), 1);
+}
+
+TEST_F(TextPropertiesTest, EveryUnitDisplayModeButHiddenShowsTheUnit) {
+  using Mode = QelDrwUnitDisplayMode;
+  for (const int mode : {2, -1, std::numeric_limits<int>::min(), 0, 1}) {
+    ASSERT_EQ(properties->SetUnitDisplayMode(mode == 0 ? Mode::Shown : Mode::Hidden), kQelOk);
+    EXPECT_EQ(properties->SetUnitDisplayMode(Mode{mode}), kQelOk) << mode;
+    EXPECT_EQ(Stored(QelDrwTextParameter::UnitDisplay), mode != 0) << mode;
+    EXPECT_EQ(Read(properties, &Properties::GetUnitDisplayMode),
+              mode != 0 ? Mode::Shown : Mode::Hidden)
+        << mode;
+  }
 }
 
 TEST_F(TextPropertiesTest, RefusalsChangeNothing) {

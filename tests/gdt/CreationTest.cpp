@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelDrwTextTypes.h"
@@ -56,21 +58,27 @@ TEST_F(CreationTest, ANewFrameIsACircularityWithOneLeaderOnTheLeftOfItsFirstCell
   EXPECT_EQ(version, QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion());
 }
 
-TEST_F(CreationTest, SymbolMinusTwoGivesNoLeaderAlsoFromTheDefault) {
+TEST_F(CreationTest, ASymbolBelowMinusOneGivesNoLeaderAlsoFromTheDefault) {
+  constexpr int kNoLeader[] = {-2, -3, -999, std::numeric_limits<int>::min()};
   QelIDftLeader_var leader;
-  const QelIDftGDT_var first = Create(-2, &leader);
-  EXPECT_FALSE(leader);
-  EXPECT_EQ(QelIDrwEltWithLeader_var(first)->GetNbLeader(), 0);
+  for (const int symbol : kNoLeader) {
+    const QelIDftGDT_var frame = Create(symbol, &leader);
+    ASSERT_TRUE(frame) << symbol;
+    EXPECT_FALSE(leader) << symbol;
+    EXPECT_EQ(QelIDrwEltWithLeader_var(frame)->GetNbLeader(), 0) << symbol;
+  }
 
   const QelIDftGDT_var model = Create(-1);
   model->SetToleranceType(1, 10);
   QelIDrwDefault_var(model)->StoreAsDefault(nullptr);
-  const QelIDftGDT_var fromDefault = Create(-2, &leader);
-  EXPECT_FALSE(leader);
-  EXPECT_EQ(QelIDrwEltWithLeader_var(fromDefault)->GetNbLeader(), 0);
-  int type = 0;
-  fromDefault->GetToleranceType(1, &type);
-  EXPECT_EQ(type, 10);
+  for (const int symbol : kNoLeader) {
+    const QelIDftGDT_var fromDefault = Create(symbol, &leader);
+    EXPECT_FALSE(leader) << symbol;
+    EXPECT_EQ(QelIDrwEltWithLeader_var(fromDefault)->GetNbLeader(), 0) << symbol;
+    int type = 0;
+    fromDefault->GetToleranceType(1, &type);
+    EXPECT_EQ(type, 10) << symbol;
+  }
 }
 
 TEST_F(CreationTest, AFrameFromTheDefaultTakesItsLeaderAnchor) {

@@ -162,6 +162,46 @@ TEST_F(MigrationTest, AStoredDefaultMigratesItsFirstRowOnly) {
   EXPECT_EQ(TextOf(frame, 1, 0), Glyph(0) + L"0.1" + Glyph(26));
 }
 
+TEST_F(MigrationTest, ARowOfATypeThatTheFrameDoesNotTakeShowsNoSymbol) {
+  // The first row of the earlier frame stored a type that a current frame refuses; its second
+  // row keeps its flatness.
+  const auto earlierFrame = [&](const QelIDrwGDT_var& earlier) {
+    earlier->SetType(1, 20);
+    return earlier;
+  };
+  const auto typesOf = [](const QelIDftGDT_var& frame) {
+    std::vector<int> types;
+    for (int row = 1; row <= RowsOf(frame); ++row) {
+      int type = -1;
+      frame->GetToleranceType(row, &type);
+      types.push_back(type);
+    }
+    return types;
+  };
+
+  const QelIDrwGDT_var inView = earlierFrame(NewEarlierFrame());
+  EXPECT_EQ(QelMigrateAnnotations(*view), 1);
+  const QelIDftGDT_var migrated = document.Document().ListFeatures(DfDftGDT)[1];
+  EXPECT_EQ(typesOf(migrated), (std::vector{0, 2}));
+  EXPECT_EQ(TextOf(migrated, 1, 0), Glyph(0) + L"0.1" + Glyph(26));
+  EXPECT_EQ(TextOf(migrated, 2, 0), L"0.05");
+
+  QelIDftGDT_var serviced;
+  ASSERT_EQ(
+      QelDrwMigrAnnotWeskServices::MigrGDT(earlierFrame(NewEarlierFrame()).Get(), serviced.Out()),
+      kQelOk);
+  EXPECT_EQ(typesOf(serviced), (std::vector{0, 2}));
+  EXPECT_EQ(TextOf(serviced, 1, 1), L"A" + Glyph(24));
+
+  const auto defaults = QelIDrwAccessContainer_var(document.Container())->GetDefaultContainer();
+  const QelISpecObject_var stored = InstanciateForCopy(earlierFrame(NewEarlierFrame()), defaults);
+  QelIDftGDT_var fromDefaults;
+  ASSERT_EQ(QelIDrwMigrate_var(stored)->Migrate(QelIDftGDT::kIID,
+                                                reinterpret_cast<void**>(fromDefaults.Out())),
+            kQelOk);
+  EXPECT_EQ(typesOf(fromDefaults), (std::vector{0}));
+}
+
 TEST_F(MigrationTest, UpgradeStampsTheCurrentVersion) {
   const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}});
   EXPECT_EQ(QelIVurUpgrade_var(frame)->Upgrade(), kQelOk);

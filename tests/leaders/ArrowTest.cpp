@@ -202,7 +202,7 @@ TEST_F(ArrowTest, AnEndThatCannotBeLinkedKeepsTheLinkItHad) {
   // A deleted element that is still held.
   const QelIDrwGeometry_var gone = AddSegment(view, {0, 40}, {40, 40});
   QelDeleteFeature(gone);
-  EXPECT_EQ(arrow->SetPointedElement(gone.Get(), XY{{50, 3}}, Tail), kQelFail);
+  EXPECT_EQ(arrow->SetPointedElement(gone.Get(), XY{{50, 3}}, Tail), kQelInvalidArg);
   QelBaseUnknown_var pointed;
   EXPECT_EQ(arrow->GetPointedElement(pointed.Out(), Tail), kQelOk);
   EXPECT_TRUE(pointed == upper);

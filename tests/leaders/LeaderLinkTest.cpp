@@ -61,7 +61,7 @@ TEST_F(LeaderLinkTest, AnElementThatLiesNowhereNeitherTakesNorMovesATip) {
   const QelIDftLeader_var editor = leader;
   // Tying to it is refused: the tip stays and keeps its link.
   const QelIDrwGeometry_var nowhere = AddSegment(view, {0, 0}, {kNaN, 0});
-  EXPECT_EQ(editor->SetPointedElement(nowhere.Get()), kQelFail);
+  EXPECT_EQ(editor->SetPointedElement(nowhere.Get()), kQelInvalidArg);
   EXPECT_THAT(leader->GetPoint(1), IsAt(10, 0));
   QelBaseUnknown_var pointed;
   EXPECT_EQ(editor->GetPointedElement(pointed.Out()), kQelOk);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "QelDrwCSVTableGenerator.h"
 #include "QelDrwTableServices.h"
@@ -29,6 +30,7 @@
 #include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIProduct.h"
 #include "platform/drafting/QelIDrwCalloutSpec.h"
+#include "platform/drafting/QelIDrwGeometry.h"
 #include "platform/math/QelMathConstants.h"
 #include "platform/system/QelLog.h"
 #include "tests/endurance/StoredData.h"
@@ -478,6 +480,22 @@ class HostileInputTest : public ViewTest, public testing::WithParamInterface<Kin
         QelProductServices::AddComponent(scene.assembly, u"Shaft"), u"Number", u"1"));
     QelIgnoreResult(QelProductServices::SetProperty(
         QelProductServices::AddComponent(scene.assembly, u"Bearing"), u"Number", u"2"));
+    MakeHostileElements();
+  }
+  ~HostileInputTest() override { sweep::HostileElements() = {}; }
+
+  /// The elements that an element parameter takes, in the section, which no kind is drawn with.
+  void MakeHostileElements() const {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const QelIDrwGeometryFactory_var geometry = scene.section;
+    const QelIDrwGeometry_var deleted = geometry->CreateGeometry(QelDrwShape::Segment({}, {1, 0}));
+    QelDeleteFeature(deleted);
+    sweep::HostileElements() = {deleted,
+                                document.Sheet(),
+                                geometry->CreateGeometry(QelDrwShape::Point({kNaN, 0})),
+                                geometry->CreateGeometry(QelDrwShape::Point({0, 0}, kNaN)),
+                                geometry->CreateGeometry(QelDrwShape::Segment({}, {1e300, 0})),
+                                geometry->CreateGeometry(QelDrwShape::Circle({}, 1e300))};
   }
 
   /// Gives a new target of the kind, with its operations, in place of the one before; the view's

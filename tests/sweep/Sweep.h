@@ -4,6 +4,7 @@
 // parameter in turn takes every hostile value of its type while the others take an ordinary one.
 // A parameter that the caller receives gets room of its own, and what it receives is let go.
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -20,6 +21,7 @@
 
 #include "platform/annotation/QelIDftStringList.h"
 #include "platform/math/QelMath2D.h"
+#include "platform/math/QelMathTransformation2D.h"
 #include "platform/object/QelObject.h"
 #include "platform/system/QelList.h"
 #include "platform/system/QelResult.h"
@@ -187,18 +189,24 @@ struct Param<P, std::enable_if_t<std::is_same_v<In<P>, const char*> ||
   void LetGo() {}
 };
 
-/// A point that the caller gives as an array: two coordinates, or three for a point in space.
+/// Points that the caller gives as an array: a point of two coordinates, a point in space, or two
+/// points. Any of the first four values may be hostile; an array longer than the count says is
+/// the caller's own fault and cannot be told.
+inline constexpr int kHostileArrayValues = 4;
+inline constexpr const char* kArrayValueNames[] = {"x", "y", "third value", "fourth value"};
+
 template <class P>
 struct Param<P, std::enable_if_t<std::is_same_v<P, const double*>>> {
-  static constexpr int kHostile = 2 * std::size(kHostileReals);
-  double value[3] = {1, 1, 0};
-  void Ordinary() { value[0] = value[1] = 1, value[2] = 0; }
+  static constexpr int kHostile = kHostileArrayValues * std::size(kHostileReals);
+  double value[kHostileArrayValues] = {1, 1, 0, 1};
+  void Ordinary() { value[0] = value[1] = value[3] = 1, value[2] = 0; }
   void Hostile(int index) {
     Ordinary();
-    value[index % 2] = kHostileReals[index / 2];
+    value[index % kHostileArrayValues] = kHostileReals[index / kHostileArrayValues];
   }
   std::string Describe(int index) const {
-    return (index % 2 ? "y = " : "x = ") + sweep::Describe(kHostileReals[index / 2]);
+    return std::string(kArrayValueNames[index % kHostileArrayValues]) + " = " +
+           sweep::Describe(kHostileReals[index / kHostileArrayValues]);
   }
   P Get() { return value; }
   void LetGo() {}
@@ -221,10 +229,11 @@ struct Param<P, std::enable_if_t<std::is_same_v<In<P>, QelMathPoint2D> ||
   void LetGo() {}
 };
 
-/// An element that the caller gives: none.
+/// An element that the caller gives, other than a plain object: none.
 template <class P>
 struct Param<P,
-             std::enable_if_t<std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>>>> {
+             std::enable_if_t<std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>> &&
+                              !std::is_same_v<P, QelBaseUnknown*>>> {
   static constexpr int kHostile = 0;
   void Ordinary() {}
   void Hostile(int) {}
@@ -280,6 +289,70 @@ struct Param<P,
     std::free(room);
     room = nullptr;
   }
+};
+
+// Matrices, elements and the arrays of points.
+
+/// The maps of the plane that no caller should be able to apply: numbers that are not admissible
+/// in a translation or an axis, and maps that flatten the plane.
+inline const QelMathTransformation2D kHostileTransformations[] = {
+    QelMathTransformation2D::Translation({std::numeric_limits<double>::quiet_NaN(), 0}),
+    QelMathTransformation2D::Translation({0, std::numeric_limits<double>::infinity()}),
+    QelMathTransformation2D::Translation({1e300, 0}),
+    QelMathTransformation2D({std::numeric_limits<double>::quiet_NaN(), 0}, {0, 1}),
+    QelMathTransformation2D({1, 0}, {0, -std::numeric_limits<double>::infinity()}),
+    QelMathTransformation2D({1e300, 0}, {0, 1}),
+    QelMathTransformation2D({0, 0}, {0, 1}),
+    QelMathTransformation2D({1, 0}, {0, 0}),
+    QelMathTransformation2D({1, 2}, {2, 4})};
+inline constexpr const char* kHostileTransformationNames[] = {
+    "translation x = NaN", "translation y = inf",  "translation x = 1e300",
+    "first axis x = NaN",  "second axis y = -inf", "first axis x = 1e300",
+    "zero first axis",     "zero second axis",     "parallel axes"};
+
+/// A map of the plane that the caller gives; the identity is ordinary.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<In<P>, QelMathTransformation2D>>> {
+  static constexpr int kHostile = std::size(kHostileTransformationNames);
+  QelMathTransformation2D value;
+  void Ordinary() { value = {}; }
+  void Hostile(int index) { value = kHostileTransformations[index]; }
+  std::string Describe(int index) const { return kHostileTransformationNames[index]; }
+  P Get() { return value; }
+  void LetGo() {}
+};
+
+/// What makes each element of `HostileElements` hostile, in its order.
+inline constexpr const char* kHostileElementNames[] = {
+    "a deleted element",  "the sheet",
+    "a point at x = NaN", "a point with a NaN direction",
+    "a segment to 1e300", "a circle of radius 1e300"};
+inline constexpr int kHostileElements = std::size(kHostileElementNames);
+
+/// The elements that no caller should be able to point at, besides none. The test that sweeps
+/// makes them in its scene, and lets them go with it; until then each is null.
+inline std::array<QelBaseUnknown_var, kHostileElements>& HostileElements() {
+  static std::array<QelBaseUnknown_var, kHostileElements> elements;
+  return elements;
+}
+
+/// An element that the caller gives as a plain object, or through a handle; none is ordinary.
+template <class P>
+struct Param<P, std::enable_if_t<std::is_same_v<P, QelBaseUnknown*> ||
+                                 std::is_same_v<In<P>, QelBaseUnknown_var>>> {
+  static constexpr int kHostile = kHostileElements;
+  QelBaseUnknown_var value;
+  void Ordinary() { value = nullptr; }
+  void Hostile(int index) { value = HostileElements()[index]; }
+  std::string Describe(int index) const { return kHostileElementNames[index]; }
+  P Get() {
+    if constexpr (std::is_pointer_v<P>) {
+      return value.Get();
+    } else {
+      return value;
+    }
+  }
+  void LetGo() { value = nullptr; }
 };
 
 // The bills' and the table services' blocks and lists. Their lists come in types of their own,

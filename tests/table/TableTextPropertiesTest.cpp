@@ -88,18 +88,46 @@ TEST_F(TableTextPropertiesTest, ScriptsAndLineSpacingModesAreStoredInTheCellsOwn
   EXPECT_EQ(properties->GetSubscript(subscript), kQelOk);
   EXPECT_EQ(subscript, 1);
 
+  // A mode that the interface does not name is stored as bottom to top, as a text stores it.
   using Mode = QelDrwLineSpacingDefinition;
   const struct {
-    Mode set;
+    int set;
     int stored;
-  } cases[] = {{Mode::BottomToTop, 0}, {Mode::BaseToCap, 1}, {Mode::BaseToBase, 3}};
+    Mode read;
+  } cases[] = {{1, 0, Mode::BottomToTop}, {2, 1, Mode::BaseToCap},
+               {3, 3, Mode::BaseToBase},  {0, 0, Mode::BottomToTop},
+               {2, 1, Mode::BaseToCap},   {4, 0, Mode::BottomToTop},
+               {3, 3, Mode::BaseToBase},  {std::numeric_limits<int>::min(), 0, Mode::BottomToTop}};
   for (const auto& each : cases) {
-    ASSERT_EQ(properties->SetLineSpacingMode(each.set), kQelOk);
-    EXPECT_EQ(CellParameter(table, 1, 1, Parameter::LineSpacingMode), each.stored);
-    Mode read = Mode::BottomToTop;
+    ASSERT_EQ(properties->SetLineSpacingMode(Mode{each.set}), kQelOk) << each.set;
+    EXPECT_EQ(CellParameter(table, 1, 1, Parameter::LineSpacingMode), each.stored) << each.set;
+    EXPECT_EQ(CellParameter(table, 2, 1, Parameter::LineSpacingMode), 0) << each.set;
+    Mode read = Mode::BaseToBase;
     EXPECT_EQ(properties->GetLineSpacingMode(read), kQelOk);
-    EXPECT_EQ(read, each.set);
+    EXPECT_EQ(read, each.read) << each.set;
   }
+  // A stored value that names no mode reads as bottom to top.
+  ASSERT_EQ(Cell(table, 1, 1)->SetTextParameter(Parameter::LineSpacingMode, 7), kQelOk);
+  ASSERT_EQ(Cell(table, 1, 2)->SetTextParameter(Parameter::LineSpacingMode, 7), kQelOk);
+  Mode read = Mode::BaseToBase;
+  EXPECT_EQ(properties->GetLineSpacingMode(read), kQelOk);
+  EXPECT_EQ(read, Mode::BottomToTop);
+}
+
+TEST_F(TableTextPropertiesTest, EveryUnitDisplayModeButHiddenShowsTheUnitInTheCells) {
+  using Mode = QelDrwUnitDisplayMode;
+  for (const int mode : {2, -1, std::numeric_limits<int>::min(), 0, 1}) {
+    ASSERT_EQ(cells->SetUnitDisplayMode(mode == 0 ? Mode::Shown : Mode::Hidden), kQelOk);
+    EXPECT_EQ(cells->SetUnitDisplayMode(Mode{mode}), kQelOk) << mode;
+    EXPECT_EQ(CellParameter(table, 1, 1, Parameter::UnitDisplay), mode != 0) << mode;
+    EXPECT_EQ(CellParameter(table, 4, 3, Parameter::UnitDisplay), mode != 0) << mode;
+    Mode read = Mode{7};
+    EXPECT_EQ(properties->GetUnitDisplayMode(read), kQelOk);
+    EXPECT_EQ(read, mode != 0 ? Mode::Shown : Mode::Hidden) << mode;
+  }
+  ASSERT_EQ(properties->SetUnitDisplayMode(Mode::Hidden), kQelOk);
+  EXPECT_EQ(properties->SetUnitDisplayMode(Mode{2}), kQelOk);
+  EXPECT_EQ(CellParameter(table, 2, 2, Parameter::UnitDisplay), 1);
 }
 
 TEST_F(TableTextPropertiesTest, JustificationMovesTheCellAnchorsAcrossAndKeepsTheirHeight) {

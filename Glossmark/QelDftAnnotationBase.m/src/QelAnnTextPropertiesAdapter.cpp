@@ -1,5 +1,6 @@
 #include "QelAnnTextPropertiesAdapter.h"
 
+#include "QelDrwLineSpacingCode.h"
 #include "QelDrwTextNotifUR.h"
 
 #include "platform/annotation/QelIAnn3DLeader.h"
@@ -18,20 +19,6 @@ namespace {
 
 using Adapter = QelAnnTextPropertiesAdapter;
 using Spacing = QelDrwLineSpacingDefinition;
-
-struct SpacingCode {
-  Spacing mode;
-  int stored;
-};
-/// The first row also stands for what is not listed.
-constexpr SpacingCode kSpacings[] = {
-    {Spacing::BottomToTop, 0}, {Spacing::BaseToCap, 1}, {Spacing::BaseToBase, 3}};
-
-template <class Value>
-const SpacingCode& SpacingWith(Value SpacingCode::*column, Value value) {
-  const auto* row = std::ranges::find(kSpacings, value, column);
-  return row != std::end(kSpacings) ? *row : kSpacings[0];
-}
 
 template <class Leader>
 void MoveToCommonAnchor(const Leader& leader) {
@@ -150,12 +137,12 @@ QelResult Adapter::AnnounceSymbol() {
 QelResult Adapter::GetLineSpacingMode(Spacing& mode) {
   int stored = 0;
   const QelResult result = Read(Parameter::LineSpacingMode, stored);
-  if (QelSucceeded(result)) mode = SpacingWith(&SpacingCode::stored, stored).mode;
+  if (QelSucceeded(result)) mode = QelLineSpacingModeOf(stored);
   return result;
 }
 
 QelResult Adapter::SetLineSpacingMode(Spacing mode) {
-  return Write(Parameter::LineSpacingMode, SpacingWith(&SpacingCode::mode, mode).stored);
+  return Write(Parameter::LineSpacingMode, QelStoredLineSpacingMode(mode));
 }
 
 bool Adapter::IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) {

@@ -145,8 +145,8 @@ QelResult Adapter::ReadUnitDisplay(QelDrwUnitDisplayMode& mode) {
 }
 
 QelResult Adapter::WriteUnitDisplay(QelDrwUnitDisplayMode mode) {
-  if (!QelIsUnitDisplayMode(mode)) return kQelInvalidArg;
   QEL_REQUIRE_HANDLE(QelAnswers<QelIDrwText>(this));
+  // Every mode but the hidden one shows the unit.
   const int shown = mode != QelDrwUnitDisplayMode::Hidden;
   int stored = 0;
   QEL_TRY_OR_FAIL(Read(Parameter::UnitDisplay, stored));

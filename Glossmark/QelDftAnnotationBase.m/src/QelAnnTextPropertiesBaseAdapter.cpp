@@ -110,6 +110,7 @@ QelResult Adapter::ReadFlag(Property property, QelBoolean& on) {
 }
 
 QelResult Adapter::Write(Property property, const QelUnicodeString& value) {
+  if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
   return WriteCharacters(this, property, value);
 }
 

@@ -1,7 +1,6 @@
 #include "QelDftKindDescription.h"
 
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -37,6 +36,12 @@ const QelDftKindDescription& QelDftKindDescription::Of(const QelBaseUnknown& obj
   Row& last = LastFound();
   if (last.first != lateType) last = {lateType, &Walk(*lateType)};
   return *last.second;
+}
+
+std::vector<QelDftKindDescription::Binding> QelDftKindDescription::Bound() {
+  std::vector<Binding> bound;
+  for (const auto& [lateType, kind] : BoundKinds()) bound.push_back({lateType->Name(), kind});
+  return bound;
 }
 
 QelIDrwEltWithLeader_var QelOwnLeaders(QelBaseUnknown* object) {

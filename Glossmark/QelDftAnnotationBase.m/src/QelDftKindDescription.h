@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "Glossmark.h"
 
@@ -20,8 +21,10 @@ struct QelDftStylePath {
 
 /// What a kind of annotation only answers and never computes, as one `constexpr` row. The shared
 /// extensions `QelDftKind…` of this module and `QelDftTextKind…` of the text's read it; a kind
-/// binds its row to its late type with `GLOSSMARK_BIND_KIND`. A field left as it is gives the
-/// answer of the base that the shared extension derives from.
+/// binds its row to its late type with `GLOSSMARK_BIND_KIND`. A row names only the fields in which
+/// its kind differs: a field left out gives the answer of the base that the shared extension
+/// derives from. `tests/annotation/KindRowsTest.cpp` fails on a field that no binding of its kind
+/// reads.
 struct GLOSSMARK_API QelDftKindDescription {
   /// What a kind's leaders refuse of the platform's.
   struct Leaders {
@@ -77,22 +80,22 @@ struct GLOSSMARK_API QelDftKindDescription {
 
   struct Frame {
     /// Whether an editor and the frame's own interface let the frame be filled.
-    std::optional<bool> fill;
+    std::optional<bool> fill = {};
     /// Whether they let its margins be set.
-    std::optional<bool> margin;
+    std::optional<bool> margin = {};
     /// The frame types that the whole annotation takes, in the order that they are offered; a
     /// selection takes none.
-    std::span<const QelDrwFrameType> types;
+    std::span<const QelDrwFrameType> types = {};
   };
 
   struct Style {
     /// The name of the kind's style in a drafting standard.
-    std::string_view type;
+    std::string_view type = {};
     /// The anchor code that the platform reads as the kind's default.
-    std::optional<int> defaultAnchorCode;
+    std::optional<int> defaultAnchorCode = {};
     /// Where the style keeps "AnchorPoint", "OrientationAndAngle", "Blanking" (groups) and
     /// "DisplayUnit", "ApplyScale", "Display" (whole names). A name left out is skipped.
-    std::span<const QelDftStylePath> paths;
+    std::span<const QelDftStylePath> paths = {};
     /// Whether the style's "Leader" group goes to the leaders, in both directions.
     bool leaders = true;
     /// The leaders' anchor delta when neither the annotation nor its style gives one; none leaves
@@ -113,17 +116,17 @@ struct GLOSSMARK_API QelDftKindDescription {
   /// The annotation type under which the platform gives a leader's default symbol; none for a kind
   /// that it knows as any other annotation.
   std::optional<QelDrwAnnotationType> type = {};
-  Frame frame;
+  Frame frame = {};
   /// False when an editor offers no application zone for the symbol of a leader.
-  std::optional<bool> applicationZones;
+  std::optional<bool> applicationZones = {};
   /// The application zones that an editor offers, in place of the platform's; none keeps those.
   std::span<const int> applicationZoneList = {};
   /// The type by which an isolated leader keeps the symbol that it had while attached.
-  std::optional<QelDrwAnnotationType> isolateType;
+  std::optional<QelDrwAnnotationType> isolateType = {};
   /// The number of leader anchors, however many leaders there are.
-  std::optional<int> leaderAnchorCount;
-  Style style;
-  Text text;
+  std::optional<int> leaderAnchorCount = {};
+  Style style = {};
+  Text text = {};
   Leaders leaders = {};
   Upgrade upgrade = {};
 
@@ -136,6 +139,14 @@ struct GLOSSMARK_API QelDftKindDescription {
 
   /// The row bound to the nearest late type of `object`'s whole, or an empty row.
   static const QelDftKindDescription& Of(const QelBaseUnknown& object);
+
+  /// A row and the name of the late type that it is bound to.
+  struct Binding {
+    std::string_view lateType;
+    const QelDftKindDescription* kind;
+  };
+  /// Every row bound now, in the order of binding.
+  static std::vector<Binding> Bound();
 };
 
 /// The leaders of `object` as the shared bases reach them: null where it answers no leader

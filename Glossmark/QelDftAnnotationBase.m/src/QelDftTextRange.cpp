@@ -334,9 +334,7 @@ QelResult QelDftTextRange::GetParam(QelDrwTextProperty property, Value& value) {
 
 template <class Value>
 QelResult QelDftTextRange::SetParam(QelDrwTextProperty property, const Value& value) {
-  if constexpr (!std::is_same_v<Value, QelUnicodeString>) {
-    if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
-  }
+  if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
   QEL_TRY(CheckOwner());
   QelDrwParserGroup::SetParameter(&GetRuns(), property, start_, end_, value);
   return UpdateEncodedString(encodingMode::Edit);

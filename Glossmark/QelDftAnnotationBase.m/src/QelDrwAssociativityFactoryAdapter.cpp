@@ -13,13 +13,11 @@ namespace {
 using Codes = QelIDrwAssociativePosition::Codes;
 
 // Asked beforehand, of each element, because the new link replaces the old one before it meets its
-// elements. A deleted element, an element that lies nowhere in the plane, or a point that cannot be
-// drawn, gives the link no place to keep.
+// elements. An element that cannot be followed, or a point that cannot be drawn, gives the link no
+// place to keep.
 bool CanFollow(QelISpecObject_var owner, QelBaseUnknown* element,
                const QelMathPoint& point = QelMathPoint()) {
-  const QelIDrwLinkTarget_var target = element;
-  if (!target || element->IsNull() || !QelAreAdmissible(point.x, point.y, point.z)) return false;
-  if (!target->GetShape().IsFinite()) return false;
+  if (!QelIsFollowable(element) || !QelAreAdmissible(point.x, point.y, point.z)) return false;
   while (owner && !owner->IsEqual(element)) owner = owner->GetFather();
   return !owner;
 }

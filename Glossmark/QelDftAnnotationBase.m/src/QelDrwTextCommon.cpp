@@ -8,6 +8,7 @@
 
 #include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwText.h"
+#include "platform/drafting/QelDrwFrameType.h"
 #include "platform/drafting/QelIDrwAnnFrame.h"
 #include "platform/math/QelMathConstants.h"
 
@@ -17,7 +18,17 @@ bool IsInTable(QelIDrwPrivateText& text) {
   return owner == QelDrwTextOwnerType::Table;
 }
 
+bool IsCharacterProperty(QelDrwTextProperty property) {
+  const int code = static_cast<int>(property);
+  return code >= 0 && code <= static_cast<int>(QelDrwTextProperty::ApplicativeKey);
+}
+
+bool IsAdmissibleCharacterValue(QelDrwTextProperty property, const QelUnicodeString&) {
+  return IsCharacterProperty(property);
+}
+
 bool IsAdmissibleCharacterValue(QelDrwTextProperty property, double value) {
+  if (!IsCharacterProperty(property)) return false;
   switch (property) {
     case QelDrwTextProperty::Size:
     case QelDrwTextProperty::CharacterScale:
@@ -32,7 +43,7 @@ bool IsAdmissibleCharacterValue(QelDrwTextProperty property, double value) {
 bool IsAdmissibleTextParameter(QelDrwTextParameter parameter, double value) {
   switch (parameter) {
     case QelDrwTextParameter::LineSpacing:
-      return IsAdmissibleTextSize(value);
+      return IsAdmissibleLineSpacing(value);
     case QelDrwTextParameter::CharacterExpansion:
       return IsAdmissibleTextSpacing(value);
     default:
@@ -42,7 +53,13 @@ bool IsAdmissibleTextParameter(QelDrwTextParameter parameter, double value) {
 
 bool IsAdmissibleCharacterValue(QelDrwTextProperty property, int value) {
   constexpr double kThousandths = 1e3, kHundredThousandths = 1e5;
+  if (!IsCharacterProperty(property)) return false;
   switch (property) {
+    case QelDrwTextProperty::Frame:
+      // A caller frames runs with a shape; the run that ends the frame is marked by the text.
+      return value >= 0 && value <= static_cast<int>(kQelLastFrameShape);
+    case QelDrwTextProperty::Font:
+      return value >= 0 && value <= kMaxFontNumber;
     case QelDrwTextProperty::Size:
     case QelDrwTextProperty::CharacterScale:
       return IsAdmissibleTextSize(value / kThousandths);

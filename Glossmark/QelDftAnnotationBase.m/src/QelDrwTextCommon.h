@@ -5,6 +5,7 @@
 #include "platform/annotation/QelDrwTextProperty.h"
 #include "platform/annotation/QelDrwTextTypes.h"
 #include "platform/drafting/QelDrwEltWithLeaderToolbox.h"
+#include "platform/system/QelUnicodeString.h"
 
 class QelIDrwAnnotationComponent;
 class QelIDrwPrivateText;
@@ -15,10 +16,11 @@ enum class QelDrwBlankingCode : int { None = 0, Background = 1, OverGeometry = 2
 
 bool IsInTable(QelIDrwPrivateText& text);
 
-/// Whether a character property that a caller gives may be stored: a font size or a character
-/// scale within the text size bound, a character spacing within its own bound. The integer form
-/// holds thousandths of a size or a scale and hundred-thousandths of a spacing. A property that
-/// holds no real is not bounded here.
+/// Whether a character property that a caller gives may be stored: one of the properties, and for
+/// it a font size or a character scale within the text size bound, a character spacing within its
+/// own bound, a frame that is a shape, a font that a rich text can number. The integer form holds
+/// thousandths of a size or a scale and hundred-thousandths of a spacing.
+bool IsAdmissibleCharacterValue(QelDrwTextProperty property, const QelUnicodeString& value);
 bool IsAdmissibleCharacterValue(QelDrwTextProperty property, double value);
 bool IsAdmissibleCharacterValue(QelDrwTextProperty property, int value);
 /// Whether a real text setting that a caller gives may be stored: a line spacing within the text

@@ -18,14 +18,6 @@ inline constexpr QelDrwAnchorType kCalloutTextAnchorTypes[] = {QelDrwAnchorType:
 /// A callout's text takes the style of a text, without leaders, and any frame around it whole. Its
 /// leaders are the callout's.
 inline constexpr QelDftKindDescription kCalloutTextKind{
-    .frame = {},
-    .applicationZones = {},
-    .isolateType = {},
-    .leaderAnchorCount = {},
-    .style = {.type = "Text",
-              .defaultAnchorCode = {},
-              .paths = kCalloutTextStylePaths,
-              .leaders = false},
-    .text = {},
+    .style = {.type = "Text", .paths = kCalloutTextStylePaths, .leaders = false},
     .leaders = {.own = false},
 };

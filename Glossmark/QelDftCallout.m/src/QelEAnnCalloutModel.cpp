@@ -9,6 +9,7 @@
 #include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/knowledge/QelIUjoParm.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ class QelEAnnCalloutModel : public QelAnnCalloutModelAdapter {
   }
 
   QelResult LinkTexts(const QelBaseUnknown_var& parameter) override {
+    // Anything but a live knowledge parameter is refused before a text loses its string to it.
+    if (parameter && (parameter->IsNull() || !QelAnswers<QelIUjoParm>(parameter))) {
+      return kQelInvalidArg;
+    }
     QelIDrwText_var texts[2];
     const bool found = QelSucceeded(
         QelAnnCalloutBuildToolbox::GetExtremititiesTexts(this, texts[First], texts[Second]));

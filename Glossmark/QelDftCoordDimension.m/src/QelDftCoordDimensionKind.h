@@ -6,6 +6,7 @@
 #include "platform/annotation/QelIDftCoordDimension.h"
 #include "platform/annotation/QelIDrwDimFormat.h"
 
+/// The frames that its own text properties offer: a rectangle around the whole text.
 inline constexpr QelDrwFrameType kCoordDimensionFrameTypes[] = {QelDrwFrameType::Rectangle};
 
 /// The anchor and orientation keys stand at the top level of the style.
@@ -18,13 +19,9 @@ inline constexpr QelDftStylePath kCoordDimensionStylePaths[] = {
 /// Its editor, its frame's fill and margin and its selections are those of a text.
 inline constexpr QelDftKindDescription kCoordDimensionKind{
     .type = QelDrwAnnotationType::CoordDimension,
-    .frame = {.fill = {}, .margin = {}, .types = kCoordDimensionFrameTypes},
-    .applicationZones = {},
     .isolateType = QelDrwAnnotationType::CoordDimension,
     .leaderAnchorCount = 1,
-    .style = {.type = "CoordinateDimension",
-              .defaultAnchorCode = {},
-              .paths = kCoordDimensionStylePaths},
+    .style = {.type = "CoordinateDimension", .paths = kCoordDimensionStylePaths},
     // The kind fixes its character spacing, whose integer form counts ten-thousandths where a
     // text's counts hundred-thousandths (callers read 2000 for 0.2), and a line spacing that
     // follows the size of the characters.

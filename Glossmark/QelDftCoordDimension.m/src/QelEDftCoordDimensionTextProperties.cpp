@@ -12,7 +12,7 @@ class QelEDftCoordDimensionTextProperties : public QelAnnTextPropertiesBaseAdapt
 
  public:
   QelResult GetSupportedFrameTypes(int& count, QelDrwFrameType** types) override {
-    return GiveFrameTypes(kCoordDimensionKind.frame.types, count, types);
+    return GiveFrameTypes(kCoordDimensionFrameTypes, count, types);
   }
 
   QelResult GetSupportedAnchorTypes(int& count, QelDrwAnchorType** types) override {
@@ -47,7 +47,7 @@ class QelEDftCoordDimensionTextProperties : public QelAnnTextPropertiesBaseAdapt
   /// A frame asked for a selection is asked for a part of the text, which refuses it.
   bool AcceptsSubStringFrame() override { return true; }
   bool IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) override {
-    return !forSubString && std::ranges::count(kCoordDimensionKind.frame.types, type) != 0;
+    return !forSubString && std::ranges::count(kCoordDimensionFrameTypes, type) != 0;
   }
   QelResult AfterFrameChange() override { return kQelOk; }
 

@@ -125,6 +125,7 @@ inline constexpr QelDftStylePath kDatumStylePaths[] = {{"AnchorPoint", ""},
                                                        {"OrientationAndAngle", ""},
                                                        {"Blanking", "Font"}};
 
+/// The frames that their own text properties offer.
 inline constexpr QelDrwFrameType kDatumFeatureFrameTypes[] = {QelDrwFrameType::Square};
 inline constexpr QelDrwFrameType kDatumFeatureFrameTypesWithRectangle[] = {
     QelDrwFrameType::Square, QelDrwFrameType::Rectangle};
@@ -135,10 +136,8 @@ inline constexpr int kQelDatumAnchorCode = static_cast<int>(QelDrwAnchorType::Wi
 
 inline constexpr QelDftKindDescription kDatumFeatureKind{
     .type = QelDrwAnnotationType::DatumFeature,
-    .frame = {.fill = {}, .margin = {}, .types = kDatumFeatureFrameTypes},
     .applicationZones = false,
     .isolateType = QelDrwAnnotationType::DatumFeature,
-    .leaderAnchorCount = {},
     .style = {.type = kDatumFeatureFacts.styleFamily,
               .defaultAnchorCode = kQelDatumAnchorCode,
               .paths = kDatumStylePaths},
@@ -148,10 +147,8 @@ inline constexpr QelDftKindDescription kDatumFeatureKind{
 
 inline constexpr QelDftKindDescription kDatumTargetKind{
     .type = QelDrwAnnotationType::DatumTarget,
-    .frame = {.fill = {}, .margin = {}, .types = kDatumTargetFrameTypes},
     .applicationZones = false,
     .isolateType = QelDrwAnnotationType::DatumTarget,
-    .leaderAnchorCount = {},
     .style = {.type = kDatumTargetFacts.styleFamily,
               .defaultAnchorCode = kQelDatumAnchorCode,
               .paths = kDatumStylePaths},

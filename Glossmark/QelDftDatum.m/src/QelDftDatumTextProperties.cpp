@@ -1,6 +1,7 @@
 // The look of the two datum kinds: a text without lines through or along its characters, in the
 // one frame of its kind. A datum target's symbol is its size specifier.
 
+#include <algorithm>
 #include <array>
 
 #include "QelAnnTextPropertiesBaseAdapter.h"
@@ -114,7 +115,7 @@ class QelEDftDatumTargetTextProperties : public QelDftDatumTextProperties {
 
  protected:
   bool IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) override {
-    return !forSubString && kDatumTargetKind.TakesFrame(type);
+    return !forSubString && std::ranges::count(kDatumTargetFrameTypes, type) != 0;
   }
 };
 

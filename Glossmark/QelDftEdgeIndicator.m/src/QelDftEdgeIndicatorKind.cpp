@@ -90,7 +90,7 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
 
   QelResult GetNbLeaderAnchors(int& count) override {
     QEL_TRY(QelLiving(this));
-    count = *kEdgeIndicatorKind.leaderAnchorCount;
+    count = kEdgeIndicatorLeaderAnchors;
     return kQelOk;
   }
 

@@ -8,6 +8,9 @@
 /// An editor lets a leader's symbol apply to either zone.
 inline constexpr int kEdgeIndicatorZones[] = {0, 1};
 
+/// However many leaders it has, they leave from one anchor.
+inline constexpr int kEdgeIndicatorLeaderAnchors = 1;
+
 /// The leaders' delta when neither the indicator nor its style gives one.
 inline constexpr double kEdgeIndicatorLeaderDelta = 3.0;
 
@@ -19,16 +22,11 @@ QelResult QelStampEdgeIndicatorVersion(QelBaseUnknown& indicator, int version);
 /// default.
 inline constexpr QelDftKindDescription kEdgeIndicatorKind{
     .type = QelDrwAnnotationType::EdgeIndicator,
-    .frame = {},
     .applicationZones = true,
     .applicationZoneList = kEdgeIndicatorZones,
-    .isolateType = {},
-    .leaderAnchorCount = 1,
     .style = {.type = "IndicatorEdge",
               .defaultAnchorCode = static_cast<int>(QelDrwAnchorType::Symbol),
-              .paths = {},
               .leaderDelta = kEdgeIndicatorLeaderDelta},
-    .text = {},
     .leaders = {.standardBehavior = kQelNotImplemented},
     .upgrade = {.stampVersion = QelStampEdgeIndicatorVersion},
 };

@@ -106,7 +106,7 @@ class QelEAnnIndicEdgeModel : public virtual QelIAnnIndicEdgeModel {
   }
 
   QelResult SetLineSpacing(const double& spacing) override {
-    if (!IsAdmissibleTextSize(spacing)) return kQelInvalidArg;
+    if (!IsAdmissibleLineSpacing(spacing)) return kQelInvalidArg;
     QEL_TRY(QelLiving(this));
     const QelISpecAttrAccess_var attributes = this;
     QEL_REQUIRE_HANDLE(attributes);

@@ -9,6 +9,7 @@
 #include "QelDftGDTIndicatorSet.h"
 #include "QelDrwComplexTextRep.h"
 #include "QelDrwCreationMode.h"
+#include "QelDrwGridAnchor.h"
 #include "QelDrwLeaderRep.h"
 #include "QelDrwTextRTFParserServices.h"
 
@@ -362,11 +363,10 @@ void QelDftGDT2DBagRep::Place(const QelDrwComplexTextVisuData& visuData, int fir
 
   const double h = geometry_.rowHeight, width = std::abs(box_.XMax() - box_.XMin());
   const double height = rowCount_ * h;
-  const int anchor = visuData.anchorPoint;
-  const int column = anchor >= 1 && anchor <= 9 ? (anchor - 1) / 3 : 0;
-  const int line = anchor >= 1 && anchor <= 9 ? (anchor - 1) % 3 : 0;
+  const QelDrwGridAnchor anchor = QelDrwGridAnchor::OrTopLeft(visuData.anchorPoint);
   // The body's top lies half a row above the origin for each row of the first group.
-  const QelMathVector2D offset{-width * column / 2, -h * firstGroupRows / 2 + height * line / 2};
+  const QelMathVector2D offset{-width * anchor.ColumnFromLeft() / 2,
+                               -h * firstGroupRows / 2 + height * anchor.RowFromTop() / 2};
   placement *= QelMathTransformation2D::Translation(offset);
 
   double angle = visuData.textAngle;

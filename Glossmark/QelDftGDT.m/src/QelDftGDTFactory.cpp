@@ -66,7 +66,9 @@ QelResult QelDftGDTFactory::CreateGDT(int symbol, const double point[2], const d
                                       QelIDftLeader** leader, QelIDftGDT** frame) {
   if (!leader || *leader || !frame || *frame) return kQelFail;
   if (!QelAreAdmissible(point, position)) return kQelInvalidArg;
-  if (symbol != kNoLeader && !QelIsSymbolType(symbol)) return kQelInvalidArg;
+  // Below the standard's symbol, any value asks for no leader.
+  const bool withLeader = symbol >= static_cast<int>(QelSymbolType::Automatic);
+  if (withLeader && !QelIsSymbolType(symbol)) return kQelInvalidArg;
   QelISpecObject_var feature;
   bool fromDefault = false;
   if (QelFailed(GetInstance(feature, fromDefault)) || !feature) return kQelFail;
@@ -80,7 +82,7 @@ QelResult QelDftGDTFactory::CreateGDT(int symbol, const double point[2], const d
   if (fromDefault) TakeLeadersOfDefault(feature, choice);
   // The caller's own symbol decides: migration asks for no leader whatever the default had.
   QelIDftLeader_var added;
-  if (symbol >= static_cast<int>(QelSymbolType::Automatic)) {
+  if (withLeader) {
     if (const QelIDftElementWithLeader_var owner = feature) {
       QEL_TRY(owner->AddLeader(choice.anchor, point, added.Out(), QelSymbolType{choice.symbol}));
     }

@@ -9,11 +9,7 @@ QelResult QelStampGDTVersion(QelBaseUnknown& frame, int version);
 /// the standard's "Tolerance". Its anchors follow its cells; its style keeps its own paths.
 inline constexpr QelDftKindDescription kGDTKind{
     .type = QelDrwAnnotationType::GDT,
-    .frame = {},
-    .applicationZones = {},
     .isolateType = QelDrwAnnotationType::GDT,
-    .leaderAnchorCount = {},
-    .style = {.type = "Tolerance", .defaultAnchorCode = {}, .paths = {}},
-    .text = {},
+    .style = {.type = "Tolerance"},
     .upgrade = {.stampVersion = QelStampGDTVersion},
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "QelDftGDTGlyphs.h"
+#include "QelDrwGridAnchor.h"
 #include "QelDrwLeaderPlacement.h"
 #include "QelDrwTextModify.h"
 #include "QelIDftGDTModel.h"
@@ -203,14 +204,13 @@ void QelDrwGDTExt::GetString(int row, int box, QelUnicodeString& value,
 }
 
 void QelDrwGDTExt::GetAnchor(int& h, int& v) {
-  h = 0;
-  v = 2;
   const QelIDftGDT_var frame = this;
   int position = 0;
-  if (!frame || QelFailed(frame->GetAnchorPosition(&position))) return;
-  if (position < 1 || position > kPositions) return;
-  h = (position - 1) / 3;
-  v = 3 * (h + 1) - position;
+  // A frame that gives no position of the grid answers its top left.
+  if (!frame || QelFailed(frame->GetAnchorPosition(&position))) position = 0;
+  const QelDrwGridAnchor anchor = QelDrwGridAnchor::OrTopLeft(position);
+  h = anchor.ColumnFromLeft();
+  v = anchor.RowFromBottom();
 }
 
 void QelDrwGDTExt::SetAnchor(int h, int v) {

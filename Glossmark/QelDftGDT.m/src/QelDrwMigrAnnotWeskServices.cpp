@@ -2,6 +2,7 @@
 
 #include "GlossmarkLimits.h"
 #include "QelAnnPartProperties.h"
+#include "QelDftGDTEarlierType.h"
 #include "QelDftGDTFactory.h"
 #include "QelDftGDTGlyphs.h"
 #include "QelDrwAssociativeLinks.h"
@@ -45,7 +46,7 @@ void WriteText(QelIDftGDT& frame, int row, int box, const QelUnicodeString& text
 
 void MigrRows(QelIDrwGDT& earlier, QelIDftGDT& frame) {
   for (int row = 1; row <= earlier.GetNbRow(); ++row) {
-    QelIgnoreResult(frame.SetToleranceType(row, earlier.GetType(row)));
+    QelTakeEarlierToleranceType(frame, row, earlier.GetType(row));
     const int references = earlier.GetNbBox(row);
     for (int box = 0; box <= references; ++box) {
       QelDrwGDTValueType type = QelDrwGDTValueType::None;

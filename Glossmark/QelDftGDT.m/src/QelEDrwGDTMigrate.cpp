@@ -1,6 +1,7 @@
 // Turns a frame of the earlier late type into a current one, in a view or among the defaults.
 
 #include "QelDftCreationGuard.h"
+#include "QelDftGDTEarlierType.h"
 #include "QelDftGDTFactory.h"
 #include "QelDftGDTGlyphs.h"
 #include "QelDrwMigrateExt.h"
@@ -44,12 +45,11 @@ QelUnicodeString BoxText(QelIDrwGDT& earlier, int row, int box) {
 }
 
 /// Row 0 empties the upper and lower texts; each other row takes its type and its boxes. A stored
-/// type that the new frame does not take is not copied, as a stored document is not refused; a
+/// type that the new frame does not take gives no symbol, as a stored document is not refused; a
 /// text that cannot be copied fails the migration.
 QelResult CopyRows(QelIDrwGDT& earlier, QelIDftGDT& frame) {
   for (int row = 0; row <= earlier.GetNbRow(); ++row) {
-    // Row 0 has no type: the new frame refuses it.
-    QelIgnoreResult(frame.SetToleranceType(row, earlier.GetType(row)));
+    QelTakeEarlierToleranceType(frame, row, earlier.GetType(row));
     const int lastBox = row == 0 ? kLastTextOfRowZero : earlier.GetNbBox(row);
     if (row >= 1 && lastBox < 0) continue;
     for (int box = 0; box <= lastBox; ++box) {
@@ -134,8 +134,7 @@ class QelEDrwGDTMigrate : public QelDrwMigrateExt {
     const QelIDftGDT_var created = made;
     if (!frame || !created) return kQelFail;
     if (frame->GetNbRow() >= 1) {
-      // As in a view: a stored type that the new frame does not take is not copied.
-      QelIgnoreResult(created->SetToleranceType(1, frame->GetType(1)));
+      QelTakeEarlierToleranceType(*created, 1, frame->GetType(1));
       if (frame->GetNbBox(1) >= 0) {
         QelIDftTextRange_var range;
         QEL_TRY(created->AddRow(1, range.Out()));

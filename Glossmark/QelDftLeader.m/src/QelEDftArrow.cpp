@@ -6,6 +6,7 @@
 
 #include "platform/annotation/QelTextBasicServices.h"
 #include "platform/drafting/QelIDrwAssociativityFactory.h"
+#include "platform/drafting/QelIDrwGeometry.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/math/QelMathConstants.h"
 #include "platform/visu/QelSymbolType.h"
@@ -97,12 +98,13 @@ class QelEDftArrow : public virtual QelIDftArrow {
   }
 
   /// A linked end moves at the next build. When no link can be made it moves at once, and the
-  /// result is still a failure.
+  /// result is still a failure. An element that no point can be picked on, or a point that cannot
+  /// be drawn, moves nothing.
   QelResult SetPointedElement(QelBaseUnknown* element, const double point[2],
                               DftArrowExtremity extremity) override {
     QEL_TRY(QelLiving(this));
     if (!QEL_CHECK_POINTER(element && point)) return kQelInvalidArg;
-    if (!QelAreAdmissible(point)) return kQelInvalidArg;
+    if (!QelIsPointable(element) || !QelAreAdmissible(point)) return kQelInvalidArg;
     QEL_REQUIRE(extremity == Head || extremity == Tail);
     const QelIDrwAssociativityFactory_var factory = FactoryOf(this, extremity);
     QEL_REQUIRE_HANDLE(factory);

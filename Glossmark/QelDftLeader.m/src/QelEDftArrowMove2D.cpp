@@ -4,6 +4,7 @@
 
 #include "platform/annotation/QelIMove2D.h"
 #include "platform/drafting/QelDftModelToolbox.h"
+#include "platform/math/QelMathTransformation2D.h"
 #include "platform/visu/QelIModelEvents.h"
 
 /// Moves an arrow. An end that is tied to an element stays, unless `BeforeMove` has cut it loose.
@@ -23,7 +24,8 @@ class QelEDftArrowMove2D : public virtual QelIMove2D {
   void Move(const QelMathTransformation2D& transformation) override {
     QelDrwLeaderPoints points(AttributesOf(this));
     const int count = points.Count();
-    if (count == 0) return;
+    // A map that cannot be applied, or that takes a point where no sheet can show it, moves none.
+    if (count == 0 || !transformation.IsAdmissibleOn(points.GetAll())) return;
     for (int index = 1; index <= count; ++index) {
       const QelMathPoint2D point = points.Get(index);
       const QelMathPoint2D moved = transformation.Apply(point);

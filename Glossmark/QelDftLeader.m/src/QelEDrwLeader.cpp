@@ -11,6 +11,7 @@
 #include "platform/annotation/QelTextBasicServices.h"
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDrwAssociativityFactory.h"
+#include "platform/drafting/QelIDrwGeometry.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/math/QelMathConstants.h"
 
@@ -232,14 +233,12 @@ QelResult QelEDrwLeader::SetMoveMode(bool on) { return WriteMoveMode(this, on); 
 
 QelResult QelEDrwLeader::CreatePointAssoc(QelBaseUnknown* element, int behavior, int projection) {
   if (!QEL_CHECK_POINTER(element)) return kQelInvalidArg;
+  // An element that no point can be picked on has none to take the tip to.
+  if (!QelIsPointable(element)) return kQelInvalidArg;
   const QelIDrwAssociativityFactory_var factory = this;
   QEL_REQUIRE_HANDLE(factory);
   QelMathPoint2D tip = GetPoint(1);
-  // An element that lies nowhere in the plane has no nearest point to go to.
-  if (const auto nearest = QelTextBasicServices::GetPointForAssocPos(element, tip);
-      nearest && nearest->IsFinite()) {
-    tip = *nearest;
-  }
+  tip = QelTextBasicServices::GetPointForAssocPos(element, tip).value_or(tip);
 
   const double coordinates[] = {tip.x, tip.y};
   QelDrwNewLink<QelIDrwAssociativePosition> position;

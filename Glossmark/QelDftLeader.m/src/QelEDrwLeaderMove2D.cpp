@@ -29,7 +29,8 @@ class QelEDrwLeaderMove2D : public virtual QelIMove2D {
     const QelIDrwLeader_var leader = this;
     if (!leader) return;
     const QelList<QelMathPoint2D> points = leader->GetPoints();
-    if (points.IsEmpty()) return;
+    // A map that cannot be applied, or that takes a point where no sheet can show it, moves none.
+    if (points.IsEmpty() || !transformation.IsAdmissibleOn(points)) return;
     for (int index = 1; index <= points.Size(); ++index) {
       const QelMathPoint2D moved = transformation.Apply(points[index]);
       const bool moves =

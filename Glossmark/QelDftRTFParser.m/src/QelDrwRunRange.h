@@ -6,6 +6,9 @@
 struct QelDrwRunRange {
   /// Exchanges the bounds of a reversed range. An end of 0 is no bound.
   static void Order(int& start, int& end);
+  /// Whether a bound lies before the text, where no character is: positions count from 1, and 0
+  /// is no bound.
+  static constexpr bool StartsBeforeText(int start, int end) { return start < 0 || end < 0; }
   /// Gives the bounds that are 0, and an end beyond the text, their values, unless the text is
   /// empty. The places exist whatever the range; both are 0 for an empty list. With `appendRule`,
   /// the first run may be the one before the range, when text put at the start would join it.

@@ -15,16 +15,12 @@ QelResult QelStampRoughVersion(QelBaseUnknown& rough, int version);
 /// Its leaders have neither a standard behaviour nor an anchor symbol.
 inline constexpr QelDftKindDescription kRoughKind{
     .type = QelDrwAnnotationType::Roughness,
-    .frame = {},
     .applicationZones = true,
     .applicationZoneList = kRoughZones,
     .isolateType = QelDrwAnnotationType::Roughness,
-    .leaderAnchorCount = {},
     .style = {.type = "RoughnessSymbol",
               .defaultAnchorCode = static_cast<int>(QelDrwAnchorType::Symbol),
-              .paths = {},
               .leaderDelta = 5.0},
-    .text = {},
     .leaders = {.standardBehavior = kQelNotImplemented, .anchorSymbol = false},
     .upgrade = {.stampVersion = QelStampRoughVersion},
 };

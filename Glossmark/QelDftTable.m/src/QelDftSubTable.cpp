@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "QelDrwGridAnchor.h"
 #include "QelDrwPackedColor.h"
-#include "QelDrwTableAnchor.h"
 #include "QelDrwTableHeldCells.h"
 #include "QelIDftSubTable.h"
 #include "QelIDftTableEditor.h"
@@ -371,7 +371,7 @@ QelResult QelDftSubTable::SetProperty(const Property& property, const int& value
 }
 
 QelResult QelDftSubTable::SetCellAnchor(const int& anchor) {
-  if (!QEL_CHECK(QelDrwTableAnchor::IsCode(anchor))) return kQelInvalidArg;
+  if (!QEL_CHECK(QelDrwGridAnchor::IsCode(anchor))) return kQelInvalidArg;
   SelectedCells cells(this);
   int failures = 0;
   QEL_TRY(cells.ForEach([&](int row, int column) {
@@ -423,7 +423,6 @@ QelResult QelDftSubTable::GetUnitDisplayMode(QelDrwUnitDisplayMode& mode) {
 
 QelResult QelDftSubTable::SetUnitDisplayMode(const QelDrwUnitDisplayMode& mode) {
   using enum QelDrwUnitDisplayMode;
-  if (!QelIsUnitDisplayMode(mode)) return kQelInvalidArg;
   SelectedCells cells(this);
   // A cell that already shows or hides the units as asked is left as it is, and so are all when
   // they read alike.

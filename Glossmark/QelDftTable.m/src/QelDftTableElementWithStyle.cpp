@@ -7,7 +7,7 @@
 #include "QelDftDressUpObjectElementWithStyle.h"
 #include "QelDftStyleChoice.h"
 #include "QelDftTableKind.h"
-#include "QelDrwTableAnchor.h"
+#include "QelDrwGridAnchor.h"
 #include "QelDrwTableHeldCells.h"
 #include "QelDrwTableLines.h"
 #include "QelDrwTextWriteBatch.h"
@@ -37,7 +37,7 @@ constexpr std::string_view kCells = "Cells";
 constexpr std::string_view kWholeTable = "CellStyles.WholeTable";
 
 constexpr WordCode<int> kSwitches[] = {{"Yes", 1}, {"No", 0}};
-using Anchor = QelDrwTableAnchor;
+using Anchor = QelDrwGridAnchor;
 constexpr WordCode<Anchor::Column> kHorizontalAlignments[] = {{"Left", Anchor::Column::Left},
                                                               {"Center", Anchor::Column::Centre},
                                                               {"Right", Anchor::Column::Right}};

@@ -4,11 +4,4 @@
 
 /// A table: styled by the standard's "Table". Its anchors, its leaders and its isolation are
 /// computed by its own extensions.
-inline constexpr QelDftKindDescription kTableKind{
-    .frame = {},
-    .applicationZones = {},
-    .isolateType = {},
-    .leaderAnchorCount = {},
-    .style = {.type = "Table", .defaultAnchorCode = {}, .paths = {}},
-    .text = {},
-};
+inline constexpr QelDftKindDescription kTableKind{.style = {.type = "Table"}};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GlossmarkLimits.h"
-#include "QelDrwTableAnchor.h"
+#include "QelDrwGridAnchor.h"
 #include "QelDrwTableLines.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDftTableEditor.h"
@@ -29,7 +29,7 @@ const double kLengthTolerance = GetDrwTolerance(QelDrwTolerance::Length);
 /// The mode of an associative position that follows its element while the split moves pieces.
 constexpr int kFollowingMode = 2;
 constexpr int kHeldMode = 1;
-using Anchor = QelDrwTableAnchor;
+using Anchor = QelDrwGridAnchor;
 constexpr int kTopLeft = Anchor(Anchor::Column::Left, Anchor::Row::Top).Code();
 constexpr int kBottomLeft = Anchor(Anchor::Column::Left, Anchor::Row::Bottom).Code();
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "QelAnnTable.h"
+#include "QelDrwGridAnchor.h"
 #include "QelDrwLeaderRep.h"
-#include "QelDrwTableAnchor.h"
 #include "QelDrwTableBlocks.h"
 #include "QelDrwTableRepRules.h"
 
@@ -264,7 +264,7 @@ QelMathVector2D QelDrwTable2DBagRep::PlaceInCell(const Qel2DBoundingBox& box, in
                                                  float w, float h, float mh, float mv) {
   const float xmin = box.IsEmpty() ? 0 : box.XMin(), xmax = box.IsEmpty() ? 0 : box.XMax();
   const float ymin = box.IsEmpty() ? 0 : box.YMin(), ymax = box.IsEmpty() ? 0 : box.YMax();
-  using Anchor = QelDrwTableAnchor;
+  using Anchor = QelDrwGridAnchor;
   const Anchor place(alignment);
   const Anchor::Column across = place.GetColumn();
   const Anchor::Row down = place.GetRow();
@@ -441,7 +441,7 @@ void QelDrwTable2DBagRep::AddCrossRep(Qel2DCustomRep& frame, QelGraphicAttribute
 
 QelMathVector2D QelDrwTable2DBagRep::AnchorOffset() const {
   const float xmid = (xmin_ + xmax_) * 0.5F, ymid = (ymin_ + ymax_) * 0.5F;
-  using Anchor = QelDrwTableAnchor;
+  using Anchor = QelDrwGridAnchor;
   const Anchor anchor(anchorPoint_);
   const Anchor::Column across = anchor.GetColumn();
   const Anchor::Row down = anchor.GetRow();

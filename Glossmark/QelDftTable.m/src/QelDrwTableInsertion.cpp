@@ -4,7 +4,7 @@
 
 #include "GlossmarkLimits.h"
 #include "QelDftBOMSource.h"
-#include "QelDrwTableAnchor.h"
+#include "QelDrwGridAnchor.h"
 #include "QelDrwTablePieces.h"
 #include "QelIDrwTableModel.h"
 
@@ -25,7 +25,7 @@
 #include "platform/visu/QelIModelEvents.h"
 
 using namespace QelDrwTablePieces;
-using Anchor = QelDrwTableAnchor;
+using Anchor = QelDrwGridAnchor;
 
 namespace {
 

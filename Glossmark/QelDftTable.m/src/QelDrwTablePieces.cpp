@@ -5,7 +5,7 @@
 #include <set>
 
 #include "GlossmarkLimits.h"
-#include "QelDrwTableAnchor.h"
+#include "QelDrwGridAnchor.h"
 
 #include "platform/annotation/QelIDftAnnotation.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using Anchor = QelDrwTableAnchor;
+using Anchor = QelDrwGridAnchor;
 
 constexpr double kFontSize = 3.5;
 /// A text's anchor points 11 to 19 are those of 1 to 9, less this.

@@ -2,11 +2,10 @@
 // paragraphs go to the selected cells, or to every cell, through the sub-table; flip, blanking and
 // scale go to the table's model; the justification lies in the cells' anchors.
 
-#include <optional>
-
 #include "GlossmarkLimits.h"
+#include "QelDrwGridAnchor.h"
+#include "QelDrwLineSpacingCode.h"
 #include "QelDrwPackedColor.h"
-#include "QelDrwTableAnchor.h"
 #include "QelIDftSubTable.h"
 #include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
@@ -22,25 +21,7 @@ namespace {
 using Property = QelDrwTextProperty;
 using Parameter = QelDrwTextParameter;
 
-/// The stored line spacing mode of a cell text for each mode of the interface, from 1.
-constexpr int kStoredLineSpacingModes[] = {0, 1, 3};
-
-/// The stored form of a mode of the interface, none for a mode that it lacks.
-std::optional<int> StoredLineSpacingMode(QelDrwLineSpacingDefinition mode) {
-  const int value = static_cast<int>(mode);
-  if (value < 1 || value > static_cast<int>(std::size(kStoredLineSpacingModes))) return {};
-  return kStoredLineSpacingModes[value - 1];
-}
-
-QelDrwLineSpacingDefinition LineSpacingModeOf(int stored) {
-  if (stored == 1) return QelDrwLineSpacingDefinition::BaseToCap;
-  if (stored == 3) return QelDrwLineSpacingDefinition::BaseToBase;
-  return QelDrwLineSpacingDefinition::BottomToTop;
-}
-
-QelDrwJustification JustificationOf(int anchor) {
-  return QelDrwTableAnchor(anchor).Justification();
-}
+QelDrwJustification JustificationOf(int anchor) { return QelDrwGridAnchor(anchor).Justification(); }
 
 }  // namespace
 
@@ -161,13 +142,11 @@ class QelDrwTableTextProp : public QelDrwAnnCompTextProperties {
   QelResult GetLineSpacingMode(QelDrwLineSpacingDefinition& mode) override {
     int stored = 0;
     const QelResult result = ReadParameter(Parameter::LineSpacingMode, stored);
-    mode = LineSpacingModeOf(stored);
+    mode = QelLineSpacingModeOf(stored);
     return result;
   }
   QelResult SetLineSpacingMode(QelDrwLineSpacingDefinition mode) override {
-    const std::optional<int> stored = StoredLineSpacingMode(mode);
-    if (!stored) return kQelInvalidArg;
-    return WriteParameter(Parameter::LineSpacingMode, *stored);
+    return WriteParameter(Parameter::LineSpacingMode, QelStoredLineSpacingMode(mode));
   }
   QEL_TABLE_PARAMETER(LineSpacing, LineSpacing)
   QEL_TABLE_PROPERTY(FontRatio, CharacterScale)
@@ -334,15 +313,15 @@ QelResult QelDrwTableTextProp::SetJustification(QelDrwJustification justificatio
   int block[4] = {};
   QEL_TRY(JustifiedBlock(*table, block));
   // What every cell would refuse is refused once, before a cell is touched.
-  QelDrwTableAnchor::Column justified{};
-  if (!QelDrwTableAnchor::ColumnOf(justification, justified)) return kQelInvalidArg;
+  QelDrwGridAnchor::Column justified{};
+  if (!QelDrwGridAnchor::ColumnOf(justification, justified)) return kQelInvalidArg;
   int anchor = 1;
   QelResult last = kQelOk;
   for (int row = block[0]; row <= block[2]; ++row) {
     for (int column = block[1]; column <= block[3]; ++column) {
       QEL_TRY(table->GetCellAlignment(row, column, &anchor));
       last = table->SetCellAlignment(row, column,
-                                     QelDrwTableAnchor(anchor).WithColumn(justified).Code());
+                                     QelDrwGridAnchor(anchor).WithColumn(justified).Code());
     }
   }
   return last;

@@ -18,7 +18,7 @@ struct QelDrwTableCellWord {
   static constexpr BitField kMergeByte{.shift = 0, .width = 8};
   /// The `kQelBorder…` sides and the diagonals 16 and 32, as stored.
   static constexpr BitField kBorders{.shift = 8, .width = 8};
-  /// 1 to 9, the code of a `QelDrwTableAnchor`.
+  /// 1 to 9, the code of a `QelDrwGridAnchor`.
   static constexpr BitField kAlignment{.shift = 16, .width = 8};
 
   /// A new cell: not merged, every side drawn, content at the top left.

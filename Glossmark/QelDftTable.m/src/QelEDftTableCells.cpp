@@ -4,8 +4,8 @@
 #include "GlossmarkLimits.h"
 #include "QelAnnTable.h"
 #include "QelDftTextToolbox1.h"
+#include "QelDrwGridAnchor.h"
 #include "QelDrwMigrAttributes.h"
-#include "QelDrwTableAnchor.h"
 #include "QelDrwTableLines.h"
 #include "QelDrwTableWords.h"
 #include "QelDrwTextServices.h"
@@ -26,7 +26,7 @@ using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
 
 constexpr int kMaxBorderBits = 63;
-bool IsAnchor(int value) { return QelDrwTableAnchor::IsCode(value); }
+bool IsAnchor(int value) { return QelDrwGridAnchor::IsCode(value); }
 
 int DisplayedBorders(int word, int transform) {
   return QelDrwTableTurnSides(Word::kBorders.Read(word), transform, /*toDisplayed=*/true);
@@ -282,7 +282,7 @@ QelResult QelEDftTable::SetCellAlignment(int row, int column, int alignment) {
   const QelIDrwTextProperties_var text =
       access->GetSpecObject(Keys::GetKeyDrwTableCellList(), position);
   QEL_REQUIRE_HANDLE(text);
-  QEL_REQUIRE(QelSucceeded(text->SetJustification(QelDrwTableAnchor(alignment).Justification())));
+  QEL_REQUIRE(QelSucceeded(text->SetJustification(QelDrwGridAnchor(alignment).Justification())));
   return kQelOk;
 }
 

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "QelDrwGridAnchor.h"
 #include "QelDrwShownTable.h"
 #include "QelDrwStoredTable.h"
-#include "QelDrwTableAnchor.h"
 #include "QelDrwTableBlocks.h"
 #include "QelDrwTableLineMoves.h"
 #include "QelDrwTableLines.h"
@@ -68,7 +68,7 @@ QelDrwShownTable::Cell ReadCell(const StoredCells& stored, int row, int column) 
   const int alignment = Word::kAlignment.Read(word);
   return {text, WordOf(links, links == 0 || Word::kContentMark.Read(word),
                        QelDrwTableTurnSides(Word::kBorders.Read(word), transform, true),
-                       QelDrwTableAnchor::IsCode(alignment) ? alignment : 1)};
+                       QelDrwGridAnchor::IsCode(alignment) ? alignment : 1)};
 }
 
 template <class Part>
@@ -259,7 +259,7 @@ QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
       QelIgnoreResult(cell->SetMergeInfo(linked.links));
       QelIgnoreResult(cell->SetVisible(linked.visible));
       QelIgnoreResult(cell->SetBorderType(Word::kBorders.Read(shownCell.word)));
-      QelIgnoreResult(cell->SetAlignment(QelDrwTableAnchor(Word::kAlignment.Read(shownCell.word))));
+      QelIgnoreResult(cell->SetAlignment(QelDrwGridAnchor(Word::kAlignment.Read(shownCell.word))));
     }
   }
   return built;

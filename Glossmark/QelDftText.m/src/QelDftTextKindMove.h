@@ -24,6 +24,7 @@ class GLOSSMARK_API QelDftTextKindMove : public QelDrwAnnotation {
 
  public:
   QelResult EquivMove(const QelMathTransformation2D& transformation) override {
+    QEL_TRY(CheckEquivMove(transformation));
     QEL_TRY(QelKeepDittoScale(this));
     return QelDrwAnnotation::EquivMove(transformation);
   }

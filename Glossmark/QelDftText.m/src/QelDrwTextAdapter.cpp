@@ -122,6 +122,7 @@ void QelDrwTextAdapter::Move(double dx, double dy) {
 }
 
 QelResult QelDrwTextAdapter::EquivMove(const QelMathTransformation2D& transformation) {
+  QEL_TRY(CheckEquivMove(transformation));
   QEL_TRY(QelKeepDittoScale(this));
   return QelDrwAnnotationComponentExt::EquivMove(transformation);
 }

@@ -14,6 +14,7 @@
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/drafting/QelDrwEltWithLeaderToolbox.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/math/QelMathConstants.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ QelResult QelDrwTextAdapter::GetWrappingWidth(double& width) {
 }
 
 QelResult QelDrwTextAdapter::SetWrapping(QelDrwWrappingMode mode, double width) {
+  if (!QelIsAdmissible(width)) return kQelInvalidArg;
   if (const QelResult permission = CanChangeWrapping(); permission != kQelOk) return permission;
   const QelIDrwText_var text = this;
   QEL_REQUIRE_HANDLE(text);

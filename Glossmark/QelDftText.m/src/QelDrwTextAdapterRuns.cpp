@@ -247,9 +247,8 @@ QelResult QelDrwTextAdapter::CheckPropertyWrite(Property property, int start, in
 template <class Value>
 QelResult QelDrwTextAdapter::WriteProperty(Property property, int start, int end,
                                            const Value& value) {
-  if constexpr (!std::is_same_v<Value, QelUnicodeString>) {
-    if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
-  }
+  if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
+  if (QelDrwRunRange::StartsBeforeText(start, end)) return kQelInvalidArg;
   QEL_TRY_OR_FAIL(CheckRange(start, end, RangeUse::SetProperty));
   QEL_TRY(CheckPropertyWrite(property, start, end));
   // Styles and editors write whole sets of properties, most of which change nothing.
@@ -287,6 +286,7 @@ QelResult QelDrwTextAdapter::InsertTextGroup(const QelDrwTextGroup* run, int sta
 
 QelResult QelDrwTextAdapter::SetSymbol(const QelUnicodeString& name, int start, int end) {
   if (!QEL_CHECK(!name.IsEmpty())) return kQelInvalidArg;
+  if (QelDrwRunRange::StartsBeforeText(start, end)) return kQelInvalidArg;
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
   QEL_REQUIRE_HANDLE(standard);
   return EditRuns([&](Runs& runs) {
@@ -296,6 +296,7 @@ QelResult QelDrwTextAdapter::SetSymbol(const QelUnicodeString& name, int start, 
 
 QelResult QelDrwTextAdapter::InsertSymbol(const QelUnicodeString& character, int start, int end,
                                           const QelUnicodeString& fontName) {
+  if (QelDrwRunRange::StartsBeforeText(start, end)) return kQelInvalidArg;
   const QelIDftAnnDataFromStd_var standard = RequireStandard();
   if (!standard) return kQelUnexpected;
   const QelUnicodeString font =

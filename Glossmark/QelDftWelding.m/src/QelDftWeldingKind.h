@@ -6,10 +6,6 @@
 /// an isolated leader has no type of the symbol's to keep.
 inline constexpr QelDftKindDescription kWeldingKind{
     .type = QelDrwAnnotationType::Welding,
-    .frame = {},
-    .applicationZones = {},
-    .isolateType = {},
     .leaderAnchorCount = 1,
-    .style = {.type = "WeldingSymbol", .defaultAnchorCode = {}, .paths = {}},
-    .text = {},
+    .style = {.type = "WeldingSymbol"},
 };

@@ -153,7 +153,7 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     return kQelOk;
   }
   QelResult SetLineSpacing(double spacing) override {
-    if (!IsAdmissibleTextSize(spacing)) return kQelInvalidArg;
+    if (!IsAdmissibleLineSpacing(spacing)) return kQelInvalidArg;
     const QelISpecAttrAccess_var attributes = this;
     if (!attributes) return kQelFail;
     if (!attributes->HasAttribute(LineSpacing())) return kQelFail;

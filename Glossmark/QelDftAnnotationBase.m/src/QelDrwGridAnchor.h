@@ -2,11 +2,12 @@
 
 #include "platform/annotation/QelDrwTextTypes.h"
 
-/// A place in the 3 × 3 grid by which a cell places its content and a table stands on its anchor
-/// point. Its code, 1 to 9, counts down the columns from the top left: (code - 1) / 3 is the
-/// column and (code - 1) % 3 the row. Where that arithmetic gives neither of the other columns
-/// (or rows), a code reads as left (or top): stored documents may hold any code.
-class QelDrwTableAnchor {
+/// A place in the 3 × 3 grid by which a table's cell places its content, and a table or a
+/// tolerance frame stands on its anchor point. Its code, 1 to 9, counts down the columns from the
+/// top left: (code - 1) / 3 is the column and (code - 1) % 3 the row. Where that arithmetic gives
+/// neither of the other columns (or rows), a code reads as left (or top): stored documents may
+/// hold any code.
+class QelDrwGridAnchor {
  public:
   enum class Column : int { Left, Centre, Right };
   enum class Row : int { Top, Middle, Bottom };
@@ -17,14 +18,15 @@ class QelDrwTableAnchor {
 
   static constexpr bool IsCode(int code) { return code >= kFirstCode && code <= kLastCode; }
 
-  constexpr explicit QelDrwTableAnchor(int code) : code_(code) {}
-  constexpr QelDrwTableAnchor(Column column, Row row)
+  constexpr explicit QelDrwGridAnchor(int code) : code_(code) {}
+  /// A code of the grid as it stands, and any other as the top left.
+  static constexpr QelDrwGridAnchor OrTopLeft(int code) {
+    return QelDrwGridAnchor(IsCode(code) ? code : kFirstCode);
+  }
+  constexpr QelDrwGridAnchor(Column column, Row row)
       : code_(kRows * static_cast<int>(column) + static_cast<int>(row) + kFirstCode) {}
 
   constexpr int Code() const { return code_; }
-  constexpr bool operator==(const QelDrwTableAnchor&) const = default;
-  /// An anchor compares with its code.
-  constexpr bool operator==(int code) const { return code_ == code; }
   constexpr Column GetColumn() const {
     const int column = (code_ - kFirstCode) / kRows;
     return column >= 0 && column < kRows ? static_cast<Column>(column) : Column::Left;
@@ -34,9 +36,14 @@ class QelDrwTableAnchor {
     const int row = (code_ - kFirstCode) % kRows;
     return row > 0 ? static_cast<Row>(row) : Row::Top;
   }
+  /// The column counted from the left, and the row from the top or from the bottom, 0 to 2.
+  constexpr int ColumnFromLeft() const { return static_cast<int>(GetColumn()); }
+  constexpr int RowFromTop() const { return static_cast<int>(GetRow()); }
+  constexpr int RowFromBottom() const { return kRows - 1 - RowFromTop(); }
+
   /// The same column at another row, and the same row in another column.
-  constexpr QelDrwTableAnchor WithRow(Row row) const { return {GetColumn(), row}; }
-  constexpr QelDrwTableAnchor WithColumn(Column column) const { return {column, GetRow()}; }
+  constexpr QelDrwGridAnchor WithRow(Row row) const { return {GetColumn(), row}; }
+  constexpr QelDrwGridAnchor WithColumn(Column column) const { return {column, GetRow()}; }
 
   /// The justification of a text that stands in the column: left, centred or right.
   constexpr QelDrwJustification Justification() const {
