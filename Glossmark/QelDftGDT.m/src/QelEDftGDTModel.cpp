@@ -190,11 +190,13 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
       const int moved = QelDftGDTCells::AnchorAfterRowRemoval(rows, row, anchor);
       if (moved < 1 || moved == anchor) continue;
       QelRef<QelAnnLeaderAnchor> record;
-      // A leader without a record moves all the same, with the offset of its new anchor.
-      if (anchors) QelIgnoreResult(anchors->GetLeaderAnchor(anchor, record));
+      if (anchors)
+        QelGoOn(anchors->GetLeaderAnchor(anchor, record),
+                "a leader without a record moves all the same");
       leader->SetAnchorPoint(moved);
-      // The frame keeps no record of a leader without an offset: that one is not stored.
-      if (anchors && record) QelIgnoreResult(anchors->SetLeaderAnchor(moved, record.Get()));
+      if (anchors && record)
+        QelGoOn(anchors->SetLeaderAnchor(moved, record.Get()),
+                "a leader without an offset has no record to store");
     }
   }
 };
