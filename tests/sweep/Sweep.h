@@ -20,6 +20,7 @@
 #include "QelDrwTableServices.h"
 
 #include "platform/annotation/QelIDftStringList.h"
+#include "platform/feature/QelISpecObject.h"
 #include "platform/math/QelMath2D.h"
 #include "platform/math/QelMathTransformation2D.h"
 #include "platform/object/QelObject.h"
@@ -229,11 +230,27 @@ struct Param<P, std::enable_if_t<std::is_same_v<In<P>, QelMathPoint2D> ||
   void LetGo() {}
 };
 
-/// An element that the caller gives, other than a plain object: none.
+/// The interface of an element that the caller gives as a pointer to it or a handle on it, other
+/// than a plain object; void for any other type.
 template <class P>
-struct Param<P,
-             std::enable_if_t<std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>> &&
-                              !std::is_same_v<P, QelBaseUnknown*>>> {
+struct ElementInterface {
+  using Type = void;
+};
+template <class I>
+requires(!std::is_const_v<I> && !std::is_same_v<I, QelBaseUnknown>) && requires { sizeof(I); }
+&&std::is_base_of_v<QelBaseUnknown, I> struct ElementInterface<I*> { using Type = I; };
+template <class I>
+requires(!std::is_same_v<I, QelBaseUnknown>) struct ElementInterface<QelHandle<I>> {
+  using Type = I;
+};
+template <class P>
+using ElementOf = typename ElementInterface<In<P>>::Type;
+
+/// A pointer to something other than an element that the caller gives: none.
+template <class P>
+struct Param<
+    P, std::enable_if_t<std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>> &&
+                        !std::is_same_v<P, QelBaseUnknown*> && std::is_void_v<ElementOf<P>>>> {
   static constexpr int kHostile = 0;
   void Ordinary() {}
   void Hostile(int) {}
@@ -335,6 +352,52 @@ inline std::array<QelBaseUnknown_var, kHostileElements>& HostileElements() {
   static std::array<QelBaseUnknown_var, kHostileElements> elements;
   return elements;
 }
+
+/// What each feature of `DeletedFeatures` is, in its order.
+inline constexpr const char* kDeletedFeatureNames[] = {"a deleted text", "a deleted leader",
+                                                       "a deleted table", "a deleted view"};
+inline constexpr int kDeletedFeatures = std::size(kDeletedFeatureNames);
+
+/// Makes a feature of each kind that an element is given as where the scene can make one, for the
+/// sweep to delete through a handle taken before, as a caller still holds it. The test that sweeps
+/// sets them with its scene, and takes them away with it.
+inline std::array<std::function<QelBaseUnknown_var()>, kDeletedFeatures>& DeletedFeatures() {
+  static std::array<std::function<QelBaseUnknown_var()>, kDeletedFeatures> makers;
+  return makers;
+}
+
+/// An element that the caller gives as one interface, through a pointer or a handle: each of the
+/// hostile elements that answers it, then each deleted feature that did; none is ordinary.
+template <class P>
+struct Param<P, std::enable_if_t<!std::is_void_v<ElementOf<P>>>> {
+  static constexpr int kHostile = kHostileElements + kDeletedFeatures;
+  QelHandle<ElementOf<P>> value;
+  void Ordinary() { value = nullptr; }
+  void Hostile(int index) {
+    if (index < kHostileElements) {
+      value = HostileElements()[index];
+      return;
+    }
+    const std::function<QelBaseUnknown_var()>& make = DeletedFeatures()[index - kHostileElements];
+    const QelBaseUnknown_var feature = make ? make() : nullptr;
+    value = feature;
+    if (feature) QelDeleteFeature(feature);
+  }
+  /// The element does not answer the interface, and makes no call.
+  bool Absent() const { return !value; }
+  std::string Describe(int index) const {
+    return index < kHostileElements ? kHostileElementNames[index]
+                                    : kDeletedFeatureNames[index - kHostileElements];
+  }
+  P Get() {
+    if constexpr (std::is_pointer_v<P>) {
+      return value.Get();
+    } else {
+      return value;
+    }
+  }
+  void LetGo() { value = nullptr; }
+};
 
 /// An element that the caller gives as a plain object, or through a handle; none is ordinary.
 template <class P>
@@ -584,6 +647,13 @@ struct Param<const QelRawColldouble&> {
   void LetGo() {}
 };
 
+/// Whether a parameter's hostile value is none that its type can take, so that nothing is called.
+template <class Param>
+bool Absent(const Param& param) {
+  if constexpr (requires { param.Absent(); }) return param.Absent();
+  return false;
+}
+
 /// Whether a parameter that the caller receives came back with something in it.
 template <class Param>
 bool HandedOut(const Param& param) {
@@ -631,6 +701,10 @@ bool Call(std::string_view name, Op op, I& target, Observer& observer, int numbe
   }
   (std::make_index_sequence<std::tuple_size_v<decltype(params)>>{});
   if (number >= first) return false;
+  if (std::apply([](const auto&... param) { return (Absent(param) || ... || false); }, params)) {
+    std::apply([](auto&... param) { (param.LetGo(), ...); }, params);
+    return true;
+  }
 
   observer.Before(label);
   Outcome outcome;
