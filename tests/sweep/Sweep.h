@@ -18,6 +18,7 @@
 
 #include "GlossmarkLimits.h"
 #include "QelDrwTableServices.h"
+#include "QelDrwTextGroup.h"
 
 #include "platform/annotation/QelIDftStringList.h"
 #include "platform/feature/QelISpecObject.h"
@@ -645,6 +646,67 @@ struct Param<const QelRawColldouble&> {
   }
   const QelRawColldouble& Get() { return values; }
   void LetGo() {}
+};
+
+/// The numbers of a run's format, by name: each takes each hostile integer in turn, as far as its
+/// field holds it.
+struct RunFormatNumber {
+  const char* name;
+  void (*set)(QelDrwRunFormat& format, long long value);
+};
+inline constexpr RunFormatNumber kRunFormatNumbers[] = {
+    {"justification",
+     [](QelDrwRunFormat& format, long long value) {
+       format.justification = static_cast<std::uint8_t>(value);
+     }},
+    {"frame", [](QelDrwRunFormat& format,
+                 long long value) { format.frame = static_cast<std::int8_t>(value); }},
+    {"style", [](QelDrwRunFormat& format,
+                 long long value) { format.style = static_cast<std::uint8_t>(value); }},
+    {"colour",
+     [](QelDrwRunFormat& format, long long value) { format.color = static_cast<int>(value); }},
+    {"font",
+     [](QelDrwRunFormat& format, long long value) { format.font = static_cast<int>(value); }},
+    {"size",
+     [](QelDrwRunFormat& format, long long value) { format.size = static_cast<int>(value); }},
+    {"character scale", [](QelDrwRunFormat& format,
+                           long long value) { format.characterScale = static_cast<int>(value); }},
+    {"expansion",
+     [](QelDrwRunFormat& format, long long value) { format.expansion = static_cast<int>(value); }},
+    {"kerning",
+     [](QelDrwRunFormat& format, long long value) { format.kerning = static_cast<int>(value); }}};
+
+/// A run that the caller gives, of one character: none, then each number of its format in turn
+/// with each hostile integer.
+template <>
+struct Param<const QelDrwTextGroup*> {
+  static constexpr int kIntegers = std::size(kHostileIntegers);
+  static constexpr int kHostile = 1 + std::size(kRunFormatNumbers) * kIntegers;
+  std::optional<QelDrwTextGroup> run;
+  void Ordinary() { Make({}); }
+  void Hostile(int index) {
+    if (index == 0) {
+      run.reset();
+      return;
+    }
+    QelDrwRunFormat format;
+    kRunFormatNumbers[(index - 1) / kIntegers].set(format,
+                                                   kHostileIntegers[(index - 1) % kIntegers]);
+    Make(format);
+  }
+  std::string Describe(int index) const {
+    if (index == 0) return "no run";
+    return std::string("a run of ") + kRunFormatNumbers[(index - 1) / kIntegers].name + " " +
+           std::to_string(kHostileIntegers[(index - 1) % kIntegers]);
+  }
+  const QelDrwTextGroup* Get() { return run ? &*run : nullptr; }
+  void LetGo() {}
+
+ private:
+  void Make(const QelDrwRunFormat& format) {
+    run.emplace(format);
+    run->SetString(u"x");
+  }
 };
 
 /// Whether a parameter's hostile value is none that its type can take, so that nothing is called.
