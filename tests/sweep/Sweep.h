@@ -419,6 +419,24 @@ struct Param<P, std::enable_if_t<std::is_same_v<P, QelBaseUnknown*> ||
   void LetGo() { value = nullptr; }
 };
 
+/// A list of elements that the caller gives: one that holds none, then one that holds each hostile
+/// element; the empty list is ordinary.
+template <>
+struct Param<const QelListValQelBaseUnknown_var&> {
+  static constexpr int kHostile = 1 + kHostileElements;
+  QelListValQelBaseUnknown_var list;
+  void Ordinary() { list.RemoveAll(); }
+  void Hostile(int index) {
+    Ordinary();
+    list.Append(index == 0 ? nullptr : HostileElements()[index - 1]);
+  }
+  std::string Describe(int index) const {
+    return std::string("a list of ") + (index == 0 ? "none" : kHostileElementNames[index - 1]);
+  }
+  const QelListValQelBaseUnknown_var& Get() { return list; }
+  void LetGo() { list.RemoveAll(); }
+};
+
 // The bills' and the table services' blocks and lists. Their lists come in types of their own,
 // so that the lists of other operations keep their own values.
 
