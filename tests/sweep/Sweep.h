@@ -437,6 +437,22 @@ struct Param<const QelListValQelBaseUnknown_var&> {
   void LetGo() { list.RemoveAll(); }
 };
 
+/// A list of strings that the caller gives: two of each hostile string; two of one character are
+/// ordinary.
+template <>
+struct Param<const QelListValQelUnicodeString&> {
+  static constexpr int kHostile = kHostileStrings;
+  QelListValQelUnicodeString list;
+  void Ordinary() { list = {u"a", u"b"}; }
+  void Hostile(int index) {
+    const QelUnicodeString string(HostileString(index).c_str());
+    list = {string, string};
+  }
+  std::string Describe(int index) const { return "two strings of " + DescribeString(index); }
+  const QelListValQelUnicodeString& Get() { return list; }
+  void LetGo() {}
+};
+
 // The bills' and the table services' blocks and lists. Their lists come in types of their own,
 // so that the lists of other operations keep their own values.
 
