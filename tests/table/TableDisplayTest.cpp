@@ -15,6 +15,8 @@
 #include "platform/drafting/QelIDftDittoVisu.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
+#include "platform/feature/QelLateType.h"
+#include "platform/feature/QelOsmSUHandler.h"
 #include "platform/knowledge/QelIUjoParm.h"
 #include "platform/visu/QelI2DGeoVisu.h"
 #include "platform/visu/QelIDrwPrintable.h"
@@ -290,3 +292,30 @@ TEST_F(TableDisplay, APickOfLeadersThatMeetsALeaderEmptiesThePath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A table whose model another framework withholds: it has its cells, and nothing to lay them out
+// by.
+constexpr char kModelFreeTable[] = "TestModelFreeTable";
+[[maybe_unused]] const QelLateType& kModelFreeType =
+    QelLateType::Define(kModelFreeTable, DfDrwTable, kQelDraftCatalog);
+QEL_WITHHOLD(kModelFreeTable, QelIDrwTableModel);
+
+}  // namespace
+
+TEST_F(TableDisplay, WithoutItsModelACellChangeIsNotTakenAsRefilled) {
+  const QelISpecObject_var feature =
+      QelOsmSUHandler(kModelFreeType).Instanciate(document.Container());
+  const QelI2DGeoVisu_var visu = feature;
+  ASSERT_TRUE(visu);
+  ASSERT_FALSE(QelIDrwTableModel_var(feature));
+  const QelRef<Qel2DRep> shown = visu->GiveRep();
+  ASSERT_TRUE(QelCast<QelDrwTable2DBagRep>(shown.Get()));
+  TakeFailedChecks();
+
+  // The rep could not be refilled, so the notification goes to the rebuild.
+  const QelModifyCellChanged cell(feature.Get());
+  EXPECT_NE(visu->ModifyRep(cell), QelRepChange::HandledInPlace);
+  EXPECT_GE(TakeFailedChecks("NULL handler"), 1);
+}

@@ -87,7 +87,7 @@ class WeldingRepParts : public testing::Test {
 
   QelRef<QelDftStandard> iso = QelMake<QelDftStandard>(DftStandardName_ISO);
   QelDftWeldingLayoutInput input = InputOf(30);
-  std::array<QelRef<QelDrwComplexTextRep>, kWeldingPlaces + 1> texts;
+  std::array<QelRef<QelDrwComplexTextRep>, kWeldingTexts + 1> texts;
   QelDftWeldingRows rows;
   QelRef<Rep> rep = QelMake<Rep>();
 };

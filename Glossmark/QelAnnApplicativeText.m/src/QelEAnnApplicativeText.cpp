@@ -96,9 +96,9 @@ QelResult QelEAnnApplicativeText::InsertKey(const QelUnicodeString& key) {
   Selection selection;
   QEL_TRY(GetSelection(selection));
   int position = QelDrwTextGroup::kNone;
-  // Without a key list the field is plain text, with no key.
-  QelIgnoreResult(AddKey(key, position));
-  QelIgnoreResult(QelAnnModelToolbox::ConnectToSheet(text));
+  QelGoOn(AddKey(key, position), "without a key list the field is plain text");
+  QelGoOn(QelAnnModelToolbox::ConnectToSheet(text),
+          "a text that no drawing holds yet is connected when it joins one");
   QelUnicodeString value;
   QEL_TRY_OR_FAIL(Toolbox::SolveKey(text, key, value, nullptr));
   return InsertField(selection, Property::ApplicativeKey, position, value);
@@ -108,8 +108,7 @@ QelResult QelEAnnApplicativeText::ListKeys(QelListValQelUnicodeString& keys) {
   keys.RemoveAll();
   const QelIAnnApplicativeTextModel_var model = this;
   QEL_REQUIRE_HANDLE(model);
-  // A text without keys lists none.
-  QelIgnoreResult(model->ListKeys(keys));
+  QelGoOn(model->ListKeys(keys), "a text without keys lists none");
   return kQelOk;
 }
 
@@ -145,7 +144,7 @@ QelResult QelEAnnApplicativeText::MakePlainText() {
     run.SetParam(showsValue ? Property::ApplicativeValue : Property::ApplicativeKey,
                  QelDrwTextGroup::kNone);
   }
-  QelIgnoreResult(QelAnnModelToolbox::DisconnectToSheet(this));
+  QelGoOn(QelAnnModelToolbox::DisconnectToSheet(this), "the answer is that of dropping the keys");
   QelUnicodeString encoded;
   QelDrwTextRTFParserServices::EncodeString(runs, encoded);
   const QelIDrwPrivateText_var text = this;
@@ -191,7 +190,8 @@ QelResult QelEAnnApplicativeText::InsertField(const Selection& selection, Proper
   QEL_TRY_OR_FAIL(target->InsertTextGroup(&field, selection.start, selection.end));
   const QelIDrwTextModelObservable_var observable = this;
   QEL_REQUIRE_HANDLE(observable);
-  QelIgnoreResult(observable->NotifyFieldInserted());
+  QelGoOn(observable->NotifyFieldInserted(),
+          "the field stays inserted whether or not it is heard of");
   return kQelOk;
 }
 

@@ -84,9 +84,9 @@ QelResult QelEAnnApplicativeTextModel::RemoveKeys() {
 QelResult QelEAnnApplicativeTextModel::ConnectToSheet() {
   QelListValQelUnicodeString keys;
   QEL_TRY(ListKeys(keys));
-  // A text that no drawing holds yet is connected when it joins one.
   if (std::ranges::any_of(keys, QelAnnAppTextToolbox::IsSheetKey)) {
-    QelIgnoreResult(QelAnnModelToolbox::ConnectToSheet(this));
+    QelGoOn(QelAnnModelToolbox::ConnectToSheet(this),
+            "a text that no drawing holds yet is connected when it joins one");
   }
   return kQelOk;
 }

@@ -53,8 +53,8 @@ QelResult QelDftBalloonFactory::ApplyStyle(const QelISpecObject_var& feature) {
     QEL_TRY(owner->SetStandardBehavior(false));
   }
   if (const QelISpecAttrAccess_var attributes = feature) QEL_TRY(ZeroAnchorDeltas(*attributes));
-  // The standard's style adds to the defaults above; a balloon it cannot style keeps them.
-  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, GetStyleType()));
+  QelGoOn(QelDftStandardToolbox::ApplyStyle(feature, GetStyleType()),
+          "a balloon the standard cannot style keeps the defaults above");
   return kQelOk;
 }
 

@@ -34,9 +34,10 @@ InitialValues ValuesFor(const QelBaseUnknown_var& element, const QelIView_var& v
                         const double* point, bool inSpace) {
   if (const QelI2DAssocSelection_var selection = element) {
     // The selection only prepares what the build reads: the build tells whether it could.
-    QelIgnoreResult(QelAnnSelection(view, selection->Get3DElement(), nullptr, {}, /*mode=*/2,
-                                    QelAnnConfiguration::Predefined)
-                        .Compute2DDataFor3DSelection());
+    QelGoOn(QelAnnSelection(view, selection->Get3DElement(), nullptr, {}, /*mode=*/2,
+                            QelAnnConfiguration::Predefined)
+                .Compute2DDataFor3DSelection(),
+            "the build tells whether it could");
     return {.inSpace = inSpace};
   }
   if (QelAnswers<QelIDrawItem>(element) || QelAnswers<QelIDrwMarkupable>(element)) {

@@ -13,11 +13,12 @@ class QelDftGDTDefault : public QelDftKindDefault {
       // The reset answers nothing: a row that cannot be reset keeps what it has.
       int rows = 0;
       if (QelFailed(frame->GetNbRows(&rows))) rows = 0;
-      if (rows > 0) QelIgnoreResult(frame->TruncateRow(1, 1));
+      if (rows > 0)
+        QelGoOn(frame->TruncateRow(1, 1), "a row that cannot be reset keeps what it has");
       // A row left with neither symbol nor boxes disappears.
       for (int row = rows; row >= 2; --row) {
-        QelIgnoreResult(frame->TruncateRow(row, 0));
-        QelIgnoreResult(frame->SetToleranceType(row, 0));
+        QelGoOn(frame->TruncateRow(row, 0), "a row that cannot be reset keeps what it has");
+        QelGoOn(frame->SetToleranceType(row, 0), "a row that cannot be reset keeps what it has");
       }
     }
     QelDftKindDefault::ResetLeaderAssociativity(copy);

@@ -7,5 +7,6 @@
 /// rather than keep the type the new frame was made with. Row 0 has no type, and takes none.
 inline void QelTakeEarlierToleranceType(QelIDftGDT& frame, int row, int stored) {
   if (QelSucceeded(frame.SetToleranceType(row, stored))) return;
-  QelIgnoreResult(frame.SetToleranceType(row, static_cast<int>(QelDftGDTToleranceType::None)));
+  QelGoOn(frame.SetToleranceType(row, static_cast<int>(QelDftGDTToleranceType::None)),
+          "a row that takes neither type keeps the one it was made with");
 }

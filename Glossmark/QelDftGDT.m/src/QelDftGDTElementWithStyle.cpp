@@ -56,7 +56,7 @@ constexpr int kLastStandardAnchor = 3;
 void SetText(const QelIDftGDT_var& frame, int row, int box, const QelUnicodeString& text) {
   QelIDftTextRange_var range;
   if (QelSucceeded(frame->GetTextRange(row, box, range.Out())) && range) {
-    QelIgnoreResult(range->SetString(text.ToWide().c_str()));
+    QelGoOn(range->SetString(text.ToWide().c_str()), "each key of a style stands alone");
   }
 }
 
@@ -70,18 +70,20 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
  public:
   QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) override {
     if (!style) return kQelFail;
-    // Each group applies what it can: the results of the steps are not looked at.
-    QelIgnoreResult(ApplyOwnKeys(*style, "", mode, context));
+    // Each group applies what it can.
+    QelGoOn(ApplyOwnKeys(*style, "", mode, context), "each group of a style stands alone");
     if (const QelIDrwTextProperties_var properties = this) {
       ApplyFontAndAnchorStyle(*style, *properties, mode, context);
-      QelIgnoreResult(ApplyBlankingStyle(*style, kText, *properties, mode, context));
-      QelIgnoreResult(
-          properties->SetScaleMode(ReadChoice(*style, {kText, "ApplyScale"}, kScaleModes)));
-      QelIgnoreResult(
-          properties->SetMirroring(ReadChoice(*style, {kText, "Mirroring"}, kMirrorings)));
+      QelGoOn(ApplyBlankingStyle(*style, kText, *properties, mode, context),
+              "each group of a style stands alone");
+      QelGoOn(properties->SetScaleMode(ReadChoice(*style, {kText, "ApplyScale"}, kScaleModes)),
+              "each group of a style stands alone");
+      QelGoOn(properties->SetMirroring(ReadChoice(*style, {kText, "Mirroring"}, kMirrorings)),
+              "each group of a style stands alone");
     }
     if (const QelIDrwAnnotationComponent_var component = this) {
-      QelIgnoreResult(ApplyOrientationStyle(*style, kText, *component, mode, context));
+      QelGoOn(ApplyOrientationStyle(*style, kText, *component, mode, context),
+              "each group of a style stands alone");
     }
     ApplySharedStyle(*style, mode, context);
     return kQelOk;
@@ -89,23 +91,27 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
 
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
-    // Each group reads back what it can: the results of the steps are not looked at.
-    QelIgnoreResult(UpdateOwnKeys(*style, ""));
+    // Each group reads back what it can.
+    QelGoOn(UpdateOwnKeys(*style, ""), "each group of a style stands alone");
     if (const QelIDrwTextProperties_var properties = this) {
-      QelIgnoreResult(UpdateFontProperties(*style, kFont, *properties));
-      QelIgnoreResult(UpdateAnchorPointStyle(*style, kText, *properties));
-      QelIgnoreResult(UpdateBlankingStyle(*style, kText, *properties));
+      QelGoOn(UpdateFontProperties(*style, kFont, *properties),
+              "each group of a style stands alone");
+      QelGoOn(UpdateAnchorPointStyle(*style, kText, *properties),
+              "each group of a style stands alone");
+      QelGoOn(UpdateBlankingStyle(*style, kText, *properties),
+              "each group of a style stands alone");
       WriteChoice(*style, {kText, "ApplyScale"}, kScaleModes,
                   PropertyOr(*properties, &QelIDrwTextProperties::GetScaleMode, 0) == 1 ? 1 : 0);
       UpdateChoice(*style, {kText, "Mirroring"}, kMirrorings, *properties,
                    &QelIDrwTextProperties::GetMirroring);
     }
     if (const QelIDrwAnnotationComponent_var component = this) {
-      QelIgnoreResult(UpdateOrientationStyle(*style, kText, *component));
+      QelGoOn(UpdateOrientationStyle(*style, kText, *component),
+              "each group of a style stands alone");
     }
-    QelIgnoreResult(UpdateGraphicStyle(*style, kGraphic));
+    QelGoOn(UpdateGraphicStyle(*style, kGraphic), "each group of a style stands alone");
     if (const QelIDftElementWithLeader_var element = this) {
-      QelIgnoreResult(UpdateLeaderStyle(*style, kLeader, *element));
+      QelGoOn(UpdateLeaderStyle(*style, kLeader, *element), "each group of a style stands alone");
     }
     return kQelOk;
   }
@@ -147,14 +153,16 @@ class QelDftGDTElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     const QelIDftGDT_var frame = this;
     if (context == DftApplyContext::Modification || !frame) return kQelOk;
     // Each key applies what it can; a text that cannot be reached is skipped.
-    QelIgnoreResult(frame->SetToleranceType(
-        1, static_cast<int>(ReadChoice(style, {prefix, "Type"}, kTypeNames))));
+    QelGoOn(frame->SetToleranceType(
+                1, static_cast<int>(ReadChoice(style, {prefix, "Type"}, kTypeNames))),
+            "each key of a style stands alone");
     if (const QelUnicodeString* value = style.GetString({prefix, "Value"})) {
       QelIDftTextRange_var range;
       if (QelFailed(frame->GetTextRange(1, 0, range.Out())) || !range) {
-        QelIgnoreResult(frame->AddRow(1, range.Out()));
+        QelGoOn(frame->AddRow(1, range.Out()), "each key of a style stands alone");
       }
-      if (range) QelIgnoreResult(range->SetString(value->ToWide().c_str()));
+      if (range)
+        QelGoOn(range->SetString(value->ToWide().c_str()), "each key of a style stands alone");
     }
     if (const QelUnicodeString* upper = style.GetString({prefix, "UpperText"})) {
       SetText(frame, 0, 0, *upper);

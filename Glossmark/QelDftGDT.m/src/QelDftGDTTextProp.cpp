@@ -143,7 +143,7 @@ class QelDftGDTTextProp : public QelDftRangesTextProperties {
     if (QelSucceeded(QelAnnIndicatorServices::RetrieveTextRanges(frame, captions))) {
       for (const QelIDftTextRange_var& caption : captions) {
         if (const QelIDftTextProperties_var properties = PropertiesOf(caption)) {
-          QelIgnoreResult(write(*properties));
+          QelGoOn(write(*properties), "the captions of the indicators do not count");
         }
       }
     }

@@ -70,7 +70,8 @@ void ReadMirror(QelBaseUnknown* frame, const QelIView_var& view, bool madeUp, in
   if (candidate == QelDftMirror::Undecided && view && (madeUp || QelAnswers<QelI2DDetail>(view))) {
     const QelIDrwTextProperties_var properties = frame;
     auto mirroring = QelDrwMirroringDefinition::None;
-    if (properties) QelIgnoreResult(properties->GetMirroring(mirroring));
+    if (properties)
+      QelGoOn(properties->GetMirroring(mirroring), "a field not read keeps its default");
     const int code = static_cast<int>(mirroring) - 1;
     data.mirror = QelDrwMirrorCode{code};
     if (mirroring == QelDrwMirroringDefinition::AutoFlip) {
@@ -133,14 +134,14 @@ bool IsOnDimension(const QelIDrwAssociativeReference_var& link) {
 QelResult QelDftGDTVisuExt::ComputeVisuData(QelIDftGDT* frame, int level, Data& data) {
   if (!frame) return kQelFail;
   double position[2] = {0, 0};
-  QelIgnoreResult(frame->GetPosition(position));
+  QelGoOn(frame->GetPosition(position), "a field not read keeps its default");
   data.positionX = static_cast<float>(position[0]);
   data.positionY = static_cast<float>(position[1]);
   data.anchorPoint = 1;
 
   const QelIDrwTextProperties_var properties = frame;
   QEL_REQUIRE_HANDLE(properties);
-  QelIgnoreResult(properties->GetAnchorPoint(data.anchorPoint));
+  QelGoOn(properties->GetAnchorPoint(data.anchorPoint), "a field not read keeps its default");
 
   const QelIDftGDTModel_var model = frame;
   QEL_REQUIRE_HANDLE(model);
@@ -184,7 +185,7 @@ QelResult QelDftGDTVisuExt::ComputeVisuData(QelIDftGDT* frame, int level, Data& 
 
   if (const QelIDftElementWithLeader_var leaders = frame) {
     bool standard = false;
-    QelIgnoreResult(leaders->GetStandardBehavior(&standard));
+    QelGoOn(leaders->GetStandardBehavior(&standard), "a field not read keeps its default");
     data.standardBehavior = standard;
   }
   return kQelOk;
@@ -203,7 +204,8 @@ QelRef<Qel2DRep> QelDftGDTVisuExt::BuildRep() {
   if (!QEL_CHECK_HANDLE(frame)) return bag;
 
   Data data;
-  QelIgnoreResult(ComputeVisuData(frame.Get(), 0, data));
+  QelGoOn(ComputeVisuData(frame.Get(), 0, data),
+          "the frame is laid out with whatever the block holds");
   if (QelFailed(bag->BuildFrame(frame.Get(), standard.Get(), data))) return {};
   leaderData_ = data;
   BuildLeadersRep(bag.Get());
@@ -234,7 +236,9 @@ QelRepChange QelDftGDTVisuExt::ModifyRep(const QelNotification& notification) {
 int QelDftGDTVisuExt::BuildLeaders(Qel2DBagRep& bag) {
   const QelIDftGDT_var frame = this;
   Data data;
-  if (frame) QelIgnoreResult(ComputeVisuData(frame.Get(), 0, data));
+  if (frame)
+    QelGoOn(ComputeVisuData(frame.Get(), 0, data),
+            "the frame is laid out with whatever the block holds");
   leaderData_ = data;
   const int count = BuildLeadersRep(&bag);
   leaderData_.reset();
@@ -262,7 +266,8 @@ QelRef<Qel2DRep> QelDftGDTVisuExt::BuildDittoRep(QelBaseUnknown*, const Qel3x3Ma
       bag->SetScaleCorrection(static_cast<float>(scale));
     }
     Data data;
-    QelIgnoreResult(ComputeVisuData(frame.Get(), level, data));
+    QelGoOn(ComputeVisuData(frame.Get(), level, data),
+            "the frame is laid out with whatever the block holds");
     bag->UpdatePlacement(frame.Get(), data);
     leaderData_ = data;
     BuildLeadersRep(bag);
@@ -270,8 +275,9 @@ QelRef<Qel2DRep> QelDftGDTVisuExt::BuildDittoRep(QelBaseUnknown*, const Qel3x3Ma
   }
   if (const QelIVisProperties_var properties = this) {
     QelVisPropertiesValues values;
-    QelIgnoreResult(properties->GetPropertiesAtt(values, Type::All, QelVisGeometry::Lines,
-                                                 QelVisSubElement::Whole));
+    QelGoOn(properties->GetPropertiesAtt(values, Type::All, QelVisGeometry::Lines,
+                                         QelVisSubElement::Whole),
+            "the ditto rep keeps its colours where the read fails");
     SetLineGraphicAttribute(*bag, Type::All, values);
   }
   return rep;
@@ -290,11 +296,13 @@ void QelDftGDTVisuExt::SetLineGraphicAttribute(Qel2DRep& rep, Type type,
   if (!QEL_CHECK_HANDLE(properties)) return;
   QelVisPropertiesValues texts = values, lines = values;
   if (HasSeparateColors(GetAnnotationVersion())) {
-    QelIgnoreResult(properties->GetPropertiesAtt(texts, Type::Color, QelVisGeometry::Lines,
-                                                 QelVisSubElement::Texts));
+    QelGoOn(properties->GetPropertiesAtt(texts, Type::Color, QelVisGeometry::Lines,
+                                         QelVisSubElement::Texts),
+            "a value not read keeps the one given");
     for (const Type own : {Type::Color, Type::Width, Type::LineType}) {
-      QelIgnoreResult(properties->GetPropertiesAtt(lines, own, QelVisGeometry::Lines,
-                                                   QelVisSubElement::FrameLines));
+      QelGoOn(properties->GetPropertiesAtt(lines, own, QelVisGeometry::Lines,
+                                           QelVisSubElement::FrameLines),
+              "a value not read keeps the one given");
     }
   }
   const auto applyLines = [&](Qel2DRep& child) {
@@ -387,7 +395,8 @@ QelResult QelDftGDTVisuExt::AddAnchorPoints(const Anchors& anchors, LeaderPath& 
   if (leaderData_) {
     data = *leaderData_;
   } else if (const QelIDftGDT_var frame = this) {
-    QelIgnoreResult(ComputeVisuData(frame.Get(), 0, data));
+    QelGoOn(ComputeVisuData(frame.Get(), 0, data),
+            "the frame is laid out with whatever the block holds");
   }
   QelMathVector2D direction;
   if (anchors.directions.HasPosition(used)) direction = anchors.directions[used];

@@ -54,7 +54,7 @@ void QelDrwGDTExt::Move(double dx, double dy) {
   QelIDrwAssociativePosition_var link;
   if (QelSucceeded(GetAssociativePosition(link)) && link) {
     // A point that the link cannot take leaves it where it was, and the frame goes there.
-    QelIgnoreResult(link->SetPoint(position, true));
+    QelGoOn(link->SetPoint(position, true), "a point the link cannot take leaves it where it was");
     QEL_CHECK_MSG(QelSucceeded(QelISpecObject_var(link)->Update()), "UpdateProcess failed");
     position = link->GetPoint();
   }
@@ -70,7 +70,8 @@ void QelDrwGDTExt::Move(double dx, double dy) {
     if (!orientation) continue;
     RenewOffset(*leader, *orientation);
     // A leader that cannot follow is drawn where it was; the frame moves all the same.
-    QelIgnoreResult(QelISpecObject_var(leader)->Update());
+    QelGoOn(QelISpecObject_var(leader)->Update(),
+            "a leader that cannot follow is drawn where it was");
   }
   QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, position));
 }
@@ -99,7 +100,8 @@ void QelDrwGDTExt::AddLeader(const QelIDrwLeader_var& leader) {
   // A leader whose look cannot be the frame's is added with its own.
   QelVisPropertiesValues values;
   if (QelSucceeded(frame->GetPropertiesAtt(values, kFrameProperties, kFrameGeometry))) {
-    QelIgnoreResult(added->SetPropertiesAtt(values, kFrameProperties, kFrameGeometry));
+    QelGoOn(added->SetPropertiesAtt(values, kFrameProperties, kFrameGeometry),
+            "a leader whose look cannot be the frame's keeps its own");
   }
   QelDrwAnnotationComponentExt::AddLeader(leader);
 }
@@ -146,7 +148,8 @@ int QelDrwGDTExt::GetNbBox(int row) {
 
 void QelDrwGDTExt::SetType(int row, int type) {
   // The earlier interface answers nothing: what is refused is not stored.
-  if (const QelIDftGDT_var frame = this) QelIgnoreResult(frame->SetToleranceType(row, type));
+  if (const QelIDftGDT_var frame = this)
+    QelGoOn(frame->SetToleranceType(row, type), "the earlier interface answers nothing");
 }
 
 void QelDrwGDTExt::SetValue(int row, QelDrwGDTValueType type, const QelUnicodeString& value,
@@ -155,7 +158,7 @@ void QelDrwGDTExt::SetValue(int row, QelDrwGDTValueType type, const QelUnicodeSt
   if (!QEL_CHECK_HANDLE(model)) return;
   if (GetType(row) == 0 && type == QelDrwGDTValueType::None && value.IsEmpty() &&
       modifier == QelDrwGDTModifier::None) {
-    QelIgnoreResult(model->RemoveIndicatorRow(row));
+    QelGoOn(model->RemoveIndicatorRow(row), "the earlier interface answers nothing");
     return;
   }
   WriteBox(row, 0, QelDftGDTGlyphs::Compose(type, value, modifier), NewBox::AsRow);
@@ -178,7 +181,8 @@ void QelDrwGDTExt::SetString(int row, int box, const QelUnicodeString& value,
 }
 
 void QelDrwGDTExt::Truncate(int row, int box) {
-  if (const QelIDftGDT_var frame = this) QelIgnoreResult(frame->TruncateRow(row, box));
+  if (const QelIDftGDT_var frame = this)
+    QelGoOn(frame->TruncateRow(row, box), "the earlier interface answers nothing");
 }
 
 int QelDrwGDTExt::GetType(int row) {
@@ -217,7 +221,8 @@ void QelDrwGDTExt::SetAnchor(int h, int v) {
   const std::int64_t position = 3 * (std::int64_t{h} + 1) - v;
   if (position < 1 || position > kPositions) return;
   if (const QelIDftGDT_var frame = this) {
-    QelIgnoreResult(frame->SetAnchorPosition(static_cast<int>(position)));
+    QelGoOn(frame->SetAnchorPosition(static_cast<int>(position)),
+            "the earlier interface answers nothing");
   }
 }
 
@@ -236,10 +241,11 @@ void QelDrwGDTExt::WriteBox(int row, int box, const QelUnicodeString& text, NewB
     if (properties && QelSucceeded(range->GetTextProperties(textProperties.Out())) &&
         QelSucceeded(properties->GetPropertiesAtt(values, kFrameProperties, kFrameGeometry)) &&
         values.color) {
-      QelIgnoreResult(textProperties->SetColor(PackedColor(*values.color)));
+      QelGoOn(textProperties->SetColor(PackedColor(*values.color)),
+              "the earlier interface answers nothing");
     }
   }
-  QelIgnoreResult(range->SetString(text.ToWide().c_str()));
+  QelGoOn(range->SetString(text.ToWide().c_str()), "the earlier interface answers nothing");
 }
 
 QelUnicodeString QelDrwGDTExt::ReadBox(int row, int box) {

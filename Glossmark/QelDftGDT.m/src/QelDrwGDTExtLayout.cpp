@@ -18,8 +18,8 @@ QelRef<QelDftGDT2DBagRep> LayOutFrame(QelDrwGDTExt& extension) {
   const QelIDftGDT_var frame = &extension;
   if (!QEL_CHECK_HANDLE(frame)) return {};
   QelDrwComplexTextVisuData data;
-  // As the rep build: the frame is laid out with what the computation could read.
-  QelIgnoreResult(QelDftGDTVisuExt::ComputeVisuData(frame.Get(), 0, data));
+  QelGoOn(QelDftGDTVisuExt::ComputeVisuData(frame.Get(), 0, data),
+          "the frame is laid out with whatever the block holds");
   auto rep = QelMake<QelDftGDT2DBagRep>();
   if (QelFailed(rep->BuildFrame(frame.Get(), standard.Get(), data))) return {};
   return rep;

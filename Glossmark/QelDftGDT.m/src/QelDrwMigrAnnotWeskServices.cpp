@@ -31,17 +31,17 @@ namespace {
 constexpr double kEarlierCharacterSpacing = 0.2;
 
 void Connect(const QelIDrwSubscriber_var& link) {
-  if (link && !link->IsConnected()) QelIgnoreResult(link->DoConnection());
+  if (link && !link->IsConnected()) QelGoOn(link->DoConnection(), "the copy takes what it can");
 }
 
 void WriteText(QelIDftGDT& frame, int row, int box, const QelUnicodeString& text) {
   QelIDftTextRange_var range;
   if (box == 0) {
-    QelIgnoreResult(frame.AddRow(row, range.Out()));
+    QelGoOn(frame.AddRow(row, range.Out()), "the copy takes what it can");
   } else {
-    QelIgnoreResult(frame.InsertBox(row, box, range.Out()));
+    QelGoOn(frame.InsertBox(row, box, range.Out()), "the copy takes what it can");
   }
-  if (range) QelIgnoreResult(range->SetString(text.ToWide().c_str()));
+  if (range) QelGoOn(range->SetString(text.ToWide().c_str()), "the copy takes what it can");
 }
 
 void MigrRows(QelIDrwGDT& earlier, QelIDftGDT& frame) {
@@ -66,12 +66,13 @@ void MigrVisProp(const QelIVisProperties_var& from, const QelIVisProperties_var&
   const QelIDrwTextProperties_var text = from;
   if (!from || !to || !text) return;
   unsigned red = 0, green = 0, blue = 0, alpha = 0;
-  QelIgnoreResult(text->GetColor(red, green, blue, alpha));
+  QelGoOn(text->GetColor(red, green, blue, alpha), "the copy takes what it can");
   QelVisPropertiesValues values{.color = QelAnnPartProperties::ColorOf(red, green, blue)};
-  QelIgnoreResult(to->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
+  QelGoOn(to->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines),
+          "the copy takes what it can");
   values.width = 1;
-  QelIgnoreResult(
-      to->SetPropertiesAtt(values, QelVisPropertyType::LineType, QelVisGeometry::Lines));
+  QelGoOn(to->SetPropertiesAtt(values, QelVisPropertyType::LineType, QelVisGeometry::Lines),
+          "the copy takes what it can");
 }
 
 /// Copies of the leaders, without their anchor points.
@@ -85,13 +86,13 @@ void MigrLeaderData(const QelIDrwEltWithLeader_var& from, const QelIDrwEltWithLe
 
 void MigrTextProp(const QelIDrwTextProperties_var& from, const QelIDrwTextProperties_var& to) {
   if (!from || !to) return;
-  QelIgnoreResult(to->SetValue(from));
-  QelIgnoreResult(to->SetCharacterSpacing(kEarlierCharacterSpacing));
+  QelGoOn(to->SetValue(from), "the copy takes what it can");
+  QelGoOn(to->SetCharacterSpacing(kEarlierCharacterSpacing), "the copy takes what it can");
 }
 
 void AttachIfOn(const QelIDrwAssociativeReference_var& link, const QelBaseUnknown_var& from,
                 const QelBaseUnknown_var& to) {
-  if (link && link->GetElement() == from) QelIgnoreResult(link->Attach(to));
+  if (link && link->GetElement() == from) QelGoOn(link->Attach(to), "the copy takes what it can");
 }
 
 /// The leaders on a leader, as deep as leaders can be put on leaders.
@@ -147,12 +148,12 @@ void MigrAnnotationData(const QelIDrwAnnotation_var& from, const QelIDrwAnnotati
   const QelDrwAssociativeLinks links(*from);
   if (const QelIDrwAssociativePosition_var position =
           InstanciateForCopy(links.position, container)) {
-    QelIgnoreResult(to->SetAssociativePosition(position));
+    QelGoOn(to->SetAssociativePosition(position), "the copy takes what it can");
     Connect(position);
   }
   if (const QelIDrwAssociativeOrientation_var orientation =
           InstanciateForCopy(links.orientation, container)) {
-    QelIgnoreResult(to->SetAssociativeOrientation(orientation));
+    QelGoOn(to->SetAssociativeOrientation(orientation), "the copy takes what it can");
     Connect(orientation);
   }
 }
@@ -161,7 +162,7 @@ void MigrGeneral(const QelISpecObject_var& from, const QelISpecObject_var& to) {
   MigrVisProp(from, to);
   MigrLeaderData(from, to);
   MigrTextProp(from, to);
-  QelIgnoreResult(MigrPointedAssoc(from, to));
+  QelGoOn(MigrPointedAssoc(from, to), "the copy takes what it can");
   MigrAnnotationData(from, to);
 }
 
@@ -175,8 +176,9 @@ QelResult QelDrwMigrAnnotWeskServices::MigrGDT(QelIDrwGDT* oldFrame, QelIDftGDT*
   double position[2] = {0, 0};
   oldFrame->GetPosition(position[0], position[1]);
   QelIDftLeader_var leader;
-  QelIgnoreResult(factory->CreateDftGDT(QelDftGDTFactory::kNoLeader, position, position,
-                                        leader.Out(), newFrame));
+  QelGoOn(factory->CreateDftGDT(QelDftGDTFactory::kNoLeader, position, position, leader.Out(),
+                                newFrame),
+          "the frame, made or not, is looked at next");
   if (!*newFrame) return kQelFail;
 
   MigrRows(*oldFrame, **newFrame);

@@ -127,8 +127,8 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     } else {
       const int previous = row == 1 ? -1 : attributes->GetInteger(Cells::Types(), row - 1);
       const int current = attributes->GetInteger(Cells::Types(), row);
-      // The leaders that cannot be renumbered keep their anchors: the type is stored all the same.
-      QelIgnoreResult(ShiftLeaderAnchors(row, 0, ChangeOfType(previous, current, type)));
+      QelGoOn(ShiftLeaderAnchors(row, 0, ChangeOfType(previous, current, type)),
+              "leaders that cannot be renumbered keep their anchors");
       QEL_TRY(attributes->SetInteger(Cells::Types(), type, row));
     }
     if (attributes->GetListSize(Cells::Boxes()) != rows) {
@@ -181,7 +181,8 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     if (ComputeStringIndex(*attributes, row, 0, index) == kQelFalse) {
       if (!CanAddBox(*attributes, row)) return kQelFail;
       QEL_TRY(InsertString(*attributes, index, BuildEmptyBoxText(*attributes)));
-      QelIgnoreResult(ShiftLeaderAnchors(row, 0, CellChange::BoxInserted));
+      QelGoOn(ShiftLeaderAnchors(row, 0, CellChange::BoxInserted),
+              "leaders that cannot be renumbered keep their anchors");
       const int at = attributes->GetListSize(Cells::Boxes()) >= row ? row : 0;
       QEL_TRY(attributes->SetInteger(Cells::Boxes(), 1, at));
       if (attributes->GetListSize(Cells::Types()) < attributes->GetListSize(Cells::Boxes())) {
@@ -203,7 +204,8 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
       // A box is only ever appended: another place would move the strings of the next row.
       if (box > boxes || boxes >= kMaxFrameBoxes || !CanAddBox(*attributes, row)) return kQelFail;
       QEL_TRY(InsertString(*attributes, index, BuildEmptyBoxText(*attributes)));
-      QelIgnoreResult(ShiftLeaderAnchors(row, box, CellChange::BoxInserted));
+      QelGoOn(ShiftLeaderAnchors(row, box, CellChange::BoxInserted),
+              "leaders that cannot be renumbered keep their anchors");
       QEL_TRY(attributes->SetInteger(Cells::Boxes(), boxes + 1, row));
     }
     return GetTextRange(row, box, range);
@@ -351,13 +353,13 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
       const QelIAnnLeadersAnchor_var anchors = this;
       QEL_REQUIRE_HANDLE(anchors);
       QelRef<QelAnnLeaderAnchor> record;
-      QelIgnoreResult(anchors->GetLeaderAnchor(anchor, record));
+      QelGoOn(anchors->GetLeaderAnchor(anchor, record), "a missing record is caught just below");
       QEL_REQUIRE(record);
       const int moved = ShiftedAnchor(change, walk, box, anchor);
       if (moved == anchor || moved < 1) continue;
       leader->SetAnchorPoint(moved);
-      // The frame keeps no record of a leader without an offset: that one is not stored.
-      QelIgnoreResult(anchors->SetLeaderAnchor(moved, record.Get()));
+      QelGoOn(anchors->SetLeaderAnchor(moved, record.Get()),
+              "a leader without an offset has no record to store");
     }
     return kQelOk;
   }

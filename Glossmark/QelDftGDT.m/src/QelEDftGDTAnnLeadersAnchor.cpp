@@ -140,13 +140,15 @@ class QelEDftGDTAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
   std::vector<QelDftGDTAnchorRow> ReadRows(QelIDftGDT& frame) {
     // A frame or a row that cannot be read has no anchors, or a symbol cell only.
     int count = 0;
-    QelIgnoreResult(frame.GetNbRows(&count));
+    QelGoOn(frame.GetNbRows(&count), "an unread frame or row has no anchors");
     std::vector<QelDftGDTAnchorRow> rows;
     for (int row = 1; row <= count; ++row) {
       QelDftGDTAnchorRow& entry = rows.emplace_back();
-      QelIgnoreResult(frame.GetToleranceType(row, &entry.toleranceType));
+      QelGoOn(frame.GetToleranceType(row, &entry.toleranceType),
+              "an unread frame or row has no anchors");
       int last = -1;
-      QelIgnoreResult(QelDftGDTAttributes::GetLastBox(frame, row, last));
+      QelGoOn(QelDftGDTAttributes::GetLastBox(frame, row, last),
+              "an unread frame or row has no anchors");
       entry.boxCount = last + 1;
       entry.indicators = QelDftGDTReadRowIndicators(frame, row);
     }

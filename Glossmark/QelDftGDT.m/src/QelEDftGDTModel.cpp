@@ -2,6 +2,7 @@
 // and lower texts.
 
 #include "QelDftGDTAttributes.h"
+#include "QelDftStoredBlanking.h"
 #include "QelIDftGDTModel.h"
 
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
@@ -24,9 +25,6 @@ constexpr BitField kLinkedScale{.shift = 8, .width = 2};
 constexpr BitField kStandardBehavior{.shift = 10, .width = 1};
 constexpr BitField kTextBoxDisplay{.shift = 11, .width = 2};
 
-// The stored blanking code is the reverse of the text properties' for its first two values.
-constexpr int kBlankingCodes[] = {1, 0, 2};
-constexpr int kInvalidBlankingCode = 3;
 constexpr int kFirstMirroring = 1;
 constexpr int kLastMirroring = 5;
 
@@ -53,8 +51,8 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
     const auto unsignedValue = static_cast<unsigned>(value);
     switch (parameter) {
       case QelDftGDTParameter::Blanking: {
-        if (!QEL_CHECK(unsignedValue < std::size(kBlankingCodes))) return kQelUnexpected;
-        const int code = kBlankingCodes[value];
+        if (!QEL_CHECK(QelIsStoredBlanking(value))) return kQelUnexpected;
+        const int code = QelStoredBlankingCode(value);
         QEL_TRY(attributes->SetInteger(FirstWord(), kBlankingLow.With(word, code & 1)));
         const int second = attributes->GetInteger(SecondWord());
         return attributes->SetInteger(SecondWord(), kBlankingHigh.With(second, code >> 1 & 1));
@@ -96,11 +94,11 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
       case QelDftGDTParameter::Blanking: {
         const int code =
             kBlankingHigh.Read(attributes->GetInteger(SecondWord())) << 1 | kBlankingLow.Read(word);
-        if (!QEL_CHECK_MSG(code != kInvalidBlankingCode, "Invalid blanking value")) {
+        if (!QEL_CHECK_MSG(code != kQelInvalidStoredBlankingCode, "Invalid blanking value")) {
           value = 1;
           return kQelUnexpected;
         }
-        value = static_cast<int>(std::ranges::find(kBlankingCodes, code) - kBlankingCodes);
+        value = QelBlankingOfStoredCode(code);
         return kQelOk;
       }
       case QelDftGDTParameter::FontPitch:
@@ -192,11 +190,13 @@ class QelEDftGDTModel : public virtual QelIDftGDTModel {
       const int moved = QelDftGDTCells::AnchorAfterRowRemoval(rows, row, anchor);
       if (moved < 1 || moved == anchor) continue;
       QelRef<QelAnnLeaderAnchor> record;
-      // A leader without a record moves all the same, with the offset of its new anchor.
-      if (anchors) QelIgnoreResult(anchors->GetLeaderAnchor(anchor, record));
+      if (anchors)
+        QelGoOn(anchors->GetLeaderAnchor(anchor, record),
+                "a leader without a record moves all the same");
       leader->SetAnchorPoint(moved);
-      // The frame keeps no record of a leader without an offset: that one is not stored.
-      if (anchors && record) QelIgnoreResult(anchors->SetLeaderAnchor(moved, record.Get()));
+      if (anchors && record)
+        QelGoOn(anchors->SetLeaderAnchor(moved, record.Get()),
+                "a leader without an offset has no record to store");
     }
   }
 };

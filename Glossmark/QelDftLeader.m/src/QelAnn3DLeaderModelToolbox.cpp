@@ -14,7 +14,9 @@ QelISpecObject_var ReadLink(const QelISpecAttrAccess_var& attributes, QelAttrKey
 void WriteLink(const QelISpecAttrAccess_var& attributes, QelAttrKey key,
                const QelBaseUnknown_var& link) {
   // The toolbox's writes answer nothing; a leader that refuses a link keeps the one it had.
-  if (QEL_CHECK_HANDLE(attributes)) QelIgnoreResult(attributes->SetSpecObject(key, link));
+  if (QEL_CHECK_HANDLE(attributes))
+    QelGoOn(attributes->SetSpecObject(key, link),
+            "a leader that refuses a link keeps the one it had");
 }
 
 }  // namespace

@@ -30,17 +30,18 @@ class QelDftArrowElementWithStyle : public QelDftDressUpObjectElementWithStyle {
   QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode, DftApplyContext) override {
     if (!style) return kQelFail;
     // A style applies what it can: the arrow keeps what it refuses.
-    QelIgnoreResult(ApplyArrowParameters(*style, ""));
+    QelGoOn(ApplyArrowParameters(*style, ""), "each group of a style stands alone");
     if (const QelIVisProperties_var properties = this)
-      QelIgnoreResult(SetGraphicProperties(*style, kGraphicGroup, *properties));
+      QelGoOn(SetGraphicProperties(*style, kGraphicGroup, *properties),
+              "each group of a style stands alone");
     return kQelOk;
   }
 
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
     // The style takes what can be read; the rest keeps its defaults.
-    QelIgnoreResult(StoreArrowParameters(*style, ""));
-    QelIgnoreResult(UpdateGraphicStyle(*style, kGraphicGroup));
+    QelGoOn(StoreArrowParameters(*style, ""), "each group of a style stands alone");
+    QelGoOn(UpdateGraphicStyle(*style, kGraphicGroup), "each group of a style stands alone");
     return kQelOk;
   }
 
@@ -71,8 +72,8 @@ class QelDftArrowElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     if (!arrow) return kQelFail;
     for (const EndStyle& end : kEnds) {
       QelSymbolType symbol = end.usual;
-      // An end whose symbol cannot be read is stored with the usual one.
-      QelIgnoreResult(arrow->GetSymbolType(&symbol, end.extremity));
+      QelGoOn(arrow->GetSymbolType(&symbol, end.extremity),
+              "an end not read is stored with the usual symbol");
       QelUnicodeString name;
       QEL_TRY(GetSymbolName(symbol, name));
       style.SetString({prefix, end.key}, std::move(name));

@@ -21,8 +21,9 @@ QelResult SetDefaultLineProperties(const QelIVisProperties_var& properties) {
 
 QelResult SetUpEnd(QelIDftArrow& arrow, DftArrowExtremity extremity,
                    const QelDftArrowFactory::End& end) {
-  // An extremity whose link fails stays at its given point.
-  if (end.element) QelIgnoreResult(arrow.SetPointedElement(end.element, end.point, extremity));
+  if (end.element)
+    QelGoOn(arrow.SetPointedElement(end.element, end.point, extremity),
+            "an extremity whose link fails stays at its given point");
   if (end.symbol == QelIAnnFactory::kSymbolOfStyle) return kQelOk;
   return arrow.SetSymbolType(end.symbol, extremity);
 }
@@ -49,15 +50,14 @@ QelResult QelDftArrowFactory::CreateArrow(const Request& request, QelIDftArrow**
   QEL_TRY(SetUpEnd(*made, DftArrowExtremity::Head, head));
   QEL_TRY(SetUpEnd(*made, DftArrowExtremity::Tail, tail));
   QEL_TRY_OR_FAIL(guard.KeepAs(arrow));
-  // The arrow is made: what its first update does not settle, its next build does.
-  QelIgnoreResult(feature->Update());
+  QelGoOn(feature->Update(), "what the first update does not settle, the next build does");
   QelDfsVisuEventsToolbox::DispatchModify(feature.Get());
   return kQelOk;
 }
 
 QelResult QelDftArrowFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  // A new arrow without a style of its standard keeps its defaults.
-  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, "Arrow"));
+  QelGoOn(QelDftStandardToolbox::ApplyStyle(feature, "Arrow"),
+          "an arrow without a style of its standard keeps its defaults");
   return kQelOk;
 }
 

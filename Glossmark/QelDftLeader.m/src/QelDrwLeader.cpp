@@ -57,7 +57,8 @@ class QelDrwLeader : public QelSpecObjectExt {
     const bool isArrow = QelAnswers<QelIDftArrow>(this);
     if (isArrow) FollowTail(this, points);
     // No step fails the leader's build: a carried leader answers for itself when it is drawn.
-    for (const QelISpecObject_var carried : LeadersOn(this)) QelIgnoreResult(carried->Build());
+    for (const QelISpecObject_var carried : LeadersOn(this))
+      QelGoOn(carried->Build(), "a carried leader answers for itself when it is drawn");
     // Any other leader is drawn by its annotation.
     if (isArrow || HangsOnDitto(this)) QelDfsVisuEventsToolbox::DispatchModify(this);
     return QelSpecObjectExt::Build();

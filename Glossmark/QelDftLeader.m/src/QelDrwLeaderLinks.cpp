@@ -41,7 +41,8 @@ bool KeepIfSound(const QelIDrwAssociativeReference_var& link) {
 bool BuildPosition(const QelIDrwAssociativePosition_var& position) {
   if (!KeepIfSound(position)) return false;
   // The link tells by breaking whether it failed: its build answers nothing more.
-  if (const QelISpecObject_var feature = position) QelIgnoreResult(feature->Build());
+  if (const QelISpecObject_var feature = position)
+    QelGoOn(feature->Build(), "a link tells by breaking whether it failed");
   return KeepIfSound(position);
 }
 
@@ -95,7 +96,8 @@ void IsolateLink(const QelIDrwAssociativeReference_var& link, QelIAnnIsolate::Mo
   if (!link) return;
   if (mode == QelIAnnIsolate::ModeToIsolate::All) return link->Detach();
   // The leader's isolation answers for the leader: a link isolates as far as it can.
-  if (const QelIAnnIsolate_var isolation = link) QelIgnoreResult(isolation->Isolate(mode));
+  if (const QelIAnnIsolate_var isolation = link)
+    QelGoOn(isolation->Isolate(mode), "a link isolates as far as it can");
 }
 
 void AttachLeaderEnd(QelIDrwLeader& leader, const double position[2], QelBaseUnknown* first,
@@ -103,7 +105,7 @@ void AttachLeaderEnd(QelIDrwLeader& leader, const double position[2], QelBaseUnk
   if (!first) return;
   // A new leader whose end cannot be attached stays free at its position.
   if (!second) {
-    QelIgnoreResult(leader.CreatePointAssoc(first, 0, 0));
+    QelGoOn(leader.CreatePointAssoc(first, 0, 0), "an end that cannot be attached stays free");
     return;
   }
   const QelIDrwAssociativityFactory_var factory = &leader;

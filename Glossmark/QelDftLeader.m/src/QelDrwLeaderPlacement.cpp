@@ -18,7 +18,9 @@ constexpr int kFirstVersionWithFixedFrameSwitch = 8;
 bool StaysInPlace(const QelIDftGDTModel_var& frame) {
   int version = -1;
   // A frame without a version is none of those.
-  if (frame) QelIgnoreResult(frame->GetParameter(QelDftGDTParameter::Version, version));
+  if (frame)
+    QelGoOn(frame->GetParameter(QelDftGDTParameter::Version, version),
+            "a frame without a version is none of those");
   return version >= kFirstVersionWithFixedFrame ||
          (version >= kFirstVersionWithFixedFrameSwitch && QelIsSwitchSet("Qel_654135_LA"));
 }
@@ -50,7 +52,8 @@ void StretchToLine(const QelIDftElementWithLeader_var& frame, int anchor,
   if (QelFailed(frame->GetAnchorPoint(anchor, start))) return;
   const QelMathDirection2D inward = InwardDirection(frame, anchor);
   // The placement answers nothing: a frame that refuses the delta keeps its own.
-  QelIgnoreResult(frame->SetAnchorDelta(anchor, DeltaToLine({start[0], start[1]}, inward, foot)));
+  QelGoOn(frame->SetAnchorDelta(anchor, DeltaToLine({start[0], start[1]}, inward, foot)),
+          "a frame that refuses the delta keeps its own");
 }
 
 void PlaceAnnotation(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orientation,

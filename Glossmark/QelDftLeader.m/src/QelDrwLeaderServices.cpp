@@ -57,7 +57,8 @@ void QelDrwLeaderStart::MoveBend(QelBaseUnknown* annotation, QelMathDirection2D 
   QelAnn3DLeaderToolbox::CorrectDeltaAndVector(annotation, sense, direction);
   const double delta = sense * direction.Dot(wanted - point);
   // A bend that the annotation does not let move stays where it is.
-  QelIgnoreResult(element->SetAnchorDelta(anchor, delta > 0 ? delta : 0));
+  QelGoOn(element->SetAnchorDelta(anchor, delta > 0 ? delta : 0),
+          "a bend that may not move stays where it is");
 }
 
 std::optional<QelMathDirection2D> AnchorDirectionOf(QelIDrwEltWithLeader& annotation, int anchor) {
@@ -71,6 +72,7 @@ void AnnounceRemoval(QelBaseUnknown* leader) {
   if (leader->IsNull() || QelSpecIsAStartUp(leader)) return;
   const QelIDrwSubscriber_var subscriber = leader;
   // A removal goes on whether or not the leader could let go of what it followed.
-  if (subscriber && subscriber->IsConnected()) QelIgnoreResult(subscriber->RemoveConnection());
+  if (subscriber && subscriber->IsConnected())
+    QelGoOn(subscriber->RemoveConnection(), "a removal goes on whatever the leader followed");
   QelDfsVisuEventsToolbox::DispatchDelete(leader);
 }

@@ -35,7 +35,7 @@ void QelDrwLeaderSubscriberAdapter::OnEventCalled(QelBaseUnknown&,
     if (const QelISpecObject_var father = leader->GetFather()) father->Remove(leader);
   } else if (QelCast<QelModify>(&notification)) {
     // An event answers nothing: a leader that does not build now is built when next drawn.
-    QelIgnoreResult(leader->Build());
+    QelGoOn(leader->Build(), "a leader that does not build now is built when next drawn");
   }
 }
 

@@ -129,8 +129,9 @@ class QelEAnn3DLeader : public virtual QelIAnn3DLeader {
     QelDrwLeaderAndArrowVisuData data;
     QelList<QelMathPoint> points;
     // Without an anchor there is no bend either: the origin stands for it.
-    QelIgnoreResult(QelAnn3DLeaderToolbox::GetPointsForLeader(this, FatherOf(this).Get(), nullptr,
-                                                              data, points));
+    QelGoOn(QelAnn3DLeaderToolbox::GetPointsForLeader(this, FatherOf(this).Get(), nullptr, data,
+                                                      points),
+            "without an anchor the origin stands for the bend");
     return points.HasPosition(kBend) ? points[kBend] : QelMathPoint();
   }
 

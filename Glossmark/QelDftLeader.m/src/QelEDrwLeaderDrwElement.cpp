@@ -20,7 +20,7 @@ class QelEDrwLeaderDrwElement : public QelDrwElementAdapter {
     }
     ReconnectForPaste();
     // A paste answers nothing: what does not build now is built when next drawn.
-    QelIgnoreResult(feature->Build());
+    QelGoOn(feature->Build(), "what does not build now is built when next drawn");
   }
 
   QelResult GetPointedElements(QelListValQelBaseUnknown_var& elements,

@@ -48,7 +48,8 @@ void CopyLook(const QelIVisProperties_var& source, const QelIVisProperties_var& 
     QelVisPropertiesValues values;
     if (QelSucceeded(source->GetPropertiesAtt(values, QelVisPropertyType::All, geometry))) {
       // A carried leader that refuses the look keeps its own.
-      QelIgnoreResult(target->SetPropertiesAtt(values, QelVisPropertyType::All, geometry));
+      QelGoOn(target->SetPropertiesAtt(values, QelVisPropertyType::All, geometry),
+              "a carried leader that refuses the look keeps its own");
     }
   }
 }

@@ -12,8 +12,9 @@ void KeepOrientation(QelIDrwLeader& leader) {
   const QelIDrwAssociativeOrientation_var orientation = leader.GetOrientAssoc();
   if (!orientation) return;
   // A move answers nothing: a link that cannot follow is found broken at the build.
-  QelIgnoreResult(orientation->Compute());
-  if (const QelISpecObject_var feature = &leader) QelIgnoreResult(feature->Build());
+  QelGoOn(orientation->Compute(), "a link that cannot follow is found broken at the build");
+  if (const QelISpecObject_var feature = &leader)
+    QelGoOn(feature->Build(), "a link that cannot follow is found broken at the build");
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ void AppendGlyphs(const QelDrwTextGroup& codes, QelListPtrQelDrwTextGroup& runs)
     const QelUnicodeString character(code);
     QelUnicodeString name;
     // A character that names no symbol of its font stays a plain character.
-    QelIgnoreResult(
-        QelDrwEngineeringSymbolToolbox::GetSymbolNameFromFontAndUC(font, character, name));
+    QelGoOn(QelDrwEngineeringSymbolToolbox::GetSymbolNameFromFontAndUC(font, character, name),
+            "a character that names no symbol stays plain");
     QelDrwTextGroup glyph(codes.Format());
     if (name.IsEmpty()) {
       glyph.Insert(0, character.View());

@@ -229,7 +229,8 @@ void QelDrwTextGroup::EndFrame() { format_.frame = static_cast<std::int8_t>(-std
 
 void QelDrwTextGroup::GetEncodedColor(int& color) const {
   // A colour that the header lacks leaves `color` as it came.
-  QelIgnoreResult(Header().GetColorFromHeader(format_.color, color));
+  QelGoOn(Header().GetColorFromHeader(format_.color, color),
+          "a colour the header lacks leaves the value as it came");
 }
 
 void QelDrwTextGroup::SetEncodedColor(int color) {

@@ -103,7 +103,7 @@ void QelDrwTextRunCache::Parse() {
   }
   header.Clean();
   // What cannot be read stays out of the runs; a stored text is never refused.
-  QelIgnoreResult(Codec::Parse(mirrored_.get(), &runs_));
+  QelGoOn(Codec::Parse(mirrored_.get(), &runs_), "a stored text is never refused");
   KeepTables(header);
   if (mirrored_.UseCount() > 1) last = {mirrored_, runs_, header, tables_};
 }

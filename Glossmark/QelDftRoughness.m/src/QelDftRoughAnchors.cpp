@@ -42,7 +42,7 @@ double QelDftRoughAnchors::GetGap(const QelIDftAnnDataFromStd& standard, bool be
 bool QelDftRoughAnchors::UnderMiddle(QelBaseUnknown* symbol) {
   int code = kAnchorWithoutProperties;
   if (const QelIDrwTextProperties_var properties = symbol)
-    QelIgnoreResult(properties->GetAnchorPoint(code));
+    QelGoOn(properties->GetAnchorPoint(code), "an anchor not read keeps its preset");
   return code >= kFirstAnchorOfType20 && code <= kLastAnchorOfType20;
 }
 

@@ -48,7 +48,7 @@ constexpr TextKey kTextKeys[] = {
 
 QelIDftTextRange_var TextOf(QelIDftRough& rough, int number) {
   QelIDftTextRange_var range;
-  QelIgnoreResult(rough.GetText(number, range.Out()));
+  QelGoOn(rough.GetText(number, range.Out()), "a text that the symbol lacks is passed over");
   return range;
 }
 
@@ -75,11 +75,12 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
  public:
   QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) override {
     if (!style) return kQelFail;
-    // Each step applies what it can; one that fails does not stop the others.
-    QelIgnoreResult(ApplyValues(*style, kValues, context));
+    // Each step applies what it can.
+    QelGoOn(ApplyValues(*style, kValues, context), "each group of a style stands alone");
     if (const QelIDrwTextProperties_var properties = this) {
       ApplyFontAndAnchorStyle(*style, *properties, mode, context);
-      QelIgnoreResult(ApplyBlankingStyle(*style, kText, *properties, mode, context));
+      QelGoOn(ApplyBlankingStyle(*style, kText, *properties, mode, context),
+              "each group of a style stands alone");
     }
     ApplySharedStyle(*style, mode, context);
     return kQelOk;
@@ -87,7 +88,7 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
 
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
-    QelIgnoreResult(UpdateValues(*style, kValues));
+    QelGoOn(UpdateValues(*style, kValues), "each group of a style stands alone");
     UpdateSharedStyle(*style);
     return kQelOk;
   }
@@ -119,13 +120,17 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
       const QelUnicodeString* text = style.GetString({group, key.applied});
       if (!text || !IsAuthorized(key, standard.Get())) continue;
       if (const QelIDftTextRange_var range = TextOf(*rough, number)) {
-        QelIgnoreResult(range->SetString(text->ToWide().c_str()));
+        QelGoOn(range->SetString(text->ToWide().c_str()), "each key of a style stands alone");
       }
     }
-    QelIgnoreResult(rough->SetType(ReadChoice(style, {group, "Type"}, kTypes)));
-    QelIgnoreResult(rough->SetLayMode(ReadChoice(style, {group, "Mode"}, kModes)));
-    QelIgnoreResult(rough->SetSpecificationLine(!style.Reads({group, "SpecificationLine"}, u"No")));
-    QelIgnoreResult(rough->SetAllAround(style.Reads({group, "AllAround"}, u"Yes")));
+    QelGoOn(rough->SetType(ReadChoice(style, {group, "Type"}, kTypes)),
+            "each key of a style stands alone");
+    QelGoOn(rough->SetLayMode(ReadChoice(style, {group, "Mode"}, kModes)),
+            "each key of a style stands alone");
+    QelGoOn(rough->SetSpecificationLine(!style.Reads({group, "SpecificationLine"}, u"No")),
+            "each key of a style stands alone");
+    QelGoOn(rough->SetAllAround(style.Reads({group, "AllAround"}, u"Yes")),
+            "each key of a style stands alone");
     return kQelOk;
   }
 
@@ -138,15 +143,14 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
                 ReadOr([&](int& mode) { return rough->GetLayMode(&mode); }, 0));
     bool line = true;
     bool allAround = false;
-    // A flag that cannot be read is written as its default.
-    QelIgnoreResult(rough->GetSpecificationLine(&line));
-    QelIgnoreResult(rough->GetAllAround(&allAround));
+    QelGoOn(rough->GetSpecificationLine(&line), "a flag not read is written as its default");
+    QelGoOn(rough->GetAllAround(&allAround), "a flag not read is written as its default");
     WriteChoice(style, {group, "SpecificationLine"}, kYesNo, line ? 1 : 0);
     WriteChoice(style, {group, "AllAround"}, kYesNo, allAround ? 1 : 0);
     for (int number = 1; number <= static_cast<int>(std::size(kTextKeys)); ++number) {
       QelBuffer<wchar_t> text;
       if (const QelIDftTextRange_var range = TextOf(*rough, number))
-        QelIgnoreResult(range->GetString(text.Out()));
+        QelGoOn(range->GetString(text.Out()), "a text not read is written empty");
       style.SetString({group, kTextKeys[number - 1].updated},
                       text ? QelUnicodeString(text.Get()) : QelUnicodeString());
     }

@@ -56,8 +56,8 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     if (QelFailed(GetNbLeaderAnchors(count))) return kQelFail;
     double deltas[kAllAnchors] = {kListedDelta, kListedDelta, kListedDelta};
     QelRawColldouble stored;
-    // Without stored deltas each anchor takes the listed one.
-    QelIgnoreResult(GetAnchorLeaderDeltaList(stored));
+    QelGoOn(GetAnchorLeaderDeltaList(stored),
+            "without stored deltas each anchor takes the listed one");
     if (stored.Size() >= kSideAnchors) {
       deltas[0] = stored[1];
       deltas[1] = stored[2];
@@ -65,7 +65,7 @@ class QelEDftRoughAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
     if (count == kAllAnchors && stored.Size() == kAllAnchors) deltas[2] = stored[3];
     for (int index = 1; index <= count; ++index) {
       Mode mode = Mode::WithViewScale;
-      QelIgnoreResult(GetDeltaValueMode(index, mode));
+      QelGoOn(GetDeltaValueMode(index, mode), "an unread mode scales with the view");
       const auto anchor =
           QelMake<QelAnnLeaderAnchor>(deltas[index - 1], mode, kAnchorDirections[index - 1]);
       if (QEL_CHECK_HANDLE(anchor)) anchors.Append(anchor);
@@ -107,8 +107,8 @@ class QelEDftRoughDrwDefault : public QelDftKindDefault {
 
  protected:
   void ResetLeaderAssociativity(QelISpecObject* copy) override {
-    // A copy whose texts cannot be cut keeps them, which only costs room.
-    if (const QelIDftRoughModel_var model = copy) QelIgnoreResult(model->TruncateTexts());
+    if (const QelIDftRoughModel_var model = copy)
+      QelGoOn(model->TruncateTexts(), "a copy whose texts cannot be cut keeps them");
     QelDftKindDefault::ResetLeaderAssociativity(copy);
   }
 };
@@ -137,8 +137,8 @@ class QelEDftRoughVisProperties : public QelDftAnnVisPropertiesAdapter {
 
   void GetAnnotationVersion(int& version) override {
     const QelIDftRoughModel_var model = this;
-    // An unreadable version reads as the earliest.
-    if (QEL_CHECK_HANDLE(model)) QelIgnoreResult(model->GetVersion(version));
+    if (QEL_CHECK_HANDLE(model))
+      QelGoOn(model->GetVersion(version), "an unreadable version reads as the earliest");
   }
 };
 

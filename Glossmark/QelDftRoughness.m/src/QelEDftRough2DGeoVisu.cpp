@@ -93,10 +93,11 @@ void QelEDftRough2DGeoVisu::InitVisuData(Data& data) {
   data.blankingDisplay = QelDrwBlankingDisplay::None;
   if (const QelIDftRoughModel_var model = this) {
     int version = 0;
-    QelIgnoreResult(model->GetVersion(version));
+    QelGoOn(model->GetVersion(version), "a value not read keeps its preset");
     if (version > 0) data.version = version;
     int reversed = 0;
-    QelIgnoreResult(model->GetGlobalParameter(QelDftRoughParameter::Reversed, reversed));
+    QelGoOn(model->GetGlobalParameter(QelDftRoughParameter::Reversed, reversed),
+            "a value not read keeps its preset");
     data.halfTurn = reversed > 0;
     data.mirrorStep = data.version < kFirstVersionWithFlipSwitch || model->GetFlipText();
   }
@@ -127,7 +128,7 @@ void QelEDftRough2DGeoVisu::AddTexts(QelDftRough2DBagRep& bag, QelIDftRough& rou
   for (const int number : kTextOrder) {
     QelIDftTextRange_var range;
     if (number != kLayText) {
-      QelIgnoreResult(rough.GetText(number, range.Out()));
+      QelGoOn(rough.GetText(number, range.Out()), "a text that the symbol lacks is passed over");
       if (const QelListPtrQelDrwTextGroup* runs = RunsOf(range)) {
         bag.AddIndexedText(number, *runs, style, placement);
       }
@@ -135,7 +136,7 @@ void QelEDftRough2DGeoVisu::AddTexts(QelDftRough2DBagRep& bag, QelIDftRough& rou
     }
     int lay = 0;
     if (QelFailed(rough.GetLayMode(&lay)) || lay == 0) continue;
-    QelIgnoreResult(rough.GetLayRange(range.Out()));
+    QelGoOn(rough.GetLayRange(range.Out()), "a text that the symbol lacks is passed over");
     if (const QelListPtrQelDrwTextGroup* runs = RunsOf(range)) bag.AddText(*runs, style);
   }
   AddSymbol(bag, data, placement.otherRequirement);
@@ -146,11 +147,14 @@ void QelEDftRough2DGeoVisu::AddSymbol(QelDftRough2DBagRep& bag, const Data& data
       .sixtyDegrees = data.sixtyDegreeLegs, .height = data.textSize, .longLeg = longLeg};
   if (const QelIDftRoughModel_var model = this) {
     int value = 0;
-    QelIgnoreResult(model->GetGlobalParameter(QelDftRoughParameter::Type, symbol.type));
-    QelIgnoreResult(model->GetGlobalParameter(QelDftRoughParameter::AllAround, value));
+    QelGoOn(model->GetGlobalParameter(QelDftRoughParameter::Type, symbol.type),
+            "a value not read keeps its preset");
+    QelGoOn(model->GetGlobalParameter(QelDftRoughParameter::AllAround, value),
+            "a value not read keeps its preset");
     symbol.allAround = value != 0;
     value = 1;
-    QelIgnoreResult(model->GetGlobalParameter(QelDftRoughParameter::SpecificationLine, value));
+    QelGoOn(model->GetGlobalParameter(QelDftRoughParameter::SpecificationLine, value),
+            "a value not read keeps its preset");
     symbol.specificationLine = value != 0;
   }
   bag.AddSymbol(symbol);
@@ -168,7 +172,7 @@ void QelEDftRough2DGeoVisu::UpdateExtensionLine(QelDftRough2DBagRep& bag) {
   bag.RemoveLines();
   int code = kPresetAnchor;
   if (const QelIDrwTextProperties_var properties = this)
-    QelIgnoreResult(properties->GetAnchorPoint(code));
+    QelGoOn(properties->GetAnchorPoint(code), "a value not read keeps its preset");
   const int column = code % 10;
   if (column != 3 && column != 6 && column != 9) return;
 

@@ -140,7 +140,7 @@ int QelEDftRough2DGeoVisu::GetAnnotationVersion() {
   const QelIDftRoughModel_var model = this;
   if (!QEL_CHECK_HANDLE(model)) return 0;
   int version = 0;
-  QelIgnoreResult(model->GetVersion(version));
+  QelGoOn(model->GetVersion(version), "an unreadable version reads as the earliest");
   return version;
 }
 

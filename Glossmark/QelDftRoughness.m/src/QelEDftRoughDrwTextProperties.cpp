@@ -20,8 +20,7 @@ std::vector<QelIDftTextRange_var> TextsOf(QelIDftRough& rough, bool withLay) {
   std::vector<QelIDftTextRange_var> ranges;
   for (int number = 1; number <= kTexts; ++number) {
     QelIDftTextRange_var range;
-    // A text that the symbol lacks is passed over.
-    QelIgnoreResult(rough.GetText(number, range.Out()));
+    QelGoOn(rough.GetText(number, range.Out()), "a text that the symbol lacks is passed over");
     if (range) ranges.push_back(range);
   }
   QelIDftTextRange_var lay;
@@ -42,8 +41,8 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
  public:
   QelResult Refresh(int) override {
     QEL_TRY(QelLiving(this));
-    // A symbol that cannot be redrawn now is redrawn when next shown.
-    if (const QelISpecObject_var feature = this) QelIgnoreResult(feature->Update());
+    if (const QelISpecObject_var feature = this)
+      QelGoOn(feature->Update(), "a symbol that cannot be redrawn now is redrawn when next shown");
     return kQelOk;
   }
 
@@ -131,7 +130,7 @@ class QelEDftRoughDrwTextProperties : public QelDftRangesTextProperties {
     if (!rough) return kQelFail;
     for (int number = 1; number <= kTexts; ++number) {
       QelIDftTextRange_var range;
-      QelIgnoreResult(rough->GetText(number, range.Out()));
+      QelGoOn(rough->GetText(number, range.Out()), "a text that the symbol lacks is passed over");
       if (const QelIDftTextProperties_var properties = PropertiesOf(range)) {
         return read(*properties);
       }

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "QelDftStoredBlanking.h"
 #include "QelDftTextRange.h"
 #include "QelDrwTextSpan.h"
 #include "QelIDftRoughModel.h"
@@ -26,10 +27,7 @@ constexpr BitField kVersion{.shift = 6, .width = 8};
 constexpr BitField kScaleModes{.shift = 14, .width = 2};
 constexpr BitField kBlankingAround{.shift = 16, .width = 1};
 
-// Blanking 0, 1 and 2 as (bit 5, bit 16).
-constexpr int kBlankingWords[] = {0b01, 0b00, 0b10};
-constexpr int kBlankingOfWord[] = {1, 0, 2};
-constexpr int kInvalidBlankingWord = 0b11;
+// The stored blanking code has bit 5 for its low bit and bit 16 for its high one.
 
 constexpr int kLastText = 8;
 constexpr int kUnsetAnchor = 36;
@@ -64,10 +62,8 @@ std::optional<int> Written(int word, QelDftRoughParameter kind, int value) {
     case QelDftRoughParameter::Reversed:
       return kReversed.With(word, value);
     case QelDftRoughParameter::Blanking: {
-      if (!QEL_CHECK(value >= 0 && value < static_cast<int>(std::size(kBlankingWords)))) {
-        return std::nullopt;
-      }
-      const int bits = kBlankingWords[value];
+      if (!QEL_CHECK(QelIsStoredBlanking(value))) return std::nullopt;
+      const int bits = QelStoredBlankingCode(value);
       return kBlankingAround.With(kBlankingOff.With(word, bits & 1), bits >> 1);
     }
     case QelDftRoughParameter::Version:
@@ -132,11 +128,11 @@ class QelEDftRoughModel : public virtual QelIDftRoughModel {
         return kQelOk;
       case QelDftRoughParameter::Blanking: {
         const int bits = kBlankingOff.Read(word) | kBlankingAround.Read(word) << 1;
-        if (!QEL_CHECK_AS("", bits != kInvalidBlankingWord, "Invalid blanking value")) {
+        if (!QEL_CHECK_AS("", bits != kQelInvalidStoredBlankingCode, "Invalid blanking value")) {
           value = 1;
           return kQelUnexpected;
         }
-        value = kBlankingOfWord[bits];
+        value = QelBlankingOfStoredCode(bits);
         return kQelOk;
       }
       case QelDftRoughParameter::Version:

@@ -73,7 +73,7 @@ void MigrateReversed(QelIDrwRough& earlier, QelIDftRough& current) {
       annotation->SetOrientation(angle - kHalfTurn);
     }
   }
-  QelIgnoreResult(current.SetInverted(reversed != 0));
+  QelGoOn(current.SetInverted(reversed != 0), "a value the new symbol refuses is left out");
 }
 
 // A stored symbol migrates as far as it can: a value that the new one refuses is left out.
@@ -81,13 +81,16 @@ void MigrateValues(QelIDrwRough& earlier, QelIDftRough& current) {
   const int type = earlier.GetType();
   if (type >= kFirstEarlierType && type <= kLastEarlierType) {
     if (const QelIDftRoughModel_var model = &current) {
-      QelIgnoreResult(model->SetGlobalParameter(QelDftRoughParameter::Type, type - 1));
+      QelGoOn(model->SetGlobalParameter(QelDftRoughParameter::Type, type - 1),
+              "a value the new symbol refuses is left out");
     }
   }
   const LineFlags lines = LineFlagsOf(earlier.GetLineMode());
-  QelIgnoreResult(current.SetAllAround(lines.allAround));
-  QelIgnoreResult(current.SetSpecificationLine(lines.specificationLine));
-  QelIgnoreResult(current.SetLayMode(LayModeOf(earlier.GetLayMode())));
+  QelGoOn(current.SetAllAround(lines.allAround), "a value the new symbol refuses is left out");
+  QelGoOn(current.SetSpecificationLine(lines.specificationLine),
+          "a value the new symbol refuses is left out");
+  QelGoOn(current.SetLayMode(LayModeOf(earlier.GetLayMode())),
+          "a value the new symbol refuses is left out");
   MigrateReversed(earlier, current);
 }
 
@@ -100,8 +103,11 @@ void MigrateTexts(QelIDrwRough& earlier, QelIDftRough& current) {
       text = QelUnicodeString(" ");
     }
     QelIDftTextRange_var range;
-    QelIgnoreResult(current.GetText(kNewTextOf[old - 1], range.Out()));
-    if (range) QelIgnoreResult(range->SetString(text.ToWide().c_str()));
+    QelGoOn(current.GetText(kNewTextOf[old - 1], range.Out()),
+            "a value the new symbol refuses is left out");
+    if (range)
+      QelGoOn(range->SetString(text.ToWide().c_str()),
+              "a value the new symbol refuses is left out");
   }
 }
 
@@ -161,15 +167,17 @@ class QelEDrwRoughMigrate : public QelDrwMigrateExt {
                                   QelIDrwTextProperties* newProperties) override {
     const QelIDrwTextProperties_var earlier = oldProperties;
     if (!earlier || !newProperties) return kQelInvalidArg;
-    QelIgnoreResult(newProperties->SetValue(earlier));
+    QelGoOn(newProperties->SetValue(earlier), "the symbol migrates as far as it can");
     constexpr int kUnset = 36;
     constexpr int kSymbolTens = 20;
     int code = kUnset;
-    QelIgnoreResult(earlier->GetAnchorPoint(code));
-    QelIgnoreResult(newProperties->SetAnchorPoint(kSymbolTens + code % 10));
+    QelGoOn(earlier->GetAnchorPoint(code), "an anchor not read starts from the unset code");
+    QelGoOn(newProperties->SetAnchorPoint(kSymbolTens + code % 10),
+            "the symbol migrates as far as it can");
     constexpr double kCharacterSpacing = 0.2;
-    QelIgnoreResult(newProperties->SetCharacterSpacing(kCharacterSpacing));
-    QelIgnoreResult(newProperties->SetBlanking(1));
+    QelGoOn(newProperties->SetCharacterSpacing(kCharacterSpacing),
+            "the symbol migrates as far as it can");
+    QelGoOn(newProperties->SetBlanking(1), "the symbol migrates as far as it can");
     return kQelOk;
   }
 
@@ -182,7 +190,8 @@ class QelEDrwRoughMigrate : public QelDrwMigrateExt {
     if (!factory) return kQelFail;
     constexpr double kOrigin[] = {0, 0};
     if (QelFailed(factory->CreateDftRough(kOrigin, current.Out())) || !current) return kQelFail;
-    QelIgnoreResult(MigrateAnnotationData(earlier.Get(), current.Get()));
+    QelGoOn(MigrateAnnotationData(earlier.Get(), current.Get()),
+            "the symbol migrates as far as it can");
     MigrateValues(*rough, *current);
     MigrateTexts(*rough, *current);
     QelDfsVisuEventsToolbox::DispatchModify(current.Get());
@@ -203,7 +212,8 @@ class QelEDrwRoughMigrate : public QelDrwMigrateExt {
     const QelIDrwRough_var rough = earlier;
     if (!rough || QelFailed(guard.KeepAs(current.Out()))) return kQelFail;
     CopyStoredContext(earlier.Get(), made.Get(), true);
-    QelIgnoreResult(MigrateAnnotationData(earlier.Get(), made.Get()));
+    QelGoOn(MigrateAnnotationData(earlier.Get(), made.Get()),
+            "the symbol migrates as far as it can");
     MigrateValues(*rough, *current);
     return kQelOk;
   }

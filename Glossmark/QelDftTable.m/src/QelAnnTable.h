@@ -7,9 +7,15 @@
 #include <vector>
 
 #include "Glossmark.h"
+#include "QelDrwGridAnchor.h"
 
-/// Where a cell's content stands: the code of a `QelDrwGridAnchor`.
-using QelDrwTableCellAlignment = int;
+/// Where a cell's content stands, with any code that a stored document holds.
+using QelDrwTableCellAlignment = QelDrwGridAnchor;
+
+/// An alignment compares with its code.
+constexpr bool operator==(QelDrwTableCellAlignment alignment, int code) {
+  return alignment.Code() == code;
+}
 
 /// One row: its height and the bill-of-material item that it shows.
 class GLOSSMARK_API QelAnnTableRow : public QelBaseUnknown {
@@ -81,7 +87,7 @@ class GLOSSMARK_API QelAnnTableCell : public QelBaseUnknown {
  private:
   QelBaseUnknown_WR content_;
   int border_ = kQelBorderAllSides;
-  QelDrwTableCellAlignment alignment_ = 1;
+  QelDrwTableCellAlignment alignment_{QelDrwGridAnchor::kFirstCode};
   int links_ = 0;
   bool visible_ = true;
 };

@@ -45,9 +45,7 @@ int QelDrwStoredTable::LineOfColumn(int column) const {
 int QelDrwStoredTable::StoredIndex(int row, int column) const {
   const int rowLine = LineOfRow(row);
   const int columnLine = LineOfColumn(column);
-  const int storedRow = IsTransposed() ? columnLine : rowLine;
-  const int storedColumn = IsTransposed() ? rowLine : columnLine;
-  return (storedRow - 1) * columns + storedColumn;
+  return IsTransposed() ? Position(columnLine, rowLine) : Position(rowLine, columnLine);
 }
 
 void QelDrwStoredTable::Cell(int position, int& row, int& column) const {
@@ -55,4 +53,28 @@ void QelDrwStoredTable::Cell(int position, int& row, int& column) const {
   const int storedColumn = position - (storedRow - 1) * columns;
   row = LineOfRow(IsTransposed() ? storedColumn : storedRow);
   column = LineOfColumn(IsTransposed() ? storedRow : storedColumn);
+}
+
+int QelDrwStoredTable::InsertionBefore(QelDrwTableLines displayed, int line) const {
+  if (!Reversed(displayed)) return line == 0 ? 0 : LineOf(displayed, line);
+  // Before a displayed line of a reversed table is after the stored line that shows it.
+  return line == 0 ? 1 : line == 1 ? 0 : LineOf(displayed, line) + 1;
+}
+
+QelDrwStoredTable::StoredBlock QelDrwStoredTable::Stored(const DisplayedBlock& block) const {
+  const int lastRow = block.row + block.rows - 1;
+  const int lastColumn = block.column + block.columns - 1;
+  return {.first = StoredIndex(RowsReversed() ? lastRow : block.row,
+                               ColumnsReversed() ? lastColumn : block.column),
+          .rows = IsTransposed() ? block.columns : block.rows,
+          .columns = IsTransposed() ? block.rows : block.columns};
+}
+
+QelDrwStoredTable::DisplayedBlock QelDrwStoredTable::Displayed(const StoredBlock& block) const {
+  DisplayedBlock shown{0, 0, IsTransposed() ? block.columns : block.rows,
+                       IsTransposed() ? block.rows : block.columns};
+  Cell(block.first, shown.row, shown.column);
+  if (shown.rows > 0 && RowsReversed()) shown.row -= shown.rows - 1;
+  if (shown.rows > 0 && ColumnsReversed()) shown.column -= shown.columns - 1;
+  return shown;
 }

@@ -49,6 +49,38 @@ struct GLOSSMARK_API QelDrwStoredTable {
   /// The displayed cell of a stored position, which must lie in the table.
   void Cell(int position, int& row, int& column) const;
 
+  /// The position from 1 in the cell list of stored cell (row, column), both from 1.
+  int Position(int row, int column) const { return (row - 1) * columns + column; }
+  /// The position of the `k`th cell, from 1, of stored line `line` of these.
+  int PositionOnLine(QelDrwTableLines lines, int line, int k) const {
+    return lines == QelDrwTableLines::Rows ? Position(line, k) : Position(k, line);
+  }
+  /// The stored line before which new lines go that are put before displayed line `line` of
+  /// these; 0, for either, after the last.
+  int InsertionBefore(QelDrwTableLines displayed, int line) const;
+
+  /// A rectangle of stored cells: the position of its top-left cell, and its counts.
+  struct StoredBlock {
+    int first;
+    int rows;
+    int columns;
+  };
+  /// A rectangle of displayed cells: its top-left cell, and its counts.
+  struct DisplayedBlock {
+    int row;
+    int column;
+    int rows;
+    int columns;
+  };
+  /// The stored cells that show a displayed block, which must lie in the table.
+  StoredBlock Stored(const DisplayedBlock& block) const;
+  /// The displayed cells that show a stored block; a block of no rows keeps its first cell's place.
+  DisplayedBlock Displayed(const StoredBlock& block) const;
+  /// The position of cell (i, j), from 0, of a stored block.
+  int PositionIn(const StoredBlock& block, int i, int j) const {
+    return block.first + i * columns + j;
+  }
+
   int rows = 0;
   int columns = 0;
   int transform = 0;

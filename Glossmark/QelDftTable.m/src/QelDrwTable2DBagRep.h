@@ -36,7 +36,7 @@ struct QelDrwTableRepInput {
   QelRawCollint borders;
   /// From version 21, per cell of a merged block the position of its first cell; 0 elsewhere.
   QelRawCollint masters;
-  /// Per cell 1 to 9 as anchors count; a covered cell may hold a negative value.
+  /// Per cell 1 to 9 as anchors count; read for the cells that show a content.
   QelRawCollint alignments;
   /// Between a content and the left and right borders of its cell.
   float horizontalMargin = 0;

@@ -125,12 +125,9 @@ QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
 
 QelDrwTableBlocks::Block QelDrwTableBlocks::Displayed(const QelDrwStoredTable& shape,
                                                       const Stored& stored) {
-  Block block{};
-  block.rows = shape.IsTransposed() ? stored.columns : stored.rows;
-  block.columns = shape.IsTransposed() ? stored.rows : stored.columns;
-  shape.Cell(stored.first, block.firstRow, block.firstColumn);
-  if (block.rows > 0 && shape.RowsReversed()) block.firstRow -= block.rows - 1;
-  if (block.rows > 0 && shape.ColumnsReversed()) block.firstColumn -= block.columns - 1;
+  const QelDrwStoredTable::DisplayedBlock shown =
+      shape.Displayed({stored.first, stored.rows, stored.columns});
+  Block block{shown.row, shown.column, shown.rows, shown.columns, 0, 0};
   shape.Cell(stored.content, block.contentRow, block.contentColumn);
   return block;
 }

@@ -1,5 +1,6 @@
 #include "QelDrwTableVisuExt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -21,6 +22,7 @@
 #include "platform/drafting/QelDftModelToolbox.h"
 #include "platform/drafting/QelIDrwEltInView.h"
 #include "platform/feature/QelFeatureInterfaces.h"
+#include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelISpecObject.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/math/QelMathConstants.h"
@@ -53,6 +55,102 @@ bool IsHidden(const QelBaseUnknown_var& text) {
   return activity && !activity->IsActive();
 }
 
+/// How a table in a ditto stands on the sheet: the ditto's matrix leads to the sheet, and the
+/// table makes up for its rotation and its scale.
+struct DittoPlacement {
+  DftOrientationReference reference;
+  /// Whether the table makes up for the ditto's scale.
+  bool scaled;
+  /// The table's own angle, in radians.
+  double angle;
+  /// Whether the turn comes after the move to the place, as in the earlier tables.
+  bool turnedLast;
+
+  QelMathTransformation2D Of(const QelDrwTable2DBagRep& rep, const Qel3x3Matrix& matrix) const {
+    using Map = QelMathTransformation2D;
+    const Qel3x3Matrix::Components ditto = matrix.GetComponents();
+    const Map anchor = Map::Translation(rep.GetAnchorVector());
+    const Map placed = rep.GetTransformation() * anchor.Inverse().value_or(Map());
+    Map linear = placed;
+    linear.SetTranslation({});
+    const Map toPlaced = Map::Translation(placed.GetTranslation());
+    const Map toAnchor = Map::Translation(anchor.GetTranslation());
+    Map turn;
+    if (reference == DftOrientationReference::Sheet) {
+      turn = Map(ditto.first.Normalized(), ditto.second.Normalized());
+    } else if (reference != DftOrientationReference::View) {
+      QEL_REPORT("Orientation reference is non valid!");
+    }
+    Map scale;
+    if (scaled) {
+      const double u = ditto.first.Norm(), v = ditto.second.Norm();
+      if (u != v) QEL_REPORT("Matrix is non valid!");
+      scale = Map::AxisScaling(u, v);
+    }
+    const Map rotation = Map::Rotation(angle);
+    const Map result = linear * toAnchor * linear.Inverse().value_or(Map()) *
+                       scale.Inverse().value_or(Map()) * turn.Inverse().value_or(Map());
+    return turnedLast ? result * toPlaced * rotation : result * rotation * toPlaced;
+  }
+};
+
+/// The widths and margin that the texts of one fill wrap at, and the cell list's order: row by
+/// row, positions from 1.
+struct CellLayout {
+  const QelRawColldouble& widths;
+  float margin;
+  int version;
+  int rows;
+  int columns;
+
+  int Position(int row, int column) const { return (row - 1) * columns + column; }
+  bool Holds(int row, int column) const {
+    return row >= 1 && row <= rows && column >= 1 && column <= columns;
+  }
+  float Width(int column) const { return static_cast<float>(widths[column]); }
+
+  /// The width at which a cell's own text wraps.
+  float OwnWrap(int column) const { return Width(column) - (version > 0 ? 2 * margin : 0); }
+  /// The width at which a block's content wraps: the block's columns from the content's on, as
+  /// far as the table goes, within or beyond the margins by version; 0 when one has no width.
+  float ContentWrap(const QelDrwTableBlocks::Block& block) const {
+    float wrap = version >= kFirstVersionWithInnerWidths ? -2 * margin
+                 : version == 1                          ? 2 * margin
+                                                         : 0;
+    const int last = std::min(block.contentColumn + std::max(block.columns, 1) - 1, columns);
+    for (int k = block.contentColumn; k <= last; ++k) {
+      if (std::abs(Width(k)) < GetDrwTolerance(QelDrwTolerance::Length)) return 0;
+      wrap += Width(k);
+    }
+    return wrap;
+  }
+};
+
+/// What a displayed cell shows: its own text, the content of the block that it starts, or
+/// nothing where a block covers it.
+struct CellPart {
+  enum class Role { Own, Content, Covered };
+  Role role = Role::Own;
+  /// The position of the text shown; the first cell of the cell's block, 0 for none.
+  int text = 0;
+  int master = 0;
+  float wrap = 0;
+};
+
+CellPart PartOf(const CellLayout& layout, const QelDrwTableBlocks::Block* block, int row,
+                int column) {
+  const int own = layout.Position(row, column);
+  if (!block) return {CellPart::Role::Own, own, 0, layout.OwnWrap(column)};
+  const int master = layout.Holds(block->firstRow, block->firstColumn)
+                         ? layout.Position(block->firstRow, block->firstColumn)
+                         : 0;
+  const bool starts = row == block->firstRow && column == block->firstColumn;
+  if (!starts || !layout.Holds(block->contentRow, block->contentColumn))
+    return {CellPart::Role::Covered, 0, master, 0};
+  return {CellPart::Role::Content, layout.Position(block->contentRow, block->contentColumn), master,
+          layout.ContentWrap(*block)};
+}
+
 }  // namespace
 
 /// What the cells of one fill are built from, and what they give the rep.
@@ -64,6 +162,26 @@ struct QelDrwTableVisuExt::CellBuild {
   Mode mode;
   const std::optional<DittoContext>& ditto;
   int wrapping = 0;
+
+  /// The block that holds displayed cell (row, column), whose links are `links`, as the walk of
+  /// its stored links finds it; none for a cell without links. The stored table is read at the
+  /// first cell that has links: a table without merged cells reads none.
+  std::optional<QelDrwTableBlocks::Block> BlockOf(int links, int row, int column) {
+    if (links == 0) return std::nullopt;
+    if (!shape) {
+      const QelISpecAttrAccess_var attributes = &table;
+      if (!QEL_CHECK_HANDLE(attributes)) return std::nullopt;
+      const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwTableCellAttributeList();
+      shape = QelDrwStoredTable::Read(*attributes);
+      if (attributes->HasValue(key)) words = &attributes->GetIntegers(key);
+    }
+    const int position = shape->StoredIndex(row, column);
+    if (!words || !words->HasPosition(position)) return std::nullopt;
+    return QelDrwTableBlocks::Displayed(*shape, QelDrwTableBlocks::Walk(*words, *shape, position));
+  }
+  /// Unset until `BlockOf` needs them; the words lie in the table's attributes.
+  std::optional<QelDrwStoredTable> shape = {};
+  const QelRawCollint* words = nullptr;
 };
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildRep() { return BuildTableRep(Mode::Screen, {}); }
@@ -101,7 +219,8 @@ QelResult QelDrwTableVisuExt::UpdateTableRep(QelDrwTable2DBagRep* rep, Mode mode
   QEL_REQUIRE_POINTER(rep);
   const QelIDftTable_var table = this;
   const QelIDrwTableModel_var model = this;
-  if (!QEL_CHECK_HANDLE(table) || !QEL_CHECK_HANDLE(model)) return kQelOk;
+  QEL_REQUIRE_HANDLE(table);
+  QEL_REQUIRE_HANDLE(model);
 
   QelDrwTableRepInput input;
   if (QelFailed(FillVisuData(this, input.visuData))) return kQelFail;
@@ -181,15 +300,14 @@ QelResult QelDrwTableVisuExt::FillVisuData(QelBaseUnknown* feature,
 QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
   QelDrwTableRepInput& input = build.input;
   const int n = build.texts.Size();
-  const int rows = rows_, columns = columns_;
   if (n < 1 || input.merges.Size() != n || input.borders.Size() != n ||
-      input.alignments.Size() != n || rows * columns != n) {
+      input.alignments.Size() != n || rows_ * columns_ != n) {
     QEL_REPORT("Invalid args");
     return kQelInvalidArg;
   }
   input.masters = QelRawCollint(std::vector<int>(static_cast<std::size_t>(n), 0));
   const QelIDrwTableModel_var model = this;
-  if (!QEL_CHECK_HANDLE(model)) return kQelOk;
+  QEL_REQUIRE_HANDLE(model);
   model->GetWrappingActivation(build.wrapping);
   input.cells.Items().reserve(static_cast<std::size_t>(n));
 
@@ -197,66 +315,39 @@ QelResult QelDrwTableVisuExt::BuildCellReps(CellBuild& build) {
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
   const QelScopedValue<const QelIDftAnnDataFromStd*> shared(QelDrwTextVisuExt::_SharedStandard,
                                                             standard.Get());
-  const float margin = input.horizontalMargin;
-  const int version = build.version;
-  const auto width = [&](int c) { return static_cast<float>(input.columnWidths[c]); };
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= columns; ++c) {
-      const int idx = (r - 1) * columns + c;
-      const int m = input.merges[idx];
-      int first = -1, content = -1;
-      QelBaseUnknown_var text;
-      float wrap = 0;
-      bool shows = true;
-      if (m == 0) {
-        text = build.texts[idx];
-        wrap = width(c) - (version > 0 ? 2 * margin : 0);
-      } else {
-        int firstRow = -1, firstColumn = -1, rowCount = -1, columnCount = -1;
-        int contentRow = -1, contentColumn = -1;
-        QelIgnoreResult(build.table.GetMergeInfo(r, c, &firstRow, &firstColumn, &rowCount,
-                                                 &columnCount, &contentRow, &contentColumn));
-        const bool inside =
-            firstRow >= 1 && firstRow <= rows && firstColumn >= 1 && firstColumn <= columns;
-        const bool contentInside =
-            contentRow >= 1 && contentRow <= rows && contentColumn >= 1 && contentColumn <= columns;
-        if (inside) first = (firstRow - 1) * columns + firstColumn;
-        if (contentInside) content = (contentRow - 1) * columns + contentColumn;
-        shows = QelDrwTableBlocks::IsBlockStart(m) && content > 0;
-        if (shows) {
-          if (version < Rules::kFirstVersionWithMasterList)
-            input.borders[idx] = input.borders[content];
-          text = build.texts[content];
-          wrap = version >= kFirstVersionWithInnerWidths ? -2 * margin
-                 : version == 1                          ? 2 * margin
-                                                         : 0;
-          const int last = std::min(contentColumn + std::max(columnCount, 1) - 1, columns);
-          for (int k = contentColumn; k <= last; ++k) {
-            if (std::abs(width(k)) < GetDrwTolerance(QelDrwTolerance::Length)) {
-              wrap = 0;
-              break;
-            }
-            wrap += width(k);
-          }
-        } else if (!QelDrwTableBlocks::IsBlockStart(m) && first > 0) {
-          if (version < Rules::kFirstVersionWithMasterList) input.borders[idx] = -first;
-          input.alignments[idx] = -first;
-        }
-      }
-      // A row whose first text is not active shows nothing.
-      if (c == 1 && (m == 0 || QelDrwTableBlocks::IsBlockStart(m)) && text && IsHidden(text)) {
-        for (int k = 1; k <= columns; ++k) input.cells.Append({});
-        input.rowHeights[r] = 0;
-        break;
-      }
-      input.cells.Append(shows ? BuildCellRep(build, text, wrap) : QelRef<Qel2DBagRep>());
-      if (m != 0 && version >= Rules::kFirstVersionWithMasterList) {
-        input.masters[idx] = first > 0 ? first : 0;
-        input.borders[idx] &= ~m;
-      }
+  for (int r = 1; r <= rows_; ++r) BuildRowReps(build, r);
+  return kQelOk;
+}
+
+void QelDrwTableVisuExt::BuildRowReps(CellBuild& build, int row) {
+  QelDrwTableRepInput& input = build.input;
+  const bool masterList = build.version >= Rules::kFirstVersionWithMasterList;
+  const CellLayout layout{input.columnWidths, input.horizontalMargin, build.version, rows_,
+                          columns_};
+  for (int c = 1; c <= columns_; ++c) {
+    const int idx = layout.Position(row, c);
+    const int links = input.merges[idx];
+    const std::optional<QelDrwTableBlocks::Block> block = build.BlockOf(links, row, c);
+    const CellPart part = PartOf(layout, block ? &*block : nullptr, row, c);
+    const bool covered = part.role == CellPart::Role::Covered;
+    if (!masterList && part.role == CellPart::Role::Content) {
+      input.borders[idx] = input.borders[part.text];
+    }
+    if (!masterList && covered && part.master > 0) input.borders[idx] = -part.master;
+    const QelBaseUnknown_var text = covered ? nullptr : build.texts[part.text];
+    // A row whose first text is not active shows nothing.
+    if (c == 1 && text && IsHidden(text)) return HideRow(input, row);
+    input.cells.Append(covered ? QelRef<Qel2DBagRep>() : BuildCellRep(build, text, part.wrap));
+    if (links != 0 && masterList) {
+      input.masters[idx] = part.master;
+      input.borders[idx] &= ~links;
     }
   }
-  return kQelOk;
+}
+
+void QelDrwTableVisuExt::HideRow(QelDrwTableRepInput& input, int row) const {
+  for (int k = 1; k <= columns_; ++k) input.cells.Append({});
+  input.rowHeights[row] = 0;
 }
 
 QelRef<Qel2DBagRep> QelDrwTableVisuExt::BuildCellRep(CellBuild& build,
@@ -447,43 +538,16 @@ QelResult QelDrwTableVisuExt::ApplyDittoMatrix(QelBaseUnknown*, Qel2DRep* shown,
     return kQelOk;
   }
 
-  // The ditto's matrix leads to the sheet; the table makes up for its rotation and its scale.
-  using Map = QelMathTransformation2D;
-  const Qel3x3Matrix::Components ditto = matrix.GetComponents();
-  const Map anchor = Map::Translation(rep->GetAnchorVector());
-  const Map placed = rep->GetTransformation() * anchor.Inverse().value_or(Map());
-  Map linear = placed;
-  linear.SetTranslation({});
-  const Map toPlaced = Map::Translation(placed.GetTranslation());
-  const Map toAnchor = Map::Translation(anchor.GetTranslation());
-
-  Map turn;
-  const DftOrientationReference reference = component->GetOrientationReference();
-  if (reference == DftOrientationReference::Sheet) {
-    turn = Map(ditto.first.Normalized(), ditto.second.Normalized());
-  } else if (reference != DftOrientationReference::View) {
-    QEL_REPORT("Orientation reference is non valid!");
-  }
-  Map scale;
-  if (scaleRead != kQelNotUniform && scaleMode == 0) {
-    const double u = ditto.first.Norm(), v = ditto.second.Norm();
-    if (u != v) QEL_REPORT("Matrix is non valid!");
-    scale = Map::AxisScaling(u, v);
-  }
   int oriented = 0;
   model->GetOrientInDittoActivation(oriented);
-  const double angle = version >= kFirstVersionTurnedInDitto || oriented != 0
-                           ? component->GetOrientation() * QelDegreeToRadian
-                           : 0.0;
-  const Map rotation = Map::Rotation(angle);
-  Map result = linear * toAnchor * linear.Inverse().value_or(Map()) *
-               scale.Inverse().value_or(Map()) * turn.Inverse().value_or(Map());
-  if (version < kFirstVersionPlacedInDitto && oriented != kOrientedInDitto) {
-    result = result * toPlaced * rotation;
-  } else {
-    result = result * rotation * toPlaced;
-  }
-  rep->SetMatrix(Qel3x3Matrix(result));
+  const DittoPlacement placement{
+      .reference = component->GetOrientationReference(),
+      .scaled = scaleRead != kQelNotUniform && scaleMode == 0,
+      .angle = version >= kFirstVersionTurnedInDitto || oriented != 0
+                   ? component->GetOrientation() * QelDegreeToRadian
+                   : 0.0,
+      .turnedLast = version < kFirstVersionPlacedInDitto && oriented != kOrientedInDitto};
+  rep->SetMatrix(Qel3x3Matrix(placement.Of(*rep, matrix)));
   return kQelOk;
 }
 

@@ -80,6 +80,10 @@ class GLOSSMARK_API QelDrwTableVisuExt : public QelDrwAnnotWithLeadVisuExt,
   struct CellBuild;
 
   QelResult BuildCellReps(CellBuild& build);
+  /// The cell reps of one row, each cell as its block says.
+  void BuildRowReps(CellBuild& build, int row);
+  /// A row whose first text is not active: no cell shows, and the row has no height.
+  void HideRow(QelDrwTableRepInput& input, int row) const;
   QelRef<Qel2DBagRep> BuildCellRep(CellBuild& build, const QelBaseUnknown_var& text, float width);
   void CheckEarlyWrapping(QelIDftTable& table, QelDrwTableRepInput& input);
   void RedrawLeaders(QelDrwTable2DBagRep& rep);

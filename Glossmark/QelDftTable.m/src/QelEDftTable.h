@@ -78,11 +78,15 @@ class QelEDftTable : public virtual QelIDftTable {
 
   QelResult GetMergeBlock(const QelRawCollint& words, const QelDrwStoredTable& grid, int position,
                           Block& block);
-  QelResult WrapMergedRows(int row, int column, int lastRow, const QelDrwStoredTable& grid,
-                           const QelRawCollint& codes, int storedRows, int storedColumns);
+  using Shown = QelDrwStoredTable::DisplayedBlock;
+  /// The links of a new block over the stored cells of `block`, which must have none yet.
+  static QelResult LinkBlock(QelRawCollint& words, const QelDrwStoredTable& grid,
+                             const QelDrwStoredTable::StoredBlock& block);
+  /// Empties the texts of the cells of a new block but its first.
+  QelResult ClearCovered(const QelDrwStoredTable& grid, const Shown& block);
+  QelResult WrapMergedRows(const Shown& block, const QelDrwStoredTable& grid);
   /// The width of the columns that a block spans, 0 for a block of one column.
-  QelResult MergedSpan(int column, const QelDrwStoredTable& grid, int storedRows, int storedColumns,
-                       float& span);
+  QelResult MergedSpan(const Shown& block, const QelDrwStoredTable& grid, float& span);
 
   /// Stored lines.
   QelResult InsertLines(int position, int count, Lines lines);

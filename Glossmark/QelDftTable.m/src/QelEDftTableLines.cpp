@@ -195,9 +195,8 @@ QelResult QelEDftTable::InsertDisplayed(Lines lines, QelBaseUnknown* reserved, i
   QEL_TRY(TiedToBOM(grid, tied));
   if (tied) QEL_TRY(CheckIDCount(*QelIAnnBOMRepresentation_var(this), lines, length));
   QEL_TRY(PrepareWrapping());
-  int position = line == 0 ? 0 : grid.LineOf(lines, line);
-  if (grid.Reversed(lines)) position = line == 0 ? 1 : line == 1 ? 0 : position + 1;
-  QEL_REQUIRE(QelSucceeded(InsertLines(position, count, grid.Transposed(lines))));
+  QEL_REQUIRE(
+      QelSucceeded(InsertLines(grid.InsertionBefore(lines, line), count, grid.Transposed(lines))));
   QEL_TRY(RewrapInsertedLine(lines, line));
   if (tied) QEL_TRY(UpdateIDs(lines, line, count));
   return kQelOk;
@@ -343,7 +342,6 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
                                          const QelDrwStoredTable& grid, QelRawCollint& words) {
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey cellKey = Keys::GetKeyDrwTableCellList();
-  const int columns = grid.columns;
   struct Placement {
     int at;
     int word;
@@ -358,20 +356,25 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
     placements.push_back({at, word});
     return kQelOk;
   };
+  // Each new cell copies the one before it on the line across, and the first line copies none.
+  const int before = position == 0 ? grid.Count(lines) + 1 : position;
+  const auto sourceAt = [&](int k) {
+    return before == 1 ? 0 : grid.PositionOnLine(lines, before - 1, k);
+  };
+  const int along = grid.Count(Across(lines));
   if (lines == Lines::Rows) {
-    const int before = position == 0 ? grid.rows + 1 : position;
-    const int end = before == 1 ? 0 : (before - 1) * columns;
-    for (int k = 0; k < count; ++k) {
-      for (int j = columns; j >= 1; --j) {
-        QEL_TRY(add(before == 1 ? 0 : end - columns + j, end + 1, kQelMergedDown, kQelMergedUp));
+    for (int copy = 0; copy < count; ++copy) {
+      for (int k = along; k >= 1; --k) {
+        QEL_TRY(
+            add(sourceAt(k), grid.PositionOnLine(lines, before, 1), kQelMergedDown, kQelMergedUp));
       }
     }
   } else {
-    const int before = position == 0 ? columns + 1 : position;
-    for (int r = grid.rows; r >= 1; --r) {
-      const int source = before == 1 ? 0 : (r - 1) * columns + before - 1;
-      const int at = before == 1 ? (r - 1) * columns + 1 : source + 1;
-      for (int k = 0; k < count; ++k) QEL_TRY(add(source, at, kQelMergedRight, kQelMergedLeft));
+    for (int k = along; k >= 1; --k) {
+      for (int copy = 0; copy < count; ++copy) {
+        QEL_TRY(add(sourceAt(k), grid.PositionOnLine(lines, before, k), kQelMergedRight,
+                    kQelMergedLeft));
+      }
     }
   }
   const std::vector<QelISpecObject_var> made = copies.Take();
@@ -409,7 +412,6 @@ QelResult QelEDftTable::InsertSizes(int position, int count, Lines displayed,
 QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
-  const bool rows = lines == Lines::Rows;
   const int length = grid.Count(lines);
   if (!QEL_CHECK_MSG(length >= 2 && line >= 1 && line <= length, "Invalid args")) {
     return kQelInvalidArg;
@@ -419,14 +421,12 @@ QelResult QelEDftTable::RemoveLine(int line, Lines lines) {
   const QelAttrKey cellKey = Keys::GetKeyDrwTableCellList();
   const QelAttrKey wordKey = Keys::GetKeyDrwTableCellAttributeList();
   if (!QEL_CHECK_MSG(Consistent(*access, grid), "Corrupted model")) return kQelFail;
-  const int step = rows ? 1 : grid.columns;
-  const int first = rows ? (line - 1) * grid.columns + 1 : line;
-  const int last = rows ? line * grid.columns : (grid.rows - 1) * grid.columns + line;
+  const int along = grid.Count(Across(lines));
   const bool valued = access->HasValue(wordKey);
   QelRawCollint words = valued ? access->GetIntegers(wordKey) : QelRawCollint();
-  if (last <= access->GetListSize(cellKey)) {
-    int removed = 0;
-    for (int q = last; q >= first; q -= step, ++removed) {
+  if (grid.PositionOnLine(lines, line, along) <= access->GetListSize(cellKey)) {
+    for (int k = along, removed = 0; k >= 1; --k, ++removed) {
+      const int q = grid.PositionOnLine(lines, line, k);
       QEL_TRY(access->RemoveElement(cellKey, q));
       if (!valued || !words.HasPosition(q)) continue;
       QelDrwTableBlocks::CloseUpAcross(words, grid, q, removed, lines);

@@ -37,69 +37,73 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
   }
   QEL_TRY(PrepareWrapping());
   if (rowCount == 1 && columnCount == 1) return kQelOk;
-  const int lastRow = row + rowCount - 1;
-  const int lastColumn = column + columnCount - 1;
+  const Shown shown{row, column, rowCount, columnCount};
+  const QelDrwStoredTable::StoredBlock block = grid.Stored(shown);
   const int requested = grid.StoredIndex(row, column);
-  const int corner = grid.StoredIndex(grid.RowsReversed() ? lastRow : row,
-                                      grid.ColumnsReversed() ? lastColumn : column);
-  const int storedRows = grid.IsTransposed() ? columnCount : rowCount;
-  const int storedColumns = grid.IsTransposed() ? rowCount : columnCount;
 
   const QelISpecAttrAccess_var access = Access();
   const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
   QEL_REQUIRE_POINTER(access->HasValue(key));
   QelRawCollint words = access->GetIntegers(key);
   QEL_REQUIRE(words.Size() == grid.CellCount() && words.HasPosition(requested) &&
-              words.HasPosition(corner));
-
-  // The whole block is tested before anything changes.
-  for (int i = 0; i < storedRows; ++i) {
-    for (int j = 0; j < storedColumns; ++j) {
-      const int position = corner + i * grid.columns + j;
-      QEL_REQUIRE(words.HasPosition(position));
-      QEL_REQUIRE_MSG(Word::kMergeLinks.Read(words[position]) == 0, "Already merged cell");
-    }
-  }
+              words.HasPosition(block.first));
+  QEL_TRY(LinkBlock(words, grid, block));
 
   // The texts that the block covers are emptied for good, so a width that their wrapping would
   // refuse refuses the merge first. It is measured on the texts as they stand, which are no
   // narrower than those that the merge leaves.
   float span = 0;
-  QEL_TRY(MergedSpan(column, grid, storedRows, storedColumns, span));
+  QEL_TRY(MergedSpan(shown, grid, span));
   QEL_REQUIRE(QelAreAdmissible(span, RowMargin()));
-
-  const QelRawCollint codes = QelDrwTableBlocks::Pattern(storedRows, storedColumns);
-  int next = 1;
-  for (int i = 0; i < storedRows; ++i) {
-    for (int j = 0; j < storedColumns; ++j, ++next) {
-      int& word = words[corner + i * grid.columns + j];
-      word = Word::kMergeByte.With(word, codes[next]);
-    }
-  }
-  const QelAttrKey cells = Keys::GetKeyDrwTableCellList();
-  for (int r = row; r <= lastRow; ++r) {
-    for (int c = column; c <= lastColumn; ++c) {
-      if (r == row && c == column) continue;
-      const QelIDrwText_var text = access->GetSpecObject(cells, grid.StoredIndex(r, c));
-      if (text) QEL_TRY(text->SetString(QelUnicodeString(), 0, 1));
-    }
-  }
-  QEL_TRY(WrapMergedRows(row, column, lastRow, grid, codes, storedRows, storedColumns));
+  QEL_TRY(ClearCovered(grid, shown));
+  QEL_TRY(WrapMergedRows(shown, grid));
   words[requested] = Word::kMergeByte.With(
       words[requested], Word::kMergeLinks.Read(words[requested]) | Word::kContentMark.With(0, 1));
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(key, std::move(words))));
   return kQelOk;
 }
 
-QelResult QelEDftTable::MergedSpan(int column, const QelDrwStoredTable& grid, int storedRows,
-                                   int storedColumns, float& span) {
+QelResult QelEDftTable::LinkBlock(QelRawCollint& words, const QelDrwStoredTable& grid,
+                                  const QelDrwStoredTable::StoredBlock& block) {
+  // The whole block is tested before anything changes.
+  for (int i = 0; i < block.rows; ++i) {
+    for (int j = 0; j < block.columns; ++j) {
+      const int position = grid.PositionIn(block, i, j);
+      QEL_REQUIRE(words.HasPosition(position));
+      QEL_REQUIRE_MSG(Word::kMergeLinks.Read(words[position]) == 0, "Already merged cell");
+    }
+  }
+  const QelRawCollint codes = QelDrwTableBlocks::Pattern(block.rows, block.columns);
+  int next = 1;
+  for (int i = 0; i < block.rows; ++i) {
+    for (int j = 0; j < block.columns; ++j, ++next) {
+      int& word = words[grid.PositionIn(block, i, j)];
+      word = Word::kMergeByte.With(word, codes[next]);
+    }
+  }
+  return kQelOk;
+}
+
+QelResult QelEDftTable::ClearCovered(const QelDrwStoredTable& grid, const Shown& block) {
+  const QelISpecAttrAccess_var access = Access();
+  const QelAttrKey cells = Keys::GetKeyDrwTableCellList();
+  for (int r = block.row; r < block.row + block.rows; ++r) {
+    for (int c = block.column; c < block.column + block.columns; ++c) {
+      if (r == block.row && c == block.column) continue;
+      const QelIDrwText_var text = access->GetSpecObject(cells, grid.StoredIndex(r, c));
+      if (text) QEL_TRY(text->SetString(QelUnicodeString(), 0, 1));
+    }
+  }
+  return kQelOk;
+}
+
+QelResult QelEDftTable::MergedSpan(const Shown& block, const QelDrwStoredTable& grid, float& span) {
   span = 0;
-  const int columnCount = grid.IsTransposed() ? storedRows : storedColumns;
-  if (columnCount < 2) return kQelOk;
+  if (block.columns < 2) return kQelOk;
   const QelIDrwTableModel_var model = Model();
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
   const float margin = RowMargin();
-  for (int c = column; c < column + columnCount; ++c) {
+  for (int c = block.column; c < block.column + block.columns; ++c) {
     float width = 0;
     QEL_REQUIRE(QelSucceeded(GetColumnWidth(c, &width)));
     if (width - 2 * margin < tolerance) {
@@ -114,18 +118,15 @@ QelResult QelEDftTable::MergedSpan(int column, const QelDrwStoredTable& grid, in
 }
 
 /// Each displayed row of a block that spans several columns wraps its texts over their widths.
-QelResult QelEDftTable::WrapMergedRows(int row, int column, int lastRow,
-                                       const QelDrwStoredTable& grid, const QelRawCollint& codes,
-                                       int storedRows, int storedColumns) {
-  const int columnCount = grid.IsTransposed() ? storedRows : storedColumns;
-  if (columnCount < 2 || codes.IsEmpty()) return kQelOk;
+QelResult QelEDftTable::WrapMergedRows(const Shown& block, const QelDrwStoredTable& grid) {
+  if (block.columns < 2) return kQelOk;
   const QelIDrwTableModel_var model = Model();
   float span = 0;
-  QEL_TRY(MergedSpan(column, grid, storedRows, storedColumns, span));
+  QEL_TRY(MergedSpan(block, grid, span));
   const float margin = RowMargin();
-  for (int r = row; r <= lastRow; ++r) {
+  for (int r = block.row; r < block.row + block.rows; ++r) {
     QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
-        grid.DisplayedRows(), r, grid.DisplayedColumns(), column, span, margin, false)));
+        grid.DisplayedRows(), r, grid.DisplayedColumns(), block.column, span, margin, false)));
   }
   return kQelOk;
 }
@@ -149,7 +150,7 @@ QelResult QelEDftTable::UnmergeCells(int row, int column) {
   const QelIDrwTableModel_var model = Model();
   for (int i = 0; i < block.rows; ++i) {
     for (int j = 0; j < block.columns; ++j) {
-      const int at = block.first + i * grid.columns + j;
+      const int at = grid.PositionIn({block.first, block.rows, block.columns}, i, j);
       QEL_REQUIRE(words.HasPosition(at));
       words[at] = Word::kMergeByte.With(words[at], 0);
       int r = 0;
@@ -208,8 +209,10 @@ QelResult QelEDftTable::GetMergeInfos(QelRawCollint& codes) {
       if (Word::kMergeByte.Read(words[position]) == 0 || codes[entry] != 0) continue;
       Block block;
       QEL_TRY(GetMergeBlock(words, grid, position, block));
-      const int rows = grid.IsTransposed() ? block.columns : block.rows;
-      const int width = grid.IsTransposed() ? block.rows : block.columns;
+      const QelDrwStoredTable::DisplayedBlock shown =
+          grid.Displayed({block.first, block.rows, block.columns});
+      const int rows = shown.rows;
+      const int width = shown.columns;
       const QelRawCollint pattern = QelDrwTableBlocks::Pattern(rows, width);
       int next = 1;
       for (int i = 0; i < rows; ++i) {

@@ -49,7 +49,8 @@ int WordOf(int links, bool visible, int borders, int alignment) {
 }
 
 int WordOf(const QelAnnTableCell& cell) {
-  return WordOf(cell.GetMergeInfo(), cell.IsVisible(), cell.GetBorderType(), cell.GetAlignment());
+  return WordOf(cell.GetMergeInfo(), cell.IsVisible(), cell.GetBorderType(),
+                cell.GetAlignment().Code());
 }
 
 /// Displayed cell (row, column) as it shows; a cell whose text is lost shows as a new cell.
@@ -258,7 +259,7 @@ QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
       QelIgnoreResult(cell->SetMergeInfo(linked.links));
       QelIgnoreResult(cell->SetVisible(linked.visible));
       QelIgnoreResult(cell->SetBorderType(Word::kBorders.Read(shownCell.word)));
-      QelIgnoreResult(cell->SetAlignment(Word::kAlignment.Read(shownCell.word)));
+      QelIgnoreResult(cell->SetAlignment(QelDrwGridAnchor(Word::kAlignment.Read(shownCell.word))));
     }
   }
   return built;

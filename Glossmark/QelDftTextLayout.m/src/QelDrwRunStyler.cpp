@@ -182,6 +182,6 @@ void QelDrwRunStyler::SetPen(const QelDrwRunFormat& format, const QelFont* font)
   if (std::exchange(color_, format.color) == format.color) return;
   // A colour that the header lacks draws black.
   int packed = 0;
-  QelIgnoreResult(header_.GetColorFromHeader(color_, packed));
+  QelGoOn(header_.GetColorFromHeader(color_, packed), "a colour the header lacks draws black");
   attributes_.SetColorRGBA(QelColor::FromWord(packed).Opaque());
 }

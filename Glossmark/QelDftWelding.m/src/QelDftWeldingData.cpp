@@ -51,8 +51,8 @@ constexpr QelDftWeldKind kSymbols[] = {
     {15, u"HVOGroove", "HVOGrooveWelding"},
     {16, u"VOGroove", "VOGrooveWelding"},
     {17, u"Plug", "PlugWelding", Glyph::FirstSymbolFont, Place::WithItsText},
-    {18, u"BackingMR", "MRWelding", Glyph::BackingMR},
-    {19, u"BackingM", "MWelding", Glyph::BackingM},
+    {18, u"BackingMR", "MRWelding", Glyph::BackingMR, Place::OnItsSide, u"MR"},
+    {19, u"BackingM", "MWelding", Glyph::BackingM, Place::OnItsSide, u"M"},
     {20, u"Recharg", "RechargeWelding", Glyph::FirstSymbolFont},
     {21, u"SpotJIS", "SpotJISWelding", Glyph::Plain, Place::OnBothSides},
     {22, u"VFlareISO", "VFlareISOWelding"},
@@ -101,6 +101,22 @@ constexpr bool IsIndexedByCode(const QelDftWeldKind (&kinds)[N]) {
 }
 static_assert(IsIndexedByCode(kSymbols) && IsIndexedByCode(kContours) &&
               IsIndexedByCode(kFinishes));
+
+/// Each pair stands at the index of its name, and each place but the reference is in one pair.
+constexpr bool ArePairsComplete() {
+  int places = 0;
+  for (std::size_t index = 0; index < std::size(kWeldingPlacePairs); ++index) {
+    const QelDftWeldingPlacePair& pair = kWeldingPlacePairs[index];
+    if (static_cast<std::size_t>(pair.pair) != index) return false;
+    for (const int place : {pair.upper, pair.lower}) {
+      if (place == kWeldingReference || place < 1 || place > kWeldingTexts) return false;
+      places |= 1 << place;
+    }
+  }
+  const int all = (1 << (kWeldingTexts + 1)) - 2;
+  return places == (all & ~(1 << kWeldingReference));
+}
+static_assert(ArePairsComplete());
 
 QelAttrKey Symbols() { return QelKeySetDraftCatalog::GetKeyDrwWeldingWeldingSymbols(); }
 

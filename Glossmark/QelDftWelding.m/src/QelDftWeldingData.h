@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -19,17 +20,36 @@ inline constexpr int kWeldingSides = 2;
 /// The welds of a side, each with its contour, that the current layout holds; the earlier one holds
 /// the first.
 inline constexpr int kWeldingPositions = 3;
-/// Of a symbol below `kFirstWeldingVersionWithSevenPerSide`, and from it on.
+/// A place of a symbol's texts. It is numbered as the stored text that it shows while the sides are
+/// not swapped, and converts to that number; on swapped sides it shows its partner's. The places
+/// stand in pairs across the line, `kWeldingPlacePairs`, but for the reference beyond the tail.
+enum QelDftWeldingPlace : int { kWeldingReference = 3 };
+
+/// Size and length are the first texts of columns 0 and 2 by the line, each with a second line
+/// beyond it; the symbol texts stand in the symbol column beyond the welds, the stagger texts after
+/// the stagger mark, and the own texts by a weld that has them.
+enum class QelDftWeldingPair : int { Size, SizeLine, Symbol, Own, Length, LengthLine, Stagger };
+/// The upper place shows side 1 on unswapped sides.
+struct QelDftWeldingPlacePair {
+  QelDftWeldingPair pair;
+  int upper;
+  int lower;
+  /// Of a symbol below `kFirstWeldingVersionWithSevenPerSide` too.
+  bool earlier = false;
+};
+inline constexpr QelDftWeldingPlacePair kWeldingPlacePairs[] = {
+    {QelDftWeldingPair::Size, 1, 4, true},   {QelDftWeldingPair::SizeLine, 6, 8},
+    {QelDftWeldingPair::Symbol, 10, 11},     {QelDftWeldingPair::Own, 14, 15},
+    {QelDftWeldingPair::Length, 2, 5, true}, {QelDftWeldingPair::LengthLine, 7, 9},
+    {QelDftWeldingPair::Stagger, 12, 13},
+};
+
+/// The stored texts of a symbol of the current layout: two a pair, and the reference.
+inline constexpr int kWeldingTexts = 2 * static_cast<int>(std::size(kWeldingPlacePairs)) + 1;
+/// Of a symbol below `kFirstWeldingVersionWithSevenPerSide`.
 inline constexpr int kEarlierWeldingTexts = 5;
-inline constexpr int kWeldingTexts = 15;
 /// Of a symbol of the current layout.
 inline constexpr int kWeldingListSize = 14;
-
-/// The stored texts that stand for themselves: the size and length of each side, and the
-/// reference beyond the tail. Texts 6 to 15 are further places of the rows.
-inline constexpr int kWeldingSizeText[kWeldingSides] = {1, 4};
-inline constexpr int kWeldingLengthText[kWeldingSides] = {2, 5};
-inline constexpr int kWeldingReferenceText = 3;
 
 /// The model version in the packed parameter "GlobalParameter".
 inline constexpr BitField kWeldingVersionBits{.shift = 2, .width = 8};
@@ -53,7 +73,7 @@ enum class QelDftWeldGlyph : int {
   Fillet,
   /// Set back, its contour and finish in their own fonts.
   MeltThrough,
-  /// With "MR" or "M" lettered beside the glyph.
+  /// With its letters beside the glyph, set in from its left or, for two, out of it.
   BackingMR,
   BackingM,
   /// Taller than its glyph.
@@ -78,13 +98,14 @@ enum class QelDftWeldPlace : int {
 
 /// One weld kind, contour or finish: its code in the symbol list, its name (for the standard's
 /// glyph and the public names), its word in a style (none when a style cannot give it), how it is
-/// drawn and where it stands.
+/// drawn, where it stands and the letters that a backing shows beside its glyph.
 struct QelDftWeldKind {
   int code = 0;
   const char16_t* name = u"";
   std::string_view styleWord{};
   QelDftWeldGlyph glyph = QelDftWeldGlyph::Plain;
   QelDftWeldPlace place = QelDftWeldPlace::OnItsSide;
+  std::u16string_view letters{};
 
   /// Code 0 of each field, "NoWelding".
   bool IsNone() const { return code == 0; }
@@ -137,5 +158,32 @@ struct GLOSSMARK_API QelDftWeldingData {
   /// 5 or 15.
   static int GetTextCount(int version) {
     return HasCurrentLayout(version) ? kWeldingTexts : kEarlierWeldingTexts;
+  }
+
+  /// The place of `pair` in row 0, above the line, or row 1, below it.
+  static constexpr QelDftWeldingPlace GetPlace(QelDftWeldingPair pair, int row) {
+    const QelDftWeldingPlacePair& of = kWeldingPlacePairs[static_cast<std::size_t>(pair)];
+    return QelDftWeldingPlace{row == 0 ? of.upper : of.lower};
+  }
+  /// The row of `place`, 0 above the line and 1 below it; 0 for the reference.
+  static constexpr int GetRow(QelDftWeldingPlace place) {
+    for (const QelDftWeldingPlacePair& of : kWeldingPlacePairs) {
+      if (of.lower == place) return 1;
+    }
+    return 0;
+  }
+  /// The row of pairs that holds `place`; the first for the reference.
+  static constexpr const QelDftWeldingPlacePair& GetPair(QelDftWeldingPlace place) {
+    for (const QelDftWeldingPlacePair& of : kWeldingPlacePairs) {
+      if (of.upper == place || of.lower == place) return of;
+    }
+    return kWeldingPlacePairs[0];
+  }
+  /// The place that shows the stored text of `place` once the sides are swapped: its partner, and
+  /// the reference itself.
+  static constexpr QelDftWeldingPlace GetPartner(QelDftWeldingPlace place) {
+    if (place == kWeldingReference) return place;
+    const QelDftWeldingPlacePair& of = GetPair(place);
+    return QelDftWeldingPlace{of.upper == place ? of.lower : of.upper};
   }
 };

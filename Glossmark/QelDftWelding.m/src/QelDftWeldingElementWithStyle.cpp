@@ -25,26 +25,23 @@ using Name = std::string_view;
 constexpr Name kFont = "Font";
 constexpr Name kText = "Text";
 constexpr Name kNone = "None";
-constexpr Name kYes = "Yes";
-constexpr Name kNo = "No";
-
-constexpr WordCode<QelDrwLineSpacingDefinition> kLineSpacingModes[] = {
-    {"Bottom to top", QelDrwLineSpacingDefinition::BottomToTop},
-    {"Base to cap", QelDrwLineSpacingDefinition::BaseToCap},
-    {"Base to base", QelDrwLineSpacingDefinition::BaseToBase},
-};
+constexpr WordCode<bool> kSwitches[] = {{"No", false}, {"Yes", true}};
+/// The side of the identification line.
+constexpr WordCode<int> kReferenceLines[] = {{"Up", 0}, {"Down", 1}};
 
 /// What one side of the symbol is read from and written to.
 struct SideKeys {
   int side;
   Name size, length, type, shape, finish;
-  int sizeText, lengthText;
+  QelDftWeldingPlace sizeText, lengthText;
 };
 constexpr SideKeys kSides[] = {
     {1, "Size1", "Length1", "WeldingType1", "SurfaceShape1", "FinishingMethod1",
-     kWeldingSizeText[0], kWeldingLengthText[0]},
+     QelDftWeldingData::GetPlace(QelDftWeldingPair::Size, 0),
+     QelDftWeldingData::GetPlace(QelDftWeldingPair::Length, 0)},
     {2, "Size2", "Length2", "WeldingType2", "SurfaceShape2", "FinishingMethod2",
-     kWeldingSizeText[1], kWeldingLengthText[1]},
+     QelDftWeldingData::GetPlace(QelDftWeldingPair::Size, 1),
+     QelDftWeldingData::GetPlace(QelDftWeldingPair::Length, 1)},
 };
 
 /// Both marks live in the anchor symbol of the first leader.
@@ -133,7 +130,8 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
       QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
       QelIgnoreResult(ApplyFrameStyle(*style, kText, *properties, mode, context));
     }
-    ApplyTextRangeStyle(*style, ReadChoice(*style, {kText, "LineSpacingMode"}, kLineSpacingModes),
+    ApplyTextRangeStyle(*style,
+                        ReadChoice(*style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords),
                         mode, context);
     return kQelOk;
   }
@@ -145,7 +143,7 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
     UpdateSharedStyle(*style);
     if (const QelIDrwTextProperties_var properties = this) {
       QelIgnoreResult(UpdateFrameStyle(*style, "", *properties));
-      UpdateChoice(*style, {kText, "LineSpacingMode"}, kLineSpacingModes, *properties,
+      UpdateChoice(*style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords, *properties,
                    &QelIDrwTextProperties::GetLineSpacingMode);
       style->SetReal({kText, "LineSpacing"},
                      PropertyOr(*properties, &QelIDrwTextProperties::GetLineSpacing, 0.0));
@@ -167,8 +165,9 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
     if (!modification) ApplySymbol(style, prefix, *welding);
     const QelIDrwLeader_var leader = FirstLeader(this);
     QEL_REQUIRE_HANDLE(leader);
-    const Marks marks{.fieldWeld = !modification && style.Reads({prefix, "FieldWeld"}, u"Yes"),
-                      .flag = style.Reads({prefix, "Flag"}, u"Yes")};
+    const Marks marks{
+        .fieldWeld = !modification && style.GetCode({prefix, "FieldWeld"}, kSwitches) == true,
+        .flag = style.GetCode({prefix, "Flag"}, kSwitches) == true};
     if (const std::optional<QelLeaderAnchorSymbol> symbol = SymbolOf(marks)) {
       QelIgnoreResult(leader->SetAnchorSymbol(*symbol));
     }
@@ -179,18 +178,18 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
     const QelIDftWelding_var welding = this;
     if (!welding) return kQelFail;
     for (const SideKeys& side : kSides) UpdateSide(style, prefix, *welding, side);
-    UpdateText(style, {prefix, "Reference"}, *welding, kWeldingReferenceText);
+    UpdateText(style, {prefix, "Reference"}, *welding, kWeldingReference);
     int down = 0;
     const bool isDown = QelSucceeded(welding->GetIdentificationLine(&down)) && down != 0;
-    style.SetString({prefix, "ReferenceLine"}, QelUnicodeString(isDown ? "Down" : "Up"));
+    WriteChoice(style, {prefix, "ReferenceLine"}, kReferenceLines, isDown ? 1 : 0);
 
     const QelIDrwLeader_var leader = FirstLeader(this);
     QEL_REQUIRE_HANDLE(leader);
     auto symbol = QelLeaderAnchorSymbol::None;
     if (QelFailed(leader->GetAnchorSymbol(symbol))) symbol = QelLeaderAnchorSymbol::None;
     const Marks marks = MarksOf(symbol);
-    style.SetString({prefix, "FieldWeld"}, QelUnicodeString(marks.fieldWeld ? kYes : kNo));
-    style.SetString({prefix, "Flag"}, QelUnicodeString(marks.flag ? kYes : kNo));
+    WriteChoice(style, {prefix, "FieldWeld"}, kSwitches, marks.fieldWeld);
+    WriteChoice(style, {prefix, "Flag"}, kSwitches, marks.flag);
     return kQelOk;
   }
 
@@ -208,9 +207,10 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
       QelIgnoreResult(
           welding.SetFinish(CodeOfWord(style, {prefix, side.finish}, Finish), side.side));
     }
-    ApplyText(style, {prefix, "Reference"}, welding, kWeldingReferenceText);
-    QelIgnoreResult(
-        welding.SetIdentificationLine(style.Reads({prefix, "ReferenceLine"}, u"Down") ? 1 : 0));
+    ApplyText(style, {prefix, "Reference"}, welding, kWeldingReference);
+    // A word that is not "Down" draws the line above.
+    QelIgnoreResult(welding.SetIdentificationLine(
+        style.GetCode({prefix, "ReferenceLine"}, kReferenceLines).value_or(0)));
   }
 
   static void UpdateSide(QelIDftStyle& style, std::string_view prefix, QelIDftWelding& welding,

@@ -12,11 +12,6 @@
 #include "platform/system/QelUnicodeString.h"
 #include "platform/visu/Qel2DGeometricTextGP.h"
 
-/// The places of a welding symbol's texts, from 1 to 15: 1, 6 and 2, 7 above the line, 4, 8 and
-/// 5, 9 below it, 10 and 11 in the symbol column, 12 and 13 after a stagger, 14 and 15 the texts of
-/// a weld that has its own, and 3 the reference beyond the tail.
-inline constexpr int kWeldingPlaces = 15;
-
 /// A glyph as the standard maps a name.
 struct QelDftWeldingGlyph {
   QelUnicodeString font;
@@ -54,7 +49,7 @@ struct QelDftWeldingLayoutInput {
   bool alternativeStagger = false;
   float staggerOffset = 0;
   /// By place: the text that the place shows, laid out at the origin, when it is to be laid out.
-  std::array<std::optional<QelDrwComplexTextRep::Extent>, kWeldingPlaces + 1> texts{};
+  std::array<std::optional<QelDrwComplexTextRep::Extent>, kWeldingTexts + 1> texts{};
   /// Upper, then lower.
   std::array<QelDftWeldingLayoutRow, 2> rows{};
   /// The first welds of both rows are one, drawn across the line.
@@ -75,7 +70,7 @@ struct QelDftWeldingRows {
   static constexpr float kNotLaidOut = -10;
 
   struct PlacedText {
-    int place = 0;
+    QelDftWeldingPlace place{};
     QelMathPoint2D position;
   };
   /// In the order of the layout: the text of each place that is laid out, and where its first
@@ -116,10 +111,12 @@ struct QelDftWeldingReference {
   std::optional<std::vector<QelMathPoint2D>> box;
 };
 
-/// Whether the rows show the text of `place`: 1, 2, 4 and 5 always, the others from the current
-/// layout on, 12 and 13 when the weld is staggered, 14 and 15 when the first weld of their row has
-/// a text of its own. Of the input, it reads the version, the stagger and the rows.
-GLOSSMARK_API bool QelDftWeldingShowsPlace(const QelDftWeldingLayoutInput& input, int place);
+/// Whether the rows show the text of `place`: sizes and lengths always, the others from the current
+/// layout on, the stagger texts when the weld is staggered, the own texts when the first weld of
+/// their row has a text of its own; never the reference. Of the input, it reads the version, the
+/// stagger and the rows.
+GLOSSMARK_API bool QelDftWeldingShowsPlace(const QelDftWeldingLayoutInput& input,
+                                           QelDftWeldingPlace place);
 /// Lays the texts, welds and lines of the rows out.
 GLOSSMARK_API QelDftWeldingRows QelDftWeldingLayOutRows(const QelDftWeldingLayoutInput& input);
 /// Lays the reference text out beyond the tail, which it draws.

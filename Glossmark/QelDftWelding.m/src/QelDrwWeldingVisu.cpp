@@ -21,6 +21,7 @@ namespace {
 
 using Data = QelDrwTextRangeVisuData;
 using Bag = QelDrwWelding2DBagRep;
+using LineSpacings = std::pair<QelDrwLineSpacingDefinition, QelDrwLineSpacingMode>;
 
 constexpr int kPresetAnchor = 6;
 // The earliest versions whose drawing the mirror step adjusts, and up to which texts blank
@@ -44,8 +45,17 @@ constexpr double kDefaultStaggerOffset = 5.0;
 constexpr float kEarlierOverrun = 0.55F;
 constexpr float kDefaultOverrun = 1.0F;
 
-/// The stored text that a place of the layout shows when the sides are swapped.
-constexpr int kSwappedText[] = {0, 4, 5, 3, 1, 2, 8, 9, 6, 7, 11, 10, 13, 12, 15, 14};
+/// The spacing of the reference text's lines, as its text properties give it and as it is laid out;
+/// any other is laid out from bottom to top.
+constexpr LineSpacings kReferenceLineSpacings[] = {
+    {QelDrwLineSpacingDefinition::BaseToCap, QelDrwLineSpacingMode::BaseToCap},
+    {QelDrwLineSpacingDefinition::BaseToBase, QelDrwLineSpacingMode::BaseToBase},
+};
+
+QelDrwLineSpacingMode LayoutSpacingOf(QelDrwLineSpacingDefinition property) {
+  const auto* row = std::ranges::find(kReferenceLineSpacings, property, &LineSpacings::first);
+  return row == std::end(kReferenceLineSpacings) ? QelDrwLineSpacingMode::BottomToTop : row->second;
+}
 
 /// The runs of a stored text, which live as long as the range that gives them.
 struct HeldRuns {
@@ -116,10 +126,13 @@ struct QelDrwWeldingVisu::Build {
 
   bool HasColumns() const { return QelDftWeldingData::HasCurrentLayout(data.version); }
   /// The stored text that place `position` shows.
-  int TextAt(int position) const { return data.unswappedSides ? position : kSwappedText[position]; }
+  QelDftWeldingPlace TextAt(QelDftWeldingPlace place) const {
+    return data.unswappedSides ? place : QelDftWeldingData::GetPartner(place);
+  }
   /// At the origin; the texts of the earliest symbols blank themselves.
-  QelRef<QelDrwComplexTextRep> LayOut(const QelListPtrQelDrwTextGroup& runs, float lineSpacing = 0,
-                                      int lineSpacingMode = 0) const {
+  QelRef<QelDrwComplexTextRep> LayOut(
+      const QelListPtrQelDrwTextGroup& runs, float lineSpacing = 0,
+      QelDrwLineSpacingMode lineSpacingMode = QelDrwLineSpacingMode::BottomToTop) const {
     QelDrwComplexTextVisuData visu;
     visu.version = data.version;
     visu.blankingDisplay = data.version <= kLastVersionWithTextBlanking
@@ -127,7 +140,7 @@ struct QelDrwWeldingVisu::Build {
                                : QelDrwBlankingDisplay::None;
     visu.markedForLinking = data.markedForLinking;
     visu.lineSpacing = lineSpacing;
-    visu.lineSpacingMode = QelDrwLineSpacingMode{lineSpacingMode};
+    visu.lineSpacingMode = lineSpacingMode;
     visu.annotationKind = QelDrwTextKind{-1};
     return QelDrwComplexTextRep::Create(&runs, header, &standard, attributes, visu);
   }
@@ -185,12 +198,18 @@ void QelDrwWeldingVisu::AddRows(Build& build) {
   // An earlier symbol has no sixth text: asking for one would rewrite its list in the current
   // layout, and a drawing leaves what the symbol stores as it is.
   bool sixthEmpty = true;
-  if (build.HasColumns()) RunsOf(build.welding, build.TextAt(6), true, &sixthEmpty);
+  if (build.HasColumns())
+    RunsOf(build.welding, build.TextAt(QelDftWeldingData::GetPlace(QelDftWeldingPair::SizeLine, 0)),
+           true, &sixthEmpty);
   const bool forcedFirst = !build.HasColumns() || sixthEmpty;
-  std::array<QelRef<QelDrwComplexTextRep>, kWeldingPlaces + 1> texts;
-  for (int place = 1; place <= kWeldingPlaces; ++place) {
-    if (place == kWeldingReferenceText || !QelDftWeldingShowsPlace(input, place)) continue;
-    const bool forced = (place == 1 || place == 12) && forcedFirst;
+  std::array<QelRef<QelDrwComplexTextRep>, kWeldingTexts + 1> texts;
+  for (int number = 1; number <= kWeldingTexts; ++number) {
+    const auto place = QelDftWeldingPlace{number};
+    if (place == kWeldingReference || !QelDftWeldingShowsPlace(input, place)) continue;
+    const QelDftWeldingPair pair = QelDftWeldingData::GetPair(place).pair;
+    // The first places of the upper row.
+    const bool forced = QelDftWeldingData::GetRow(place) == 0 && forcedFirst &&
+                        (pair == QelDftWeldingPair::Size || pair == QelDftWeldingPair::Stagger);
     const HeldRuns runs = RunsOf(build.welding, build.TextAt(place), forced);
     if (!runs) continue;
     texts[static_cast<std::size_t>(place)] = build.LayOut(*runs);
@@ -232,7 +251,7 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
   QelIgnoreResult(build.welding.GetForcedTail(&forced));
   QelDrwFrameType frame = QelDrwFrameType::None;
   float lineSpacing = 0;
-  int lineSpacingMode = 0;
+  auto lineSpacingMode = QelDrwLineSpacingMode::BottomToTop;
   if (const QelIDrwTextProperties_var properties = this) {
     if (QelFailed(properties->GetFrameType(frame))) frame = QelDrwFrameType::None;
     double spacing = 0;
@@ -241,11 +260,10 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
     }
     auto mode = QelDrwLineSpacingDefinition::BottomToTop;
     QelIgnoreResult(properties->GetLineSpacingMode(mode));
-    if (mode == QelDrwLineSpacingDefinition::BaseToCap) lineSpacingMode = 1;
-    if (mode == QelDrwLineSpacingDefinition::BaseToBase) lineSpacingMode = 3;
+    lineSpacingMode = LayoutSpacingOf(mode);
   }
   bool empty = true;
-  const HeldRuns runs = RunsOf(build.welding, kWeldingReferenceText, true, &empty);
+  const HeldRuns runs = RunsOf(build.welding, kWeldingReference, true, &empty);
   if (!runs || (empty && forced != 1)) return;
   QelRef<QelDrwComplexTextRep> text = build.LayOut(*runs, lineSpacing, lineSpacingMode);
   const QelDftWeldingReference reference =

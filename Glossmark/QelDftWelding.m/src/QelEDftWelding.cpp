@@ -186,8 +186,11 @@ QelResult QelEDftWelding::MakeSymmetric(int mode) {
   QEL_TRY(SetSymbol(symbols[from], to, 1));
   QEL_TRY(GetContour(&contour, from, 1));
   QEL_TRY(SetContour(contour, to, 1));
-  QEL_TRY(CopyText(kWeldingSizeText[from - 1], kWeldingSizeText[to - 1]));
-  return CopyText(kWeldingLengthText[from - 1], kWeldingLengthText[to - 1]);
+  using Data = QelDftWeldingData;
+  QEL_TRY(CopyText(Data::GetPlace(QelDftWeldingPair::Size, from - 1),
+                   Data::GetPlace(QelDftWeldingPair::Size, to - 1)));
+  return CopyText(Data::GetPlace(QelDftWeldingPair::Length, from - 1),
+                  Data::GetPlace(QelDftWeldingPair::Length, to - 1));
 }
 
 QelResult QelEDftWelding::GetSymmetry(int* state) {
@@ -204,8 +207,8 @@ QelResult QelEDftWelding::GetSymmetry(int* state) {
     *state = 2;
     return kQelOk;
   }
-  const QelUnicodeString size1 = ReadText(kWeldingSizeText[0]);
-  const QelUnicodeString size2 = ReadText(kWeldingSizeText[1]);
+  const QelUnicodeString size1 = ReadText(QelDftWeldingData::GetPlace(QelDftWeldingPair::Size, 0));
+  const QelUnicodeString size2 = ReadText(QelDftWeldingData::GetPlace(QelDftWeldingPair::Size, 1));
   *state = size1 == size2 || size1.IsEmpty() || size2.IsEmpty() ? 0 : 1;
   return kQelOk;
 }

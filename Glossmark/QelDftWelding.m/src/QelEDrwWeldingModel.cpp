@@ -1,6 +1,7 @@
 // The packed parameter of a welding symbol: line spacing, version, scale mode, blanking and the
 // end of its tail.
 
+#include "QelDftStoredBlanking.h"
 #include "QelDftWeldingData.h"
 #include "QelIDrwWeldingModel.h"
 
@@ -16,11 +17,6 @@ constexpr BitField kLineSpacing{.shift = 0, .width = 2};
 constexpr BitField kBlankingLow{.shift = 10, .width = 1};
 constexpr BitField kScaleMode{.shift = 11, .width = 1};
 constexpr BitField kBlankingHigh{.shift = 12, .width = 1};
-
-/// The stored code of blanking 0, 1 and 2, and the blanking of each code: 0 and 1 exchanged.
-constexpr int kBlankingCodes[] = {1, 0, 2};
-constexpr int kBlankingOfCode[] = {1, 0, 2};
-constexpr int kInvalidBlankingCode = 3;
 
 int BlankingCode(int word) { return kBlankingLow.Read(word) | kBlankingHigh.Read(word) << 1; }
 
@@ -51,10 +47,8 @@ class QelEDrwWeldingModel : public virtual QelIDrwWeldingModel {
         written = kScaleMode.With(word, value);
         break;
       case QelDrwWeldingParameter::Blanking: {
-        if (!QEL_CHECK(value >= 0 && value < static_cast<int>(std::size(kBlankingCodes)))) {
-          return kQelUnexpected;
-        }
-        const int code = kBlankingCodes[value];
+        if (!QEL_CHECK(QelIsStoredBlanking(value))) return kQelUnexpected;
+        const int code = QelStoredBlankingCode(value);
         written = kBlankingHigh.With(kBlankingLow.With(word, code & 1), code >> 1);
         break;
       }
@@ -86,11 +80,11 @@ class QelEDrwWeldingModel : public virtual QelIDrwWeldingModel {
         return kQelOk;
       case QelDrwWeldingParameter::Blanking: {
         const int code = BlankingCode(word);
-        if (!QEL_CHECK_AS("", code != kInvalidBlankingCode, "Invalid blanking value")) {
+        if (!QEL_CHECK_AS("", code != kQelInvalidStoredBlankingCode, "Invalid blanking value")) {
           value = 1;
           return kQelUnexpected;
         }
-        value = kBlankingOfCode[code];
+        value = QelBlankingOfStoredCode(code);
         return kQelOk;
       }
       case QelDrwWeldingParameter::Version: {
