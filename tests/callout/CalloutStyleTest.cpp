@@ -129,6 +129,13 @@ TEST_F(CalloutStyle, ACalloutWithoutItsTextsTakesNothing) {
   EXPECT_EQ(Apply(style), kQelUnexpected);
   TakeFailedChecks();
   EXPECT_EQ(RepType(), 2u);
+
+  // Written from such a callout, a style takes its values but says that it lacks the lettering.
+  const QelIDftStyle_var written = NewStyle();
+  EXPECT_TRUE(QelFailed(QelIDftElementWithStyle_var(callout)->UpdateStyle(written.Get())));
+  TakeFailedChecks();
+  ASSERT_TRUE(written->GetString("Type"));
+  EXPECT_EQ(written->GetString("Type")->ToUtf8(), "Corners ans arrows");
 }
 
 TEST_F(CalloutStyle, OnlyProjectionsTakeTheProjectionStyle) {

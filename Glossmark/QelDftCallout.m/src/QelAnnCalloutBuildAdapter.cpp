@@ -65,7 +65,8 @@ QelResult QelEAnnMonoPlaneCalloutBuild::ComputeCuttingLineVertices(
   }
   double first = -1.0;
   double second = 1.0;
-  QelIgnoreResult(QelAnnCalloutBuildToolbox::ReadExtremitiesParam(callout, first, second));
+  QelGoOn(QelAnnCalloutBuildToolbox::ReadExtremitiesParam(callout, first, second),
+          "without usable parameters the line runs from -1 to 1");
   vertices.clear();
   QelMathPlane viewPlane;
   QEL_REQUIRE(QelSucceeded(QelAnnCalloutBuildToolbox::GetCalloutViewSupport(callout, viewPlane)));

@@ -75,7 +75,8 @@ void WriteLine(QelIProperty& properties, std::string_view name, const QelMathLin
   const QelMathPoint2D start = line.GetOrigin();
   const QelMathPoint2D end = line.EvalPoint(1);
   const std::array values{start.x, start.y, end.x, end.y};
-  QelIgnoreResult(QelWriteCalloutDoubles(properties, name, values));
+  QelGoOn(QelWriteCalloutDoubles(properties, name, values),
+          "the lines are drawn again from the vertices at each build");
 }
 
 int VersionOf(QelBaseUnknown* callout) {
@@ -313,7 +314,7 @@ QelResult QelAnnCalloutBuildToolbox::GetMonoPlaneCalloutProfileDefinition(
       newPosition ? Foot(viewPlane.Project(QelMathPoint{}), start, found) : start;
   if (!IsPerpendicular(callout)) {
     double offset = 0;
-    QelIgnoreResult(model->GetStoredOffsetForPlane(offset));
+    QelGoOn(model->GetStoredOffsetForPlane(offset), "an unread offset for the plane is none");
     foundOrigin += found.Perpendicular() * offset;
   }
   origin = foundOrigin;

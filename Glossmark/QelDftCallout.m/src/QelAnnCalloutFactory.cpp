@@ -205,8 +205,8 @@ QelResult QelAnnCalloutFactory::Finish(const QelISpecObject_var& feature) {
 }
 
 QelResult QelAnnCalloutFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  // A standard without the callout's style leaves it as it was made.
-  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, row_.styleType));
+  QelGoOn(QelDftStandardToolbox::ApplyStyle(feature, row_.styleType),
+          "a standard without the callout's style leaves it as it was made");
   return kQelOk;
 }
 

@@ -41,20 +41,28 @@ QelResult SetItem(Model& model, Id id, double value) {
   }
 }
 
+/// A value that the callout refuses leaves that value as it was; the others still apply.
+void Applied(QelResult result) { QelGoOn(result, "a value the callout refuses is dropped alone"); }
+
+/// A value out of range is read, and saved, as its default.
+void ReadOrDefault(QelResult result) {
+  QelGoOn(result, "a stored value out of range reads as its default");
+}
+
 /// Through the validated reader of the item: its default when what is stored is out of range.
 double GetItem(Model& model, Id id) {
   switch (id) {
-#define QEL_GET_ITEM(Name, Type)             \
-  case Id::Name: {                           \
-    Type value{};                            \
-    QelIgnoreResult(model.Get##Name(value)); \
-    return static_cast<double>(value);       \
+#define QEL_GET_ITEM(Name, Type)           \
+  case Id::Name: {                         \
+    Type value{};                          \
+    ReadOrDefault(model.Get##Name(value)); \
+    return static_cast<double>(value);     \
   }
     QEL_CALLOUT_VALIDATED_ITEMS(QEL_GET_ITEM)
 #undef QEL_GET_ITEM
     case Id::ArrowAttachMode: {
       bool tail = false;
-      QelIgnoreResult(model.GetArrowAttachMode(tail));
+      ReadOrDefault(model.GetArrowAttachMode(tail));
       return tail ? 1.0 : 0.0;
     }
     default:
@@ -89,11 +97,11 @@ double StyleValue(const QelIDftStyle& style, const QelAnnCalloutItem& item) {
 void ApplyColor(const QelIDftStyle& style, const QelAnnCalloutItem& item, Model& model) {
   const QelRawCollint* components = style.GetIntegers(item.styleKey);
   if (components && components->Size() == 3) {
-    QelIgnoreResult(model.SetGlobalColor(As<unsigned int>((*components)[1]),
-                                         As<unsigned int>((*components)[2]),
-                                         As<unsigned int>((*components)[3])));
+    Applied(model.SetGlobalColor(As<unsigned int>((*components)[1]),
+                                 As<unsigned int>((*components)[2]),
+                                 As<unsigned int>((*components)[3])));
   } else {
-    QelIgnoreResult(model.SetGlobalColor(0, 0, 0));
+    Applied(model.SetGlobalColor(0, 0, 0));
   }
 }
 
@@ -118,7 +126,7 @@ void WriteStyleValue(QelIDftStyle& style, const QelAnnCalloutItem& item, double 
 
 void WriteColor(QelIDftStyle& style, const QelAnnCalloutItem& item, Model& model) {
   unsigned int rgb[3] = {};
-  QelIgnoreResult(model.GetGlobalColor(rgb[0], rgb[1], rgb[2]));
+  ReadOrDefault(model.GetGlobalColor(rgb[0], rgb[1], rgb[2]));
   style.SetIntegers(item.styleKey, QelRawCollint{static_cast<int>(rgb[0]), static_cast<int>(rgb[1]),
                                                  static_cast<int>(rgb[2])});
 }
@@ -145,12 +153,13 @@ class QelEAnnCalloutElementWithStyle : public QelDftDressUpObjectElementWithStyl
       if (item.styleRead == Read::Color) {
         ApplyColor(*style, item, *model);
       } else if (item.styleRead != Read::None) {
-        QelIgnoreResult(SetItem(*model, static_cast<Id>(row), StyleValue(*style, item)));
+        Applied(SetItem(*model, static_cast<Id>(row), StyleValue(*style, item)));
       }
     }
     for (const auto& text : properties) {
-      QelIgnoreResult(SetFontProperties(*style, "Text.Font", *text));
-      QelIgnoreResult(QelAnnStyleToolbox::ApplyFrameStyle(*style, "Text", *text));
+      QelGoOn(SetFontProperties(*style, "Text.Font", *text), "each text takes its lettering alone");
+      QelGoOn(QelAnnStyleToolbox::ApplyFrameStyle(*style, "Text", *text),
+              "each text takes its lettering alone");
     }
     return kQelOk;
   }
@@ -179,10 +188,10 @@ class QelEAnnCalloutElementWithStyle : public QelDftDressUpObjectElementWithStyl
     }
     QelIDrwText_var first;
     QelIDrwText_var second;
-    QelIgnoreResult(QelAnnCalloutBuildToolbox::GetExtremititiesTexts(this, first, second));
+    QEL_TRY(QelAnnCalloutBuildToolbox::GetExtremititiesTexts(this, first, second));
     if (const QelIDrwTextProperties_var text = first) {
-      QelIgnoreResult(UpdateFontProperties(*style, "Text.Font", *text));
-      QelIgnoreResult(UpdateFrameStyle(*style, "Text", *text));
+      QEL_TRY(UpdateFontProperties(*style, "Text.Font", *text));
+      QEL_TRY(UpdateFrameStyle(*style, "Text", *text));
     }
     return kQelOk;
   }

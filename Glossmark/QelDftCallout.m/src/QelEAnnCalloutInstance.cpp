@@ -28,7 +28,7 @@ QelIValue_var ColorValue(QelBaseUnknown* callout) {
   unsigned int green = 0;
   unsigned int blue = 0;
   if (const QelIAnnCalloutModel_var model = callout)
-    QelIgnoreResult(model->GetGlobalColor(red, green, blue));
+    QelGoOn(model->GetGlobalColor(red, green, blue), "an unread colour shows black");
   char text[8];
   std::snprintf(text, sizeof text, "#%02X%02X%02X", red & 0xFF, green & 0xFF, blue & 0xFF);
   const QelIUjoParmFactory_var factory = QelParmDictionary::GetVolatileFactory();

@@ -117,10 +117,10 @@ QelResult QelEAnnCalloutSubscriber::Register(const QelBaseUnknown_var& definitio
   const QelBaseUnknown_var callout = this;
   QEL_REQUIRE(QelSucceeded(spec->AddCallout(callout)));
   Registrations made;
-  made.Made([&] { QelIgnoreResult(spec->RemoveCallout(callout)); });
+  made.Made([&] { QelCleanUp(spec->RemoveCallout(callout)); });
   QEL_REQUIRE_HANDLE(view);
   QEL_TRY(ConnectViewPlane(this, view, /*adding=*/true));
-  made.Made([&] { QelIgnoreResult(ConnectViewPlane(this, view, /*adding=*/false)); });
+  made.Made([&] { QelCleanUp(ConnectViewPlane(this, view, /*adding=*/false)); });
   QEL_TRY(ConnectMakeUp(this, view, /*adding=*/true));
   made.Keep();
   return kQelOk;
@@ -156,7 +156,9 @@ class QelEAnnCalloutViewPlaneObserver : public virtual QelIViewPlaneObserver {
   QEL_CLASS(QelEAnnCalloutViewPlaneObserver, QelBaseUnknown);
 
  public:
-  void OnViewPlaneChanged() override { QelIgnoreResult(Rebuild(this)); }
+  void OnViewPlaneChanged() override {
+    QelGoOn(Rebuild(this), "the build keeps its own error status");
+  }
 };
 
 /// A new scale of the view measures the callout again from the same vertices.

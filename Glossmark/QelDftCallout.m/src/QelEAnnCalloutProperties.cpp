@@ -166,8 +166,9 @@ class QelEAnnCalloutProperties : public virtual QelIAnnCalloutProperties {
   }
 
   QelResult Refresh(bool redescribe, QelResult result) {
-    // A description that cannot be made now is made at the next build.
-    if (redescribe) QelIgnoreResult(Toolbox::UpdateDescription(this));
+    if (redescribe)
+      QelGoOn(Toolbox::UpdateDescription(this),
+              "a description that cannot be made now is made at the next build");
     QelDfsVisuEventsToolbox::DispatchModify(this);
     return result;
   }

@@ -26,7 +26,8 @@ class QelEAnnCalloutAlias : public QelEOsmAlias {
   void SetAlias(const QelUnicodeString& alias) override {
     const QelIProperty_var property = this;
     if (!QEL_CHECK_HANDLE(property)) return;
-    QelIgnoreResult(property->SetProperty(kAlias, CORBAAny(alias)));
+    QelGoOn(property->SetProperty(kAlias, CORBAAny(alias)),
+            "an alias not kept leaves the last one");
   }
 
   QelUnicodeString GetAlias() override {

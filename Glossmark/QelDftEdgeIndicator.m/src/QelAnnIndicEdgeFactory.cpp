@@ -33,8 +33,7 @@ class QelAnnIndicEdgeFactory : public QelDftKindFactory {
     if (!QelAreAdmissible(position)) return kQelInvalidArg;
     QelISpecObject_var feature;
     bool fromDefault = false;
-    // The feature says whether one was made.
-    QelIgnoreResult(GetInstance(feature, fromDefault));
+    QelGoOn(GetInstance(feature, fromDefault), "the feature says whether one was made");
     QEL_REQUIRE_HANDLE(feature);
     QelDftCreationGuard guard(feature);
     // Another startup must still make an indicator.

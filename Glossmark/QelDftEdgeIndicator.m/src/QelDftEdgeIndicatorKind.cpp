@@ -77,11 +77,10 @@ class QelEAnnIndicEdgeAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt
 
   QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) override {
     QEL_TRY(QelLiving(this));
-    // Without a stored delta and mode the anchor takes the defaults.
     double delta = kDefaultDelta;
-    QelIgnoreResult(GetAnchorLeaderDelta(1, delta));
+    QelGoOn(GetAnchorLeaderDelta(1, delta), "without a stored delta the anchor takes the default");
     Mode mode = Mode::WithViewScale;
-    QelIgnoreResult(GetDeltaValueMode(1, mode));
+    QelGoOn(GetDeltaValueMode(1, mode), "without a stored mode the anchor takes the default");
     const auto anchor = QelMake<QelAnnLeaderAnchor>(delta, mode, kLeftwards);
     QEL_REQUIRE_HANDLE(anchor);
     anchors.Append(anchor);
@@ -144,8 +143,8 @@ class QelEAnnIndicEdgeVisProperties : public QelDftAnnVisPropertiesAdapter {
 
   void GetAnnotationVersion(int& version) override {
     const QelIAnnIndicEdgeModel_var model = this;
-    // An unreadable version reads as the earliest.
-    if (QEL_CHECK_HANDLE(model)) QelIgnoreResult(model->GetVersion(version));
+    if (QEL_CHECK_HANDLE(model))
+      QelGoOn(model->GetVersion(version), "an unreadable version reads as the earliest");
   }
 };
 

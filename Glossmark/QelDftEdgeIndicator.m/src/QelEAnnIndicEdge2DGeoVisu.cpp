@@ -67,13 +67,15 @@ class QelEAnnIndicEdge2DGeoVisu : public QelEDrwAnnWithTextRangeVisu {
                        .textHeight = data.textSize,
                        .version = data.version,
                        .markedForLinking = data.markedForLinking};
-    QelIgnoreResult(properties->GetLineSpacing(layout.lineSpacing));
+    QelGoOn(properties->GetLineSpacing(layout.lineSpacing), "an unread line spacing is none");
     bag->BuildSymbol(data.textSize, static_cast<float>(LeaderGap()));
     for (const int slot : kSlotOrder) AddSlotText(*indicator, slot, layout, *bag);
 
-    QelIgnoreResult(QelDftVisuToolbox::AddRepInFirst(
-        *bag, CreateBlankingRep(bag->GetExtents(), data.blankingDisplay,
-                                static_cast<float>(data.blankingMargin), BlankingBox::Given)));
+    QelGoOn(
+        QelDftVisuToolbox::AddRepInFirst(
+            *bag, CreateBlankingRep(bag->GetExtents(), data.blankingDisplay,
+                                    static_cast<float>(data.blankingMargin), BlankingBox::Given)),
+        "a blanking that cannot be made leaves the indicator unblanked");
     if (ditto && data.version > 0) ApplyDittoPlacement(ditto->matrix, false, data);
     Qel3x3Matrix matrix;
     ComputeTextMatrix(bag.Get(), data, matrix);
@@ -88,7 +90,8 @@ class QelEAnnIndicEdge2DGeoVisu : public QelEDrwAnnWithTextRangeVisu {
     data.anchorPoint = kNoAnchor;
     data.anchorStep = true;
     const QelIAnnIndicEdgeModel_var model = this;
-    if (QEL_CHECK_HANDLE(model)) QelIgnoreResult(model->GetVersion(data.version));
+    if (QEL_CHECK_HANDLE(model))
+      QelGoOn(model->GetVersion(data.version), "an unreadable version reads as the earliest");
   }
 
   QelDrwTextExtents GetTextExtents(Qel2DBagRep& bag) override {
@@ -140,7 +143,8 @@ class QelEAnnIndicEdge2DGeoVisu : public QelEDrwAnnWithTextRangeVisu {
   int GetAnnotationVersion() override {
     int version = 0;
     const QelIAnnIndicEdgeModel_var model = this;
-    if (QEL_CHECK_HANDLE(model)) QelIgnoreResult(model->GetVersion(version));
+    if (QEL_CHECK_HANDLE(model))
+      QelGoOn(model->GetVersion(version), "an unreadable version reads as the earliest");
     return version;
   }
 

@@ -53,8 +53,8 @@ class QelEAnnIndicEdgeDrwTextProp : public QelDftRangesTextProperties {
  public:
   QelResult Refresh(int) override {
     QEL_TRY(QelLiving(this));
-    // An indicator that cannot be drawn now is drawn when next shown.
-    if (const QelISpecObject_var feature = this) QelIgnoreResult(feature->Build());
+    if (const QelISpecObject_var feature = this)
+      QelGoOn(feature->Build(), "an indicator that cannot be drawn now is drawn when next shown");
     return kQelOk;
   }
 

@@ -75,8 +75,12 @@ QelAnn3DLeaderRep::QelAnn3DLeaderRep(std::span<const QelMathPoint> points,
   if (count < 2) return;
   const QelMathPoint& tip = points.back();
 
-  if (count > 2) QelIgnoreResult(AddChild(FirstPart(points[0], points[1], data, standard)));
-  QelIgnoreResult(AddChild(LastPart(points[count - 2], tip, count == 2, data, standard)));
+  // A segment laid into no plane is no rep: it is not drawn, and the other parts still are.
+  const auto addPart = [this](QelRef<Qel3DRep> part) {
+    QelGoOn(AddChild(std::move(part)), "a segment whose plane cannot be built is not drawn");
+  };
+  if (count > 2) addPart(FirstPart(points[0], points[1], data, standard));
+  addPart(LastPart(points[count - 2], tip, count == 2, data, standard));
 
   const auto lines = QelMake<Qel3DCustomRep>();
   for (std::size_t i = 1; i + 2 < count; ++i) lines->AddGP({points[i], points[i + 1]}, {});

@@ -206,8 +206,8 @@ QelResult QelDftWeldingData::UpgradeSymbolLayout(QelBaseUnknown* symbol) {
   QEL_REQUIRE_HANDLE(attributes);
   QelVisPropertiesValues values;
   for (const QelVisPropertyType type : kKeptProperties) {
-    // A property that is not set is not written back.
-    QelIgnoreResult(properties->GetPropertiesAtt(values, type, QelVisGeometry::Lines));
+    QelGoOn(properties->GetPropertiesAtt(values, type, QelVisGeometry::Lines),
+            "a property that is not set is not written back");
   }
   if (HasCurrentLayout(GetLayoutVersion(symbol))) return kQelOk;
   QelRawCollint list = ReadInCurrentOrder(*attributes);
@@ -215,11 +215,11 @@ QelResult QelDftWeldingData::UpgradeSymbolLayout(QelBaseUnknown* symbol) {
                                     QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
   const QelResult written = attributes->SetIntegers(Symbols(), std::move(list));
   // The properties go back where they were; one that was never set stays unset.
-  QelIgnoreResult(properties->SetPropertiesAtt(values, QelVisPropertyType::Color,
-                                               QelVisGeometry::Lines, QelVisSubElement::Texts));
-  for (const QelVisPropertyType type : kKeptProperties) {
-    QelIgnoreResult(properties->SetPropertiesAtt(values, type, QelVisGeometry::Lines,
-                                                 QelVisSubElement::FrameLines));
-  }
+  const auto restore = [&](QelVisPropertyType type, QelVisSubElement part) {
+    QelGoOn(properties->SetPropertiesAtt(values, type, QelVisGeometry::Lines, part),
+            "the rewrite answers for the list alone");
+  };
+  restore(QelVisPropertyType::Color, QelVisSubElement::Texts);
+  for (const QelVisPropertyType type : kKeptProperties) restore(type, QelVisSubElement::FrameLines);
   return written;
 }

@@ -80,9 +80,16 @@ Name WordOfCode(QelDftWeldField field, int code) {
   return word.empty() ? kNone : word;
 }
 
+/// A value of a style is given to the symbol on its own: one the symbol does not take leaves the
+/// others.
+void Stands(QelResult result) { QelGoOn(result, "each value of a style stands alone"); }
+
+/// Likewise a value of the symbol is written to a style on its own.
+void Saved(QelResult result) { QelGoOn(result, "each value of a symbol is saved on its own"); }
+
 QelIDftTextRange_var TextOf(QelIDftWelding& welding, int number) {
   QelIDftTextRange_var range;
-  QelIgnoreResult(welding.GetTextRange(number, range.Out()));
+  QelGoOn(welding.GetTextRange(number, range.Out()), "a text the symbol lacks answers none");
   return range;
 }
 
@@ -90,14 +97,14 @@ void ApplyText(const QelIDftStyle& style, QelDottedKey key, QelIDftWelding& weld
   const QelUnicodeString* text = style.GetString(key);
   if (!text) return;
   if (const QelIDftTextRange_var range = TextOf(welding, number)) {
-    QelIgnoreResult(range->SetString(text->ToWide().c_str()));
+    Stands(range->SetString(text->ToWide().c_str()));
   }
 }
 
 void UpdateText(QelIDftStyle& style, QelDottedKey key, QelIDftWelding& welding, int number) {
   wchar_t* text = nullptr;
   if (const QelIDftTextRange_var range = TextOf(welding, number))
-    QelIgnoreResult(range->GetString(&text));
+    QelGoOn(range->GetString(&text), "a string not read saves as empty");
   style.SetString(key, text ? QelUnicodeString(text) : QelUnicodeString());
   std::free(text);
 }
@@ -125,10 +132,10 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
   QelResult ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) override {
     if (!style) return kQelFail;
     // Each step applies what it can; one that fails does not stop the others.
-    QelIgnoreResult(ApplyWeldingValues(*style, "", context));
+    Stands(ApplyWeldingValues(*style, "", context));
     if (const QelIDrwTextProperties_var properties = this) {
-      QelIgnoreResult(SetFontProperties(*style, kFont, *properties));
-      QelIgnoreResult(ApplyFrameStyle(*style, kText, *properties, mode, context));
+      Stands(SetFontProperties(*style, kFont, *properties));
+      Stands(ApplyFrameStyle(*style, kText, *properties, mode, context));
     }
     ApplyTextRangeStyle(*style,
                         ReadChoice(*style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords),
@@ -139,17 +146,17 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
   /// The blanking is not saved; frame and orientation stand at the root.
   QelResult UpdateStyle(QelIDftStyle* style) override {
     if (!style) return kQelFail;
-    QelIgnoreResult(UpdateWeldingValues(*style, ""));
+    Saved(UpdateWeldingValues(*style, ""));
     UpdateSharedStyle(*style);
     if (const QelIDrwTextProperties_var properties = this) {
-      QelIgnoreResult(UpdateFrameStyle(*style, "", *properties));
+      Saved(UpdateFrameStyle(*style, "", *properties));
       UpdateChoice(*style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords, *properties,
                    &QelIDrwTextProperties::GetLineSpacingMode);
       style->SetReal({kText, "LineSpacing"},
                      PropertyOr(*properties, &QelIDrwTextProperties::GetLineSpacing, 0.0));
     }
     if (const QelIDrwAnnotationComponent_var component = this) {
-      QelIgnoreResult(UpdateOrientationStyle(*style, "", *component));
+      Saved(UpdateOrientationStyle(*style, "", *component));
     }
     return kQelOk;
   }
@@ -169,7 +176,7 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
         .fieldWeld = !modification && style.GetCode({prefix, "FieldWeld"}, kSwitches) == true,
         .flag = style.GetCode({prefix, "Flag"}, kSwitches) == true};
     if (const std::optional<QelLeaderAnchorSymbol> symbol = SymbolOf(marks)) {
-      QelIgnoreResult(leader->SetAnchorSymbol(*symbol));
+      Stands(leader->SetAnchorSymbol(*symbol));
     }
     return kQelOk;
   }
@@ -200,16 +207,13 @@ class QelDftWeldingElementWithStyle : public QelDftDressUpObjectElementWithStyle
       ApplyText(style, {prefix, side.length}, welding, side.lengthText);
       ApplyText(style, {prefix, side.size}, welding, side.sizeText);
       using enum QelDftWeldField;
-      QelIgnoreResult(
-          welding.SetSymbol(CodeOfWord(style, {prefix, side.type}, Symbol), side.side, 1));
-      QelIgnoreResult(
-          welding.SetContour(CodeOfWord(style, {prefix, side.shape}, Contour), side.side, 1));
-      QelIgnoreResult(
-          welding.SetFinish(CodeOfWord(style, {prefix, side.finish}, Finish), side.side));
+      Stands(welding.SetSymbol(CodeOfWord(style, {prefix, side.type}, Symbol), side.side, 1));
+      Stands(welding.SetContour(CodeOfWord(style, {prefix, side.shape}, Contour), side.side, 1));
+      Stands(welding.SetFinish(CodeOfWord(style, {prefix, side.finish}, Finish), side.side));
     }
     ApplyText(style, {prefix, "Reference"}, welding, kWeldingReference);
     // A word that is not "Down" draws the line above.
-    QelIgnoreResult(welding.SetIdentificationLine(
+    Stands(welding.SetIdentificationLine(
         style.GetCode({prefix, "ReferenceLine"}, kReferenceLines).value_or(0)));
   }
 

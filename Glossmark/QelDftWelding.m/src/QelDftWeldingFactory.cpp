@@ -23,8 +23,8 @@ bool ForcesTail() {
   const std::optional<QelSysPreferenceRepository> settings =
       QelSysPreferenceRepository::GetPreferenceRepository(kWeldSettings);
   int forced = 0;
-  // An unread setting forces nothing.
-  if (settings) QelIgnoreResult(settings->ReadPreference(kWeldForceTail, forced));
+  if (settings)
+    QelGoOn(settings->ReadPreference(kWeldForceTail, forced), "an unread setting forces nothing");
   return settings && forced != 0;
 }
 

@@ -59,7 +59,7 @@ class QelDrwWeldingVisProperties : public QelDftAnnVisPropertiesAdapter {
     GetAnnotationVersion(version);
     for (int number = 1; number <= QelDftWeldingData::GetTextCount(version); ++number) {
       QelIDftTextRange_var range;
-      QelIgnoreResult(welding->GetTextRange(number, range.Out()));
+      QelGoOn(welding->GetTextRange(number, range.Out()), "a text that cannot be had is left out");
       if (QEL_CHECK_POINTER(range)) texts.Append(range);
     }
     return kQelOk;

@@ -37,8 +37,8 @@ int FrameCodeOf(int stored) { return stored == 1 ? 1 : 0; }
 
 QelIDftTextRange_var TextOf(QelIDftWelding& welding, int number) {
   QelIDftTextRange_var range;
-  // A text that the symbol's version lacks is passed over.
-  QelIgnoreResult(welding.GetTextRange(number, range.Out()));
+  QelGoOn(welding.GetTextRange(number, range.Out()),
+          "a text the symbol's version lacks is passed over");
   return range;
 }
 
@@ -52,8 +52,8 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
  public:
   QelResult Refresh(int) override {
     QEL_TRY(QelLiving(this));
-    // A symbol that cannot be drawn now is drawn when next shown.
-    if (const QelISpecObject_var feature = this) QelIgnoreResult(feature->Build());
+    if (const QelISpecObject_var feature = this)
+      QelGoOn(feature->Build(), "a symbol that cannot be drawn now is drawn when next shown");
     return kQelOk;
   }
 
@@ -77,8 +77,7 @@ class QelDrwWeldingTextProp : public QelDftRangesTextProperties {
     int packed = 0;
     const QelResult result = ReadCharacters(
         [&packed](QelIDftTextProperties& text) { return text.GetTextColor(&packed); });
-    // Decoding cannot fail.
-    QelIgnoreResult(DecodeRGB(static_cast<unsigned>(packed), red, green, blue));
+    QelGoOn(DecodeRGB(static_cast<unsigned>(packed), red, green, blue), "decoding cannot fail");
     alpha = QelColor::kMaxComponent;
     return result;
   }

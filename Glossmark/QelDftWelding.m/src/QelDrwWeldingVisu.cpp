@@ -57,6 +57,9 @@ QelDrwLineSpacingMode LayoutSpacingOf(QelDrwLineSpacingDefinition property) {
   return row == std::end(kReferenceLineSpacings) ? QelDrwLineSpacingMode::BottomToTop : row->second;
 }
 
+/// The build always gives a rep: a setting that cannot be read keeps its preset.
+void Preset(QelResult result) { QelGoOn(result, "a setting not read keeps its preset"); }
+
 /// The runs of a stored text, which live as long as the range that gives them.
 struct HeldRuns {
   QelIDftTextRange_var range;
@@ -71,7 +74,7 @@ HeldRuns RunsOf(QelIDftWelding& welding, int text, bool evenEmpty, bool* empty =
   HeldRuns held;
   if (QelFailed(welding.GetTextRange(text, held.range.Out())) || !held.range) return {};
   int length = 0;
-  QelIgnoreResult(held.range->GetLength(&length));
+  QelGoOn(held.range->GetLength(&length), "a text of unread length counts as empty");
   if (empty) *empty = length <= 0;
   if (length <= 0 && !evenEmpty) return {};
   const QelIDrwPrivateText_var privateText = held.range;
@@ -104,7 +107,8 @@ const QelDftWeldKind& KindOf(QelIDftWelding& welding, QelDftWeldField field, int
 QelDftWeldingGlyph GlyphOf(const QelIDftAnnDataFromStd& standard, const QelDftWeldKind& kind) {
   QelDftWeldingGlyph glyph;
   if (!kind.IsNone()) {
-    QelIgnoreResult(standard.GetSymbol(QelUnicodeString(kind.name), glyph.font, glyph.glyphs));
+    QelGoOn(standard.GetSymbol(QelUnicodeString(kind.name), glyph.font, glyph.glyphs),
+            "a kind the standard does not draw has no glyph");
   }
   return glyph;
 }
@@ -248,7 +252,7 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
   ComputeLeaderEnd(build.bag, false);
   const bool atEnd = _LeaderEnd != QelDrwWeldingLeaderEnd::End;
   int forced = 0;
-  QelIgnoreResult(build.welding.GetForcedTail(&forced));
+  Preset(build.welding.GetForcedTail(&forced));
   QelDrwFrameType frame = QelDrwFrameType::None;
   float lineSpacing = 0;
   auto lineSpacingMode = QelDrwLineSpacingMode::BottomToTop;
@@ -259,7 +263,7 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
       lineSpacing = static_cast<float>(spacing);
     }
     auto mode = QelDrwLineSpacingDefinition::BottomToTop;
-    QelIgnoreResult(properties->GetLineSpacingMode(mode));
+    Preset(properties->GetLineSpacingMode(mode));
     lineSpacingMode = LayoutSpacingOf(mode);
   }
   bool empty = true;
@@ -279,7 +283,7 @@ void QelDrwWeldingVisu::AddReferenceText(Build& build) {
 void QelDrwWeldingVisu::AddJunctionMarks(Build& build) {
   auto symbol = DftAnchorSymbol::None;
   if (const QelIDftElementWithLeader_var withLeader = this)
-    QelIgnoreResult(withLeader->GetAnchorSymbol(&symbol));
+    Preset(withLeader->GetAnchorSymbol(&symbol));
   const bool flag = symbol == DftAnchorSymbol::Flag || symbol == DftAnchorSymbol::FlagAndCircle;
   const bool circle = symbol == DftAnchorSymbol::Circle || symbol == DftAnchorSymbol::FlagAndCircle;
   const auto add = [&](QelDrwWeldingJunction kind) {
@@ -300,12 +304,12 @@ void QelDrwWeldingVisu::InitVisuData(Data& data) {
   if (!QEL_CHECK_POINTER(welding)) return;
 
   int swap = 0;
-  QelIgnoreResult(welding->GetSideSwap(&swap));
+  Preset(welding->GetSideSwap(&swap));
   data.unswappedSides = swap == 0;
   int symmetry = 0;
-  QelIgnoreResult(welding->GetSymmetry(&symmetry));
+  Preset(welding->GetSymmetry(&symmetry));
   int identification = 0;
-  QelIgnoreResult(welding->GetIdentificationLine(&identification));
+  Preset(welding->GetIdentificationLine(&identification));
 
   const QelIDftElementWithStandard_var withStandard = this;
   const QelIDftAnnDataFromStd_var standard = withStandard ? withStandard->GetStandard() : nullptr;
@@ -368,7 +372,7 @@ void QelDrwWeldingVisu::ComputeLeaderEnd(Bag& bag, bool useRepMatrix) {
   };
   if (element->GetNbLeader() == 0) {
     int atStart = 0;
-    if (const QelIDrwWeldingModel_var model = this) QelIgnoreResult(model->GetTailAtStart(atStart));
+    if (const QelIDrwWeldingModel_var model = this) Preset(model->GetTailAtStart(atStart));
     atEnd(atStart == 1);
     return;
   }
@@ -384,7 +388,7 @@ QelGraphicAttributeSet QelDrwWeldingVisu::GetGraphicAttribute(QelVisSubElement p
   const QelIVisProperties_var properties = this;
   if (!properties) return attributes;
   QelVisPropertiesValues values;
-  QelIgnoreResult(
+  Preset(
       properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines, part));
   if (values.color) {
     QelColor color = *values.color;

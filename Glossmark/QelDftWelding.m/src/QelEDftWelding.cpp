@@ -331,8 +331,7 @@ QelUnicodeString QelEDftWelding::ReadText(int index) {
   if (!attributes) return {};
   const auto range = QelMake<QelDftTextRange>(attributes, Texts(), index, 0, 0);
   QelBuffer<wchar_t> string;
-  // A text that cannot be read compares as empty.
-  QelIgnoreResult(range->GetString(string.Out()));
+  QelGoOn(range->GetString(string.Out()), "a text that cannot be read compares as empty");
   return string ? QelUnicodeString(string.Get()) : QelUnicodeString();
 }
 
