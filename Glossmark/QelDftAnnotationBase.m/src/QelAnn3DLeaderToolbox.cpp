@@ -35,7 +35,8 @@ void FillSizes(QelBaseUnknown& annotation, QelDrwLeaderAndArrowVisuData& data) {
   data.symbolLength = size.length;
   data.symbolAngle = size.angle;
   if (const QelIDrwTextProperties_var properties = &annotation) {
-    QelIgnoreResult(properties->GetFontSize(data.anchorSymbolSize));
+    QelGoOn(properties->GetFontSize(data.anchorSymbolSize),
+            "the preset size stays when none is read");
   }
   const QelIAnnEltInContext_var context = &annotation;
   if (const double scale = context ? context->GetScale() : 0; scale != 0) {
@@ -77,7 +78,7 @@ QelResult FillVisuData(QelIAnn3DLeader& leader, QelBaseUnknown* annotation,
 std::optional<QelAnn3DLeaderRep::ExtensionLine> ExtensionLineOf(QelIAnn3DLeader& leader,
                                                                 const QelMathPoint& tip) {
   QelIDrwAssociativePosition_var link;
-  QelIgnoreResult(leader.GetPointAssoc(link));
+  QelGoOn(leader.GetPointAssoc(link), "a leader tied to nothing has no extension line");
   const auto edge = link ? link->GetEdge() : std::nullopt;
   if (!edge) return std::nullopt;
 
@@ -227,7 +228,8 @@ QelResult QelAnn3DLeaderToolbox::GetPointsForLeader(QelIAnn3DLeader* leader,
 
   QelRawColldouble deltas;
   QelList<QelMathDirection2D> directions;
-  QelIgnoreResult(element->GetAnchorDeltasAndVectors(deltas, directions));
+  QelGoOn(element->GetAnchorDeltasAndVectors(deltas, directions),
+          "the offset is added only where one is read");
   if (deltas.HasPosition(index) && directions.HasPosition(index)) {
     CorrectDeltaAndVector(annotation, deltas[index], directions[index]);
     data.anchorDirection = directions[index];

@@ -142,8 +142,8 @@ QelResult QelAnnSpecificLeadersAnchorAdapt::GetElementLeaderFlag(bool& flag) {
   flag = false;
   const QelIDftElementWithLeader_var element = this;
   if (!element) return kQelFail;
-  // Kinds without the behaviour answer that they have none: the flag stays false.
-  QelIgnoreResult(element->GetStandardBehavior(&flag));
+  QelGoOn(element->GetStandardBehavior(&flag),
+          "kinds without the behaviour answer that they have none: the flag stays false");
   return kQelOk;
 }
 

@@ -43,7 +43,7 @@ class GLOSSMARK_API QelAnnSpecificLeadersAnchorAdapt : public QelAnnLeadersAncho
     }
     Mode mode = Mode::WithViewScale;
     // A leader without a stored mode keeps the first.
-    QelIgnoreResult(GetDeltaValueMode(index, mode));
+    QEL_TRY(GetDeltaValueMode(index, mode));
     std::optional<QelMathDirection2D> direction;
     QEL_TRY(directionOf(direction));
     anchor = direction ? QelMake<QelAnnLeaderAnchor>(delta, mode, *direction)

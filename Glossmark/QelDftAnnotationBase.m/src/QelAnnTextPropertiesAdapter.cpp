@@ -29,7 +29,8 @@ void MoveToCommonAnchor(const Leader& leader) {
 
 bool IsCaret(QelIDrwSubString& subString) {
   int start = 0, end = 0;
-  QelIgnoreResult(subString.GetSubString(start, end, QelDrwSubStringMode::Positions));
+  QelGoOn(subString.GetSubString(start, end, QelDrwSubStringMode::Positions),
+          "without a selection there is no caret");
   return start != 0 && end == 0;
 }
 
@@ -110,8 +111,7 @@ QelResult Adapter::SetSymbol(QelDrwSymbol symbol) {
   if (subString && symbol != kQelNoSymbol) {
     inserted = subString->InsertSymbol(QelUnicodeString(SymbolList[symbol].character), {});
   }
-  // The observable that the display needs is required again when the symbol is announced.
-  QelIgnoreResult(UpdateTextDisplay(/*force=*/true));
+  QelGoOn(UpdateTextDisplay(/*force=*/true), "the announcement requires the observable again");
   QEL_TRY(inserted);
   return AnnounceSymbol();
 }
@@ -123,7 +123,7 @@ QelResult Adapter::SetSymbol(const QelUnicodeString& name) {
     QEL_REQUIRE_HANDLE(subString);
     QEL_TRY(written = subString->SetSymbol(name));
   }
-  QelIgnoreResult(UpdateTextDisplay(/*force=*/true));
+  QelGoOn(UpdateTextDisplay(/*force=*/true), "the announcement requires the observable again");
   QEL_TRY(AnnounceSymbol());
   return written;
 }
@@ -152,7 +152,7 @@ bool Adapter::IsFrameTypeAllowed(QelDrwFrameType type, bool forSubString) {
 QelResult Adapter::AfterFrameChange() {
   if (const QelIDftElementWithLeader_var element = this) {
     bool standardBehavior = true;
-    QelIgnoreResult(element->GetStandardBehavior(&standardBehavior));
+    QelGoOn(element->GetStandardBehavior(&standardBehavior), "only a flag read as off resets");
     if (!standardBehavior)
       QEL_TRY(element->SetAnchorDelta(QelIDftElementWithLeader::kAllAnchors, 0.0));
   }
@@ -166,16 +166,18 @@ QelResult Adapter::AfterFrameChange() {
 }
 
 QelResult Adapter::UpdateTextDisplay(bool force) {
-  // A display that cannot follow at once follows at the next redraw: the steps are not looked at.
-  if (const QelISpecObject_var feature = this) QelIgnoreResult(feature->Update());
+  const auto follow = [](QelResult step) {
+    QelGoOn(step, "a display that cannot follow at once follows at the next redraw");
+  };
+  if (const QelISpecObject_var feature = this) follow(feature->Update());
   const QelIDrwTextModelObservable_var observable = this;
   QEL_REQUIRE_HANDLE(observable);
   const QelIDrwSubString_var subString = this;
   if (subString && (force || !IsCaret(*subString))) {
-    if (const QelIDrwPrivateText_var text = this) QelIgnoreResult(text->RefreshGunRep());
+    if (const QelIDrwPrivateText_var text = this) follow(text->RefreshGunRep());
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextNotifUR());
-    QelIgnoreResult(observable->NotifySelectionChanged());
+    follow(observable->NotifySelectionChanged());
   }
-  QelIgnoreResult(observable->NotifyTextChanged());
+  follow(observable->NotifyTextChanged());
   return kQelOk;
 }

@@ -109,8 +109,7 @@ QelResult Adapter::SetMirroring(Mirroring mirroring) {
 
 bool Adapter::HasTrueTypeFont() {
   QelUnicodeString name;
-  // Without a font name to read, the font is no TrueType font.
-  QelIgnoreResult(Read(Property::Font, name));
+  QelGoOn(Read(Property::Font, name), "without a font name to read, the font is no TrueType font");
   return name.View().find(u"(TrueType)") != std::u16string_view::npos;
 }
 
@@ -152,8 +151,9 @@ QelResult Adapter::WriteUnitDisplay(QelDrwUnitDisplayMode mode) {
   QEL_TRY_OR_FAIL(Read(Parameter::UnitDisplay, stored));
   if (ToBoolean(stored) == shown) return kQelOk;
   const QelResult written = Write(Parameter::UnitDisplay, shown);
-  // The fields show the new mode when their links are next evaluated, if not now.
-  if (const QelIDrwPrivateText_var text = this)
-    QelIgnoreResult(text->UpdateSemanticLinkFrom(nullptr));
+  if (const QelIDrwPrivateText_var text = this) {
+    QelGoOn(text->UpdateSemanticLinkFrom(nullptr),
+            "the fields show the new mode when their links are next evaluated, if not now");
+  }
   return written;
 }

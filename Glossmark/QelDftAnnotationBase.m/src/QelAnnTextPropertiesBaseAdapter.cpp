@@ -69,7 +69,9 @@ QelResult ReadSelectionFrame(const QelIDrwSubString_var& subString, Frame& type)
 QelResult Adapter::Refresh(int mode) {
   QEL_TRY(QelLiving(this));
   const QelISpecObject_var feature = this;
-  if (feature && mode == kRefreshWithUpdate) QelIgnoreResult(feature->Update());
+  if (feature && mode == kRefreshWithUpdate) {
+    QelGoOn(feature->Update(), "the display is told of the change in every case");
+  }
   QelDfsVisuEventsToolbox::DispatchModify(this);
   QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextNotifUR());
   return kQelOk;
@@ -83,8 +85,8 @@ QelResult Adapter::GetAnnotationVersion(int& version) {
 
 bool Adapter::IsOldAnnotation() {
   int version = 0;
-  // An annotation without a version reads as one of the first.
-  QelIgnoreResult(GetAnnotationVersion(version));
+  QelGoOn(GetAnnotationVersion(version),
+          "an annotation without a version reads as one of the first");
   return !HasSeparateColors(version);
 }
 
@@ -161,8 +163,8 @@ QelResult Adapter::WriteRunColor(unsigned red, unsigned green, unsigned blue) {
   const int packed = PackedColorOf(QelAnnPartProperties::ColorOf(red, green, blue));
   const QelResult result = Write(Property::Color, packed);
   QEL_TRY(DecodeRGB(static_cast<unsigned>(packed), red, green, blue));
-  // What a kind does after a colour change is not looked at: the runs hold the colour.
-  QelIgnoreResult(AfterColorChange(red, green, blue, QelColor::kMaxComponent));
+  QelGoOn(AfterColorChange(red, green, blue, QelColor::kMaxComponent),
+          "what a kind does after a colour change is its own: the runs hold the colour");
   return result;
 }
 
@@ -267,8 +269,8 @@ QelResult Adapter::GetSupportedFrameTypes(int& count, Frame** types) {
 QelResult Adapter::GetFrameType(Frame& type) {
   int count = 0;
   QelBuffer<Frame> supported;
-  // A kind that offers no list of its own leaves the count unset.
-  QelIgnoreResult(GetSupportedFrameTypes(count, supported.Out()));
+  QelGoOn(GetSupportedFrameTypes(count, supported.Out()),
+          "a kind that offers no list of its own leaves the count unset");
   if (count == 1 && supported) {
     type = supported[0];
     return kQelClassValue;

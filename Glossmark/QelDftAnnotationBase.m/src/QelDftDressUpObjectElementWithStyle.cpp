@@ -90,40 +90,40 @@ QelResult Styler::GetStyleTypes(wchar_t*** types, int* count) {
 
 void Styler::ApplyFontAndAnchorStyle(const QelIDftStyle& style, Properties& properties,
                                      DftApplyMode mode, DftApplyContext context) {
-  QelIgnoreResult(SetFontProperties(style, "Font", properties));
-  QelIgnoreResult(ApplyAnchorPointStyle(style, "Text", properties, mode, context));
+  EachValueAlone(SetFontProperties(style, "Font", properties));
+  EachValueAlone(ApplyAnchorPointStyle(style, "Text", properties, mode, context));
 }
 
 void Styler::ApplySharedStyle(const QelIDftStyle& style, DftApplyMode mode,
                               DftApplyContext context) {
   if (const QelIVisProperties_var graphic = this)
-    QelIgnoreResult(SetGraphicProperties(style, "Graphic", *graphic));
+    EachValueAlone(SetGraphicProperties(style, "Graphic", *graphic));
   if (const QelIDftElementWithLeader_var element = this) {
-    QelIgnoreResult(ApplyLeaderStyle(style, "Leader", *element, mode, context));
+    EachValueAlone(ApplyLeaderStyle(style, "Leader", *element, mode, context));
   }
 }
 
 void Styler::ApplyTextRangeStyle(const QelIDftStyle& style, QelDrwLineSpacingDefinition spacingMode,
                                  DftApplyMode mode, DftApplyContext context) {
   if (const QelIDrwTextProperties_var properties = this) {
-    QelIgnoreResult(properties->SetLineSpacingMode(spacingMode));
-    QelIgnoreResult(
+    EachValueAlone(properties->SetLineSpacingMode(spacingMode));
+    EachValueAlone(
         properties->SetLineSpacing(style.GetReal({"Text", "LineSpacing"}).value_or(0.0)));
-    QelIgnoreResult(ApplyBlankingStyle(style, "Text", *properties, mode, context));
+    EachValueAlone(ApplyBlankingStyle(style, "Text", *properties, mode, context));
   }
   if (const QelIDrwAnnotationComponent_var component = this) {
-    QelIgnoreResult(ApplyOrientationStyle(style, "Text", *component, mode, context));
+    EachValueAlone(ApplyOrientationStyle(style, "Text", *component, mode, context));
   }
   ApplySharedStyle(style, mode, context);
 }
 
 void Styler::UpdateSharedStyle(QelIDftStyle& style) {
   if (const QelIDrwTextProperties_var properties = this) {
-    QelIgnoreResult(UpdateFontProperties(style, "Font", *properties));
+    EachValueAlone(UpdateFontProperties(style, "Font", *properties));
   }
-  QelIgnoreResult(UpdateGraphicStyle(style, "Graphic"));
+  EachValueAlone(UpdateGraphicStyle(style, "Graphic"));
   if (const QelIDftElementWithLeader_var element = this)
-    QelIgnoreResult(UpdateLeaderStyle(style, "Leader", *element));
+    EachValueAlone(UpdateLeaderStyle(style, "Leader", *element));
 }
 
 QelResult Styler::UpdateGraphicStyle(QelIDftStyle& style, std::string_view prefix) {
@@ -216,23 +216,23 @@ QelResult Styler::ApplyLeaderStyle(const QelIDftStyle& style, std::string_view p
                                    DftApplyContext) {
   const QelDottedKey behaviorKey{prefix, "StandardBehavior"};
   const bool standardBehavior = ReadChoice(style, behaviorKey, kStandardBehaviors);
-  if (style.GetString(behaviorKey)) QelIgnoreResult(element.SetStandardBehavior(standardBehavior));
+  if (style.GetString(behaviorKey)) EachValueAlone(element.SetStandardBehavior(standardBehavior));
 
   double delta = style.GetReal({prefix, "Delta"}).value_or(-1.0);
-  if (delta < 0) QelIgnoreResult(GetDefaultAnchorDelta(delta));
+  if (delta < 0) EachValueAlone(GetDefaultAnchorDelta(delta));
   int anchorCount = 0;
-  // The count is kept whatever the answer: the base's own reports a failure.
-  QelIgnoreResult(GetAnchorCount(standardBehavior, element, anchorCount));
+  QelGoOn(GetAnchorCount(standardBehavior, element, anchorCount),
+          "the count is kept whatever the answer: the base's own reports a failure");
   ApplyAnchorDeltas(element, anchorCount, delta);
 
   int leaderCount = 0;
-  QelIgnoreResult(element.GetNbLeader(&leaderCount));
+  EachValueAlone(element.GetNbLeader(&leaderCount));
   if (leaderCount == 0) return kQelOk;
   const QelUnicodeString* name = style.GetString({prefix, "Symbol"});
   const bool automatic = !name || name->View() == u"Automatic";
   const QelSymbolType symbol = automatic ? QelSymbolType::Automatic : GetSymbolType(*name);
   int anchor = 0;
-  QelIgnoreResult(ConvertAnchorPoint(
+  EachValueAlone(ConvertAnchorPoint(
       std::max(style.GetInteger({prefix, "AnchorPoint"}).value_or(0), 0), anchorCount, anchor));
   StyleLeaders(element, leaderCount, anchor, symbol);
   return kQelOk;
@@ -240,7 +240,7 @@ QelResult Styler::ApplyLeaderStyle(const QelIDftStyle& style, std::string_view p
 
 void Styler::ApplyAnchorDeltas(QelIDftElementWithLeader& element, int count, double delta) {
   for (int anchor = 1; anchor <= count; ++anchor) {
-    QelIgnoreResult(element.SetAnchorDelta(anchor, delta));
+    EachValueAlone(element.SetAnchorDelta(anchor, delta));
   }
 }
 
@@ -257,14 +257,15 @@ QelResult Styler::GetDefaultAnchorDelta(double& delta) {
 QelResult Styler::GetAnchorCount(bool, QelIDftElementWithLeader& element, int& count) {
   QelBuffer<double> x, y;
   QelBuffer<int> codes;
-  QelIgnoreResult(element.GetAnchorPoints(&count, x.Out(), y.Out(), codes.Out()));
+  QelGoOn(element.GetAnchorPoints(&count, x.Out(), y.Out(), codes.Out()),
+          "only the count is kept, and the base answers a failure in any case");
   return kQelFail;
 }
 
 QelResult Styler::UpdateLeaderStyle(QelIDftStyle& style, std::string_view prefix,
                                     QelIDftElementWithLeader& element) {
   bool standardBehavior = true;
-  QelIgnoreResult(element.GetStandardBehavior(&standardBehavior));
+  EachValueAlone(element.GetStandardBehavior(&standardBehavior));
   WriteChoice(style, {prefix, "StandardBehavior"}, kStandardBehaviors, standardBehavior);
   double delta = 0.0;
   style.SetReal({prefix, "Delta"}, QelSucceeded(element.GetAnchorDelta(1, &delta)) ? delta : 0.0);
@@ -273,7 +274,7 @@ QelResult Styler::UpdateLeaderStyle(QelIDftStyle& style, std::string_view prefix
   const QelIDrwLeader_var leader = carrier ? carrier->GetLeader(1) : nullptr;
   const int anchor = leader ? leader->GetAnchorPoint() : 0;
   int unused = 0;
-  QelIgnoreResult(GetStyleAnchorPoint(anchor, unused));
+  QelGoOn(GetStyleAnchorPoint(anchor, unused), "only a kind's own style value is read");
   QelUnicodeString symbol;
   QEL_TRY(GetSymbolName(leader ? leader->GetSymbolType() : QelSymbolType::Automatic, symbol));
   style.SetString({prefix, "Symbol"}, symbol);

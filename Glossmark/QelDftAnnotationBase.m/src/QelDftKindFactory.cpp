@@ -4,7 +4,8 @@
 #include "platform/drafting/QelIView.h"
 
 QelResult QelDftKindFactory::ApplyStyle(const QelISpecObject_var& feature) {
-  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, kind_.style.type));
+  QelGoOn(QelDftStandardToolbox::ApplyStyle(feature, kind_.style.type),
+          "a new annotation without its style keeps the kind's own values");
   return kQelOk;
 }
 

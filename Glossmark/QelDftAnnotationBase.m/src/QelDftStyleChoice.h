@@ -12,6 +12,12 @@ inline constexpr WordCode<QelDrwLineSpacingDefinition> kQelLineSpacingModeWords[
     {"Base to cap", QelDrwLineSpacingDefinition::BaseToCap},
     {"Base to base", QelDrwLineSpacingDefinition::BaseToBase}};
 
+/// A style reaches an annotation value by value: a write that fails leaves the others, and the
+/// style's application does not report it.
+inline void EachValueAlone(QelResult result) {
+  QelGoOn(result, "each value of a style stands alone");
+}
+
 template <class Code, std::size_t N>
 Code ReadChoice(const QelIDftStyle& style, QelDottedKey key, const WordCode<Code> (&choices)[N]) {
   return style.GetCode(key, choices).value_or(choices[0].code);
@@ -65,7 +71,7 @@ inline void ApplyScriptFactors(const QelIDftStyle& style, std::string_view prefi
                                QelIDrwTextProperties& properties) {
   for (const QelDftScriptFactor& factor : kQelScriptFactors) {
     const double read = style.GetReal({prefix, factor.key}).value_or(-1.0);
-    QelIgnoreResult((properties.*factor.set)(
-        (IsPercentage(read) ? read : factor.defaultPercentage) / kQelPercent));
+    EachValueAlone((properties.*factor.set)((IsPercentage(read) ? read : factor.defaultPercentage) /
+                                            kQelPercent));
   }
 }

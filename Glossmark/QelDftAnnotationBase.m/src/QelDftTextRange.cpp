@@ -57,9 +57,9 @@ void AppendWithSymbols(QelListPtrQelDrwTextGroup& runs, const QelUnicodeString& 
       continue;
     }
     QelDrwParserGroup::SetString(&runs, kTextEnd.start, kTextEnd.end, std::exchange(plain, {}));
-    // A name that the standard lists is one that it knows.
-    QelIgnoreResult(QelDrwParserGroup::SetSymbol(&runs, *symbol->name, &standard, kTextEnd.start,
-                                                 kTextEnd.end));
+    QelGoOn(
+        QelDrwParserGroup::SetSymbol(&runs, *symbol->name, &standard, kTextEnd.start, kTextEnd.end),
+        "a name that the standard lists is one that it knows");
   }
   QelDrwParserGroup::SetString(&runs, kTextEnd.start, kTextEnd.end, plain);
 }
@@ -95,8 +95,7 @@ QelResult QelDftTextRange::CheckOwner() const {
 void QelDftTextRange::Init() {
   if (!owner_ || !key_) return;
   QelUnicodeString text;
-  // A range over an owner that is gone stays empty.
-  QelIgnoreResult(GetString(text));
+  QelGoOn(GetString(text), "a range over an owner that is gone stays empty");
   if (text.IsEmpty() || start_ != 0 || end_ != 0) return;
   start_ = 1;
   end_ = text.GetLengthInChar();
@@ -135,8 +134,7 @@ QelDftTextRange::Runs& QelDftTextRange::GetRuns() {
 
 QelDftTextRange::Runs& QelDftTextRange::InitListOfGroup(RunsMode mode) {
   QelUnicodeString stored;
-  // Without a stored string the runs are those of an empty text.
-  QelIgnoreResult(GetEncodedString(stored));
+  QelGoOn(GetEncodedString(stored), "without a stored string the runs are those of an empty text");
   Runs& runs = runCache_.Reload(stored);
   if (mode == RunsMode::Emptied) {
     const QelDrwRunFormat format = runs[1].Format();

@@ -59,7 +59,7 @@ int Magnitude(int code) { return std::abs(std::max(code, -std::numeric_limits<in
 
 bool HasStandardBehavior(const QelIDftElementWithLeader_var& element) {
   bool standard = false;
-  if (element) QelIgnoreResult(element->GetStandardBehavior(&standard));
+  if (element) QelGoOn(element->GetStandardBehavior(&standard), "a flag that is not read is off");
   return standard;
 }
 
@@ -192,7 +192,7 @@ int QelDrwAnnotWithLeadVisuExt::BuildLeaders(Qel2DBagRep& bag,
   const Build build = PrepareBuild(bag, *element, *standard);
   for (int index = 1; index <= ownCount; ++index) {
     if (const QelIDrwLeader_var leader = element->GetLeader(index))
-      QelIgnoreResult(BuildLeaderRep(build, *leader));
+      QelGoOn(BuildLeaderRep(build, *leader), "each leader is drawn on its own");
   }
   return total;
 }
@@ -203,7 +203,8 @@ QelDrwAnnotWithLeadVisuExt::Build QelDrwAnnotWithLeadVisuExt::PrepareBuild(
   const bool standardBehavior = HasStandardBehavior(this);
   Anchors& anchors = build.anchors;
   anchors.standard = QelStandardCodeOf(standard.GetName());
-  QelIgnoreResult(element.GetAnchorDeltasAndVectors(anchors.deltas, anchors.directions));
+  QelGoOn(element.GetAnchorDeltasAndVectors(anchors.deltas, anchors.directions),
+          "the leaders are drawn from the offsets that are read");
   anchors.points = GetAnchorPoints(bag, anchors.standard, standardBehavior);
   build.contour = GetFramePoints(bag);
   if (!movingLeaders_ || !leaderTextSizeRead_) {
@@ -228,7 +229,7 @@ QelResult QelDrwAnnotWithLeadVisuExt::BuildLeaderRep(const Build& build, QelIDrw
   QelDrwLeaderRepData data{.points = Mapped(leader.GetPoints(), build.toBag)};
   if (data.points.empty()) return kQelFail;
   // A leader that was never stamped draws as one of the first version.
-  QelIgnoreResult(model->GetLeaderVersion(data.version));
+  QEL_TRY(model->GetLeaderVersion(data.version));
   data.anchor.symbol = AnchorSymbolOf(*model);
   data.anchor.size = AnchorSymbolSize(build.textSize, data.version);
 
@@ -278,9 +279,10 @@ void QelDrwAnnotWithLeadVisuExt::BuildLeadersOfLeaderRep(const Build& build,
                              .head = kPresetHead};
     int version = 0;
     const QelIDrwLeaderModel_var model = &carried;
-    if (model) QelIgnoreResult(model->GetLeaderVersion(version));
+    if (model) QelGoOn(model->GetLeaderVersion(version), "each carried leader is drawn on its own");
     if (version >= rules.firstVersionWithBlanking) data.blanking = build.blanking.ForHead();
-    QelIgnoreResult(GetLeaderSymbol(build.anchors.standard, carried, data.head));
+    QelGoOn(GetLeaderSymbol(build.anchors.standard, carried, data.head),
+            "a carried leader keeps the preset head");
     const int attachIndex = std::max(carried.GetAnchorPoint(), 0);
     data.points.push_back(build.toBag.Apply(QelIDrwLeader_var(&carrier)->GetPoint(attachIndex)));
     if (rules.showAnchorSymbol && model) {
@@ -356,7 +358,7 @@ QelResult QelDrwAnnotWithLeadVisuExt::GetLeaderGraphicAttribute(
     QelGraphicAttributeSet& attributes) {
   const QelIVisProperties_var properties = this;
   if (!properties) return kQelFail;
-  QelIgnoreResult(GetLeaderColor(attributes));
+  QelGoOn(GetLeaderColor(attributes), "each attribute of the lines is read on its own");
   ApplyLeaderLines(*properties, GetAnnotationVersion(), attributes);
   return kQelOk;
 }
@@ -365,8 +367,9 @@ void QelDrwAnnotWithLeadVisuExt::ApplyLeaderLines(QelIVisProperties& properties,
                                                   QelGraphicAttributeSet& attributes) {
   // One read of the lines gives both; the colour is left to the caller.
   QelVisPropertiesValues values;
-  QelIgnoreResult(properties.GetPropertiesAtt(values, QelVisPropertyType::All,
-                                              QelVisGeometry::Lines, GetLeaderSubElement(version)));
+  QelGoOn(properties.GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                                      GetLeaderSubElement(version)),
+          "an attribute that is not read is left as it is");
   if (values.lineType) attributes.SetLineType(*values.lineType);
   if (values.width) attributes.SetThickness(*values.width);
   QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::Geometry, attributes);
@@ -398,7 +401,8 @@ void QelDrwAnnotWithLeadVisuExt::GetLineGraphicAttribute(QelIVisProperties& prop
   using enum QelVisPropertyType;
   // The standard gives all three, so one read of the lines answers as three reads would.
   QelVisPropertiesValues lines;
-  QelIgnoreResult(properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines));
+  QelGoOn(properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines),
+          "an attribute that is not read is left as it is");
   for (const auto type : {Color, LineType, Width}) values.Merge(lines, type);
 }
 

@@ -7,9 +7,11 @@
 
 namespace {
 
-// The annotation's build answers for itself alone: its leaders' builds do not change it.
 void BuildLeader(const QelISpecObject_var& leader) {
-  if (leader) QelIgnoreResult(leader->Build());
+  if (leader) {
+    QelGoOn(leader->Build(),
+            "the annotation's build answers for itself: its leaders' do not change it");
+  }
 }
 
 bool HasLostItsDirection(QelIDrwLeader& leader) {

@@ -44,8 +44,9 @@ void CopyLook(const QelIDrwTextProperties_var& source, const QelIDrwTextProperti
   unsigned red = 0, green = 0, blue = 0, alpha = QelColor::kMaxComponent;
   unsigned thickness = kQelThinLine, lineType = kQelSolidLine;
   const auto copy = [&](auto get, auto set, auto&... values) {
-    // What the target refuses keeps its own value: the writes are not looked at.
-    if (QelSucceeded(((*source).*get)(values...))) QelIgnoreResult(((*target).*set)(values...));
+    if (QelSucceeded(((*source).*get)(values...))) {
+      QelGoOn(((*target).*set)(values...), "what the target refuses keeps its own value");
+    }
   };
   copy(&Properties::GetColor, &Properties::SetColor, red, green, blue, alpha);
   copy(&Properties::GetFrameColor, &Properties::SetFrameColor, red, green, blue, alpha);
@@ -87,9 +88,9 @@ void QelDrwAnnotationDefaultAdapter::StoreAsDefault(const char* context) {
   ResetLeaderAssociativity(copy.Get());
   if (QelFailed(DeleteDefaults(*defaults))) return;
   guard.Keep();
-  // A default is stored quietly, and a copy without its context is still the kind's default.
-  QelIgnoreResult(
-      QelISpecAttrAccess_var(copy)->SetString(copy->AddAttribute(contextKey), kQelDressUpContext));
+  QelGoOn(
+      QelISpecAttrAccess_var(copy)->SetString(copy->AddAttribute(contextKey), kQelDressUpContext),
+      "a default is stored quietly, and a copy without its context is still the kind's default");
 
   if (QelUnicodeString previous; QelSucceeded(GetPreviousLateType(previous))) {
     QelDftModelToolbox::DeleteSpec(
@@ -104,8 +105,8 @@ QelResult QelDrwAnnotationDefaultAdapter::DeleteDefaults(QelIDrwDefaultContainer
   while (found && tried.Locate(found) == 0) {
     tried.Append(found);
     QelDftModelToolbox::DeleteSpec(found);
-    // The search ends when no further default comes back.
-    QelIgnoreResult(GetDefault(&defaults, found.Out()));
+    QelGoOn(GetDefault(&defaults, found.Out()),
+            "the search ends when no further default comes back");
   }
   return kQelOk;
 }
@@ -145,5 +146,6 @@ void QelDrwAnnotationDefaultAdapter::ResetLeaderAssociativity(QelISpecObject* co
   if (!copy) return;
   KeepOneFreeLeader(copy);
   RemoveAssociativeLinks(*copy);
-  QelIgnoreResult(QelISpecAttrAccess_var(copy)->Unset(Keys::GetKeyDrwAnnotationDrwAliasName()));
+  QelGoOn(QelISpecAttrAccess_var(copy)->Unset(Keys::GetKeyDrwAnnotationDrwAliasName()),
+          "a copy without the name has nothing to clear");
 }

@@ -5,10 +5,11 @@
 
 /// The two links by which an annotation itself follows elements; each may be empty.
 struct QelDrwAssociativeLinks {
-  // A link that cannot be read is taken for none.
   explicit QelDrwAssociativeLinks(QelIDrwAnnotation& annotation) {
-    QelIgnoreResult(annotation.GetAssociativePosition(position));
-    QelIgnoreResult(annotation.GetAssociativeOrientation(orientation));
+    for (const QelResult read : {annotation.GetAssociativePosition(position),
+                                 annotation.GetAssociativeOrientation(orientation)}) {
+      QelGoOn(read, "a link that cannot be read is taken for none");
+    }
   }
 
   QelIDrwAssociativePosition_var position;

@@ -15,9 +15,9 @@ QelIDrwTextProperties_var TextPropertiesOf(QelBaseUnknown* annotation) {
 QelDrwLeaderBlankingMode BlankingModeOf(QelBaseUnknown* annotation) {
   using enum QelDrwLeaderBlankingMode;
   int blanking = 0;
-  // A blanking that cannot be read is none.
-  if (const auto properties = TextPropertiesOf(annotation))
-    QelIgnoreResult(properties->GetBlanking(blanking));
+  if (const auto properties = TextPropertiesOf(annotation)) {
+    QelGoOn(properties->GetBlanking(blanking), "a blanking that cannot be read is none");
+  }
   const QelDrwLeaderBlankingMode mode{blanking};
   return mode == AroundSymbol || mode == AlsoOnGeometry ? mode : None;
 }

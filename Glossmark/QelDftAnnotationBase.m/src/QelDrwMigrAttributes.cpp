@@ -6,6 +6,11 @@
 
 namespace {
 
+/// A migration that ran removes the old value, whatever each new key took.
+void Written(QelResult result) {
+  QelGoOn(result, "a key that cannot take its half keeps what it had");
+}
+
 std::array<float, 2> Unpack(double packed) { return std::bit_cast<std::array<float, 2>>(packed); }
 
 }  // namespace
@@ -29,18 +34,17 @@ QelResult QelDrwMigrAttributes::MigrDouble(const QelISpecAttrAccess_var& attribu
     }
     for (const double packed : QelRawColldouble(attributes->GetDoubles(from))) {
       const auto [a, b] = Unpack(packed);
-      QelIgnoreResult(firstKind == QelAttrKind::Integer
-                          ? attributes->SetInteger(first, Truncated(a))
-                          : attributes->SetDouble(first, a));
-      QelIgnoreResult(attributes->SetDouble(second, b));
+      Written(firstKind == QelAttrKind::Integer ? attributes->SetInteger(first, Truncated(a))
+                                                : attributes->SetDouble(first, a));
+      Written(attributes->SetDouble(second, b));
     }
   } else {
     // A single value is split whatever the new keys hold: a key that cannot take its half, as
     // the table's integer counts cannot, keeps what it had, and the old value still goes.
     const auto [a, b] = Unpack(attributes->GetDouble(from));
-    QelIgnoreResult(attributes->SetDouble(first, a));
-    QelIgnoreResult(attributes->SetDouble(second, b));
+    Written(attributes->SetDouble(first, a));
+    Written(attributes->SetDouble(second, b));
   }
-  QelIgnoreResult(attributes->Unset(from));
+  Written(attributes->Unset(from));
   return kQelOk;
 }

@@ -21,22 +21,27 @@ namespace {
 // The spacing that the earlier annotations were drawn with.
 constexpr double kEarlierCharacterSpacing = 0.2;
 
+/// An earlier annotation gives what it can: a step that fails leaves the new one's own value.
+void WhatItGives(QelResult result) {
+  QelGoOn(result, "an earlier annotation gives what it can, and the migration goes on");
+}
+
 void Connect(const QelIDrwSubscriber_var& link) {
-  if (link && !link->IsConnected()) QelIgnoreResult(link->DoConnection());
+  if (link && !link->IsConnected()) WhatItGives(link->DoConnection());
 }
 
 void MigrateGraphicProperties(const QelIVisProperties_var& from, const QelIVisProperties_var& to) {
   const QelIDrwTextProperties_var text = from;
   if (!from || !to || !QEL_CHECK_HANDLE(text)) return;
   unsigned red = 0, green = 0, blue = 0, alpha = 0;
-  QelIgnoreResult(text->GetColor(red, green, blue, alpha));
+  WhatItGives(text->GetColor(red, green, blue, alpha));
   QelVisPropertiesValues values{.color = QelAnnPartProperties::ColorOf(red, green, blue),
                                 .lineType = kQelSolidLine,
                                 .width = kQelThinLine};
 
   using enum QelVisPropertyType;
   for (const auto type : {Show, Layer, Pick}) {
-    QelIgnoreResult(from->GetPropertiesAtt(values, type, QelVisGeometry::General));
+    WhatItGives(from->GetPropertiesAtt(values, type, QelVisGeometry::General));
   }
   if (QelFailed(to->SetPropertiesAtt(values, All, QelVisGeometry::Lines))) return;
   for (const auto type : {Show, Layer, Pick}) {
@@ -54,16 +59,16 @@ void MigrateAssociativeLinks(QelIDrwAnnotation& from, QelIDrwAnnotation& to) {
   const QelIContainer_var container = QelAnnViewContAccessTool::GetDrwCont(&to);
   const QelDrwAssociativeLinks links(from);
   const QelIDrwAssociativePosition_var position = InstanciateForCopy(links.position, container);
-  if (position) QelIgnoreResult(to.SetAssociativePosition(position));
+  if (position) WhatItGives(to.SetAssociativePosition(position));
   Connect(position);
 
   const QelIDrwAssociativeOrientation_var orientation =
       InstanciateForCopy(links.orientation, container);
-  if (orientation) QelIgnoreResult(to.SetAssociativeOrientation(orientation));
+  if (orientation) WhatItGives(to.SetAssociativeOrientation(orientation));
   Connect(orientation);
 
   if (!position && !orientation) return;
-  QelIgnoreResult(QelISpecObject_var(&to)->Build());
+  WhatItGives(QelISpecObject_var(&to)->Build());
   MigratePosition(from, to);
 }
 
@@ -99,7 +104,7 @@ class Redirection {
     if (result_ == kQelFail || !link || link->GetElement() != from_) return;
     const QelIDrwSubscriber_var subscriber = link;
     if (!QEL_CHECK_HANDLE(subscriber)) return;
-    QelIgnoreResult(subscriber->RemoveConnection());
+    QelGoOn(subscriber->RemoveConnection(), "a connection left in place is reported below");
     static_cast<void>(QEL_CHECK_MSG(!subscriber->IsConnected(), stillConnected));
     result_ = link->Attach(to_);
   }
@@ -149,12 +154,10 @@ QelResult QelDrwMigrateExt::HandleDressUp(QelISpecObject* oldElement, Place& whe
 QelResult QelDrwMigrateExt::MigrateAnnotationData(QelBaseUnknown* oldAnnotation,
                                                   QelBaseUnknown* newAnnotation) {
   if (!oldAnnotation || !newAnnotation) return kQelInvalidArg;
-  // An earlier annotation gives what it can: a step that fails leaves the new one's own value, and
-  // the migration goes on.
   MigrateGraphicProperties(oldAnnotation, newAnnotation);
   MigrateLeaders(oldAnnotation, newAnnotation);
-  QelIgnoreResult(MigrateTextProperties(QelIDrwTextProperties_var(oldAnnotation).Get(),
-                                        QelIDrwTextProperties_var(newAnnotation).Get()));
+  WhatItGives(MigrateTextProperties(QelIDrwTextProperties_var(oldAnnotation).Get(),
+                                    QelIDrwTextProperties_var(newAnnotation).Get()));
 
   const QelIDrwAnnotation_var from = oldAnnotation, to = newAnnotation;
   // The new annotation is placed before anything follows it, or its followers would turn with it.
@@ -162,7 +165,7 @@ QelResult QelDrwMigrateExt::MigrateAnnotationData(QelBaseUnknown* oldAnnotation,
     MigratePosition(*from, *to);
     to->SetOrientation(from->GetOrientation());
   }
-  QelIgnoreResult(RedirectAssociativity(oldAnnotation, newAnnotation));
+  WhatItGives(RedirectAssociativity(oldAnnotation, newAnnotation));
   if (from && to) MigrateAssociativeLinks(*from, *to);
 
   const QelIAlias_var oldAlias = oldAnnotation, newAlias = newAnnotation;
@@ -181,9 +184,9 @@ void QelDrwMigrateExt::MigrateLeaders(QelBaseUnknown* oldAnnotation,
     const QelIDrwLeader_var leader = from->GetLeader(index);
     const QelIDrwLeader_var copy = CopyLeader(leader, container, to);
     if (!copy) continue;
-    // A kind that does not convert a code keeps it.
     int anchor = leader->GetAnchorPoint();
-    QelIgnoreResult(ConvertLeaderAnchorPoint(anchor, anchor));
+    QelGoOn(ConvertLeaderAnchorPoint(anchor, anchor),
+            "a kind that does not convert a code keeps it");
     copy->SetAnchorPoint(anchor);
   }
 }
@@ -237,6 +240,6 @@ void QelDrwMigrateExt::CopyStoredContext(QelBaseUnknown* oldAnnotation,
   const bool stored = from->HasValue(context);
   if (!stored && !evenEmpty) return;
   const QelAttrKey key = to->AddAttribute(context);
-  QelIgnoreResult(QelISpecAttrAccess_var(to)->SetString(
+  WhatItGives(QelISpecAttrAccess_var(to)->SetString(
       key, stored ? from->GetString(context) : QelUnicodeString()));
 }

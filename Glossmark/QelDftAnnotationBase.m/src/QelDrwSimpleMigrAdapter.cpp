@@ -28,14 +28,15 @@ QelResult HandOut(const QelIDrwSubscriber_var& annotation, const QelIID& iid, vo
   QEL_REQUIRE_HANDLE(annotation);
   QEL_TRY(annotation->QueryInterface(iid, result));
   QelDfsVisuEventsToolbox::DispatchModify(annotation.Get());
-  // The caller holds the annotation now: it stays migrated whether or not it was connected.
-  QelIgnoreResult(annotation->RemoveConnection());
+  QelGoOn(annotation->RemoveConnection(),
+          "the caller holds the annotation now: it stays migrated whether or not it was connected");
   return kQelOk;
 }
 
 void CopyContext(const QelISpecAttrAccess_var& from, const QelISpecObject_var& to) {
   const QelAttrKey key = to->AddAttribute(Keys::GetKeyDrwAnnotationContext());
-  QelIgnoreResult(QelISpecAttrAccess_var(to)->SetString(key, from->GetString(key)));
+  QelGoOn(QelISpecAttrAccess_var(to)->SetString(key, from->GetString(key)),
+          "a default keeps its own context when the earlier one cannot be copied");
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ QelResult QelDrwSimpleMigrAdapter::Migrate(const QelIID& iid, void** result) {
   if (QelSucceeded(outcome)) outcome = HandOut(current, iid, result);
   if (QelFailed(outcome)) {
     // Undone as far as it goes: the failure that is answered is the migration's.
-    QelIgnoreResult(RedirectAssociativity(current.Get(), earlier.Get()));
+    QelCleanUp(RedirectAssociativity(current.Get(), earlier.Get()));
     QelDftModelToolbox::DeleteSpec(current);
   }
   return outcome;
@@ -77,11 +78,14 @@ QelResult QelDrwSimpleMigrAdapter::MigrateDressUpElement(const QelISpecObject_va
   QEL_TRY(MigrateAnnotationData(oldElement.Get(), newAnnotation.Get()));
 
   if (const QelIDrwTextProperties_var properties = newAnnotation) {
-    // An anchor that cannot be read or converted is kept as the new annotation has it.
+    const auto keep = [](QelResult step) {
+      QelGoOn(step,
+              "an anchor that cannot be read or converted is kept as the new annotation has it");
+    };
     int anchor = 1;
-    QelIgnoreResult(properties->GetAnchorPoint(anchor));
-    QelIgnoreResult(ConvertAnchorPoint(anchor, anchor));
-    QelIgnoreResult(properties->SetAnchorPoint(anchor));
+    keep(properties->GetAnchorPoint(anchor));
+    keep(ConvertAnchorPoint(anchor, anchor));
+    keep(properties->SetAnchorPoint(anchor));
   }
   const QelResult copied = CopySpecificData(oldElement, newAnnotation);
   if (QelFailed(copied) && RequiresSpecificData()) return kQelFail;

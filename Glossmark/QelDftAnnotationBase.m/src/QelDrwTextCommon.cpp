@@ -14,7 +14,7 @@
 
 bool IsInTable(QelIDrwPrivateText& text) {
   auto owner = QelDrwTextOwnerType::Unknown;
-  QelIgnoreResult(text.GetOwnerType(owner, nullptr));
+  QelGoOn(text.GetOwnerType(owner, nullptr), "an owner that is not read is no table");
   return owner == QelDrwTextOwnerType::Table;
 }
 
@@ -80,19 +80,19 @@ double TextLeaderGap(QelBaseUnknown* text, QelDrwStandardCode standard, QelDrwFr
   double gap = standard == QelDrwStandardCode::Ansi ? kAnsiGap : 0;
   if (frame != QelDrwFrameType::None) return gap;
   const bool below = standard == QelDrwStandardCode::Iso || standard == QelDrwStandardCode::Jis;
-  // A standard without the value keeps the gap above.
-  QelIgnoreResult(GetStandardValueFromKey(
-      text, below ? "Annotation.Text.LeaderVertSpace" : "Annotation.Text.LeaderGap", &gap));
+  QelGoOn(GetStandardValueFromKey(
+              text, below ? "Annotation.Text.LeaderVertSpace" : "Annotation.Text.LeaderGap", &gap),
+          "a standard without the value keeps the gap above");
   return gap;
 }
 
-// Each part goes on its own: a text without links, or without a frame content, has nothing to
-// take away there.
 void RemoveTextContent(QelIDrwText& text) {
-  QelIgnoreResult(text.RemoveLink(nullptr));
+  const auto removed = [](QelResult part) {
+    QelGoOn(part, "each part goes on its own: a text may have no links or no frame content");
+  };
+  removed(text.RemoveLink(nullptr));
   if (const QelIAnnFrameContentManager_var contents = &text) {
-    QelIgnoreResult(
-        contents->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList));
+    removed(contents->StoreFrameContent(nullptr, QelIAnnFrameContentManager::Storage::ObjectList));
   }
-  QelIgnoreResult(text.SetString({}, kReplacedText.start, kReplacedText.end));
+  removed(text.SetString({}, kReplacedText.start, kReplacedText.end));
 }

@@ -24,8 +24,7 @@ void QelDrwTextRangeComponentExt::Move(double dx, double dy) {
   if (!QelAreAdmissible(dx, dy, position.x, position.y)) return;
 
   QelIDrwAssociativePosition_var link;
-  // A link that cannot be read is taken for none.
-  QelIgnoreResult(GetAssociativePosition(link));
+  QelGoOn(GetAssociativePosition(link), "a link that cannot be read is taken for none");
   bool rebuild = static_cast<bool>(link);
   if (link) {
     QelDrwAnnotation::Move(dx, dy);
@@ -39,11 +38,13 @@ void QelDrwTextRangeComponentExt::Move(double dx, double dy) {
   rebuild = rebuild || count > 0;
   for (int i = 1; i <= count; ++i) {
     const QelIDrwLeader_var leader = GetLeader(i);
-    // A move answers nothing: what does not build now is built when it is next drawn.
-    if (leader && leader->GetOrientAssoc()) QelIgnoreResult(QelISpecObject_var(leader)->Build());
+    if (leader && leader->GetOrientAssoc()) {
+      QelGoOn(QelISpecObject_var(leader)->Build(),
+              "what does not build now is built when next drawn");
+    }
   }
   if (rebuild) {
-    QelIgnoreResult(Build());
+    QelGoOn(Build(), "what does not build now is built when next drawn");
   } else {
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, position));
   }

@@ -56,8 +56,8 @@ std::vector<const QelBaseUnknown*> FollowedAnnotations(QelIDrwAnnotation_var ann
   std::unordered_set<const QelBaseUnknown*> met{annotation->GetImpl()};
   for (;;) {
     QelBaseUnknown_var element;
-    // A link that cannot be read ends the chain.
-    QelIgnoreResult(annotation->GetAssociativePosition(element));
+    QelGoOn(annotation->GetAssociativePosition(element),
+            "a link that cannot be read ends the chain");
     annotation = element;
     if (!annotation || !met.insert(annotation->GetImpl()).second) return chain;
     chain.push_back(annotation->GetImpl());

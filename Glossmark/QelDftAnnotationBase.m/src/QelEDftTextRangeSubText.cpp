@@ -16,14 +16,17 @@ class QelEDftTextRangeSubText : public virtual QelIDrwSubText {
   QelUnicodeString GetString() override {
     const QelIDftTextRange_var range = this;
     QelBuffer<wchar_t> text;
-    // A sub-text answers no result: a range that cannot be read reads empty.
-    if (QEL_CHECK_POINTER(range)) QelIgnoreResult(range->GetString(text.Out()));
+    if (QEL_CHECK_POINTER(range)) {
+      QelGoOn(range->GetString(text.Out()), "a sub-text answers no result: it reads empty");
+    }
     return QelUnicodeString(text.Get());
   }
 
   void SetString(const QelUnicodeString& text) override {
     const QelIDftTextRange_var range = this;
-    if (QEL_CHECK_POINTER(range)) QelIgnoreResult(range->SetString(text.ToWide().c_str()));
+    if (QEL_CHECK_POINTER(range)) {
+      QelGoOn(range->SetString(text.ToWide().c_str()), "a sub-text answers no result");
+    }
   }
 
   QelIUjoParm_var GetParameter() override { return NotProvided<QelIUjoParm_var>(); }

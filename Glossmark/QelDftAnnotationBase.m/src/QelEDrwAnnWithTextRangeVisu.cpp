@@ -185,14 +185,15 @@ void QelEDrwAnnWithTextRangeVisu::FillVisuData(Data& data) {
   data.positionY = static_cast<float>(y);
 
   int blanking = 0;
-  QelIgnoreResult(properties->GetBlanking(blanking));
+  QelGoOn(properties->GetBlanking(blanking), "a blanking that is not read draws none");
   data.blankingDisplay = BlankingDisplayOf(blanking);
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(this);
   const QelIDftElementWithStandard_var withStandard = this;
   const QelIDftAnnDataFromStd_var standard = withStandard ? withStandard->GetStandard() : nullptr;
   data.blankingMargin = BlankingMarginAroundValue(standard.Get());
 
-  QelIgnoreResult(properties->GetAnchorPoint(data.anchorPoint));
+  QelGoOn(properties->GetAnchorPoint(data.anchorPoint),
+          "the kind's preset stays when none is read");
   data.unscaled = false;
   int linked = 0;
   if (data.version > 0 && QelSucceeded(properties->GetScaleMode(linked)))
@@ -322,10 +323,10 @@ void QelEDrwAnnWithTextRangeVisu::ApplyOwnProperties(Qel2DBagRep& bag) {
   const QelIVisProperties_var properties = this;
   if (!QEL_CHECK_HANDLE(properties)) return;
   QelVisPropertiesValues values;
-  QelIgnoreResult(
-      properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
-  QelIgnoreResult(
-      properties->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::General));
+  for (const auto geometry : {QelVisGeometry::Lines, QelVisGeometry::General}) {
+    QelGoOn(properties->GetPropertiesAtt(values, QelVisPropertyType::All, geometry),
+            "an attribute that is not read is left as it is");
+  }
   SetLineGraphicAttribute(bag, QelVisPropertyType::All, values);
 }
 
@@ -352,8 +353,9 @@ QelVisPropertiesValues QelEDrwAnnWithTextRangeVisu::GetOwnLineValues(
   if (GetAnnotationVersion() < kFirstVersionWithOwnSymbolProperties) return own;
   using enum QelVisPropertyType;
   for (const auto read : {Color, Width, LineType}) {
-    QelIgnoreResult(properties.GetPropertiesAtt(own, read, QelVisGeometry::Lines,
-                                                QelVisSubElement::FrameLines));
+    QelGoOn(
+        properties.GetPropertiesAtt(own, read, QelVisGeometry::Lines, QelVisSubElement::FrameLines),
+        "an attribute that is not read is the annotation's own");
   }
   return own;
 }
@@ -388,7 +390,7 @@ void QelEDrwAnnWithTextRangeVisu::RemoveLeaderReps(Qel2DBagRep& bag, int count) 
 
 double QelEDrwAnnWithTextRangeVisu::GetLinkedDeltaRatio(QelIDrwTextProperties& properties) {
   int linked = 0;
-  QelIgnoreResult(properties.GetScaleMode(linked));
+  QelGoOn(properties.GetScaleMode(linked), "a mode that is not read is not linked");
   if (linked == 1) return 1;
   const QelIDrwEltInView_var inView = this;
   if (!QEL_CHECK_HANDLE(inView)) return 1;

@@ -7,10 +7,12 @@
 QelResult QelEDrwAnnotationVurUpgrade::Upgrade() {
   const QelIDrwEltWithLeader_var leaders = this;
   QEL_REQUIRE_HANDLE(leaders);
-  // Each step upgrades what it can; a step that stops does not hold back the others.
-  QelIgnoreResult(UpgradeLeaders(leaders));
-  QelIgnoreResult(UpgradeAssociativity());
-  QelIgnoreResult(UpgradeSpecifics());
+  const auto upgraded = [](QelResult step) {
+    QelGoOn(step, "each step upgrades what it can: one that stops does not hold back the others");
+  };
+  upgraded(UpgradeLeaders(leaders));
+  upgraded(UpgradeAssociativity());
+  upgraded(UpgradeSpecifics());
   return kQelOk;
 }
 
@@ -21,7 +23,9 @@ QelResult QelEDrwAnnotationVurUpgrade::UpgradeLeaders(const QelIDrwEltWithLeader
     if (stopped) return false;
     if (const auto position = leader.GetPointAssoc()) position->Upgrade();
     if (const auto orientation = leader.GetOrientAssoc()) orientation->Upgrade();
-    if (const QelIDrwLeaderModel_var model = &leader) QelIgnoreResult(model->StampLeaderVersion());
+    if (const QelIDrwLeaderModel_var model = &leader) {
+      QelGoOn(model->StampLeaderVersion(), "a leader left unstamped draws as one of the first");
+    }
     stopped = !QEL_CHECK_HANDLE(QelAnswers<QelIDrwEltWithLeader>(&leader));
     return !stopped;
   });

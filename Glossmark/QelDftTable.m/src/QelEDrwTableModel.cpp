@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GlossmarkLimits.h"
+#include "QelDftStoredBlanking.h"
 #include "QelDrwStoredTable.h"
 #include "QelDrwTableWords.h"
 
@@ -28,10 +29,6 @@ constexpr char kOrientInDitto[] = "OrientInDittoActivation";
 constexpr int kActivated = 2;
 /// The first version that stores a scale mode.
 constexpr int kFirstVersionWithScaleMode = 10;
-
-/// Blanking modes as callers give them, by stored code: the first two are swapped.
-constexpr int kModeOfCode[] = {1, 0, 2};
-constexpr int kInvalidBlankingCode = 3;
 
 /// The letter of `GetCellIndex` for both coordinates taken through the display transform.
 constexpr char kThroughTransform = 'g';
@@ -209,7 +206,7 @@ QelResult QelEDrwTableModel::WriteGlobalParameter(ParameterKind kind, int value)
       word = Parameter::kSplitParameters.With(word, value);
       break;
     case ParameterKind::Blanking:
-      if (!QEL_CHECK(value >= 0 && value < kInvalidBlankingCode)) return kQelUnexpected;
+      if (!QEL_CHECK(value >= 0 && value < kQelInvalidStoredBlankingCode)) return kQelUnexpected;
       word = Parameter::kBlankingHigh.With(Parameter::kBlankingLow.With(word, value), value >> 1);
       break;
     case ParameterKind::Version:
@@ -262,17 +259,17 @@ QelResult QelEDrwTableModel::GetBlanking(int& mode) {
     return kQelFail;
   }
   const int code = Parameter::kBlankingLow.Read(word) | Parameter::kBlankingHigh.Read(word) << 1;
-  if (!QEL_CHECK_MSG(code != kInvalidBlankingCode, "Invalid blanking value")) {
+  if (!QEL_CHECK_MSG(code != kQelInvalidStoredBlankingCode, "Invalid blanking value")) {
     mode = 0;
     return kQelUnexpected;
   }
-  mode = kModeOfCode[code];
+  mode = QelBlankingOfStoredCode(code);
   return kQelOk;
 }
 
 QelResult QelEDrwTableModel::SetBlanking(int mode) {
-  // The codes of modes 0 and 1 are swapped; anything unknown counts as mode 0.
-  const int code = mode == 2 ? 2 : (mode == 1 ? 0 : 1);
+  // Anything unknown counts as mode 0.
+  const int code = QelStoredBlankingCode(QelIsStoredBlanking(mode) ? mode : 0);
   return WriteGlobalParameter(ParameterKind::Blanking, code);
 }
 

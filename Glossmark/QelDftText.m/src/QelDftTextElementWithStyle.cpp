@@ -40,7 +40,7 @@ class QelDftTextElementWithStyle : public QelDftTextElementWithStyleBase {
 
   QelResult ApplyExtraStyle(const QelIDftStyle& style, std::string_view prefix,
                             Properties& properties, DftApplyMode, DftApplyContext) override {
-    QelIgnoreResult(
+    EachValueAlone(
         properties.SetTextBackField(ReadChoice(style, {prefix, "BackField"}, kBackFields)));
     ApplyScriptFactors(style, prefix, properties);
     return kQelOk;

@@ -39,17 +39,17 @@ constexpr WordCode<QelDftTextBoxDisplay> kDisplays[] = {
     {"Hide value", QelDftTextBoxDisplay::Hidden}};
 
 void ApplyParagraphStyle(const QelIDftStyle& style, Properties& properties) {
-  QelIgnoreResult(properties.SetLineSpacingMode(
+  EachValueAlone(properties.SetLineSpacingMode(
       ReadChoice(style, {kText, "LineSpacingMode"}, kQelLineSpacingModeWords)));
-  QelIgnoreResult(properties.SetLineSpacing(style.GetReal({kText, "LineSpacing"}).value_or(0.0)));
-  QelIgnoreResult(
+  EachValueAlone(properties.SetLineSpacing(style.GetReal({kText, "LineSpacing"}).value_or(0.0)));
+  EachValueAlone(
       properties.SetJustification(ReadChoice(style, {kText, "Justification"}, kJustifications)));
   if (const double width = style.GetReal({kText, "WordWrap"}).value_or(0.0); width > 0) {
-    QelIgnoreResult(properties.SetWrappingWidth(QelDrwWrappingMode::Fixed, width));
+    EachValueAlone(properties.SetWrappingWidth(QelDrwWrappingMode::Fixed, width));
   } else {
-    QelIgnoreResult(properties.SetWrappingWidth(QelDrwWrappingMode::None, 0.0));
+    EachValueAlone(properties.SetWrappingWidth(QelDrwWrappingMode::None, 0.0));
   }
-  QelIgnoreResult(properties.SetMirroring(ReadChoice(style, {kText, "Mirroring"}, kMirrorings)));
+  EachValueAlone(properties.SetMirroring(ReadChoice(style, {kText, "Mirroring"}, kMirrorings)));
 }
 
 void UpdateParagraphStyle(QelIDftStyle& style, Properties& properties) {
@@ -90,32 +90,32 @@ std::optional<std::string_view> Styler::PathOf(std::string_view name) {
 QelResult Styler::ApplyStyle(QelIDftStyle* style, DftApplyMode mode, DftApplyContext context) {
   if (!style) return kQelFail;
   if (const QelIVisProperties_var graphic = this) {
-    QelIgnoreResult(SetGraphicProperties(*style, kGraphic, *graphic, QelVisSubElement::Shapes));
-    QelIgnoreResult(SetGraphicProperties(*style, kGraphic, *graphic, QelVisSubElement::FrameLines));
+    EachValueAlone(SetGraphicProperties(*style, kGraphic, *graphic, QelVisSubElement::Shapes));
+    EachValueAlone(SetGraphicProperties(*style, kGraphic, *graphic, QelVisSubElement::FrameLines));
   }
   if (const QelIDrwTextProperties_var properties = this)
     ApplyTextStyle(*style, *properties, mode, context);
   if (const QelIDrwAnnotationComponent_var component = this) {
     if (const auto path = PathOf("OrientationAndAngle"))
-      QelIgnoreResult(ApplyOrientationStyle(*style, *path, *component, mode, context));
+      EachValueAlone(ApplyOrientationStyle(*style, *path, *component, mode, context));
   }
   if (const QelIDftElementWithLeader_var element = this; element && StylesLeaders()) {
-    QelIgnoreResult(ApplyLeaderStyle(*style, kLeader, *element, mode, context));
+    EachValueAlone(ApplyLeaderStyle(*style, kLeader, *element, mode, context));
   }
   return AfterApplyStyle(*style, context);
 }
 
 void Styler::ApplyTextStyle(const QelIDftStyle& style, Properties& properties, DftApplyMode mode,
                             DftApplyContext context) {
-  QelIgnoreResult(SetFontProperties(style, kFont, properties));
-  QelIgnoreResult(ApplyFrameStyle(style, kText, properties, mode, context));
+  EachValueAlone(SetFontProperties(style, kFont, properties));
+  EachValueAlone(ApplyFrameStyle(style, kText, properties, mode, context));
   if (const auto path = PathOf("AnchorPoint"))
-    QelIgnoreResult(ApplyAnchorPointStyle(style, *path, properties, mode, context));
+    EachValueAlone(ApplyAnchorPointStyle(style, *path, properties, mode, context));
   ApplyParagraphStyle(style, properties);
-  QelIgnoreResult(ApplyExtraStyle(style, kText, properties, mode, context));
+  EachValueAlone(ApplyExtraStyle(style, kText, properties, mode, context));
   ApplyDisplayStyle(style, properties);
   if (const auto path = PathOf("Blanking"))
-    QelIgnoreResult(ApplyBlankingStyle(style, *path, properties, mode, context));
+    EachValueAlone(ApplyBlankingStyle(style, *path, properties, mode, context));
 }
 
 void Styler::ApplyDisplayStyle(const QelIDftStyle& style, Properties& properties) {
@@ -123,29 +123,29 @@ void Styler::ApplyDisplayStyle(const QelIDftStyle& style, Properties& properties
     const std::optional<std::string_view> path = PathOf(name);
     return path ? ReadChoice(style, *path, choices) : choices[0].code;
   };
-  QelIgnoreResult(properties.SetUnitDisplayMode(choice("DisplayUnit", kUnitDisplays)));
-  QelIgnoreResult(properties.SetScaleMode(choice("ApplyScale", kScaleModes)));
-  QelIgnoreResult(properties.SetTextBoxDisplay(choice("Display", kDisplays)));
+  EachValueAlone(properties.SetUnitDisplayMode(choice("DisplayUnit", kUnitDisplays)));
+  EachValueAlone(properties.SetScaleMode(choice("ApplyScale", kScaleModes)));
+  EachValueAlone(properties.SetTextBoxDisplay(choice("Display", kDisplays)));
 }
 
 QelResult Styler::UpdateStyle(QelIDftStyle* style) {
   if (!style) return kQelFail;
-  QelIgnoreResult(UpdateGraphicStyle(*style, kGraphic));
+  EachValueAlone(UpdateGraphicStyle(*style, kGraphic));
   if (const QelIDrwTextProperties_var properties = this) UpdateTextStyle(*style, *properties);
   if (const QelIDrwAnnotationComponent_var component = this)
-    QelIgnoreResult(UpdateOrientationStyle(*style, kText, *component));
+    EachValueAlone(UpdateOrientationStyle(*style, kText, *component));
   if (const QelIDftElementWithLeader_var element = this; element && StylesLeaders()) {
-    QelIgnoreResult(UpdateLeaderStyle(*style, kLeader, *element));
+    EachValueAlone(UpdateLeaderStyle(*style, kLeader, *element));
   }
   return kQelOk;
 }
 
 void Styler::UpdateTextStyle(QelIDftStyle& style, Properties& properties) {
-  QelIgnoreResult(UpdateFontProperties(style, kFont, properties));
-  QelIgnoreResult(UpdateFrameStyle(style, kText, properties));
-  QelIgnoreResult(UpdateAnchorPointStyle(style, kText, properties));
+  EachValueAlone(UpdateFontProperties(style, kFont, properties));
+  EachValueAlone(UpdateFrameStyle(style, kText, properties));
+  EachValueAlone(UpdateAnchorPointStyle(style, kText, properties));
   UpdateParagraphStyle(style, properties);
-  QelIgnoreResult(UpdateExtraStyle(style, kText, properties));
+  EachValueAlone(UpdateExtraStyle(style, kText, properties));
   UpdateDisplayStyle(style, properties);
-  QelIgnoreResult(UpdateBlankingStyle(style, kText, properties));
+  EachValueAlone(UpdateBlankingStyle(style, kText, properties));
 }

@@ -87,10 +87,12 @@ QelResult QelDftTextGenericFactory::CreateAnnotation(QelISpecObject** annotation
 
   const LeaderLook look = fromDefault ? LookOfFirstLeader(text) : LeaderLook{};
   ResetInstance(text);
-  // A kind that lacks one of these parameters goes without it.
-  QelIgnoreResult(text->SetTextParameter(QelDrwTextParameter::Version,
-                                         QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
-  if (!fromDefault) QelIgnoreResult(text->SetTextParameter(QelDrwTextParameter::BackField, 1));
+  const auto stamped = [](QelResult step) {
+    QelGoOn(step, "a kind that lacks one of these parameters goes without it");
+  };
+  stamped(text->SetTextParameter(QelDrwTextParameter::Version,
+                                 QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion()));
+  if (!fromDefault) stamped(text->SetTextParameter(QelDrwTextParameter::BackField, 1));
   if (withLeader) QEL_TRY(AddLeader(text, look));
 
   QEL_TRY(InitializeAnnotation(feature, /*applyStyle=*/true));
@@ -121,9 +123,12 @@ QelResult QelDftTextGenericFactory::InitializeAnnotation(const QelISpecObject_va
   // An annotation that no view holds is lost to the user; the connections and the style are
   // defaults that it can do without.
   QEL_TRY(Aggregate(feature));
-  QelIgnoreResult(ManageModelEvents(feature));
-  QelIgnoreResult(QelAnnModelToolbox::ConnectViewPositioning(feature));
-  if (applyStyle) QelIgnoreResult(ApplyStyle(feature));
+  const auto optional = [](QelResult step) {
+    QelGoOn(step, "the connections and the style are defaults that an annotation can do without");
+  };
+  optional(ManageModelEvents(feature));
+  optional(QelAnnModelToolbox::ConnectViewPositioning(feature));
+  if (applyStyle) optional(ApplyStyle(feature));
   return kQelOk;
 }
 
@@ -142,8 +147,8 @@ QelResult QelDftTextGenericFactory::ApplyStyle(const QelISpecObject_var& feature
 
   const std::string_view styleType = GetStyleType();
   if (styleType.empty()) return kQelFail;
-  // A standard that lacks the style leaves the kind's defaults.
-  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(feature, styleType));
+  QelGoOn(QelDftStandardToolbox::ApplyStyle(feature, styleType),
+          "a standard that lacks the style leaves the kind's defaults");
   return kQelOk;
 }
 

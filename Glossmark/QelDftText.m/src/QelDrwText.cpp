@@ -8,7 +8,7 @@
 #include "platform/knowledge/QelIType.h"
 
 QelResult QelDrwText::Build() {
-  QelIgnoreResult(SolveApplicativeKeys(nullptr));
+  QelGoOn(SolveApplicativeKeys(nullptr), "a text without fields to solve is built all the same");
   return QelDrwTextAdapter::Build();
 }
 

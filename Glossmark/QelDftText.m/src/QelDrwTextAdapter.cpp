@@ -66,7 +66,7 @@ void UpdateOrientedLeaders(const QelIDrwEltWithLeader_var& owner) {
     if (orientation->GetOrientationType() == QelDrwOrientationType::Offset) {
       RenewOffset(*leader, *orientation);
     }
-    QelIgnoreResult(QelISpecObject_var(leader)->Update());
+    QelGoOn(QelISpecObject_var(leader)->Update(), "each leader follows the move on its own");
   }
 }
 
@@ -89,14 +89,17 @@ void QelDrwTextAdapter::Reset() {
 }
 
 QelResult QelDrwTextAdapter::Update(const QelBaseUnknown_var& context) {
+  const auto updated = [](QelResult step) {
+    QelGoOn(step, "an update answers success: each step brings the text as far as it can");
+  };
   QelListValQelBaseUnknown_var linked;
   if (QelSucceeded(GetLinkedObjects(linked)) && !linked.IsEmpty()) {
     for (const QelBaseUnknown_var& object : linked) {
-      if (object && object->IsNull()) QelIgnoreResult(RemoveLink(object));
+      if (object && object->IsNull()) updated(RemoveLink(object));
     }
-    QelIgnoreResult(UpdateSemanticLinkFrom(nullptr));
+    updated(UpdateSemanticLinkFrom(nullptr));
   }
-  QelIgnoreResult(QelDrwAnnotationComponentExt::Update(context));
+  updated(QelDrwAnnotationComponentExt::Update(context));
   return kQelOk;
 }
 
@@ -110,14 +113,14 @@ void QelDrwTextAdapter::Move(double dx, double dy) {
   GetPosition(position.x, position.y);
 
   QelIDrwAssociativeOrientation_var orientation;
-  QelIgnoreResult(GetAssociativeOrientation(orientation));
+  QelGoOn(GetAssociativeOrientation(orientation), "a link that cannot be read is taken for none");
   if (orientation) {
     ManageOrientableImpact(orientation->SetReference(position, kAlongElement));
     QelDfsVisuEventsToolbox::DispatchModify(this);
   } else {
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, position));
   }
-  QelIgnoreResult(RefreshGunRep());
+  QelGoOn(RefreshGunRep(), "a move answers nothing: the display follows at its next build");
   UpdateOrientedLeaders(QelOwnLeaders(this));
 }
 
@@ -129,9 +132,13 @@ QelResult QelDrwTextAdapter::EquivMove(const QelMathTransformation2D& transforma
 
 QelResult QelDrwTextAdapter::UpdateAfterUndoRedo() {
   ClearTextGroups();
-  if (const QelIDrwTextModelObservable_var observable = this)
-    QelIgnoreResult(observable->NotifyContentReset());
-  QelIgnoreResult(RefreshGunRep());
+  const auto refreshed = [](QelResult step) {
+    QelGoOn(step, "the refresh after an undo or redo answers a failure in any case");
+  };
+  if (const QelIDrwTextModelObservable_var observable = this) {
+    refreshed(observable->NotifyContentReset());
+  }
+  refreshed(RefreshGunRep());
   return kQelFail;
 }
 

@@ -25,7 +25,7 @@ QelDrwFrameType FrameTypeForLeaders(QelIDrwAnnotationComponent& annotation) {
   const QelDrwFrameType type = FrameTypeOf(annotation);
   bool standardBehavior = false;
   if (const QelIDftElementWithLeader_var owner = &annotation) {
-    QelIgnoreResult(owner->GetStandardBehavior(&standardBehavior));
+    QelGoOn(owner->GetStandardBehavior(&standardBehavior), "a flag that is not read is off");
   }
   return standardBehavior ? AtSidesOnly(type) : type;
 }
@@ -37,7 +37,8 @@ bool ShowsFrameContent(const QelIAnnFrameContentManager_var& text) {
 void MeasureLeaderPoints(const QelDrwCpxText2DBagRep& rep, bool framed, QelDrwStandardCode code,
                          Qel2DBoundingBox& box) {
   QelList<QelMathPoint2D> points;
-  QelIgnoreResult(rep.GetPointsForLeader(framed, static_cast<int>(code), points));
+  QelGoOn(rep.GetPointsForLeader(framed, static_cast<int>(code), points),
+          "a box that cannot be measured stays as it starts");
   if (!points.IsEmpty()) box = Qel2DBoundingBox::Around(points.Items());
 }
 
@@ -60,8 +61,9 @@ QelRef<QelDrwCpxText2DBagRep> QelDrwTextAdapter::BuildTextBoxRep(
 
   // Only now, as the texts of a frame content have taken the shared header group.
   const Runs& runs = GetTextGroups();
-  QelIgnoreResult(rep->Init(&runs, &standard, {}, QelDrwTextRTFParserServices::GetHeaderGroup(),
-                            data, std::move(content), std::move(behavior)));
+  QelGoOn(rep->Init(&runs, &standard, {}, QelDrwTextRTFParserServices::GetHeaderGroup(), data,
+                    std::move(content), std::move(behavior)),
+          "a box that cannot be measured stays as it starts");
   return rep;
 }
 
@@ -76,7 +78,8 @@ void QelDrwTextAdapter::ComputeTextBox(Qel2DBoundingBox& box, BoxMode mode,
     MeasureLeaderPoints(*rep, FrameTypeOf(*this) != QelDrwFrameType::None,
                         QelStandardCodeOf(standard->GetName()), box);
   } else {
-    QelIgnoreResult(rep->GetTextBox(box, /*withFrame=*/true));
+    QelGoOn(rep->GetTextBox(box, /*withFrame=*/true),
+            "a box that cannot be measured stays as it starts");
   }
 }
 
@@ -155,7 +158,7 @@ QelResult QelDrwTextAdapter::SetWrapping(QelDrwWrappingMode mode, double width) 
   const QelResult result = mode == QelDrwWrappingMode::OwnWidth
                                ? WrapAtOwnWidth()
                                : QelDftTextToolbox1::ValuateWrappingWidth(text.Get(), mode, width);
-  QelIgnoreResult(RefreshGunRep());
+  QelGoOn(RefreshGunRep(), "the answer is the wrapping's: the display follows at its next build");
   return result;
 }
 

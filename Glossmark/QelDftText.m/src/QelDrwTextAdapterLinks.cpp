@@ -129,12 +129,12 @@ QelResult QelDrwTextAdapter::AddLink(int position, const QelBaseUnknown_var& obj
   if (entry == 0) return kQelFail;
 
   QelUnicodeString value;
-  // A value that cannot be read leaves the field empty.
-  QelIgnoreResult(GetLinkValueText(object, attribute, value));
+  QelGoOn(GetLinkValueText(object, attribute, value),
+          "a value that cannot be read leaves the field empty");
   QEL_TRY(EditRuns([&](Runs& runs) { Parser::SetVariableGroup(&runs, position, value, entry); }));
   const QelIDrwTextModelObservable_var observable = this;
   QEL_REQUIRE_HANDLE(observable);
-  QelIgnoreResult(observable->NotifyFieldInserted());
+  QelGoOn(observable->NotifyFieldInserted(), "the field is in the text: the answer is the edit's");
   return kQelOk;
 }
 
@@ -352,13 +352,15 @@ QelResult QelDrwTextAdapter::RemoveSubscriptionTo(QelISpecAttrAccess* access, Qe
   return SetSubscription(access, key, index, false);
 }
 
-// A link whose object cannot be followed keeps its field and is refreshed at the next connection.
 void QelDrwTextAdapter::Subscribe(const QelDrwTextLinks& links, int variable) {
-  QelIgnoreResult(AddSubscriptionTo(links.Access(), QelDrwTextLinks::VariablesKey(), variable));
+  QelGoOn(AddSubscriptionTo(links.Access(), QelDrwTextLinks::VariablesKey(), variable),
+          "a link whose object cannot be followed keeps its field and is refreshed at the next "
+          "connection");
 }
 
 void QelDrwTextAdapter::Unsubscribe(const QelDrwTextLinks& links, int variable) {
-  QelIgnoreResult(RemoveSubscriptionTo(links.Access(), QelDrwTextLinks::VariablesKey(), variable));
+  QelGoOn(RemoveSubscriptionTo(links.Access(), QelDrwTextLinks::VariablesKey(), variable),
+          "a link that was never followed has no subscription to drop");
 }
 
 QelResult QelDrwTextAdapter::SetSubscription(QelISpecAttrAccess* access, QelAttrKey key, int index,

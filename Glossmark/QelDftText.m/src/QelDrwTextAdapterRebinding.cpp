@@ -135,7 +135,7 @@ QelResult QelDrwTextAdapter::ReplaceLinkedObject(const QelBaseUnknown_var& insta
     const int variable =
         links.AddVariable(QelUjo_IsVolatile(value) ? instance : QelBaseUnknown_var(value));
     if (variable == 0) {
-      QelIgnoreResult(Isolate(QelDrwTextLinks::kEveryVariable));
+      QelCleanUp(Isolate(QelDrwTextLinks::kEveryVariable));
       return kQelFail;
     }
     Subscribe(links, variable);
@@ -165,7 +165,7 @@ QelResult QelDrwTextAdapter::SwapVariable(const QelBaseUnknown_var& replacement,
   QEL_TRY(subscriber->RemoveConnection());
   const bool stored = links.Locate(replacement) != 0 ||
                       QelSucceeded(links.ReplaceVariable(variableIndex, replacement));
-  if (!stored) QelIgnoreResult(Isolate(variableIndex));
+  if (!stored) QelCleanUp(Isolate(variableIndex));
   const QelResult connected = subscriber->DoConnection();
   if (!stored) return kQelFail;
   QEL_TRY(connected);
@@ -243,7 +243,7 @@ QelResult QelDrwTextAdapter::BindToNamesakes(QelDrwTextLinks& links,
     const std::optional<int> stamp = match ? link.stamp : Stamps::kNoTimeStamp;
     const int variable = QEL_CHECK(stamp) ? links.AddVariable(match, *stamp) : 0;
     if (variable == 0) {
-      QelIgnoreResult(Isolate(QelDrwTextLinks::kEveryVariable));
+      QelCleanUp(Isolate(QelDrwTextLinks::kEveryVariable));
       return kQelFail;
     }
     Subscribe(links, variable);

@@ -137,8 +137,10 @@ QelDrwTextWriteBatch::QelDrwTextWriteBatch() : outer_(openBatch) { openBatch = t
 
 QelDrwTextWriteBatch::~QelDrwTextWriteBatch() {
   openBatch = outer_;
-  // The end of a batch answers nobody: a text that cannot be stored keeps what it had.
-  for (const Pending& each : pending_) QelIgnoreResult(each.text->WriteBack());
+  for (const Pending& each : pending_) {
+    QelGoOn(each.text->WriteBack(),
+            "the end of a batch answers nobody: a text that cannot be stored keeps what it had");
+  }
 }
 
 QelDrwTextWriteBatch* QelDrwTextWriteBatch::Current() { return openBatch; }

@@ -203,7 +203,7 @@ constexpr IntegerParameter kIntegerParameters[] = {
     {Parameter::Mirroring,
      [](QelDrwTextAdapter& adapter, const Text& text, int& value) {
        int autoFlip = 0;
-       QelIgnoreResult(adapter.GetTextParameter(Parameter::AutoFlip, autoFlip));
+       QEL_TRY(adapter.GetTextParameter(Parameter::AutoFlip, autoFlip));
        return Give(value, autoFlip ? 0 : ReadMirroring(text));
      },
      [](Text& text, int value) {

@@ -11,6 +11,11 @@
 
 namespace {
 
+/// A new text answers for its making: one that does not update now does at its next build.
+void Updated(QelISpecObject& feature) {
+  QelGoOn(feature.Update(), "a new text that does not update now does at its next build");
+}
+
 constexpr int kTip = 1;
 
 QelIDrwLeader_var FirstLeaderOf(const QelIDrwEltWithLeader_var& owner) {
@@ -68,7 +73,7 @@ QelResult QelDrwTextAnnFactory::CreateText(const double position[2], QelIDftText
   const QelIDrwText_var created = feature;
   created->SetPosition(position[0], position[1]);
   QEL_TRY(created->SetString({}, kTextEnd.start, kTextEnd.end));
-  QelIgnoreResult(feature->Update());
+  Updated(*feature);
   return guard.KeepAs(text);
 }
 
@@ -86,7 +91,7 @@ QelResult QelDrwTextAnnFactory::CreateAttachedText(QelIDrwText** text, QelBaseUn
   std::optional<QelMathPoint2D> wanted;
   if (position) wanted = {position[0], position[1]};
   QEL_TRY(AttachText(copy, target, wanted));
-  QelIgnoreResult(feature->Update());
+  Updated(*feature);
   return guard.KeepAs(text);
 }
 
@@ -107,7 +112,7 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateTextWithLeader(QelSymbolType symbol,
   if (symbol >= QelSymbolType::Automatic) first->SetSymbolType(symbol);
   first->SetPoint(kTip, x, y);
   *leader = first.Detach();
-  QelIgnoreResult(feature->Update());
+  Updated(*feature);
   return guard.Keep();
 }
 
@@ -129,7 +134,7 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateTextCopy(const QelBaseUnknown_var& s
       return nullptr;
     }
   }
-  QelIgnoreResult(feature->Update());
+  Updated(*feature);
   return guard.Keep();
 }
 
@@ -150,6 +155,6 @@ QelIDrwText_var QelDrwTextAnnFactory::CreateDefaultText() {
   QelDftCreationGuard guard(feature);
   if (QelFailed(QelIDrwText_var(feature)->SetString({}, kTextEnd.start, kTextEnd.end)))
     return nullptr;
-  QelIgnoreResult(feature->Update());
+  Updated(*feature);
   return guard.Keep();
 }

@@ -87,7 +87,7 @@ QelResult QelDrwTextExternalLink::Rebind(const QelDocId* document) {
   sequence_ = QelSpecGetPointedObjectSequence(text, key_, index_);
   // The link may have come into the text's own document, where it is followed.
   if (const QelIDrwPrivateText_var linked = text) {
-    QelIgnoreResult(linked->AddSubscriptionTo(text.Get(), key_, index_));
+    QEL_TRY(linked->AddSubscriptionTo(text.Get(), key_, index_));
   }
   return kQelOk;
 }

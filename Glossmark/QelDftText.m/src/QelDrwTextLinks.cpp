@@ -37,7 +37,7 @@ int QelDrwTextLinks::AddVariable(const QelBaseUnknown_var& object) {
   const int known = Locate(object);
   const int variable = known != 0 ? known : AppendVariable(object);
   if (variable == 0 || QelSucceeded(Stamp(variable))) return variable;
-  if (known == 0) QelIgnoreResult(RemoveVariable(variable));
+  if (known == 0) QelCleanUp(RemoveVariable(variable));
   return 0;
 }
 
@@ -46,7 +46,7 @@ int QelDrwTextLinks::AddVariable(const QelBaseUnknown_var& object, int stamp) {
   const int variable = known != 0 ? known : AppendVariable(object);
   if (variable == 0 || QelSucceeded(Stamps::SetTimeStamp(access_, variable, stamp)))
     return variable;
-  if (known == 0) QelIgnoreResult(RemoveVariable(variable));
+  if (known == 0) QelCleanUp(RemoveVariable(variable));
   return 0;
 }
 
@@ -89,8 +89,8 @@ QelListValQelUnicodeString QelDrwTextLinks::ImpliedDefinitions() const {
 
 QelRawCollint QelDrwTextLinks::EntriesOf(int variable) const {
   QelRawCollint entries;
-  // Without definitions the list stays empty, which is the answer.
-  QelIgnoreResult(Toolbox::GetEntriesOfIndex(access_, DefinitionsKey(), variable, entries));
+  QelGoOn(Toolbox::GetEntriesOfIndex(access_, DefinitionsKey(), variable, entries),
+          "without definitions the list stays empty, which is the answer");
   return entries;
 }
 
@@ -100,7 +100,8 @@ QelRawCollint QelDrwTextLinks::FieldIndexesOf(int variable) const {
 
 QelRawCollint QelDrwTextLinks::VariablesOwnedBy(const QelRawCollint& entries) const {
   QelRawCollint variables;
-  QelIgnoreResult(Toolbox::GetIndexesOfEntries(access_, DefinitionsKey(), entries, variables));
+  QelGoOn(Toolbox::GetIndexesOfEntries(access_, DefinitionsKey(), entries, variables),
+          "without definitions the list stays empty, which is the answer");
   const auto isGiven = [&](int entry) { return entries.Locate(entry) != 0; };
   std::erase_if(variables.Items(), [&](int variable) {
     return variable > VariableCount() || !std::ranges::all_of(EntriesOf(variable), isGiven);

@@ -20,6 +20,9 @@
 
 namespace {
 
+/// A text is drawn whatever its attributes give: one that cannot be read keeps the value it had.
+void AsRead(QelResult result) { QelGoOn(result, "an attribute that is not read keeps its value"); }
+
 using Type = QelVisPropertyType;
 
 // Among the children of the bag, where the text comes first.
@@ -71,7 +74,10 @@ QelRef<Qel2DRep> QelDrwTextVisuExt::BuildTextRep(const QelDrwTextBuildOptions& o
 
   // The texts of a content leave their own tables in the shared header group, which asking for
   // the runs again gives back this text's.
-  if (built != kQelFalse) QelIgnoreResult(privateText->GetListOfGroup(runs));
+  if (built != kQelFalse) {
+    QelGoOn(privateText->GetListOfGroup(runs),
+            "a text is drawn whatever goes wrong, if as nothing");
+  }
   if (QelFailed(bag->Init(runs, standard.Get(), data.frameData.textAttributes,
                           QelDrwTextRTFParserServices::GetHeaderGroup(), data, std::move(content),
                           std::move(behavior)))) {
@@ -100,7 +106,7 @@ bool QelDrwTextVisuExt::IsDrawable(const QelDrwTextBuildOptions& options,
 
 void QelDrwTextVisuExt::FillAttributes(QelDrwComplexTextVisuData& data) {
   QelDrwFrameData& frame = data.frameData;
-  QelIgnoreResult(GetTextAttributes(data.version, frame.textAttributes));
+  AsRead(GetTextAttributes(data.version, frame.textAttributes));
   if (!frame.filled || frame.type == QelDrwFrameType::None) return;
 
   frame.fillAttributes = frame.textAttributes;
@@ -108,8 +114,8 @@ void QelDrwTextVisuExt::FillAttributes(QelDrwComplexTextVisuData& data) {
   const QelIVisProperties_var properties = this;
   if (!QEL_CHECK_HANDLE(properties)) return;
   QelVisPropertiesValues fill;
-  QelIgnoreResult(properties->GetPropertiesAtt(fill, Type::Color, QelVisGeometry::Fill,
-                                               QelVisSubElement::FrameFill));
+  AsRead(properties->GetPropertiesAtt(fill, Type::Color, QelVisGeometry::Fill,
+                                      QelVisSubElement::FrameFill));
   if (fill.color) frame.fillAttributes.SetColorRGBA(fill.color->Opaque());
 }
 
@@ -200,8 +206,8 @@ QelVisPropertiesValues QelDrwTextVisuExt::GetFrameLineValues(Type type,
   const QelIVisProperties_var properties = this;
   if (properties && HasSeparateColors(GetAnnotationVersion())) {
     for (const Type own : {Type::Color, Type::LineType, Type::Width}) {
-      QelIgnoreResult(properties->GetPropertiesAtt(values, own, QelVisGeometry::Lines,
-                                                   QelVisSubElement::FrameLines));
+      AsRead(properties->GetPropertiesAtt(values, own, QelVisGeometry::Lines,
+                                          QelVisSubElement::FrameLines));
     }
   }
   const std::optional<int> imposed = QelDrwAnnFrameRep::GetImposedLineType(_FrameType);
@@ -219,7 +225,7 @@ void QelDrwTextVisuExt::SetMeshGraphicAttribute(Qel2DRep& rep, Type,
 int QelDrwTextVisuExt::GetAnnotationVersion() {
   const QelIDrwPrivateText_var text = this;
   int version = 0;
-  if (QEL_CHECK_HANDLE(text)) QelIgnoreResult(text->GetVersion(version));
+  if (QEL_CHECK_HANDLE(text)) AsRead(text->GetVersion(version));
   return version;
 }
 
@@ -237,7 +243,9 @@ QelRef<Qel2DRep> QelDrwTextVisuExt::BuildInDitto(QelBaseUnknown* context,
                                                  const Qel3x3Matrix& matrix, int level,
                                                  bool solveApplicativeValues) {
   QelRef<Qel2DRep> rep = BuildTextRep({solveApplicativeValues, level});
-  if (rep) QelIgnoreResult(ApplyDittoMatrix(context, rep.Get(), matrix, level));
+  if (rep)
+    QelGoOn(ApplyDittoMatrix(context, rep.Get(), matrix, level),
+            "a ditto places the rep as far as it goes");
   return rep;
 }
 
@@ -251,12 +259,12 @@ QelResult QelDrwTextVisuExt::ApplyDittoMatrix(QelBaseUnknown*, Qel2DRep* rep,
   const QelIVisProperties_var properties = this;
   if (!properties) return kQelOk;
   QelVisPropertiesValues values;
-  QelIgnoreResult(properties->GetPropertiesAtt(values, Type::All, QelVisGeometry::Lines,
-                                               QelVisSubElement::Shapes));
+  AsRead(properties->GetPropertiesAtt(values, Type::All, QelVisGeometry::Lines,
+                                      QelVisSubElement::Shapes));
   SetLineGraphicAttribute(*bag, Type::All, values);
   for (const Type type : {Type::Color, Type::Opacity}) {
-    QelIgnoreResult(properties->GetPropertiesAtt(values, type, QelVisGeometry::Fill,
-                                                 QelVisSubElement::FrameFill));
+    AsRead(properties->GetPropertiesAtt(values, type, QelVisGeometry::Fill,
+                                        QelVisSubElement::FrameFill));
   }
   SetMeshGraphicAttribute(*bag, Type::All, values);
   return kQelOk;
@@ -268,8 +276,8 @@ void QelDrwTextVisuExt::MakeUpForDitto(QelDrwCpxText2DBagRep& bag, const Qel3x3M
   if (!text || !privateText) return;
   int autoFlip = 0;
   int stored = 0;
-  QelIgnoreResult(text->GetTextParameter(QelDrwTextParameter::AutoFlip, autoFlip));
-  QelIgnoreResult(text->GetTextParameter(QelDrwTextParameter::Mirroring, stored));
+  AsRead(text->GetTextParameter(QelDrwTextParameter::AutoFlip, autoFlip));
+  AsRead(text->GetTextParameter(QelDrwTextParameter::Mirroring, stored));
 
   const Qel3x3Matrix::Components ditto = matrix.GetComponents();
   const QelDrwMirrorCode mirroring =

@@ -32,17 +32,20 @@ constexpr int kFirstVersionWithOwnBalloonBox = 20;
 
 constexpr std::string_view kExtendToFrame = "Annotation.BlankBackground.AroundValue.ExtendToFrame";
 
+/// The block is filled as far as the text gives: a value that cannot be read keeps its default.
+void AsRead(QelResult result) { QelGoOn(result, "a value that cannot be read keeps its default"); }
+
 // These two leave the field as it is when the text does not have the parameter.
 void Read(QelIDrwText& text, Parameter parameter, float& field) {
   double value = field;
-  QelIgnoreResult(text.GetTextDoubleParameter(parameter, value));
+  AsRead(text.GetTextDoubleParameter(parameter, value));
   field = static_cast<float>(value);
 }
 
 template <class Coded>
 void Read(QelIDrwText& text, Parameter parameter, Coded& field) {
   int value = static_cast<int>(field);
-  QelIgnoreResult(text.GetTextParameter(parameter, value));
+  AsRead(text.GetTextParameter(parameter, value));
   field = static_cast<Coded>(value);
 }
 
@@ -71,7 +74,7 @@ void ReadSettings(QelIDrwText& text, const QelListPtrQelDrwTextGroup& runs, Data
   Read(text, Parameter::LineSpacingMode, data.lineSpacingMode);
   Read(text, Parameter::SubTextFrame, data.subTextFrame);
   Read(text, Parameter::FontPitch, data.glyphMode);
-  QelIgnoreResult(text.GetAnchorPoint(data.anchorPoint));
+  AsRead(text.GetAnchorPoint(data.anchorPoint));
 }
 
 Kind KindOf(const QelBaseUnknown* feature, const Data& data) {
@@ -107,10 +110,10 @@ QelDrwBlankingDisplay BlankingOf(QelIDrwText& text) {
 
 void ReadWrapping(QelIDrwText& text, Data& data) {
   auto mode = QelDrwWrappingMode::None;
-  QelIgnoreResult(text.GetWrappingMode(mode));
+  AsRead(text.GetWrappingMode(mode));
   data.wrappingActive = mode > QelDrwWrappingMode::None;
   double width = 0;
-  if (data.wrappingActive) QelIgnoreResult(text.GetWrappingWidth(width));
+  if (data.wrappingActive) AsRead(text.GetWrappingWidth(width));
   data.wrappingWidth = static_cast<float>(width);
 }
 
@@ -217,7 +220,7 @@ QelResult QelDrwTextVisuExt::FillVisuData(const TextAccess& access,
   QEL_REQUIRE_POINTER(runs);
   QEL_REQUIRE(!runs->IsEmpty());
 
-  QelIgnoreResult(privateText.GetVersion(data.version));
+  AsRead(privateText.GetVersion(data.version));
   data.markedForLinking = QelDrwAnnotVersioningToolbox::IsMarkedForTTCLinking(feature);
   data.solveApplicativeValues = options.solveApplicativeValues;
   data.frameData.standard = QelDrwFrameStandard::Iso;
@@ -236,7 +239,7 @@ QelResult QelDrwTextVisuExt::FillVisuData(const TextAccess& access,
   if (full) ReadShape(text, standard, data);
   if (options.dittoLevel.value_or(0) < kQelFirstDittoLevelWithoutViewScale) ReadView(feature, data);
   TurnToBeRead(text, privateText, data);
-  QelIgnoreResult(text.GetTextBoxDisplay(data.textBoxDisplay));
+  AsRead(text.GetTextBoxDisplay(data.textBoxDisplay));
   ReadPriorities(data);
   if (standard) data.frameData.standard = FrameStandardOf(feature, standard->GetName());
   return kQelOk;
@@ -274,7 +277,7 @@ double QelDrwTextVisuExt::GetAnchorDeltaScale(int anchor) {
   if (version >= Modes::kFirstVersionWithoutViewScale ||
       Modes::GetDeltaValueModesProp(*properties, version, anchor) ==
           Modes::Mode::WithoutViewScale) {
-    QelIgnoreResult(textProperties->GetScaleMode(fixedScale));
+    AsRead(textProperties->GetScaleMode(fixedScale));
   }
   return fixedScale != 0 ? 1 : scale;
 }

@@ -76,7 +76,8 @@ QelList<QelMathPoint2D> QelDrwTextVisuExt::GetPointsForLeader(Qel2DBagRep& bag,
                                                               bool framed) {
   QelList<QelMathPoint2D> points;
   if (const auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag)) {
-    QelIgnoreResult(text->GetPointsForLeader(framed, static_cast<int>(standard), points));
+    QelGoOn(text->GetPointsForLeader(framed, static_cast<int>(standard), points),
+            "a rep that gives no points gives its leaders none");
   }
   return points;
 }
@@ -85,7 +86,7 @@ QelList<QelMathPoint2D> QelDrwTextVisuExt::GetFramePoints(Qel2DBagRep& bag) {
   const auto* text = QelCast<QelDrwCpxText2DBagRep>(&bag);
   if (!text) return {};
   Qel2DBoundingBox box;
-  QelIgnoreResult(text->GetTextBox(box, /*withFrame=*/true));
+  QelGoOn(text->GetTextBox(box, /*withFrame=*/true), "the leader build does not read the answer");
   const auto corners = box.Corners();
   return QelList<QelMathPoint2D>(std::vector(corners.begin(), corners.end()));
 }
@@ -108,7 +109,8 @@ QelResult QelDrwTextVisuExt::GetTextAttributes(int version, QelGraphicAttributeS
   const QelIVisProperties_var properties = this;
   QelResult result = kQelFail;
   if (properties) {
-    QelIgnoreResult(GetLeaderColorOf(*properties, QelVisSubElement::Shapes, attributes));
+    QelGoOn(GetLeaderColorOf(*properties, QelVisSubElement::Shapes, attributes),
+            "each attribute of the lines is read on its own");
     ApplyLeaderLines(*properties, version, attributes);
     result = kQelOk;
   }

@@ -16,7 +16,7 @@ namespace {
 
 bool HasFilledFrame(const QelIAnnElementWithFrame_var& element) {
   int fill = 0;
-  if (element) QelIgnoreResult(element->GetFrameFill(fill));
+  if (element) QelGoOn(element->GetFrameFill(fill), "a fill that cannot be read is none");
   return fill != 0;
 }
 

@@ -14,6 +14,9 @@ using Directions = std::span<const QelMathVector2D>;
 
 constexpr Directions kSides = QelFrameRowOf(QelDrwFrameType::None).directions;
 
+/// The mode of a leader that has none stored.
+constexpr auto kFirstMode = QelAnnLeaderAnchor::DeltaValueModeName::WithoutViewScale;
+
 Directions DirectionsAround(QelDrwFrameType type) {
   return QelFrameRowOf(type < QelDrwFrameType::None ? QelDrwFrameType::None : type).directions;
 }
@@ -35,7 +38,6 @@ class QelEDrwTextAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
  private:
   /// A text with exactly two stored deltas has two anchors, whatever its frame.
   QelResult GetDirections(int storedDeltas, Directions& directions);
-  Mode StoredMode(int index);
 };
 
 QelResult QelEDrwTextAnnLeadersAnchor::WriteLeaderAnchor(int index,
@@ -56,7 +58,7 @@ QelResult QelEDrwTextAnnLeadersAnchor::GetLeaderAnchor(int index,
   anchor.Reset();
   QEL_TRY(QelLiving(this));
   QelRawColldouble deltas;
-  QelIgnoreResult(GetAnchorLeaderDeltaList(deltas));
+  QelGoOn(GetAnchorLeaderDeltaList(deltas), "an anchor without a stored delta takes the default");
   if (!deltas.HasPosition(index)) {
     anchor = QelMake<QelAnnLeaderAnchor>(kDefaultDelta, Mode::WithoutViewScale, QelMathVector2D());
     return kQelOk;
@@ -65,7 +67,9 @@ QelResult QelEDrwTextAnnLeadersAnchor::GetLeaderAnchor(int index,
   QEL_TRY(GetDirections(deltas.Size(), directions));
   const auto offset = static_cast<std::size_t>(index) - 1;
   const bool offered = offset < directions.size();
-  anchor = QelMake<QelAnnLeaderAnchor>(offered ? deltas[index] : kDefaultDelta, StoredMode(index),
+  Mode mode = kFirstMode;
+  QEL_TRY(GetDeltaValueMode(index, mode));
+  anchor = QelMake<QelAnnLeaderAnchor>(offered ? deltas[index] : kDefaultDelta, mode,
                                        offered ? directions[offset] : QelMathVector2D());
   return kQelOk;
 }
@@ -81,7 +85,9 @@ QelResult QelEDrwTextAnnLeadersAnchor::GetLeaderAnchorList(QelListValQelBaseUnkn
   for (const QelMathVector2D direction : directions) {
     const int index = anchors.Size() + 1;
     const double delta = deltas.HasPosition(index) ? deltas[index] : 0;
-    anchors.Append(LeadAnchCastToQelBaseUnknown_var(delta, StoredMode(index), direction));
+    Mode mode = kFirstMode;
+    QEL_TRY(GetDeltaValueMode(index, mode));
+    anchors.Append(LeadAnchCastToQelBaseUnknown_var(delta, mode, direction));
   }
   return kQelOk;
 }
@@ -108,12 +114,6 @@ QelResult QelEDrwTextAnnLeadersAnchor::GetDirections(int storedDeltas, Direction
   QEL_REQUIRE_HANDLE(text);
   directions = DirectionsAround(FrameTypeOf(*text));
   return kQelOk;
-}
-
-QelEDrwTextAnnLeadersAnchor::Mode QelEDrwTextAnnLeadersAnchor::StoredMode(int index) {
-  Mode mode = Mode::WithoutViewScale;
-  QelIgnoreResult(GetDeltaValueMode(index, mode));
-  return mode;
 }
 
 }  // namespace

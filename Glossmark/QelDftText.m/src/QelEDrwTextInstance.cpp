@@ -12,7 +12,8 @@ using Keys = QelKeySetDraftCatalog;
 
 QelIValue_var StringOf(QelIDrwText& text, const QelUnicodeString& name) {
   QelUnicodeString string;
-  QelIgnoreResult(text.GetString(string, kWholeText.start, kWholeText.end));
+  QelGoOn(text.GetString(string, kWholeText.start, kWholeText.end),
+          "a text that cannot be read shows empty");
   return QelParmDictionary::GetVolatileFactory()->CreateString(name, string);
 }
 
@@ -25,7 +26,7 @@ QelIValue_var HasLinks(QelIDrwText& text, const QelUnicodeString& name) {
 QelIValue_var DisplayOf(QelIDrwText& text, const QelUnicodeString& name) {
   // The stored codes leave a gap after the first; the positions in the enumeration do not.
   auto display = QelDftTextBoxDisplay::Value;
-  QelIgnoreResult(text.GetTextBoxDisplay(display));
+  QelGoOn(text.GetTextBoxDisplay(display), "a display that cannot be read shows the value");
   const int mode = static_cast<int>(display);
   return QelParmDictionary::GetVolatileFactory()->CreateEnumere(
       name, {u"DftShowValue", u"DftShowGlobalBox", u"DftNoshowValue"},

@@ -186,8 +186,9 @@ QelResult QelEDrwTextSubStringAdapter::ResetSubString() {
 }
 
 void QelEDrwTextSubStringAdapter::NotifySelectionChanged() {
-  if (const QelIDrwTextModelObservable_var observable = this)
-    QelIgnoreResult(observable->NotifySelectionChanged());
+  if (const QelIDrwTextModelObservable_var observable = this) {
+    QelGoOn(observable->NotifySelectionChanged(), "the selection stands whatever its listeners do");
+  }
 }
 
 template <class Value>
@@ -201,7 +202,7 @@ QelResult QelEDrwTextSubStringAdapter::Write(Property property, const Value& val
   if (!IsCaret()) {
     // A write that succeeds stores the tables along with the runs.
     const QelResult written = text->SetTextProperty(property, First(), Last(), value);
-    if (isTableEntry && QelFailed(written)) QelIgnoreResult(StoreTables(this));
+    if (isTableEntry && QelFailed(written)) QelCleanUp(StoreTables(this));
     return written;
   }
   // The tables are stored first, as a listener may read another text.

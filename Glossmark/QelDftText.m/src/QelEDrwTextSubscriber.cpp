@@ -17,9 +17,9 @@ void ForEachLink(const QelDrwTextLinks& links, LinkOperation operation) {
   if (!links || links.VariableCount() == 0) return;
   const QelIDrwPrivateText_var text = links.Access();
   for (int variable = 1; text && variable <= links.VariableCount(); ++variable) {
-    // A link that cannot be followed keeps its field; it is refreshed at the next connection.
-    QelIgnoreResult(
-        ((*text).*operation)(links.Access(), QelDrwTextLinks::VariablesKey(), variable));
+    QelGoOn(
+        ((*text).*operation)(links.Access(), QelDrwTextLinks::VariablesKey(), variable),
+        "a link that cannot be followed keeps its field; it is refreshed at the next connection");
   }
 }
 
@@ -59,12 +59,14 @@ void QelEDrwTextSubscriber::OnEventCalled(QelBaseUnknown& publisher,
   if (event == events.change) {
     const QelIDrwPrivateText_var text = this;
     if (!text) return;
-    // A callback answers nothing: a field whose value cannot be read keeps what it shows.
-    QelIgnoreResult(text->UpdateSemanticLinkFrom(&publisher));
+    QelGoOn(text->UpdateSemanticLinkFrom(&publisher),
+            "a callback answers nothing: a field whose value cannot be read keeps what it shows");
     QelDfsVisuEventsToolbox::DispatchNotification(
         this, QelDrwModifyAttrLinkUpdate(this, QelDrwModifyAttrLinkUpdate::kKind));
   } else if (event == events.deletion) {
-    if (const QelIDrwText_var text = this) QelIgnoreResult(text->RemoveLink(&publisher));
+    if (const QelIDrwText_var text = this) {
+      QelGoOn(text->RemoveLink(&publisher), "a callback answers nothing");
+    }
   }
 }
 

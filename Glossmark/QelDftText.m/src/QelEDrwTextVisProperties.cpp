@@ -109,7 +109,7 @@ QelResult QelEDrwTextVisProperties::SetPropertiesAtt(const QelVisPropertiesValue
   if (sub == Sub::FrameLines) return Base::SetPropertiesAtt(values, type, geometry, sub);
   if (sub != Sub::Whole && sub != Sub::Shapes) return kQelOk;
   int version = 0;
-  QelIgnoreResult(privateText->GetVersion(version));
+  QEL_TRY(privateText->GetVersion(version));
   if (sub == Sub::Whole || !HasSeparateColors(version)) {
     QEL_TRY(Base::SetPropertiesAtt(values, type, geometry, Sub::FrameLines));
   }
