@@ -482,7 +482,10 @@ class HostileInputTest : public ViewTest, public testing::WithParamInterface<Kin
         QelProductServices::AddComponent(scene.assembly, u"Bearing"), u"Number", u"2"));
     MakeHostileElements();
   }
-  ~HostileInputTest() override { sweep::HostileElements() = {}; }
+  ~HostileInputTest() override {
+    sweep::HostileElements() = {};
+    sweep::DeletedFeatures() = {};
+  }
 
   /// The elements that an element parameter takes, in the section, which no kind is drawn with.
   void MakeHostileElements() const {
@@ -496,6 +499,30 @@ class HostileInputTest : public ViewTest, public testing::WithParamInterface<Kin
                                 geometry->CreateGeometry(QelDrwShape::Point({0, 0}, kNaN)),
                                 geometry->CreateGeometry(QelDrwShape::Segment({}, {1e300, 0})),
                                 geometry->CreateGeometry(QelDrwShape::Circle({}, 1e300))};
+    const QelIAnnFactory_var factory = scene.section;
+    sweep::DeletedFeatures() = {
+        [factory] {
+          QelIDftText_var text;
+          EXPECT_TRUE(
+              QelSucceeded(factory->CreateDftTextFromString(kPosition, text.Out(), L"Gone")));
+          return QelBaseUnknown_var(text);
+        },
+        [factory] {
+          QelIDftBalloon_var balloon;
+          QelIDftLeader_var leader;
+          EXPECT_TRUE(
+              QelSucceeded(factory->CreateDftBalloon(kTip, kPosition, u"9", balloon.Out())));
+          EXPECT_TRUE(
+              QelSucceeded(QelIDftElementWithLeader_var(balloon)->GetLeader(1, leader.Out())));
+          return QelBaseUnknown_var(leader);
+        },
+        [factory] {
+          QelIDftTable_var table;
+          EXPECT_TRUE(
+              QelSucceeded(factory->CreateTable(kPosition, 2, 2, 10, 30, table.Out(), nullptr)));
+          return QelBaseUnknown_var(table);
+        },
+        [&document = scene.document] { return QelBaseUnknown_var(document.AddView()); }};
   }
 
   /// Gives a new target of the kind, with its operations, in place of the one before; the view's

@@ -18,8 +18,10 @@
 
 #include "GlossmarkLimits.h"
 #include "QelDrwTableServices.h"
+#include "QelDrwTextGroup.h"
 
 #include "platform/annotation/QelIDftStringList.h"
+#include "platform/feature/QelISpecObject.h"
 #include "platform/math/QelMath2D.h"
 #include "platform/math/QelMathTransformation2D.h"
 #include "platform/object/QelObject.h"
@@ -229,11 +231,27 @@ struct Param<P, std::enable_if_t<std::is_same_v<In<P>, QelMathPoint2D> ||
   void LetGo() {}
 };
 
-/// An element that the caller gives, other than a plain object: none.
+/// The interface of an element that the caller gives as a pointer to it or a handle on it, other
+/// than a plain object; void for any other type.
 template <class P>
-struct Param<P,
-             std::enable_if_t<std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>> &&
-                              !std::is_same_v<P, QelBaseUnknown*>>> {
+struct ElementInterface {
+  using Type = void;
+};
+template <class I>
+requires(!std::is_const_v<I> && !std::is_same_v<I, QelBaseUnknown>) && requires { sizeof(I); }
+&&std::is_base_of_v<QelBaseUnknown, I> struct ElementInterface<I*> { using Type = I; };
+template <class I>
+requires(!std::is_same_v<I, QelBaseUnknown>) struct ElementInterface<QelHandle<I>> {
+  using Type = I;
+};
+template <class P>
+using ElementOf = typename ElementInterface<In<P>>::Type;
+
+/// A pointer to something other than an element that the caller gives: none.
+template <class P>
+struct Param<
+    P, std::enable_if_t<std::is_pointer_v<P> && std::is_class_v<std::remove_pointer_t<P>> &&
+                        !std::is_same_v<P, QelBaseUnknown*> && std::is_void_v<ElementOf<P>>>> {
   static constexpr int kHostile = 0;
   void Ordinary() {}
   void Hostile(int) {}
@@ -336,6 +354,52 @@ inline std::array<QelBaseUnknown_var, kHostileElements>& HostileElements() {
   return elements;
 }
 
+/// What each feature of `DeletedFeatures` is, in its order.
+inline constexpr const char* kDeletedFeatureNames[] = {"a deleted text", "a deleted leader",
+                                                       "a deleted table", "a deleted view"};
+inline constexpr int kDeletedFeatures = std::size(kDeletedFeatureNames);
+
+/// Makes a feature of each kind that an element is given as where the scene can make one, for the
+/// sweep to delete through a handle taken before, as a caller still holds it. The test that sweeps
+/// sets them with its scene, and takes them away with it.
+inline std::array<std::function<QelBaseUnknown_var()>, kDeletedFeatures>& DeletedFeatures() {
+  static std::array<std::function<QelBaseUnknown_var()>, kDeletedFeatures> makers;
+  return makers;
+}
+
+/// An element that the caller gives as one interface, through a pointer or a handle: each of the
+/// hostile elements that answers it, then each deleted feature that did; none is ordinary.
+template <class P>
+struct Param<P, std::enable_if_t<!std::is_void_v<ElementOf<P>>>> {
+  static constexpr int kHostile = kHostileElements + kDeletedFeatures;
+  QelHandle<ElementOf<P>> value;
+  void Ordinary() { value = nullptr; }
+  void Hostile(int index) {
+    if (index < kHostileElements) {
+      value = HostileElements()[index];
+      return;
+    }
+    const std::function<QelBaseUnknown_var()>& make = DeletedFeatures()[index - kHostileElements];
+    const QelBaseUnknown_var feature = make ? make() : nullptr;
+    value = feature;
+    if (feature) QelDeleteFeature(feature);
+  }
+  /// The element does not answer the interface, and makes no call.
+  bool Absent() const { return !value; }
+  std::string Describe(int index) const {
+    return index < kHostileElements ? kHostileElementNames[index]
+                                    : kDeletedFeatureNames[index - kHostileElements];
+  }
+  P Get() {
+    if constexpr (std::is_pointer_v<P>) {
+      return value.Get();
+    } else {
+      return value;
+    }
+  }
+  void LetGo() { value = nullptr; }
+};
+
 /// An element that the caller gives as a plain object, or through a handle; none is ordinary.
 template <class P>
 struct Param<P, std::enable_if_t<std::is_same_v<P, QelBaseUnknown*> ||
@@ -353,6 +417,40 @@ struct Param<P, std::enable_if_t<std::is_same_v<P, QelBaseUnknown*> ||
     }
   }
   void LetGo() { value = nullptr; }
+};
+
+/// A list of elements that the caller gives: one that holds none, then one that holds each hostile
+/// element; the empty list is ordinary.
+template <>
+struct Param<const QelListValQelBaseUnknown_var&> {
+  static constexpr int kHostile = 1 + kHostileElements;
+  QelListValQelBaseUnknown_var list;
+  void Ordinary() { list.RemoveAll(); }
+  void Hostile(int index) {
+    Ordinary();
+    list.Append(index == 0 ? nullptr : HostileElements()[index - 1]);
+  }
+  std::string Describe(int index) const {
+    return std::string("a list of ") + (index == 0 ? "none" : kHostileElementNames[index - 1]);
+  }
+  const QelListValQelBaseUnknown_var& Get() { return list; }
+  void LetGo() { list.RemoveAll(); }
+};
+
+/// A list of strings that the caller gives: two of each hostile string; two of one character are
+/// ordinary.
+template <>
+struct Param<const QelListValQelUnicodeString&> {
+  static constexpr int kHostile = kHostileStrings;
+  QelListValQelUnicodeString list;
+  void Ordinary() { list = {u"a", u"b"}; }
+  void Hostile(int index) {
+    const QelUnicodeString string(HostileString(index).c_str());
+    list = {string, string};
+  }
+  std::string Describe(int index) const { return "two strings of " + DescribeString(index); }
+  const QelListValQelUnicodeString& Get() { return list; }
+  void LetGo() {}
 };
 
 // The bills' and the table services' blocks and lists. Their lists come in types of their own,
@@ -584,6 +682,74 @@ struct Param<const QelRawColldouble&> {
   void LetGo() {}
 };
 
+/// The numbers of a run's format, by name: each takes each hostile integer in turn, as far as its
+/// field holds it.
+struct RunFormatNumber {
+  const char* name;
+  void (*set)(QelDrwRunFormat& format, long long value);
+};
+inline constexpr RunFormatNumber kRunFormatNumbers[] = {
+    {"justification",
+     [](QelDrwRunFormat& format, long long value) {
+       format.justification = static_cast<std::uint8_t>(value);
+     }},
+    {"frame", [](QelDrwRunFormat& format,
+                 long long value) { format.frame = static_cast<std::int8_t>(value); }},
+    {"style", [](QelDrwRunFormat& format,
+                 long long value) { format.style = static_cast<std::uint8_t>(value); }},
+    {"colour",
+     [](QelDrwRunFormat& format, long long value) { format.color = static_cast<int>(value); }},
+    {"font",
+     [](QelDrwRunFormat& format, long long value) { format.font = static_cast<int>(value); }},
+    {"size",
+     [](QelDrwRunFormat& format, long long value) { format.size = static_cast<int>(value); }},
+    {"character scale", [](QelDrwRunFormat& format,
+                           long long value) { format.characterScale = static_cast<int>(value); }},
+    {"expansion",
+     [](QelDrwRunFormat& format, long long value) { format.expansion = static_cast<int>(value); }},
+    {"kerning",
+     [](QelDrwRunFormat& format, long long value) { format.kerning = static_cast<int>(value); }}};
+
+/// A run that the caller gives, of one character: none, then each number of its format in turn
+/// with each hostile integer.
+template <>
+struct Param<const QelDrwTextGroup*> {
+  static constexpr int kIntegers = std::size(kHostileIntegers);
+  static constexpr int kHostile = 1 + std::size(kRunFormatNumbers) * kIntegers;
+  std::optional<QelDrwTextGroup> run;
+  void Ordinary() { Make({}); }
+  void Hostile(int index) {
+    if (index == 0) {
+      run.reset();
+      return;
+    }
+    QelDrwRunFormat format;
+    kRunFormatNumbers[(index - 1) / kIntegers].set(format,
+                                                   kHostileIntegers[(index - 1) % kIntegers]);
+    Make(format);
+  }
+  std::string Describe(int index) const {
+    if (index == 0) return "no run";
+    return std::string("a run of ") + kRunFormatNumbers[(index - 1) / kIntegers].name + " " +
+           std::to_string(kHostileIntegers[(index - 1) % kIntegers]);
+  }
+  const QelDrwTextGroup* Get() { return run ? &*run : nullptr; }
+  void LetGo() {}
+
+ private:
+  void Make(const QelDrwRunFormat& format) {
+    run.emplace(format);
+    run->SetString(u"x");
+  }
+};
+
+/// Whether a parameter's hostile value is none that its type can take, so that nothing is called.
+template <class Param>
+bool Absent(const Param& param) {
+  if constexpr (requires { param.Absent(); }) return param.Absent();
+  return false;
+}
+
 /// Whether a parameter that the caller receives came back with something in it.
 template <class Param>
 bool HandedOut(const Param& param) {
@@ -631,6 +797,10 @@ bool Call(std::string_view name, Op op, I& target, Observer& observer, int numbe
   }
   (std::make_index_sequence<std::tuple_size_v<decltype(params)>>{});
   if (number >= first) return false;
+  if (std::apply([](const auto&... param) { return (Absent(param) || ... || false); }, params)) {
+    std::apply([](auto&... param) { (param.LetGo(), ...); }, params);
+    return true;
+  }
 
   observer.Before(label);
   Outcome outcome;
