@@ -122,7 +122,8 @@ QelResult SetCellColor(const QelBaseUnknown_var& text, int packed) {
   int start = 0;
   int end = 0;
   // Nothing selected in the cell fails and leaves (0, 0): the whole text.
-  QelIgnoreResult(part->GetSubString(start, end, QelDrwSubStringMode::Positions));
+  QelGoOn(part->GetSubString(start, end, QelDrwSubStringMode::Positions),
+          "an unread range is the whole text");
   if (start != 0 || end != 0) return part->SetParameter(Property::Color, packed);
   const QelIVisProperties_var graphic = text;
   if (!graphic) return kQelOk;

@@ -105,6 +105,12 @@ class QelDftTableElementWithStyle : public QelDftDressUpObjectElementWithStyle {
 
 namespace {
 
+/// A step of a style that the table refuses leaves it as it was; the steps after it still apply.
+void StyleStep(QelResult step) { QelGoOn(step, "each step of a style stands alone"); }
+
+/// A group of values that cannot be read leaves only its own keys out of the style.
+void StyleGroup(QelResult group) { QelGoOn(group, "each group of a style is written alone"); }
+
 /// The selection of a table's editor, set aside while a style goes to the whole table and put
 /// back afterwards.
 class SetSelectionAside {
@@ -142,28 +148,28 @@ QelResult QelDftTableElementWithStyle::ApplyStyle(QelIDftStyle* style, DftApplyM
   // The cells take what they can: a table whose rows outnumber its cell texts (rows set without
   // cells) cannot anchor those rows, and the rest of the style still applies.
   if (standard->GetLevel() >= kFirstLevelWithBands) {
-    QelIgnoreResult(ApplyCellStyles(*style, mode, context));
+    StyleStep(ApplyCellStyles(*style, mode, context));
   } else {
     const QelResult texts = ApplyCellTextStyle(*style, kCells);
-    QelIgnoreResult(QelFirstFailure(texts, ApplyCellLayout(*style, kCells, false)));
+    StyleStep(QelFirstFailure(texts, ApplyCellLayout(*style, kCells, false)));
   }
   // A value that the table refuses leaves it as it was, and the steps after it still apply: the
   // style answers 0 all the same.
   if (const QelIDrwTextProperties_var properties = this) {
-    QelIgnoreResult(ApplyAnchorPointStyle(*style, "", *properties, mode, context));
-    QelIgnoreResult(ApplyBlankingStyle(*style, "", *properties, mode, context));
+    StyleStep(ApplyAnchorPointStyle(*style, "", *properties, mode, context));
+    StyleStep(ApplyBlankingStyle(*style, "", *properties, mode, context));
     if (const auto flip = style->GetCode("Mirroring", kMirrorings))
-      QelIgnoreResult(properties->SetAutoFlip(*flip));
+      StyleStep(properties->SetAutoFlip(*flip));
   }
   if (const QelIDrwAnnotationComponent_var component = this) {
-    QelIgnoreResult(ApplyOrientationStyle(*style, "", *component, mode, context));
+    StyleStep(ApplyOrientationStyle(*style, "", *component, mode, context));
   }
   if (const QelIVisProperties_var graphic = this) {
-    QelIgnoreResult(SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes));
+    StyleStep(SetGraphicProperties(*style, "Graphic", *graphic, QelVisSubElement::Shapes));
   }
   // With leaders or without: the deltas that the anchors answer are those of the style.
   if (const QelIDftElementWithLeader_var element = this) {
-    QelIgnoreResult(ApplyLeaderStyle(*style, "Leader", *element, mode, context));
+    StyleStep(ApplyLeaderStyle(*style, "Leader", *element, mode, context));
   }
   return kQelOk;
 }
@@ -316,20 +322,20 @@ QelResult QelDftTableElementWithStyle::UpdateStyle(QelIDftStyle* style) {
   const QelDrwTableHeldCells held(this);
   // Each group is written whatever became of the one before: a value that cannot be read leaves
   // only its own keys out.
-  QelIgnoreResult(UpdateCellStyle(*style, kCells));
+  StyleGroup(UpdateCellStyle(*style, kCells));
   if (const QelIDrwTextProperties_var properties = this) {
-    QelIgnoreResult(UpdateAnchorPointStyle(*style, "", *properties));
-    QelIgnoreResult(UpdateBlankingStyle(*style, "", *properties));
+    StyleGroup(UpdateAnchorPointStyle(*style, "", *properties));
+    StyleGroup(UpdateBlankingStyle(*style, "", *properties));
     if (QelBoolean flip = 0; QelSucceeded(properties->GetAutoFlip(flip))) {
       WriteChoice(*style, "Mirroring", kMirrorings, QelBoolean{flip != 0});
     }
   }
   if (const QelIDrwAnnotationComponent_var component = this) {
-    QelIgnoreResult(UpdateOrientationStyle(*style, "", *component));
+    StyleGroup(UpdateOrientationStyle(*style, "", *component));
   }
-  QelIgnoreResult(UpdateGraphicStyle(*style, "Graphic"));
+  StyleGroup(UpdateGraphicStyle(*style, "Graphic"));
   if (const QelIDftElementWithLeader_var element = this) {
-    QelIgnoreResult(UpdateLeaderStyle(*style, "Leader", *element));
+    StyleGroup(UpdateLeaderStyle(*style, "Leader", *element));
   }
   return kQelOk;
 }

@@ -217,7 +217,7 @@ QelResult CreateCells(const QelISpecObject_var& table, int rows, int columns,
   if (takeStyle) {
     QEL_TRY(TakeCellStyleFromFirstCell(table, prototype));
   } else {
-    QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(prototype, "Text"));
+    QEL_TRY(QelDftStandardToolbox::ApplyStyle(prototype, "Text"));
   }
   QEL_TRY(QelISpecAttrAccess_var(table)->Unset(Keys::GetKeyDrwTableCellList()));
   const QelIDrwText_var prototypeText = prototype;

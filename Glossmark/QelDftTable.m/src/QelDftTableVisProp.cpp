@@ -38,8 +38,9 @@ QelResult ForEachCell(QelIDftTable& table, int firstRow, int firstColumn, int la
   // The cell texts are read once, in place of a look-up for each, when the table holds them all.
   int rows = 0;
   int columns = 0;
-  QelIgnoreResult(table.GetNbRows(&rows));
-  QelIgnoreResult(table.GetNbColumns(&columns));
+  // Counts that cannot be read give no list: each cell is then looked up alone.
+  for (const QelResult count : {table.GetNbRows(&rows), table.GetNbColumns(&columns)})
+    QelGoOn(count, "without the counts each cell is looked up alone");
   QelListValQelBaseUnknown_var texts;
   const QelISpecAttrAccess_var access = &table;
   if (!access ||
@@ -55,8 +56,8 @@ QelResult ForEachCell(QelIDftTable& table, int firstRow, int firstColumn, int la
       if (!texts.IsEmpty() && row >= 1 && row <= rows && column >= 1 && column <= columns) {
         cell = QelHandle<Interface>(texts[(row - 1) * columns + column]);
       } else {
-        QelIgnoreResult(
-            table.GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out())));
+        QelGoOn(table.GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out())),
+                "a cell that cannot be had is passed over");
       }
       if (!QEL_CHECK_POINTER(cell)) continue;
       if (const QelResult visited = visit(*cell); QelFailed(visited) && QelSucceeded(result)) {
@@ -164,10 +165,13 @@ QelResult QelDftTableVisProp::SetPropertiesAtt(const QelVisPropertiesValues& val
   if (IsDisplay(type)) {
     if (const QelIDftTable_var table = this) {
       // Only the display of the cells follows: the table has its properties already.
-      QelIgnoreResult(ForEveryCell<QelIDrwText>(*table, [&](QelIDrwText& cell) {
-        QelDfsVisuEventsToolbox::DispatchModifyVisProperties(&cell, geometry, type, values);
-        return kQelOk;
-      }));
+      QelGoOn(ForEveryCell<QelIDrwText>(*table,
+                                        [&](QelIDrwText& cell) {
+                                          QelDfsVisuEventsToolbox::DispatchModifyVisProperties(
+                                              &cell, geometry, type, values);
+                                          return kQelOk;
+                                        }),
+              "the answer is the table's own");
     }
   }
   return result;

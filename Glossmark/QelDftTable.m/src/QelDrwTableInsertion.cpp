@@ -199,10 +199,12 @@ std::optional<bool> QelDrwTableInsertion::DecideSplit(int rows, int columns) {
 /// the next piece.
 QelResult QelDrwTableInsertion::FinishPiece(QelIDftTable* table) {
   // The piece's answer is that of its height: its anchor, widths and style are as they can be.
-  if (block_.textProperties)
-    QelIgnoreResult(table->SetAnchorPoint(AnchorOf(block_.textProperties)));
-  QelIgnoreResult(QelDrwTableServices::ManageColumnWidth(table, block_));
-  QelIgnoreResult(QelDrwTableServices::ApplyStyle(block_, table));
+  const auto asItCan = [](QelResult step) {
+    QelGoOn(step, "a piece's answer is that of its height");
+  };
+  if (block_.textProperties) asItCan(table->SetAnchorPoint(AnchorOf(block_.textProperties)));
+  asItCan(QelDrwTableServices::ManageColumnWidth(table, block_));
+  asItCan(QelDrwTableServices::ApplyStyle(block_, table));
   double height = 0;
   const QelResult measured = QelDrwTableServices::GetHeightOfTable(table, height);
   Advance(height);

@@ -88,7 +88,8 @@ QelResult ApplyProp(const BOMData& block, QelIDftTable* table) {
     }
     // Last, while the title rows are still the first: they go with the rows that the inversion
     // turns, their merges, borders and alignment with them, and every data row keeps its cells.
-    if (QelDrwTablePieces::DirectionOf(block) < 0) QelIgnoreResult(piece->Invert(2));
+    if (QelDrwTablePieces::DirectionOf(block) < 0)
+      QelGoOn(piece->Invert(2), "a piece whose rows do not turn keeps them as they stand");
   }
   return result;
 }
@@ -239,18 +240,23 @@ QelResult QelDrwTableServices::ManageColumnWidth(QelIDftTable* table, BOMData& b
   // Measured with the margins that the piece's style gives it next, so that every piece of a
   // bill has the same columns.
   float rowMargin = kRowMargin, columnMargin = kColumnMargin;
-  QelIgnoreResult((block.table ? block.table : table)->GetMargins(&rowMargin, &columnMargin));
+  QEL_TRY((block.table ? block.table : table)->GetMargins(&rowMargin, &columnMargin));
   const QelRawCollint& characters = block.recapLine ? block.recapColumnWidths : block.columnWidths;
   if (characters.Size() != columns || !block.templateText) return kQelFail;
   const QelIDrwTextProperties_var wrapping = block.templateText;
-  // Unwrapped: the result of the wrapping mode is of no matter here.
-  if (wrapping) QelIgnoreResult(wrapping->SetWrappingWidth(QelDrwWrappingMode::OwnWidth, 0.0));
+  // Unwrapped, as far as the text goes: only a string that it refuses ends the measure.
+  const auto unwrap = [&wrapping] {
+    if (wrapping)
+      QelGoOn(wrapping->SetWrappingWidth(QelDrwWrappingMode::OwnWidth, 0.0),
+              "only a refused string ends the measure");
+  };
+  unwrap();
   QelRawColldouble widths;
   double sum = 0;
   for (const int count : characters) {
     QEL_TRY(block.templateText->SetString(QelUnicodeString(std::string(std::max(count, 0), 'W')), 0,
                                           1));
-    if (wrapping) QelIgnoreResult(wrapping->SetWrappingWidth(QelDrwWrappingMode::OwnWidth, 0.0));
+    unwrap();
     QelMathPoint2D p1, p2, p3;
     if (!BoxOf(block.templateText.Get(), p1, p2, p3)) return kQelFail;
     const double width = p1.DistanceTo(p2) + 2 * rowMargin;
@@ -269,7 +275,7 @@ QelResult QelDrwTableServices::ApplyStyle(BOMData& block, QelIDftTable* table) {
   QEL_TRY(QelLiving(table));
   // The angle is checked with the rest before the style is written.
   if (!QelDrwTablePieces::IsAdmissibleBlock(block)) return kQelInvalidArg;
-  QelIgnoreResult(ApplyProp(block, table));
+  QelGoOn(ApplyProp(block, table), "a piece's style answers what its angle gives");
   const QelResult angled = ApplyAngle(block, table);
   QelDfsVisuEventsToolbox::DispatchModify(table);
   return angled;

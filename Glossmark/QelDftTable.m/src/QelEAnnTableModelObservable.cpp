@@ -28,8 +28,9 @@ class QelEAnnTableModelObservable : public virtual QelIAnnTableModelObservable {
  private:
   QelResult Notify(QelResult (QelIAnnTableModelListener::*event)()) {
     QEL_TRY(QelLiving(this));
-    listeners_.Tell<QelIAnnTableModelListener>(
-        [event](QelIAnnTableModelListener& listener) { QelIgnoreResult((listener.*event)()); });
+    listeners_.Tell<QelIAnnTableModelListener>([event](QelIAnnTableModelListener& listener) {
+      QelGoOn((listener.*event)(), "a listener's answer is its own");
+    });
     return kQelOk;
   }
 

@@ -143,8 +143,9 @@ QelResult QelEDftTableEditor::Store(const Block& block, bool focusOnFirstRow,
 
 void QelEDftTableEditor::Tell() {
   const QelBaseUnknown_var self = this;
-  observers_.Tell<QelIDrwSelectionObserver>(
-      [](QelIDrwSelectionObserver& observer) { QelIgnoreResult(observer.OnSelectionChanged()); });
+  observers_.Tell<QelIDrwSelectionObserver>([](QelIDrwSelectionObserver& observer) {
+    QelGoOn(observer.OnSelectionChanged(), "an observer's answer is its own");
+  });
 }
 
 void QelEDftTableEditor::Edited(bool tell) {
@@ -160,7 +161,7 @@ QelResult QelEDftTableEditor::SelectCells(int row1, int column1, int row2, int c
               std::max(column1, column2)};
   if (!QEL_CHECK_MSG(block.Within(rows, columns, 1),
                      "Invalid inputs: see QelIDftTableEditor::SelectCells preconditions")) {
-    QelIgnoreResult(UnselectAll());
+    QelCleanUp(UnselectAll());
     return kQelInvalidArg;
   }
   const QelIDftTable_var table = Table();
@@ -213,7 +214,7 @@ QelResult QelEDftTableEditor::SelectRows(int row1, int row2) {
   const int high = std::max(row1, row2);
   if (!QEL_CHECK_MSG(low >= 1 && high <= rows,
                      "Invalid inputs: see QelIDftTableEditor::SelectRows preconditions")) {
-    QelIgnoreResult(UnselectAll());
+    QelCleanUp(UnselectAll());
     return kQelInvalidArg;
   }
   return Store({low, 1, high, columns}, row1 <= row2, true);
@@ -227,7 +228,7 @@ QelResult QelEDftTableEditor::SelectColumns(int column1, int column2) {
   const int high = std::max(column1, column2);
   if (!QEL_CHECK_MSG(low >= 1 && high <= columns,
                      "Invalid inputs: see QelIDftTableEditor::SelectColumns preconditions")) {
-    QelIgnoreResult(UnselectAll());
+    QelCleanUp(UnselectAll());
     return kQelInvalidArg;
   }
   return Store({1, low, rows, high}, true, column1 <= column2);
@@ -264,7 +265,7 @@ QelResult QelEDftTableEditor::Insert(Lines lines) {
   }
   // A refused line takes back those added before it: the table is as it was.
   for (; QelFailed(result) && added > 0; --added)
-    QelIgnoreResult(RemoveLine(*table, lines, block_.First(lines)));
+    QelCleanUp(RemoveLine(*table, lines, block_.First(lines)));
   Edited(true);
   return result;
 }

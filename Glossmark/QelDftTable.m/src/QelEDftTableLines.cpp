@@ -304,8 +304,9 @@ QelResult QelEDftTable::AddDisplayed(Lines lines, int line,
   const int cells = std::min(rows ? columnCount : rowCount, strings.Size());
   for (int i = 1; i <= cells; ++i) {
     QelIDrwText_var text;
-    QelIgnoreResult(GetCell(rows ? added : i, rows ? i : added, QelIDrwText::kIID,
-                            reinterpret_cast<void**>(text.Out())));
+    QelGoOn(GetCell(rows ? added : i, rows ? i : added, QelIDrwText::kIID,
+                    reinterpret_cast<void**>(text.Out())),
+            "a cell without a text shows no string");
     if (text) QEL_TRY(text->SetString(strings[i], 0, 1));
   }
   return inserted;

@@ -309,8 +309,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     }
     QEL_REQUIRE(QelSucceeded(properties->SetProperty(kRowIDs, SequenceOf(ids))));
     // The shifted ids are stored: the bounds follow them as they can.
-    QelIgnoreResult(SetFirstBOMItem(first + delta));
-    QelIgnoreResult(SetLastBOMItem(last + delta));
+    for (const QelResult bound : {SetFirstBOMItem(first + delta), SetLastBOMItem(last + delta)})
+      QelGoOn(bound, "the shifted ids hold, the bounds follow as they can");
     return kQelOk;
   }
 

@@ -77,7 +77,7 @@ class QelEDrwTableAnnLeadersAnchor : public QelAnnSpecificLeadersAnchorAdapt {
       return kQelOk;
     }
     mode = Mode::WithViewScale;
-    QelIgnoreResult(GetDeltaValueMode(index, mode));
+    QelGoOn(GetDeltaValueMode(index, mode), "a mode not stored keeps the one it starts from");
     const std::vector<QelMathDirection2D> directions = TableAnchorDirections(rows, columns);
     const bool known = index >= 1 && index <= std::ssize(directions);
     anchor = known ? QelMake<QelAnnLeaderAnchor>(delta, mode, directions[index - 1u])
