@@ -106,8 +106,9 @@ QelRef<Qel3DRep> BuildRepOf(const QelIAnn3DLeader_var& leader) {
   }
 
   QelList<QelMathPoint> list;
-  QelIgnoreResult(QelAnn3DLeaderToolbox::GetPointsForLeader(leader.Get(), annotation.Get(),
-                                                            standard.Get(), data, list));
+  QelGoOn(QelAnn3DLeaderToolbox::GetPointsForLeader(leader.Get(), annotation.Get(), standard.Get(),
+                                                    data, list),
+          "a leader whose start cannot be found draws from its own points");
   std::vector<QelMathPoint>& points = list.Items();
   const QelList<QelMathPoint> own = leader->GetPoints();
   points.insert(points.end(), own.Items().rbegin(), own.Items().rend());
@@ -168,13 +169,15 @@ struct Display {
 Display DisplayOfText(QelIDrwText& text, QelIDrwPrivateText& privateText, double angle,
                       double contextAngle) {
   int autoFlip = 0, mirroring = 0;
-  QelIgnoreResult(text.GetTextParameter(QelDrwTextParameter::AutoFlip, autoFlip));
-  QelIgnoreResult(text.GetTextParameter(QelDrwTextParameter::Mirroring, mirroring));
+  const auto read = [](QelResult step) { QelGoOn(step, "a parameter the text lacks reads 0"); };
+  read(text.GetTextParameter(QelDrwTextParameter::AutoFlip, autoFlip));
+  read(text.GetTextParameter(QelDrwTextParameter::Mirroring, mirroring));
   auto mirror = QelDrwMirrorCode{mirroring};
   auto rotation = static_cast<float>(angle);
-  QelIgnoreResult(
+  QelGoOn(
       privateText.ComputeMirrorMode(autoFlip != 0, mirror, rotation, text.GetOrientationReference(),
-                                    static_cast<float>(contextAngle), mirror, rotation));
+                                    static_cast<float>(contextAngle), mirror, rotation),
+      "a text that cannot compute its mirror keeps the one it has");
   return {rotation, mirror == QelDrwMirrorCode::LeftToRight || mirror == QelDrwMirrorCode::Both};
 }
 

@@ -293,7 +293,8 @@ void QelDrwAnnotWithLeadVisuExt::BuildLeadersOfLeaderRep(const Build& build,
                                                  kCarriedLineGap, kCarriedLineOverrun);
     if (!rules.interruptedByFrame ||
         QelSucceeded(AddFrameInterruptions(data.points, data.gaps, build.contour.Items()))) {
-      QelIgnoreResult(build.bag.AddChild(QelMake<QelDrwLeaderRep>(data)));
+      QelGoOn(build.bag.AddChild(QelMake<QelDrwLeaderRep>(data)),
+              "a bag that refuses a child draws without it");
     }
     return true;
   });

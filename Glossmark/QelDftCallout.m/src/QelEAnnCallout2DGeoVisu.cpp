@@ -105,13 +105,17 @@ std::vector<Corner> ComputeCorners(std::span<const QelMathPoint2D> line, double 
   return corners;
 }
 
+void Add(Qel2DBagRep& bag, QelRef<Qel2DRep> rep) {
+  QelGoOn(bag.AddChild(std::move(rep)), "a bag that refuses a child draws without it");
+}
+
 void DrawCuttingLine(Qel2DBagRep& bag, const Drawing& drawing) {
   if (!QEL_CHECK(drawing.line.size() >= 2)) return;
   const auto rep = QelMake<Qel2DCustomRep>();
   rep->Add<Qel2DLineGP>(LineAttributes(drawing.color, drawing.cutLineType, drawing.cutThickness),
                         drawing.line);
   rep->SetBoundingElement(Qel2DBoundingBox::Around(drawing.line));
-  QelIgnoreResult(bag.AddChild(rep));
+  Add(bag, rep);
 }
 
 void DrawExtremity(Qel2DBagRep& bag, const Drawing& drawing, const QelMathLine2D& extremity) {
@@ -120,7 +124,7 @@ void DrawExtremity(Qel2DBagRep& bag, const Drawing& drawing, const QelMathLine2D
   rep->SetGraphicAttributeSet(
       LineAttributes(drawing.color, drawing.extLineType, drawing.extThickness));
   rep->SetBoundingElement(Qel2DBoundingBox::Around(points));
-  QelIgnoreResult(bag.AddChild(rep));
+  Add(bag, rep);
 }
 
 void DrawCorners(Qel2DBagRep& bag, const Drawing& drawing) {
@@ -131,7 +135,7 @@ void DrawCorners(Qel2DBagRep& bag, const Drawing& drawing) {
     rep->Add<Qel2DLineGP>(attributes, std::vector<QelMathPoint2D>(corner.begin(), corner.end()));
     rep->AddBoundingElement(Qel2DBoundingBox::Around(corner));
   }
-  QelIgnoreResult(bag.AddChild(rep));
+  Add(bag, rep);
 }
 
 void DrawArrow(Qel2DBagRep& bag, const Drawing& drawing, const QelMathLine2D& arrow) {
@@ -152,7 +156,7 @@ void DrawArrow(Qel2DBagRep& bag, const Drawing& drawing, const QelMathLine2D& ar
   QelGraphicAttributeSet attributes = rep->GetGraphicAttributeSet();
   QelDftVisuToolbox::SetVisualPriority(QelDftVisuObjectType::CalloutLine, attributes);
   rep->SetGraphicAttributeSet(attributes);
-  QelIgnoreResult(bag.AddChild(rep));
+  Add(bag, rep);
 }
 
 /// The drawn cutting line runs from the end of one extremity line to the end of the other.
@@ -192,7 +196,7 @@ void AddTextRep(Qel2DBagRep& texts, const QelIDrwText_var& text) {
   if (!QEL_CHECK(text && !text.IsNull())) return;
   const QelRef<Qel2DRep> rep = QelVisManager::GetVisManager().BuildRep(text.Get());
   if (!QEL_CHECK_POINTER(rep)) return;
-  QelIgnoreResult(texts.AddChild(rep));
+  Add(texts, rep);
 }
 
 constexpr char kSettings[] = "QelNaltToolsOptions";
@@ -267,8 +271,8 @@ QelRef<Qel2DRep> QelEAnnCallout2DGeoVisu::BuildRep() {
   const auto callout = QelMake<Qel2DBagRep>();
   const auto geometry = QelMake<Qel2DBagRep>();
   const auto texts = QelMake<Qel2DBagRep>();
-  QelIgnoreResult(callout->AddChild(geometry));
-  QelIgnoreResult(callout->AddChild(texts));
+  Add(*callout, geometry);
+  Add(*callout, texts);
   const QelIAnnCalloutModel_var model = this;
   if (!QEL_CHECK_HANDLE(model)) return callout;
   Drawing drawing;

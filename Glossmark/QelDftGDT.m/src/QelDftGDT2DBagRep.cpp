@@ -66,7 +66,7 @@ QelIDftTextRange_var GetRange(QelIDftGDT& frame, int row, int box) {
 
 int LengthOf(const QelIDftTextRange_var& range) {
   int length = 0;
-  if (range) QelIgnoreResult(range->GetLength(&length));
+  if (range) QelGoOn(range->GetLength(&length), "a range that cannot tell its length is empty");
   return length;
 }
 
@@ -124,7 +124,7 @@ std::optional<float> TextHeightOf(QelIDftGDT& frame) {
 bool IsBold(QelIDftGDT& frame) {
   const QelIDrwTextProperties_var properties = &frame;
   QelBoolean bold = false;
-  if (properties) QelIgnoreResult(properties->GetBold(bold));
+  if (properties) QelGoOn(properties->GetBold(bold), "a frame that cannot tell is not bold");
   return bold;
 }
 
@@ -140,9 +140,12 @@ QelTextStyle GlyphStyle(const QelFont* font, float height, int creationMode, boo
 
 QelDftGDT2DBagRep::QelDftGDT2DBagRep()
     : lines_(QelMake<Qel2DCustomRep>()), symbols_(QelMake<Qel2DCustomRep>()) {
-  QelIgnoreResult(AddChild(QelMake<Qel2DCustomRep>()));
-  QelIgnoreResult(AddChild(lines_));
-  QelIgnoreResult(AddChild(symbols_));
+  const auto add = [this](QelRef<Qel2DRep> child) {
+    QelGoOn(AddChild(std::move(child)), "a bag that refuses a child draws without it");
+  };
+  add(QelMake<Qel2DCustomRep>());
+  add(lines_);
+  add(symbols_);
 }
 
 QelResult QelDftGDT2DBagRep::BuildFrame(QelIDftGDT* frame, const QelIDftAnnDataFromStd* standard,
@@ -218,7 +221,8 @@ QelDftGDT2DBagRep::Texts QelDftGDT2DBagRep::Measure(QelIDftGDT& frame,
       layoutRow.symbolWidth = Qel2DGeometricTextGP({}, symbol.glyphs, style).GetBox().Width();
     }
     int last = -1;
-    QelIgnoreResult(QelDftGDTAttributes::GetLastBox(frame, row, last));
+    QelGoOn(QelDftGDTAttributes::GetLastBox(frame, row, last),
+            "a row whose boxes cannot be read has none");
     auto& reps = texts.boxes.emplace_back();
     for (int box = 0; box <= last; ++box) {
       QelRef<QelDrwComplexTextRep> rep = measure(GetRange(frame, row, box), true);
@@ -257,7 +261,7 @@ void QelDftGDT2DBagRep::PlaceTexts(const Texts& texts) {
                             const std::optional<QelMathPoint2D>& at) {
     if (!rep || !at) return;
     rep->SetPosition(*at);
-    QelIgnoreResult(AddChild(rep));
+    QelGoOn(AddChild(rep), "a bag that refuses a child draws without it");
   };
   place(texts.upper, geometry_.upperText);
   for (std::size_t row = 0; row < texts.boxes.size(); ++row) {
@@ -291,7 +295,7 @@ void QelDftGDT2DBagRep::AddIndicatorSet(QelIDftGDT& frame, const QelIDftAnnDataF
   QelDftGDTIndicatorSetResult set =
       QelDftGDTBuildIndicatorSet(frame, rows, geometry_.rowHeight / 2, standard, visuData);
   if (!set.rep) return;
-  QelIgnoreResult(AddChild(set.rep));
+  QelGoOn(AddChild(set.rep), "a bag that refuses a child draws without it");
   if (QEL_CHECK(set.outline.size() == rows.size())) {
     std::ranges::copy(set.outline, contour_.begin() + static_cast<std::ptrdiff_t>(first));
   }
@@ -419,7 +423,7 @@ void QelDftGDT2DBagRep::AddBlanking(QelDrwBlankingDisplay mode, float margin) {
       mode == QelDrwBlankingDisplay::None ? QelFillMode::PickOnly : QelFillMode::Mask;
   QelList<QelMathPoint2D> points;
   std::vector<int> corners;
-  QelIgnoreResult(GetContour(points, corners));
+  QelGoOn(GetContour(points, corners), "a frame without a contour is not blanked");
   if (points.Size() <= 2) return;
   QelGraphicAttributeSet attributes = QelDftVisuToolbox::AttributesOf(
       mode == QelDrwBlankingDisplay::OverGeometry ? QelDftVisuObjectType::MaskOverGeometry

@@ -454,7 +454,7 @@ QelList<QelMathPoint2D> QelDftGDTVisuExt::GetFramePoints(Qel2DBagRep& bag) {
   QelList<QelMathPoint2D> points;
   std::vector<int> corners;
   if (const auto* frame = QelCast<QelDftGDT2DBagRep>(&bag))
-    QelIgnoreResult(frame->GetContour(points, corners));
+    QelGoOn(frame->GetContour(points, corners), "a frame without a contour gives no points");
   return points;
 }
 
@@ -462,7 +462,7 @@ QelList<QelMathPoint2D> QelDftGDTVisuExt::GetAnchorPoints(Qel2DBagRep& bag, QelD
                                                           bool) {
   QelList<QelMathPoint2D> points;
   if (const auto* frame = QelCast<QelDftGDT2DBagRep>(&bag))
-    QelIgnoreResult(frame->GetLeaderAnchorPoints(points));
+    QelGoOn(frame->GetLeaderAnchorPoints(points), "a frame without anchors gives no points");
   return points;
 }
 

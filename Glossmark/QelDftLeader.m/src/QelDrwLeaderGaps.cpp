@@ -69,7 +69,9 @@ QelResult QelDrwLeaderGaps::Remove(int index) {
   return kQelOk;
 }
 
-void QelDrwLeaderGaps::RemoveAll() { QelIgnoreResult(attributes_.Unset(GapsKey())); }
+void QelDrwLeaderGaps::RemoveAll() {
+  QelGoOn(attributes_.Unset(GapsKey()), "no gaps to remove is no failure");
+}
 
 int QelDrwLeaderGaps::Count() const { return attributes_.GetListSize(GapsKey()) / 2; }
 

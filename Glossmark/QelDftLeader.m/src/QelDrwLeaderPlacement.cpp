@@ -76,7 +76,8 @@ void PlaceSecondPoint(QelIDrwLeader& leader, QelIDrwAssociativeOrientation& orie
   QelDrwLeaderPoints points(AttributesOf(&leader));
   const auto foot = QelDrwLeaderFoot::Of(orientation);
   const QelMathPoint2D reference = leader.GetPoint(points.IndexAfterTip());
-  QelIgnoreResult(DropPerpendicular(orientation, reference));
+  QelGoOn(DropPerpendicular(orientation, reference),
+          "the offset follows what the link last computed");
   if (!foot) return;
   const double offset = foot->OffsetOf(reference);
   orientation.SetOffset(offset);

@@ -64,7 +64,8 @@ void QelDrwLeaderStart::MoveBend(QelBaseUnknown* annotation, QelMathDirection2D 
 std::optional<QelMathDirection2D> AnchorDirectionOf(QelIDrwEltWithLeader& annotation, int anchor) {
   QelRawColldouble deltas;
   QelList<QelMathDirection2D> directions;
-  QelIgnoreResult(annotation.GetAnchorDeltasAndVectors(deltas, directions));
+  QelGoOn(annotation.GetAnchorDeltasAndVectors(deltas, directions),
+          "an annotation that gives no directions gives none for the anchor");
   return directions.HasPosition(anchor) ? std::optional(directions[anchor]) : std::nullopt;
 }
 

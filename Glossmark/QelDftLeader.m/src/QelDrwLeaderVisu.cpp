@@ -23,7 +23,9 @@ constexpr int kFirstVersionWithOwnProperties = 3;
 
 int VersionOf(const QelIDrwLeaderModel_var& model) {
   int version = 0;
-  if (model) QelIgnoreResult(model->GetLeaderVersion(version));
+  if (model)
+    QelGoOn(model->GetLeaderVersion(version),
+            "a leader that cannot tell its version is of the first");
   return version;
 }
 
@@ -68,17 +70,20 @@ QelRef<Qel2DBagRep> BuildLeaderForm(QelIDrwLeader& leader, const QelISpecObject_
   data.points = Mapped(leader.GetPoints(), toBag);
   data.gaps = GapsOf(leader);
   data.standard = &standard;
-  QelIgnoreResult(QelIDrwLeaderModel_var(&leader)->GetAnchorSymbol(data.anchor.symbol));
+  QelGoOn(QelIDrwLeaderModel_var(&leader)->GetAnchorSymbol(data.anchor.symbol),
+          "a leader that cannot tell keeps the preset anchor symbol");
   data.anchor.index = static_cast<int>(data.points.size());
   if (!data.points.empty()) data.anchor.direction = data.points.back() - toBag.Apply(*anchor);
   data.points.push_back(toBag.Apply(*anchor));
-  QelIgnoreResult(bag->AddChild(QelMake<QelDrwLeaderRep>(data)));
+  QelGoOn(bag->AddChild(QelMake<QelDrwLeaderRep>(data)),
+          "a bag that refuses a child draws without it");
   return bag;
 }
 
 bool ScalesWithView(const QelIDftArrowModel_var& model) {
   bool scaled = false;
-  if (model) QelIgnoreResult(model->GetScaleOnExtremities(scaled));
+  if (model)
+    QelGoOn(model->GetScaleOnExtremities(scaled), "an arrow that cannot tell does not scale");
   return scaled;
 }
 
@@ -93,14 +98,16 @@ QelRef<Qel2DBagRep> BuildArrowForm(QelIDrwLeader& leader, QelIDftArrow& arrow,
                       QelMathTransformation2D::Scaling(1 / scale));
 
   auto tailSymbol = QelSymbolType::Automatic;
-  QelIgnoreResult(arrow.GetSymbolType(&tailSymbol, DftArrowExtremity::Tail));
+  QelGoOn(arrow.GetSymbolType(&tailSymbol, DftArrowExtremity::Tail),
+          "an arrow that cannot tell keeps an automatic tail");
   data.tail = EndOf(leader, standard, tailSymbol, QelDrwAnnotationType::ArrowTail);
   if (ScalesWithView(&leader)) {
     for (auto* end : {&data.head, &data.tail}) end->size.length *= static_cast<float>(scale);
   }
   data.points = Mapped(leader.GetPoints(), ViewToBag(*bag));
   data.gaps = GapsOf(arrow);
-  QelIgnoreResult(bag->AddChild(QelMake<QelDrwLeaderRep>(data)));
+  QelGoOn(bag->AddChild(QelMake<QelDrwLeaderRep>(data)),
+          "a bag that refuses a child draws without it");
   return bag;
 }
 
@@ -116,10 +123,11 @@ void AddLeadersOnLeader(Qel2DBagRep& bag, QelIDrwLeader& root) {
     const bool mapped = VersionOf(&leader) >= kFirstVersionWithMappedPoints;
     const QelSymbolType stored = leader.GetSymbolType();
     const QelSymbolType symbol = stored < QelSymbolType::None ? QelSymbolType::SimpleArrow : stored;
-    QelIgnoreResult(bag.AddChild(QelMake<QelDrwLeaderRep>(QelDrwLeaderRepData{
-        .points = Mapped(std::move(points), mapped ? toBag : QelMathTransformation2D()),
-        .gaps = GapsOf(leader),
-        .head = {symbol, QelTextBasicServices::GetSymbolStandard(&root, symbol)}})));
+    QelGoOn(bag.AddChild(QelMake<QelDrwLeaderRep>(QelDrwLeaderRepData{
+                .points = Mapped(std::move(points), mapped ? toBag : QelMathTransformation2D()),
+                .gaps = GapsOf(leader),
+                .head = {symbol, QelTextBasicServices::GetSymbolStandard(&root, symbol)}})),
+            "a bag that refuses a child draws without it");
     return true;
   });
 }

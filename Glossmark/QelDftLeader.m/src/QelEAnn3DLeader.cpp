@@ -16,8 +16,9 @@ class QelEAnn3DLeader : public virtual QelIAnn3DLeader {
 
  public:
   void SetSymbolType(QelSymbolType type) override {
-    QelIgnoreResult(
-        AttributesOf(this).SetInteger(Keys::GetKeyAnn3DLeaderSymbolType(), static_cast<int>(type)));
+    QelGoOn(
+        AttributesOf(this).SetInteger(Keys::GetKeyAnn3DLeaderSymbolType(), static_cast<int>(type)),
+        "a write that fails leaves the stored value");
   }
 
   QelSymbolType GetSymbolType() override {
@@ -25,7 +26,8 @@ class QelEAnn3DLeader : public virtual QelIAnn3DLeader {
   }
 
   void SetAnchorPoint(int anchor) override {
-    QelIgnoreResult(AttributesOf(this).SetInteger(Keys::GetKeyAnn3DLeaderAnchorPoint(), anchor));
+    QelGoOn(AttributesOf(this).SetInteger(Keys::GetKeyAnn3DLeaderAnchorPoint(), anchor),
+            "a write that fails leaves the stored value");
   }
 
   void ComputeAnchorPoint(int& anchor, bool& stored) override {

@@ -10,7 +10,8 @@ class QelEDftArrowAlias : public QelEOsmAlias {
 
  public:
   void SetAlias(const QelUnicodeString& alias) override {
-    QelIgnoreResult(AttributesOf(this).SetString(Key(), alias));
+    QelGoOn(AttributesOf(this).SetString(Key(), alias),
+            "a name that cannot be written leaves the old one");
   }
 
   QelUnicodeString GetAlias() override {

@@ -24,8 +24,11 @@ bool IsTextWithoutDeltas(const QelBaseUnknown_var& owner) {
          !AttributesOf(owner.Get()).HasValue(Keys::GetKeyDrwAnnotationComponentAnchorLeaderDelta());
 }
 
+void Store(QelResult write) { QelGoOn(write, "a write that fails leaves the stored value"); }
+
 void RefreshOffset(QelIDrwAssociativeOrientation& orientation, QelMathPoint2D reference) {
-  QelIgnoreResult(DropPerpendicular(orientation, reference));
+  QelGoOn(DropPerpendicular(orientation, reference),
+          "the offset follows what the link last computed");
   if (const auto foot = QelDrwLeaderFoot::Of(orientation))
     orientation.SetOffset(foot->OffsetOf(reference));
 }
@@ -56,8 +59,7 @@ void RenumberBeforeRemoval(const QelIDrwEltWithLeader_var& carrier, int index) {
 // the stored value.
 
 void QelEDrwLeader::SetSymbolType(QelSymbolType type) {
-  QelIgnoreResult(
-      AttributesOf(this).SetInteger(Keys::GetKeyDrwLeaderSymbolType(), static_cast<int>(type)));
+  Store(AttributesOf(this).SetInteger(Keys::GetKeyDrwLeaderSymbolType(), static_cast<int>(type)));
 }
 
 QelSymbolType QelEDrwLeader::GetSymbolType() {
@@ -65,7 +67,7 @@ QelSymbolType QelEDrwLeader::GetSymbolType() {
 }
 
 void QelEDrwLeader::SetAnchorPoint(int anchor) {
-  QelIgnoreResult(AttributesOf(this).SetInteger(Keys::GetKeyDrwLeaderAnchorPoint(), anchor));
+  Store(AttributesOf(this).SetInteger(Keys::GetKeyDrwLeaderAnchorPoint(), anchor));
 }
 
 void QelEDrwLeader::ComputeAnchorPoint(int& anchor, bool& stored) {
@@ -126,7 +128,7 @@ void QelEDrwLeader::RemovePoint(int index) {
 }
 
 void QelEDrwLeader::SetPointAssoc(const QelIDrwAssociativePosition_var& position) {
-  QelIgnoreResult(AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderPointAssoc(), position));
+  Store(AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderPointAssoc(), position));
 }
 
 QelIDrwAssociativePosition_var QelEDrwLeader::GetPointAssoc() {
@@ -134,8 +136,7 @@ QelIDrwAssociativePosition_var QelEDrwLeader::GetPointAssoc() {
 }
 
 void QelEDrwLeader::SetOrientAssoc(const QelIDrwAssociativeOrientation_var& orientation) {
-  QelIgnoreResult(
-      AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderOrientAssoc(), orientation));
+  Store(AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderOrientAssoc(), orientation));
 }
 
 QelIDrwAssociativeOrientation_var QelEDrwLeader::GetOrientAssoc() {
@@ -145,8 +146,7 @@ QelIDrwAssociativeOrientation_var QelEDrwLeader::GetOrientAssoc() {
 void QelEDrwLeader::SetLeadAngleType(int type) {
   QelISpecAttrAccess& attributes = AttributesOf(this);
   const QelAttrKey key = Keys::GetKeyDrwLeaderLeadAngletype();
-  QelIgnoreResult(
-      attributes.SetInteger(key, kQelLeadAngleTypeField.With(attributes.GetInteger(key), type)));
+  Store(attributes.SetInteger(key, kQelLeadAngleTypeField.With(attributes.GetInteger(key), type)));
 }
 
 int QelEDrwLeader::GetLeadAngleType() {
@@ -156,7 +156,7 @@ int QelEDrwLeader::GetLeadAngleType() {
 
 void QelEDrwLeader::SetLeadAngle(double degrees) {
   if (!QelIsAdmissible(degrees)) return;
-  QelIgnoreResult(AttributesOf(this).SetDouble(Keys::GetKeyDrwLeaderLeadAngle(), degrees));
+  Store(AttributesOf(this).SetDouble(Keys::GetKeyDrwLeaderLeadAngle(), degrees));
 }
 
 double QelEDrwLeader::GetLeadAngle() {
@@ -164,7 +164,7 @@ double QelEDrwLeader::GetLeadAngle() {
 }
 
 void QelEDrwLeader::SetAttachElem(QelBaseUnknown* element) {
-  QelIgnoreResult(AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderAttachElem(), element));
+  Store(AttributesOf(this).SetSpecObject(Keys::GetKeyDrwLeaderAttachElem(), element));
 }
 
 QelISpecObject_var QelEDrwLeader::GetAttachElem() {

@@ -80,9 +80,10 @@ void QelEDrwLeaderDrwEltWithLeader::RemoveLeader(int index) {
   // The interface answers nothing: an index that names no leader removes none.
   if (QelFailed(QelLiving(this))) return;
   if (index == 0) {
-    QelIgnoreResult(AttributesOf(this).Unset(LeadersKey()));
+    QelGoOn(AttributesOf(this).Unset(LeadersKey()), "no leaders to remove is no failure");
   } else {
-    QelIgnoreResult(AttributesOf(this).RemoveElement(LeadersKey(), index));
+    QelGoOn(AttributesOf(this).RemoveElement(LeadersKey(), index),
+            "no leaders to remove is no failure");
   }
 }
 

@@ -33,7 +33,8 @@ QelRef<Qel3DRep> LaidIntoSpace(const QelDrwLeaderRepData& planar, const QelMathP
   QelMathPlane upright;
   if (QelFailed(upright.SetVectors(axis, annotationPlane.GetNormal()))) return {};
   const auto bag = QelMake<Qel2DBagRep>();
-  QelIgnoreResult(bag->AddChild(QelMake<QelDrwLeaderRep>(planar)));
+  QelGoOn(bag->AddChild(QelMake<QelDrwLeaderRep>(planar)),
+          "a bag that refuses a child draws without it");
   return QelMake<Qel2DTo3DRep>(bag, origin, upright.GetFirstDirection(), upright.GetNormal());
 }
 
@@ -88,7 +89,7 @@ QelAnn3DLeaderRep::QelAnn3DLeaderRep(std::span<const QelMathPoint> points,
     const QelMathVector beyond = (tip - extension->start).Normalized() * extension->overrun;
     lines->AddGP({tip + beyond, extension->start}, {});
   }
-  QelIgnoreResult(AddChild(lines));
+  QelGoOn(AddChild(lines), "lines that cannot be added are not drawn");
 }
 
 void QelAnn3DLeaderRep::ApplyVisProperties(const QelVisPropertiesValues& values) {

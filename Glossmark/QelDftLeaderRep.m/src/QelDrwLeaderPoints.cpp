@@ -100,7 +100,8 @@ bool QelLeaderPointLists<Point>::Remove(int index) {
 
 template <class Point>
 void QelLeaderPointLists<Point>::RemoveAll() {
-  for (const auto& axis : AxesOf<Point>()) QelIgnoreResult(attributes_.Unset(axis.list));
+  for (const auto& axis : AxesOf<Point>())
+    QelGoOn(attributes_.Unset(axis.list), "each list is emptied on its own");
 }
 
 template class QelLeaderPointLists<QelMathPoint2D>;

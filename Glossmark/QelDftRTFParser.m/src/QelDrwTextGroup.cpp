@@ -235,7 +235,8 @@ void QelDrwTextGroup::GetEncodedColor(int& color) const {
 
 void QelDrwTextGroup::SetEncodedColor(int color) {
   int index = 0;
-  QelIgnoreResult(Header().GetIndexFromHeader(color, index));
+  QelGoOn(Header().GetIndexFromHeader(color, index),
+          "a colour the header lacks takes the first index");
   format_.color = index;
 }
 
@@ -247,7 +248,8 @@ int QelDrwTextGroup::FontIndex() const {
 void QelDrwTextGroup::GetRealFont(QelUnicodeString& name, int& bold, int& italic) const {
   bold = format_.Has(StyleBit::kBold);
   italic = format_.Has(StyleBit::kItalic);
-  QelIgnoreResult(Header().GetRealFontFromHeader(FontIndex(), bold, italic, name));
+  QelGoOn(Header().GetRealFontFromHeader(FontIndex(), bold, italic, name),
+          "a font the header lacks leaves the values as they came");
 }
 
 void QelDrwTextGroup::SetRealFont(const QelUnicodeString& name) {

@@ -81,8 +81,8 @@ float Width(const QelDrwComplexTextRep& text) {
 
 QelDftRough2DBagRep::QelDftRough2DBagRep()
     : symbol_(QelMake<Qel2DCustomRep>()), line_(QelMake<Qel2DCustomRep>()) {
-  QelIgnoreResult(AddChild(symbol_));
-  QelIgnoreResult(AddChild(line_));
+  QelGoOn(AddChild(symbol_), "a bag that refuses a child draws without it");
+  QelGoOn(AddChild(line_), "a bag that refuses a child draws without it");
 }
 
 QelDftRough2DBagRep::~QelDftRough2DBagRep() = default;
@@ -181,7 +181,7 @@ std::optional<float> QelDftRough2DBagRep::AddLaidOutText(const QelListPtrQelDrwT
   const Qel2DBoundingBox own = text->GetBox();
   const float width = Width(*text);
   if (byRightEnd) position.x -= width;
-  QelIgnoreResult(AddChild(text));
+  QelGoOn(AddChild(text), "a bag that refuses a child draws without it");
   text->SetPosition(position);
   if (!own.IsEmpty()) {
     const QelMathVector2D offset{position.x, position.y};

@@ -165,7 +165,9 @@ void QelEDftRough2DGeoVisu::AddBlanking(QelDftRough2DBagRep& bag, const Data& da
       KeepsGrownBlanking(data.version) ? BlankingBox::Grown : BlankingBox::Given;
   QelRef<Qel2DCustomRep> blanking = CreateBlankingRep(
       bag.GetBox(), data.blankingDisplay, static_cast<float>(data.blankingMargin), bounds);
-  if (blanking) QelIgnoreResult(QelDftVisuToolbox::AddRepInFirst(bag, std::move(blanking)));
+  if (blanking)
+    QelGoOn(QelDftVisuToolbox::AddRepInFirst(bag, std::move(blanking)),
+            "a symbol that cannot take its blanking draws unblanked");
 }
 
 void QelEDftRough2DGeoVisu::UpdateExtensionLine(QelDftRough2DBagRep& bag) {

@@ -56,7 +56,8 @@ QelIDrwText_var QelDrwTextFactory::CreateCpxText(const QelIView_var& view) {
       QelDeleteFeature(text);
       return nullptr;
     }
-    QelIgnoreResult(QelDftVisPropertiesToolbox::SetLayer(text.Get(), kDefaultLayer));
+    QelGoOn(QelDftVisPropertiesToolbox::SetLayer(text.Get(), kDefaultLayer),
+            "a text that refuses the default layer keeps its own");
     SendEvent(text, Event::Create);
   }
   return text;

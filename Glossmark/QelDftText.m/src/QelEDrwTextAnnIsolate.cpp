@@ -9,7 +9,8 @@ void QelEDrwTextAnnIsolate::IsolateOwnData() {
   const QelDrwTextLinks links(this);
   if (!QEL_CHECK_HANDLE(text && links)) return;
   for (int variable = links.VariableCount(); variable >= 1; --variable) {
-    if (links.IsExternal(variable)) QelIgnoreResult(text->Isolate(variable));
+    if (links.IsExternal(variable))
+      QelGoOn(text->Isolate(variable), "each variable is isolated on its own");
   }
 }
 

@@ -30,16 +30,21 @@ void QelDrwWelding::Move(double dx, double dy) {
   // A move that would leave the symbol at no drawable place is no move.
   if (!QelAreAdmissible(dx, dy, position.x, position.y)) return;
   QelIDrwAssociativePosition_var link;
-  QelIgnoreResult(GetAssociativePosition(link));
+  QelGoOn(GetAssociativePosition(link), "a symbol without a link moves by its stored place");
   if (link) {
     QelDrwAnnotation::Move(dx, dy);
     GetPosition(position.x, position.y);
   }
-  QelIgnoreResult(attributes->SetDouble(PositionX(), position.x));
-  QelIgnoreResult(attributes->SetDouble(PositionY(), position.y));
+  const auto stored = [](QelResult write) {
+    QelGoOn(write, "a place that cannot be written stays as it was");
+  };
+  stored(attributes->SetDouble(PositionX(), position.x));
+  stored(attributes->SetDouble(PositionY(), position.y));
   for (int i = 1, count = GetNbLeader(); i <= count; ++i) {
     const QelIDrwLeader_var leader = GetLeader(i);
-    if (leader && leader->GetOrientAssoc()) QelIgnoreResult(QelISpecObject_var(leader)->Build());
+    if (leader && leader->GetOrientAssoc())
+      QelGoOn(QelISpecObject_var(leader)->Build(),
+              "a leader that does not build now is built when next drawn");
   }
   const QelMathPoint2D sent{static_cast<float>(position.x), static_cast<float>(position.y)};
   QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, sent));
@@ -50,8 +55,11 @@ void QelDrwWelding::AddLeader(const QelIDrwLeader_var& leader) {
   const QelIVisProperties_var its = leader;
   if (!QEL_CHECK_HANDLE(own) || !QEL_CHECK_HANDLE(its)) return;
   QelVisPropertiesValues values;
-  QelIgnoreResult(own->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
-  QelIgnoreResult(its->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
+  const auto look = [](QelResult step) {
+    QelGoOn(step, "a leader that cannot take the look keeps its own");
+  };
+  look(own->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
+  look(its->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines));
   QelDrwTextRangeComponentExt::AddLeader(leader);
 }
 
@@ -96,7 +104,9 @@ void QelDrwWelding::KeepTailAtStart() {
   const QelRef<Qel2DRep> rep = visu ? visu->GiveRep() : nullptr;
   const auto* welding = QelCast<QelDrwWelding2DBagRep>(rep.Get());
   const QelIDrwWeldingModel_var model = this;
-  if (welding && model) QelIgnoreResult(model->SetTailAtStart(welding->IsTailAtStart() ? 1 : 0));
+  if (welding && model)
+    QelGoOn(model->SetTailAtStart(welding->IsTailAtStart() ? 1 : 0),
+            "a tail that cannot be stored keeps its side");
 }
 
 GLOSSMARK_BIND_TEXT_RANGE_KIND(DfDrwWelding, QelDrwWelding);

@@ -19,8 +19,8 @@ constexpr int kFirstVersionWithGivenBlanking = 16;
 
 QelDrwWelding2DBagRep::QelDrwWelding2DBagRep()
     : symbol_(QelMake<Qel2DCustomRep>()), line_(QelMake<Qel2DCustomRep>()) {
-  QelIgnoreResult(AddChild(symbol_));
-  QelIgnoreResult(AddChild(line_));
+  QelGoOn(AddChild(symbol_), "a bag that refuses a child draws without it");
+  QelGoOn(AddChild(line_), "a bag that refuses a child draws without it");
 }
 
 QelDrwWelding2DBagRep::~QelDrwWelding2DBagRep() = default;
@@ -32,7 +32,7 @@ void QelDrwWelding2DBagRep::DrawRows(const QelDftWeldingRows& rows,
     const auto place = static_cast<std::size_t>(placed.place);
     if (place >= texts.size() || !QEL_CHECK_POINTER(texts[place])) continue;
     texts[place]->Translate(placed.position.AsVector());
-    QelIgnoreResult(AddChild(texts[place]));
+    QelGoOn(AddChild(texts[place]), "a bag that refuses a child draws without it");
   }
   if (symbol_) {
     for (const QelDftWeldingMark& mark : rows.marks) {
@@ -81,7 +81,7 @@ void QelDrwWelding2DBagRep::DrawReference(const QelDftWeldingReference& referenc
   }
   if (!QEL_CHECK_POINTER(text)) return;
   text->Translate(reference.position.AsVector());
-  QelIgnoreResult(AddChild(std::move(text)));
+  QelGoOn(AddChild(std::move(text)), "a bag that refuses a child draws without it");
   TakeBox();
 }
 
@@ -91,7 +91,8 @@ void QelDrwWelding2DBagRep::AddBlanking(QelDrwBlankingDisplay mode, float margin
       box_, mode, margin,
       version >= kFirstVersionWithGivenBlanking ? Bounds::Given : Bounds::Grown);
   if (!QEL_CHECK_POINTER(blanking)) return;
-  QelIgnoreResult(QelDftVisuToolbox::AddRepInFirst(*this, std::move(blanking)));
+  QelGoOn(QelDftVisuToolbox::AddRepInFirst(*this, std::move(blanking)),
+          "a symbol that cannot take its blanking draws unblanked");
 }
 
 void QelDrwWelding2DBagRep::AddJunctionMark(QelDrwWeldingJunction kind, QelDrwWeldingLeaderEnd end,
