@@ -13,7 +13,8 @@ namespace {
 QelIUnknownList_var NewList() { return QelMake<QelIUnknownListImpl>(); }
 
 void Append(const QelIUnknownList_var& list, const QelBaseUnknown_var& cell) {
-  if (QelIUjoParm_var(cell)) QelIgnoreResult(list->Add(list->Count(), cell));
+  if (QelIUjoParm_var(cell))
+    QelGoOn(list->Add(list->Count(), cell), "a cell the list refuses is left out");
 }
 
 /// Walks the lines of an assembly bill, from 1, without running past the last.
@@ -153,7 +154,7 @@ void QelDftBOMSource::ReadProductBOM() {
   QelListValQelBaseUnknown_var selection;
   if (const QelIDftTable_var table = table_) {
     QelListValQelBaseUnknown_var links;
-    QelIgnoreResult(table->GetPSLinks(links));
+    QelGoOn(table->GetPSLinks(links), "a table without links takes no selection");
     for (const QelBaseUnknown_var& link : links) {
       if (link) selection.Append(link);
     }

@@ -50,8 +50,11 @@ QelDrwTableHeldCells::QelDrwTableHeldCells(QelBaseUnknown* table)
   int rows = 0;
   int columns = 0;
   if (table_) {
-    QelIgnoreResult(table_->GetNbRows(&rows));
-    QelIgnoreResult(table_->GetNbColumns(&columns));
+    const auto count = [](QelResult step) {
+      QelGoOn(step, "a table that cannot count its cells holds none");
+    };
+    count(table_->GetNbRows(&rows));
+    count(table_->GetNbColumns(&columns));
   }
   if (!table_ || QelFailed(table_->GetCells(texts_)) || texts_.Size() != rows * columns) {
     texts_.RemoveAll();
@@ -181,8 +184,8 @@ class SelectedCells {
       return QelHandle<Interface>(static_cast<Interface*>(held_->CellAs(place, Interface::kIID)));
     if (!cells_->IsEmpty()) return QelHandle<Interface>((*cells_)[place]);
     QelHandle<Interface> cell;
-    QelIgnoreResult(
-        table_->GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out())));
+    QelGoOn(table_->GetCell(row, column, Interface::kIID, reinterpret_cast<void**>(cell.Out())),
+            "a cell that cannot be had is empty");
     return cell;
   }
 

@@ -117,12 +117,16 @@ class SetSelectionAside {
  public:
   explicit SetSelectionAside(QelBaseUnknown* table) : editor_(table) {
     if (!editor_) return;
-    QelIgnoreResult(editor_->GetSelection(&kept_[0], &kept_[1], &kept_[2], &kept_[3]));
-    if (IsKept()) QelIgnoreResult(editor_->UnselectAll());
+    QelGoOn(editor_->GetSelection(&kept_[0], &kept_[1], &kept_[2], &kept_[3]),
+            "a selection that cannot be read is not set aside");
+    if (IsKept())
+      QelGoOn(editor_->UnselectAll(),
+              "a selection that cannot be cleared stays while the style goes");
   }
   ~SetSelectionAside() {
     if (editor_ && IsKept())
-      QelIgnoreResult(editor_->SelectCells(kept_[0], kept_[1], kept_[2], kept_[3]));
+      QelGoOn(editor_->SelectCells(kept_[0], kept_[1], kept_[2], kept_[3]),
+              "a selection that cannot be put back stays cleared");
   }
   SetSelectionAside(const SetSelectionAside&) = delete;
   SetSelectionAside& operator=(const SetSelectionAside&) = delete;
@@ -194,8 +198,8 @@ void QelDftTableElementWithStyle::ApplyAnchorDeltas(QelIDftElementWithLeader& el
       const QelAnnLeaderAnchor every(delta,
                                      QelAnnLeaderAnchor::DeltaValueModeName::WithoutViewScale,
                                      QelMathDirection2D(0, 0));
-      QelIgnoreResult(
-          anchors->SetLeaderAnchor(QelAnnSpecificLeadersAnchorAdapt::kStoredAnchors, &every));
+      QelGoOn(anchors->SetLeaderAnchor(QelAnnSpecificLeadersAnchorAdapt::kStoredAnchors, &every),
+              "anchors that refuse the delta keep theirs");
       return;
     }
   }

@@ -45,7 +45,8 @@ QelResult ReadCSVFile(QelDftSeparatedRecords& records, const QelUnicodeString& p
 QelMathPoint2D ToSheet(const QelIView_var& view, QelMathPoint2D point) {
   const double inView[2] = {point.x, point.y};
   double sheet[2] = {point.x, point.y};
-  QelIgnoreResult(QelDrwCoordConverter::ViewToSheet(view, inView, sheet));
+  QelGoOn(QelDrwCoordConverter::ViewToSheet(view, inView, sheet),
+          "a point that cannot be converted stays as in the view");
   return {sheet[0], sheet[1]};
 }
 
@@ -91,9 +92,8 @@ class FittedColumns {
   /// The width of a cell's text as it stands, 0 for a cell without text.
   static float TextWidth(QelIDftTable& piece, int row, int column) {
     QelIDrwText_var text;
-    // A cell that cannot be had has no text to measure.
-    QelIgnoreResult(
-        piece.GetCell(row, column, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out())));
+    QelGoOn(piece.GetCell(row, column, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out())),
+            "a cell that cannot be had has no text to measure");
     if (!text) return 0;
     QelMathPoint2D corners[4];
     text->GetTextBox(corners[0], corners[1], corners[2], corners[3]);

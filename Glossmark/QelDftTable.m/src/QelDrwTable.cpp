@@ -117,7 +117,8 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
     QelDfsVisuEventsToolbox::DispatchDelete(component.Get());
     if (const QelIDrwSubscriber_var subscriber = component;
         subscriber && subscriber->IsConnected()) {
-      QelIgnoreResult(subscriber->RemoveConnection());
+      QelGoOn(subscriber->RemoveConnection(),
+              "a component goes even when it cannot be disconnected");
     }
     QelDrwAnnotationComponentExt::Remove(component);
   }
@@ -146,13 +147,16 @@ class QelDrwTable : public QelDrwAnnotationComponentExt,
   /// refresh removed the table.
   bool Refresh(QelIDftTable& table) {
     QelListValQelBaseUnknown_var links;
-    QelIgnoreResult(table.GetPSLinks(links));
+    QelGoOn(table.GetPSLinks(links), "a table without links has nothing to refresh from");
     const QelISpecObject_var feature = this;
     if (links.IsEmpty() || !feature) return true;
+    const auto refreshed = [](QelResult step) {
+      QelGoOn(step, "a table that cannot refresh shows what it showed");
+    };
     if (QelIProduct_var(links[1])) {
-      QelIgnoreResult(QelDrwTableServices::CalledFromUpdate(&table));
+      refreshed(QelDrwTableServices::CalledFromUpdate(&table));
     } else if (QelIDrwTableAssociation_var(links[1])) {
-      QelIgnoreResult(QelDrwTableServices::UpDateAssociativeTable(&table));
+      refreshed(QelDrwTableServices::UpDateAssociativeTable(&table));
     }
     return bool(feature->GetFeatContainer());
   }
@@ -175,7 +179,8 @@ void QelDrwTable::Move(double dx, double dy) {
   GetPosition(x, y);
 
   QelIDrwAssociativeOrientation_var orientation;
-  QelIgnoreResult(GetAssociativeOrientation(orientation));
+  QelGoOn(GetAssociativeOrientation(orientation),
+          "a table without an orientation link is only shifted");
   if (!orientation) {
     // The display shifts the rep as it is, and nothing is left to build.
     QelDfsVisuEventsToolbox::DispatchNotification(this, QelDrwTextModify(this, {x, y}));
@@ -195,7 +200,9 @@ void QelDrwTable::Move(double dx, double dy) {
   }
   for (int i = 1; i <= GetNbLeader(); ++i) {
     const QelIDrwLeader_var leader = GetLeader(i);
-    if (leader && leader->GetOrientAssoc()) QelIgnoreResult(QelISpecObject_var(leader)->Build());
+    if (leader && leader->GetOrientAssoc())
+      QelGoOn(QelISpecObject_var(leader)->Build(),
+              "a leader that does not build now is built when next drawn");
   }
 }
 
@@ -280,12 +287,14 @@ void QelDrwTable::ScaleCellTexts(QelIDftTable& table, int rows, int columns, dou
           table.GetCell(r, c, QelIDrwTextProperties::kIID, reinterpret_cast<void**>(text.Out()));
       if (QelFailed(found) || !text) continue;
       double size = 0;
-      if (QelSucceeded(text->GetFontSize(size))) QelIgnoreResult(text->SetFontSize(size * scale));
+      if (QelSucceeded(text->GetFontSize(size)))
+        QelGoOn(text->SetFontSize(size * scale), "a cell text that cannot scale keeps its size");
       QelDrwWrappingMode mode = QelDrwWrappingMode::None;
       double width = 0;
       if (QelSucceeded(text->IsWrapped(mode)) && mode == QelDrwWrappingMode::Fixed &&
           QelSucceeded(text->GetWrappingWidth(width))) {
-        QelIgnoreResult(text->SetWrappingWidth(QelDrwWrappingMode::Fixed, width * scale));
+        QelGoOn(text->SetWrappingWidth(QelDrwWrappingMode::Fixed, width * scale),
+                "a cell text that cannot scale keeps its wrapping width");
       }
     }
   }
@@ -310,8 +319,11 @@ void QelDrwTable::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawC
   GetTextBox(p1, p2, p3, p4);
   QelRawColldouble heights, widths;
   if (const QelIDrwTableModel_var model = this) {
-    QelIgnoreResult(model->GetRowsDimensionsFromVisu(heights));
-    QelIgnoreResult(model->GetColumnsDimensionsFromVisu(widths));
+    const auto readSizes = [](QelResult step) {
+      QelGoOn(step, "sizes that cannot be read give no points along the sides");
+    };
+    readSizes(model->GetRowsDimensionsFromVisu(heights));
+    readSizes(model->GetColumnsDimensionsFromVisu(widths));
   }
   // The sizes are the rep's own; on the sheet they take the rep's scale, as its corners do.
   {
@@ -322,9 +334,11 @@ void QelDrwTable::GetLeaderAnchorPoints(QelList<QelMathPoint2D>& points, QelRawC
   }
   bool standard = false;
   if (const QelIDftElementWithLeader_var leaders = this)
-    QelIgnoreResult(leaders->GetStandardBehavior(&standard));
-  QelIgnoreResult(QelDrwTableServices::GetListPointsAroundTable({p1, p2, p3, p4}, heights, widths,
-                                                                standard, points));
+    QelGoOn(leaders->GetStandardBehavior(&standard),
+            "a table that cannot tell its behaviour takes its leaders as not standard");
+  QelGoOn(QelDrwTableServices::GetListPointsAroundTable({p1, p2, p3, p4}, heights, widths, standard,
+                                                        points),
+          "a table whose points cannot be found offers none");
   // Every one of them may be chosen.
   while (codes.Size() < points.Size()) codes.Append(1);
 }

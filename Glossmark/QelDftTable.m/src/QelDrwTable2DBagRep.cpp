@@ -254,8 +254,8 @@ void QelDrwTable2DBagRep::AppendCellsRep(const QelDrwTableRepInput& input) {
       }
       auto cell = QelMake<QelDrwCellRep>();
       cell->SetMatrix(Qel3x3Matrix(QelMathTransformation2D::Translation(offset)));
-      if (content) QelIgnoreResult(cell->AddChild(content));
-      QelIgnoreResult(AddChild(std::move(cell)));
+      if (content) QelGoOn(cell->AddChild(content), "a cell that refuses its content draws empty");
+      QelGoOn(AddChild(std::move(cell)), "a rep that refuses a child draws without it");
     }
   }
 }
@@ -291,7 +291,7 @@ void QelDrwTable2DBagRep::AddBlankingPolygon(int mode, float margin) {
       attributes, QelDrwBlankingToolbox::GetBlankingPolygonFromPoints(corners, shown ? margin : 0),
       shown ? QelFillMode::Mask : QelFillMode::PickOnly);
   background->SetBoundingElement(Qel2DBoundingBox::Around(corners));
-  QelIgnoreResult(AddChild(std::move(background)));
+  QelGoOn(AddChild(std::move(background)), "a rep that refuses its background draws without it");
 }
 
 namespace {

@@ -6,6 +6,7 @@
 template <class I>
 QelHandle<I> QelTableCellAs(QelIDftTable& table, int row, int column) {
   QelHandle<I> cell;
-  QelIgnoreResult(table.GetCell(row, column, I::kIID, reinterpret_cast<void**>(cell.Out())));
+  QelGoOn(table.GetCell(row, column, I::kIID, reinterpret_cast<void**>(cell.Out())),
+          "a cell that cannot be had is empty");
   return cell;
 }

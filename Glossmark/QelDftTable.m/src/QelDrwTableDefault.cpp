@@ -31,11 +31,14 @@ constexpr QelAttrKey (*kUnsetKeys[])() = {
 /// The lines of the table itself, all their properties.
 void CopyLook(const QelIVisProperties_var& source, const QelIVisProperties_var& target) {
   if (!source || !target) return;
+  const auto copied = [](QelResult step) {
+    QelGoOn(step, "lines whose look cannot be copied keep the default's own");
+  };
   QelVisPropertiesValues values;
-  QelIgnoreResult(source->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
-                                           QelVisSubElement::Shapes));
-  QelIgnoreResult(target->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
-                                           QelVisSubElement::Shapes));
+  copied(source->GetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                                  QelVisSubElement::Shapes));
+  copied(target->SetPropertiesAtt(values, QelVisPropertyType::All, QelVisGeometry::Lines,
+                                  QelVisSubElement::Shapes));
 }
 
 /// Keeps the cell (1, 1) alone, as the first of the list.
@@ -43,16 +46,17 @@ void KeepFirstCell(QelISpecAttrAccess& access, const QelIDftTable_var& table) {
   const QelAttrKey key = Keys::GetKeyDrwTableCellList();
   const int count = access.GetListSize(key);
   if (count <= 1) return;
+  const auto strip = [](QelResult step) {
+    QelGoOn(step, "a default keeps the cells it cannot strip");
+  };
   if (table) {
     QelISpecObject_var first;
-    QelIgnoreResult(
-        table->GetCell(1, 1, QelISpecObject::kIID, reinterpret_cast<void**>(first.Out())));
+    strip(table->GetCell(1, 1, QelISpecObject::kIID, reinterpret_cast<void**>(first.Out())));
     if (const int position = first ? access.Locate(key, first) : 0; position > 1) {
-      QelIgnoreResult(access.MoveElement(key, position, 1));
+      strip(access.MoveElement(key, position, 1));
     }
   }
-  for (int position = count; position >= 2; --position)
-    QelIgnoreResult(access.RemoveElement(key, position));
+  for (int position = count; position >= 2; --position) strip(access.RemoveElement(key, position));
 }
 
 void RemoveLink(const QelBaseUnknown_var& link) {
@@ -68,7 +72,8 @@ void ResetDefaultCopy(const QelISpecObject_var& copy) {
   if (const QelISpecAttrAccess_var access = copy) {
     KeepFirstCell(*access, copy);
     for (const auto key : kUnsetKeys) {
-      if (access->HasValue(key())) QelIgnoreResult(access->Unset(key()));
+      if (access->HasValue(key()))
+        QelGoOn(access->Unset(key()), "a value that cannot be unset stays in the default");
     }
   }
   if (const QelIDrwEltWithLeader_var owner = copy) {
@@ -100,7 +105,8 @@ class QelDrwTableDefault : public virtual QelIDrwDefault {
     const QelAttrKey contextKey = Keys::GetKeyDrwAnnotationContext();
     const QelISpecAttrAccess_var access = copy;
     if (!access->HasAttribute(contextKey)) copy->AddAttribute(contextKey);
-    QelIgnoreResult(access->SetString(contextKey, QelUnicodeString(context ? context : "")));
+    QelGoOn(access->SetString(contextKey, QelUnicodeString(context ? context : "")),
+            "a default that refuses its context keeps the one copied with it");
   }
 
   /// A table of the stored default in the container, or none. The name is not read.

@@ -84,7 +84,9 @@ namespace {
 
 double WidthOf(QelIDftTable* table) {
   double width = 0.0;
-  if (table) QelIgnoreResult(QelDrwTableServices::GetWidthOfTable(table, width));
+  if (table)
+    QelGoOn(QelDrwTableServices::GetWidthOfTable(table, width),
+            "a table that cannot be measured counts as no width");
   return width;
 }
 
@@ -123,7 +125,8 @@ void QelDrwTableInsertion::TakeNextView() {
     next = block_.views[2];
     block_.views.RemovePosition(2);
   } else {
-    QelIgnoreResult(QelDrwTableServices::NewSheetView(block_.view, next));
+    QelGoOn(QelDrwTableServices::NewSheetView(block_.view, next),
+            "without a new sheet the pieces stay on the view they have");
   }
   if (!next) return;
   block_.sheetToAdd = 0;
@@ -134,7 +137,9 @@ void QelDrwTableInsertion::TakeNextView() {
 /// Moves the position to a new column of pieces beside the widest so far.
 void QelDrwTableInsertion::MoveToNextColumn(double widest) {
   int anchor = 1;
-  if (block_.table) QelIgnoreResult(block_.table->GetAnchorPoint(&anchor));
+  if (block_.table)
+    QelGoOn(block_.table->GetAnchorPoint(&anchor),
+            "a table without an anchor point goes rightward");
   const bool leftward =
       Anchor::IsCode(anchor) && Anchor(anchor).GetColumn() == Anchor::Column::Right;
   block_.currentPosition[0] += leftward ? -(widest + kColumnGap) : widest + kColumnGap;
@@ -341,16 +346,18 @@ QelIUnknownList_var TitleParameters(const BOMData& block, int columns,
                                     const QelIUnknownList_var& titles) {
   const QelIUnknownList_var parameters = QelMake<QelIUnknownListImpl>();
   const QelIUjoParmFactory_var factory = QelParmDictionary::GetVolatileFactory();
+  const auto add = [](QelResult step) {
+    QelGoOn(step, "a title that the list refuses is left out");
+  };
   if (!block.updateMode && factory && header) {
     const QelBaseUnknown_var blank = factory->CreateString(u" ", QelUnicodeString());
     for (int j = 0; j < header->Count(); ++j) {
-      QelIgnoreResult(parameters->Add(parameters->Count(), header->Item(j)));
-      for (int k = 1; k < columns; ++k)
-        QelIgnoreResult(parameters->Add(parameters->Count(), blank));
+      add(parameters->Add(parameters->Count(), header->Item(j)));
+      for (int k = 1; k < columns; ++k) add(parameters->Add(parameters->Count(), blank));
     }
   }
   for (int k = 0; titles && k < titles->Count(); ++k)
-    QelIgnoreResult(parameters->Add(parameters->Count(), titles->Item(k)));
+    add(parameters->Add(parameters->Count(), titles->Item(k)));
   return parameters;
 }
 

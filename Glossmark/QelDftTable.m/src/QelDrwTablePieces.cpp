@@ -51,9 +51,12 @@ int TitleAlignment(QelIDrwTextProperties* properties) {
 /// cell the alignment.
 void MergeTitleRow(QelIDftTable& table, int row, int columns, int border, int alignment) {
   if (QelFailed(table.MergeCells(row, 1, 1, columns))) return;
+  const auto titleLook = [](QelResult step) {
+    QelGoOn(step, "a cell of the title row that refuses its look keeps its own");
+  };
   for (int column = 1; column <= columns; ++column)
-    QelIgnoreResult(table.SetCellBorder(row, column, border));
-  QelIgnoreResult(table.SetCellAlignment(row, 1, alignment));
+    titleLook(table.SetCellBorder(row, column, border));
+  titleLook(table.SetCellAlignment(row, 1, alignment));
 }
 
 QelResult ApplyProp(const BOMData& block, QelIDftTable* table) {
@@ -158,7 +161,8 @@ bool IsAdmissiblePlace(const BOMData& block) {
 
 int AnchorOf(QelIDrwTextProperties* properties) {
   int anchor = 1;
-  if (properties) QelIgnoreResult(properties->GetAnchorPoint(anchor));
+  if (properties)
+    QelGoOn(properties->GetAnchorPoint(anchor), "a text without an anchor point takes the first");
   if (Anchor::IsCode(anchor - kFramedAnchorOffset)) anchor -= kFramedAnchorOffset;
   return Anchor::IsCode(anchor) ? anchor : Anchor::kFirstCode;
 }
@@ -170,9 +174,13 @@ int DirectionOf(const BOMData& block) {
 
 double RowEstimate(const BOMData& block) {
   double size = kFontSize;
-  if (block.textProperties) QelIgnoreResult(block.textProperties->GetFontSize(size));
+  if (block.textProperties)
+    QelGoOn(block.textProperties->GetFontSize(size),
+            "an estimate without a font size takes the standard one");
   float rowMargin = kRowMargin, columnMargin = kColumnMargin;
-  if (block.table) QelIgnoreResult(block.table->GetMargins(&rowMargin, &columnMargin));
+  if (block.table)
+    QelGoOn(block.table->GetMargins(&rowMargin, &columnMargin),
+            "an estimate without margins takes the standard ones");
   return 2 * columnMargin + 1.75 * size;
 }
 
@@ -219,7 +227,7 @@ QelList<QelIDftTable_var> Chain(QelIDftTable* table) {
   while (current && seen.insert(current->GetImpl()).second) {
     chain.Append(current);
     QelIDftTable_var next;
-    QelIgnoreResult(current->GetNextTable(next.Out()));
+    QelGoOn(current->GetNextTable(next.Out()), "a table without a next one ends the chain");
     current = next;
   }
   return chain;

@@ -165,10 +165,10 @@ QelIUnknownList_var ValueParameters(const QelListValQelUnicodeString& values) {
 QelListValQelUnicodeString StringsOf(const QelIDftStringList_var& list) {
   QelListValQelUnicodeString strings;
   int count = 0;
-  if (list) QelIgnoreResult(list->Count(&count));
+  if (list) QelGoOn(list->Count(&count), "a list that cannot count gives no strings");
   for (int k = 0; k < count; ++k) {
     QelBuffer<wchar_t> buffer;
-    QelIgnoreResult(list->Item(k, buffer.Out()));
+    QelGoOn(list->Item(k, buffer.Out()), "an item that cannot be read gives an empty string");
     strings.Append(buffer ? QelUnicodeString(buffer.Get()) : QelUnicodeString());
   }
   return strings;

@@ -194,13 +194,16 @@ QelRef<Qel2DRep> QelDrwTableVisuExt::GiveRep() {
   // touch the table again; the table's ends with a modify event, which marks the rep stale.
   const QelISpecObject_var table = this;
   if (table && !table->IsUpToDate()) {
+    const auto update = [](QelResult step) {
+      QelGoOn(step, "what does not update now is drawn as it stands");
+    };
     QelListValQelBaseUnknown_var texts;
-    if (const QelIDftTable_var cells = this) QelIgnoreResult(cells->GetCells(texts));
+    if (const QelIDftTable_var cells = this) update(cells->GetCells(texts));
     for (const QelBaseUnknown_var& text : texts) {
       const QelISpecObject_var feature = text;
-      if (feature && !feature->IsUpToDate()) QelIgnoreResult(feature->Update());
+      if (feature && !feature->IsUpToDate()) update(feature->Update());
     }
-    QelIgnoreResult(table->Update());
+    update(table->Update());
   }
   return QelDrwAnnotWithLeadVisuExt::GiveRep();
 }
@@ -210,7 +213,9 @@ QelRef<QelDrwTable2DBagRep> QelDrwTableVisuExt::BuildTableRep(
   auto rep = QelMake<QelDrwTable2DBagRep>();
   if (!QEL_CHECK_MSG(rep, "Allocation failed")) return {};
   const QelIActivateInternal_var activity = this;
-  if (activity && activity->IsActive()) QelIgnoreResult(UpdateTableRep(rep.Get(), mode, ditto));
+  if (activity && activity->IsActive())
+    QelGoOn(UpdateTableRep(rep.Get(), mode, ditto),
+            "a rep that cannot be filled shows what it holds");
   return rep;
 }
 
@@ -393,7 +398,7 @@ void QelDrwTableVisuExt::CheckEarlyWrapping(QelIDftTable& table, QelDrwTableRepI
   model->GetWrappingActivation(activation);
   if (activation != 1) return;
   QelListValQelBaseUnknown_var texts;
-  QelIgnoreResult(table.GetCells(texts));
+  QelGoOn(table.GetCells(texts), "a table without cells checks no wrapping");
   const int columns = input.columnWidths.Size();
   for (int c = 1; c <= columns && texts.HasPosition(c); ++c) {
     double w = input.columnWidths[c];
@@ -408,7 +413,7 @@ void QelDrwTableVisuExt::CheckEarlyWrapping(QelIDftTable& table, QelDrwTableRepI
     const QelIDrwTextProperties_var properties = texts[c];
     if (!properties || w == 0) continue;
     double wrapping = 0;
-    QelIgnoreResult(properties->GetWrappingWidth(wrapping));
+    QelGoOn(properties->GetWrappingWidth(wrapping), "a text without a wrapping width counts as 0");
     w -= wrapping;
     if (w <= GetDrwTolerance(QelDrwTolerance::Length) || w > 2 * input.horizontalMargin) {
       input.visuData.version = 1;
@@ -432,7 +437,7 @@ QelRepChange QelDrwTableVisuExt::ModifyRep(const QelNotification& notification) 
     } else {
       const QelMathVector2D at = placement.GetComponents().origin.AsVector();
       rep->SetTablePosition(static_cast<float>(at.x), static_cast<float>(at.y));
-      QelIgnoreResult(rep->UpdateMatrix());
+      QelGoOn(rep->UpdateMatrix(), "a rep that cannot place itself stays where it was");
     }
     RedrawLeaders(*rep);
     return QelRepChange::HandledInPlace;
@@ -468,8 +473,8 @@ void QelDrwTableVisuExt::GetLineGraphicAttribute(QelIVisProperties& properties,
                                                  QelVisPropertiesValues& values) {
   using enum QelVisPropertyType;
   QelVisPropertiesValues lines;
-  QelIgnoreResult(
-      properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines, QelVisSubElement::Shapes));
+  QelGoOn(properties.GetPropertiesAtt(lines, All, QelVisGeometry::Lines, QelVisSubElement::Shapes),
+          "a look that cannot be read leaves the values as they were");
   for (const auto type : {Color, LineType, Width}) values.Merge(lines, type);
 }
 
@@ -511,7 +516,9 @@ QelRef<Qel2DRep> QelDrwTableVisuExt::BuildSolvedDittoRep(QelBaseUnknown* context
 
 QelRef<Qel2DRep> QelDrwTableVisuExt::BuildPlacedDittoRep(Mode mode, const DittoContext& ditto) {
   QelRef<QelDrwTable2DBagRep> rep = BuildTableRep(mode, ditto);
-  if (rep) QelIgnoreResult(ApplyDittoMatrix(ditto.ditto, rep.Get(), ditto.matrix, ditto.level));
+  if (rep)
+    QelGoOn(ApplyDittoMatrix(ditto.ditto, rep.Get(), ditto.matrix, ditto.level),
+            "a ditto that cannot be placed draws where its rep stands");
   return rep;
 }
 
@@ -582,14 +589,15 @@ void QelDrwTableVisuExt::RemoveLeaderReps(Qel2DBagRep& bag, int count) {
 int QelDrwTableVisuExt::GetAnnotationVersion() {
   const QelIDrwTableModel_var model = this;
   int version = 0;
-  if (QEL_CHECK_HANDLE(model)) QelIgnoreResult(model->GetVersion(version));
+  if (QEL_CHECK_HANDLE(model))
+    QelGoOn(model->GetVersion(version), "a table that cannot tell its version counts as the first");
   return version;
 }
 
 QelList<QelMathPoint2D> QelDrwTableVisuExt::GetFramePoints(Qel2DBagRep& bag) {
   QelList<QelMathPoint2D> points;
   if (const auto* rep = QelCast<QelDrwTable2DBagRep>(&bag))
-    QelIgnoreResult(rep->GetPointsForFrame(points));
+    QelGoOn(rep->GetPointsForFrame(points), "a rep without frame points gives none");
   return points;
 }
 
@@ -597,7 +605,8 @@ QelList<QelMathPoint2D> QelDrwTableVisuExt::GetAnchorPoints(Qel2DBagRep& bag, Qe
                                                             bool standardBehavior) {
   QelList<QelMathPoint2D> points;
   if (const auto* rep = QelCast<QelDrwTable2DBagRep>(&bag)) {
-    QelIgnoreResult(rep->GetPointsForLeader(standardBehavior ? 1 : 0, points));
+    QelGoOn(rep->GetPointsForLeader(standardBehavior ? 1 : 0, points),
+            "a rep without leader points gives none");
   }
   return points;
 }

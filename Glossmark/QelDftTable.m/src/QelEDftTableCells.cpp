@@ -87,7 +87,7 @@ QelResult QelEDftTable::Locate(int row, int column, QelDrwStoredTable& grid, int
 float QelEDftTable::RowMargin() {
   float rowMargin = 0;
   float columnMargin = 0;
-  QelIgnoreResult(GetMargins(&rowMargin, &columnMargin));
+  QelGoOn(GetMargins(&rowMargin, &columnMargin), "a table without margins reads a row margin of 0");
   return rowMargin;
 }
 

@@ -102,7 +102,8 @@ QelResult CopyCellText(const QelISpecObject_var& source, QelBaseUnknown* table,
 QelISpecObject_var CreateTemplateCellText(QelBaseUnknown* table) {
   QelISpecObject_var text = QelISpecObject_var(QelDrwTextFactory::CreateIsolatedText(table));
   if (!QEL_CHECK_HANDLE(text)) return nullptr;
-  QelIgnoreResult(QelDftStandardToolbox::ApplyStyle(text, "Text"));
+  QelGoOn(QelDftStandardToolbox::ApplyStyle(text, "Text"),
+          "a cell text without the standard's style keeps its own");
   return text;
 }
 

@@ -20,7 +20,7 @@ constexpr char16_t kSpaceContainerFormat[] = u"QelDrwNaltCont";
 bool IsBOMShared(const QelIAnnBOM_var& bom) {
   if (!bom) return false;
   QelIAnnBOMReportRepresentation_var report;
-  QelIgnoreResult(bom->GetReportRepresentation(report));
+  QelGoOn(bom->GetReportRepresentation(report), "a bill without its report counts as shared");
   if (!QEL_CHECK_HANDLE(report)) return true;
   const QelISpecAttrAccess_var attributes = report;
   if (!attributes) return false;
@@ -32,7 +32,7 @@ bool IsBOMShared(const QelIAnnBOM_var& bom) {
 /// its bill, made along with it.
 bool ListsTable(const QelIAnnBOM_var& bom, QelBaseUnknown* table) {
   QelIAnnBOMReportRepresentation_var report;
-  QelIgnoreResult(bom->GetReportRepresentation(report));
+  QelGoOn(bom->GetReportRepresentation(report), "a bill without its report lists no table");
   const QelISpecAttrAccess_var attributes = report;
   if (!attributes) return false;
   const QelAttrKey key = attributes->GetAttrKey("ListBOMRep");
@@ -104,7 +104,8 @@ class QelEDrwTableCutAndPastable : public QelEDrwAnnotationCCP {
     if (!attributes) return;
     const QelAttrKey key = QelKeySetDraftCatalog::GetKeyDrwTableNextTable();
     const QelISpecObject_var next = attributes->GetSpecObject(key);
-    if (next && !associations.IsCopy(next)) QelIgnoreResult(attributes->Unset(key));
+    if (next && !associations.IsCopy(next))
+      QelGoOn(attributes->Unset(key), "a next table that cannot be dropped stays linked");
   }
 
   /// Unties the table from its bill without telling the bill, which does not list the copy.

@@ -17,7 +17,7 @@ class QelEDrwTableInstance : public QelAnnInstanceAdapter {
 
   void VisitChildren(const Visitor& visitor) override {
     QelAnnInstanceAdapter::VisitChildren(visitor);
-    QelIgnoreResult(VisitCells(visitor));
+    QelGoOn(VisitCells(visitor), "cells that cannot be visited are left out of the visit");
   }
 
  private:

@@ -72,14 +72,15 @@ class QelEDrwTableAnnIsolate : public QelDftAnnotationIsolateAdapt {
     const QelIDftTable_var table = this;
     const QelIDrwTableModel_var model = this;
     if (!QEL_CHECK_HANDLE(table && model)) return;
+    const auto isolate = [](QelResult step) { QelGoOn(step, "a table isolates as far as it can"); };
     QelListValQelBaseUnknown_var cells;
-    QelIgnoreResult(model->GetCells(cells));
+    isolate(model->GetCells(cells));
     for (const QelBaseUnknown_var& cell : cells) {
       const QelIAnnIsolate_var isolation = cell;
       if (QEL_CHECK_HANDLE(isolation))
-        QelIgnoreResult(isolation->Isolate(QelIAnnIsolate::ModeToIsolate::All));
+        isolate(isolation->Isolate(QelIAnnIsolate::ModeToIsolate::All));
     }
-    QelIgnoreResult(table->RemovePSLinks());
+    isolate(table->RemovePSLinks());
   }
 };
 

@@ -255,11 +255,14 @@ QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
       const QelDrwShownTable::Cell& shownCell = shown.At(r, c);
       if (!shownCell.text) continue;
       const Linked linked = QelDrwTableBlocks::OfWord(shownCell.word);
-      QelIgnoreResult(cell->SetContent(shownCell.text.Get()));
-      QelIgnoreResult(cell->SetMergeInfo(linked.links));
-      QelIgnoreResult(cell->SetVisible(linked.visible));
-      QelIgnoreResult(cell->SetBorderType(Word::kBorders.Read(shownCell.word)));
-      QelIgnoreResult(cell->SetAlignment(QelDrwGridAnchor(Word::kAlignment.Read(shownCell.word))));
+      const auto setCell = [](QelResult step) {
+        QelGoOn(step, "a cell that refuses a property keeps its default");
+      };
+      setCell(cell->SetContent(shownCell.text.Get()));
+      setCell(cell->SetMergeInfo(linked.links));
+      setCell(cell->SetVisible(linked.visible));
+      setCell(cell->SetBorderType(Word::kBorders.Read(shownCell.word)));
+      setCell(cell->SetAlignment(QelDrwGridAnchor(Word::kAlignment.Read(shownCell.word))));
     }
   }
   return built;

@@ -45,7 +45,7 @@ bool AcceptsRows(const Arrangement& rows, const Arrangement& source, int count) 
 
 int DisplayedCount(QelIDrwTableModel& model, QelDrwTableLines lines) {
   int count = 0;
-  QelIgnoreResult(GetDisplayedCount(model, lines, count));
+  QelGoOn(GetDisplayedCount(model, lines, count), "a model that cannot count shows none");
   return count;
 }
 
@@ -115,18 +115,21 @@ struct Link {
 
 Link LinkOf(QelIAnnBOMRepresentation& piece) {
   Link link;
-  QelIgnoreResult(piece.GetRepType(link.kind));
-  QelIgnoreResult(piece.GetFirstBOMItem(link.first));
-  QelIgnoreResult(piece.GetLastBOMItem(link.last));
+  const auto read = [](QelResult step) {
+    QelGoOn(step, "a part of the link that cannot be read counts as 0");
+  };
+  read(piece.GetRepType(link.kind));
+  read(piece.GetFirstBOMItem(link.first));
+  read(piece.GetLastBOMItem(link.last));
   return link;
 }
 
 /// Gives a piece that still shows its bill the link it had.
 void RestoreLink(QelIAnnBOMRepresentation& piece, const Link& link) {
   if (!piece.HasAssociatedBOM()) return;
-  QelIgnoreResult(piece.SetRepType(link.kind));
-  QelIgnoreResult(piece.SetFirstBOMItem(link.first));
-  QelIgnoreResult(piece.SetLastBOMItem(link.last));
+  QelCleanUp(piece.SetRepType(link.kind));
+  QelCleanUp(piece.SetFirstBOMItem(link.first));
+  QelCleanUp(piece.SetLastBOMItem(link.last));
 }
 
 #define QEL_BOM_STEP(call) QEL_REQUIRE(QelSucceeded(call))

@@ -24,7 +24,8 @@ bool ResizesWhileEditing() {
   int resize = 1;
   if (const QelSettingRepository* options =
           QelSettingRepository::GetRepository("DraftingOptions")) {
-    QelIgnoreResult(options->ReadSetting("QelDrwResizeTableEdition", resize));
+    QelGoOn(options->ReadSetting("QelDrwResizeTableEdition", resize),
+            "an option that cannot be read leaves the table resizing");
   }
   return resize != 0;
 }
@@ -75,7 +76,7 @@ class QelEDrwTableModelEvents : public QelExtIModelEvents {
       return;
     }
     bool active = false;
-    QelIgnoreResult(manager->GetActivation(active));
+    QelGoOn(manager->GetActivation(active), "a manager that cannot tell counts as inactive");
     if (!active) return;
     if (SendsCellChanges()) {
       QelExtIModelEvents::Receive(notification);
