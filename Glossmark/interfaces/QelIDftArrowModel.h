@@ -24,6 +24,6 @@ using QelIDftArrowModel_var = QelHandle<QelIDftArrowModel>;
 inline QelIDrwAssociativePosition_var ExtremityPositionOf(const QelIDftArrowModel_var& arrow,
                                                           DftArrowExtremity extremity) {
   QelIDrwAssociativePosition_var position;
-  if (arrow) QelIgnoreResult(arrow->GetExtremityPosition(extremity, position));
+  if (arrow) QelGoOn(arrow->GetExtremityPosition(extremity, position), "an end unread has no link");
   return position;
 }

@@ -103,7 +103,7 @@ class QelDftRoughElementWithStyle : public QelDftDressUpObjectElementWithStyle {
     if (!withStandard || !withStandard->GetStandard() || !anchors) {
       return QelDftDressUpObjectElementWithStyle::GetAnchorCount(standardBehavior, element, count);
     }
-    QelIgnoreResult(anchors->GetNbLeaderAnchors(count));
+    QelGoOn(anchors->GetNbLeaderAnchors(count), "the count answers a failure, as the base's does");
     return kQelFail;
   }
 

@@ -87,7 +87,7 @@ QelResult QelDrwCpxText2DBagRep::Init(const QelListPtrQelDrwTextGroup* runs,
 
   if (contentRep) {
     frameContentBehavior_ = std::move(behavior);
-    QelIgnoreResult(AddChild(std::move(contentRep)));
+    QEL_TRY(AddChild(std::move(contentRep)));
     box_ = GetBoxOfFirstChild();
   } else {
     cellWrapping_ = std::max(_FakeWrapping, 0.0F);
@@ -97,7 +97,7 @@ QelResult QelDrwCpxText2DBagRep::Init(const QelListPtrQelDrwTextGroup* runs,
                                            WrappedInCell(visuData))
             : QelDrwComplexTextRep::Create(runs, header, standardData, attributes, visuData);
     box_ = text->GetBox();
-    QelIgnoreResult(AddChild(std::move(text)));
+    QEL_TRY(AddChild(std::move(text)));
   }
   AddFrame(runs, attributes, visuData);
   EvaluateMatrix();
