@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <iterator>
 #include <span>
 #include <string_view>
@@ -48,6 +49,23 @@ inline constexpr QelDftWeldingPlacePair kWeldingPlacePairs[] = {
 inline constexpr int kWeldingTexts = 2 * static_cast<int>(std::size(kWeldingPlacePairs)) + 1;
 /// Of a symbol below `kFirstWeldingVersionWithSevenPerSide`.
 inline constexpr int kEarlierWeldingTexts = 5;
+
+/// For each place from 0 to `kWeldingTexts`, the row of `kWeldingPlacePairs` that holds it and
+/// whether it stands below the line: the pairs read the other way, so that a drawing looks a place
+/// up without a search. The reference, and 0, read as above the line in the first row.
+struct QelDftWeldingPlaceOf {
+  int pair = 0;
+  int row = 0;
+};
+inline constexpr auto kWeldingPlaceIndex = [] {
+  std::array<QelDftWeldingPlaceOf, kWeldingTexts + 1> index{};
+  for (int pair = 0; pair < static_cast<int>(std::size(kWeldingPlacePairs)); ++pair) {
+    const QelDftWeldingPlacePair& of = kWeldingPlacePairs[pair];
+    index[static_cast<std::size_t>(of.upper)] = {.pair = pair, .row = 0};
+    index[static_cast<std::size_t>(of.lower)] = {.pair = pair, .row = 1};
+  }
+  return index;
+}();
 /// Of a symbol of the current layout.
 inline constexpr int kWeldingListSize = 14;
 
@@ -166,18 +184,10 @@ struct GLOSSMARK_API QelDftWeldingData {
     return QelDftWeldingPlace{row == 0 ? of.upper : of.lower};
   }
   /// The row of `place`, 0 above the line and 1 below it; 0 for the reference.
-  static constexpr int GetRow(QelDftWeldingPlace place) {
-    for (const QelDftWeldingPlacePair& of : kWeldingPlacePairs) {
-      if (of.lower == place) return 1;
-    }
-    return 0;
-  }
+  static constexpr int GetRow(QelDftWeldingPlace place) { return IndexOf(place).row; }
   /// The row of pairs that holds `place`; the first for the reference.
   static constexpr const QelDftWeldingPlacePair& GetPair(QelDftWeldingPlace place) {
-    for (const QelDftWeldingPlacePair& of : kWeldingPlacePairs) {
-      if (of.upper == place || of.lower == place) return of;
-    }
-    return kWeldingPlacePairs[0];
+    return kWeldingPlacePairs[IndexOf(place).pair];
   }
   /// The place that shows the stored text of `place` once the sides are swapped: its partner, and
   /// the reference itself.
@@ -185,5 +195,12 @@ struct GLOSSMARK_API QelDftWeldingData {
     if (place == kWeldingReference) return place;
     const QelDftWeldingPlacePair& of = GetPair(place);
     return QelDftWeldingPlace{of.upper == place ? of.lower : of.upper};
+  }
+
+ private:
+  /// A place beyond the list reads as the reference.
+  static constexpr const QelDftWeldingPlaceOf& IndexOf(QelDftWeldingPlace place) {
+    const bool listed = place >= 0 && place <= kWeldingTexts;
+    return kWeldingPlaceIndex[static_cast<std::size_t>(listed ? place : kWeldingReference)];
   }
 };
