@@ -367,6 +367,16 @@ inline std::array<std::function<QelBaseUnknown_var()>, kDeletedFeatures>& Delete
   return makers;
 }
 
+/// A handle passed as the parameter type `P`: its object, or the handle itself.
+template <class P, class Handle>
+P PassedAs(Handle& handle) {
+  if constexpr (std::is_pointer_v<P>) {
+    return handle.Get();
+  } else {
+    return handle;
+  }
+}
+
 /// An element that the caller gives as one interface, through a pointer or a handle: each of the
 /// hostile elements that answers it, then each deleted feature that did; none is ordinary.
 template <class P>
@@ -390,13 +400,7 @@ struct Param<P, std::enable_if_t<!std::is_void_v<ElementOf<P>>>> {
     return index < kHostileElements ? kHostileElementNames[index]
                                     : kDeletedFeatureNames[index - kHostileElements];
   }
-  P Get() {
-    if constexpr (std::is_pointer_v<P>) {
-      return value.Get();
-    } else {
-      return value;
-    }
-  }
+  P Get() { return PassedAs<P>(value); }
   void LetGo() { value = nullptr; }
 };
 
@@ -409,13 +413,7 @@ struct Param<P, std::enable_if_t<std::is_same_v<P, QelBaseUnknown*> ||
   void Ordinary() { value = nullptr; }
   void Hostile(int index) { value = HostileElements()[index]; }
   std::string Describe(int index) const { return kHostileElementNames[index]; }
-  P Get() {
-    if constexpr (std::is_pointer_v<P>) {
-      return value.Get();
-    } else {
-      return value;
-    }
-  }
+  P Get() { return PassedAs<P>(value); }
   void LetGo() { value = nullptr; }
 };
 
