@@ -21,6 +21,10 @@ class QEL_API Qel2DBagRep : public Qel2DRep {
   QelResult AddChild(QelRef<Qel2DRep> child) {
     return children_.InsertAt(GetChildCount() + 1, std::move(child));
   }
+  /// Adds `child` where there is one: a bag given none draws without it.
+  void AddChildIfAny(QelRef<Qel2DRep> child) {
+    if (child) QelGoOn(AddChild(std::move(child)), "a rep is always taken");
+  }
   /// Fails for no rep or a position beyond the one after the last.
   QelResult InsertChildAt(int position, QelRef<Qel2DRep> child) {
     return children_.InsertAt(position, std::move(child));

@@ -20,6 +20,10 @@ class QEL_API Qel3DBagRep : public Qel3DRep {
   QelResult AddChild(QelRef<Qel3DRep> child) {
     return children_.InsertAt(GetChildren().Size() + 1, std::move(child));
   }
+  /// Adds `child` where there is one: a bag given none draws without it.
+  void AddChildIfAny(QelRef<Qel3DRep> child) {
+    if (child) QelGoOn(AddChild(std::move(child)), "a rep is always taken");
+  }
 
  private:
   QelRepChildren<Qel3DRep> children_{*this};

@@ -293,8 +293,7 @@ void QelDrwAnnotWithLeadVisuExt::BuildLeadersOfLeaderRep(const Build& build,
                                                  kCarriedLineGap, kCarriedLineOverrun);
     if (!rules.interruptedByFrame ||
         QelSucceeded(AddFrameInterruptions(data.points, data.gaps, build.contour.Items()))) {
-      QelGoOn(build.bag.AddChild(QelMake<QelDrwLeaderRep>(data)),
-              "a bag that refuses a child draws without it");
+      build.bag.AddChildIfAny(QelMake<QelDrwLeaderRep>(data));
     }
     return true;
   });

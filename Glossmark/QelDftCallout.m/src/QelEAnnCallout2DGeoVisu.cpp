@@ -105,9 +105,7 @@ std::vector<Corner> ComputeCorners(std::span<const QelMathPoint2D> line, double 
   return corners;
 }
 
-void Add(Qel2DBagRep& bag, QelRef<Qel2DRep> rep) {
-  QelGoOn(bag.AddChild(std::move(rep)), "a bag that refuses a child draws without it");
-}
+void Add(Qel2DBagRep& bag, QelRef<Qel2DRep> rep) { bag.AddChildIfAny(std::move(rep)); }
 
 void DrawCuttingLine(Qel2DBagRep& bag, const Drawing& drawing) {
   if (!QEL_CHECK(drawing.line.size() >= 2)) return;

@@ -30,7 +30,7 @@ QelDrwComplexTextVisuData VisuDataOf(const QelAnnIndicEdge2DBagRep::Layout& layo
 
 QelAnnIndicEdge2DBagRep::QelAnnIndicEdge2DBagRep() : symbol_(QelMake<Qel2DCustomRep>()) {
   symbol_->SetBoundingElement(Qel2DBoundingBox(0, 0, 0, 0));
-  QelGoOn(AddChild(symbol_), "a bag that refuses a child draws without it");
+  AddChildIfAny(symbol_);
 }
 
 void QelAnnIndicEdge2DBagRep::BuildSymbol(float height, float leaderGap) {
@@ -62,7 +62,7 @@ void QelAnnIndicEdge2DBagRep::AddText(int slot, const QelListPtrQelDrwTextGroup&
     place.y += std::abs(std::abs(descent) + measured.YMin());
   }
   text->SetPosition(place);
-  QelGoOn(AddChild(text), "a bag that refuses a child draws without it");
+  AddChildIfAny(text);
   AddBoundingElement(Qel2DBoundingBox(place.x + measured.XMin(), place.x + measured.XMax(),
                                       place.y + measured.YMin(), place.y + measured.YMax()));
   box_ = GetBoundingElement();

@@ -140,9 +140,7 @@ QelTextStyle GlyphStyle(const QelFont* font, float height, int creationMode, boo
 
 QelDftGDT2DBagRep::QelDftGDT2DBagRep()
     : lines_(QelMake<Qel2DCustomRep>()), symbols_(QelMake<Qel2DCustomRep>()) {
-  const auto add = [this](QelRef<Qel2DRep> child) {
-    QelGoOn(AddChild(std::move(child)), "a bag that refuses a child draws without it");
-  };
+  const auto add = [this](QelRef<Qel2DRep> child) { AddChildIfAny(std::move(child)); };
   add(QelMake<Qel2DCustomRep>());
   add(lines_);
   add(symbols_);
@@ -261,7 +259,7 @@ void QelDftGDT2DBagRep::PlaceTexts(const Texts& texts) {
                             const std::optional<QelMathPoint2D>& at) {
     if (!rep || !at) return;
     rep->SetPosition(*at);
-    QelGoOn(AddChild(rep), "a bag that refuses a child draws without it");
+    AddChildIfAny(rep);
   };
   place(texts.upper, geometry_.upperText);
   for (std::size_t row = 0; row < texts.boxes.size(); ++row) {
@@ -295,7 +293,7 @@ void QelDftGDT2DBagRep::AddIndicatorSet(QelIDftGDT& frame, const QelIDftAnnDataF
   QelDftGDTIndicatorSetResult set =
       QelDftGDTBuildIndicatorSet(frame, rows, geometry_.rowHeight / 2, standard, visuData);
   if (!set.rep) return;
-  QelGoOn(AddChild(set.rep), "a bag that refuses a child draws without it");
+  AddChildIfAny(set.rep);
   if (QEL_CHECK(set.outline.size() == rows.size())) {
     std::ranges::copy(set.outline, contour_.begin() + static_cast<std::ptrdiff_t>(first));
   }

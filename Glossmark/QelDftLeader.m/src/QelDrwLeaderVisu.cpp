@@ -75,8 +75,7 @@ QelRef<Qel2DBagRep> BuildLeaderForm(QelIDrwLeader& leader, const QelISpecObject_
   data.anchor.index = static_cast<int>(data.points.size());
   if (!data.points.empty()) data.anchor.direction = data.points.back() - toBag.Apply(*anchor);
   data.points.push_back(toBag.Apply(*anchor));
-  QelGoOn(bag->AddChild(QelMake<QelDrwLeaderRep>(data)),
-          "a bag that refuses a child draws without it");
+  bag->AddChildIfAny(QelMake<QelDrwLeaderRep>(data));
   return bag;
 }
 
@@ -106,8 +105,7 @@ QelRef<Qel2DBagRep> BuildArrowForm(QelIDrwLeader& leader, QelIDftArrow& arrow,
   }
   data.points = Mapped(leader.GetPoints(), ViewToBag(*bag));
   data.gaps = GapsOf(arrow);
-  QelGoOn(bag->AddChild(QelMake<QelDrwLeaderRep>(data)),
-          "a bag that refuses a child draws without it");
+  bag->AddChildIfAny(QelMake<QelDrwLeaderRep>(data));
   return bag;
 }
 
@@ -123,11 +121,10 @@ void AddLeadersOnLeader(Qel2DBagRep& bag, QelIDrwLeader& root) {
     const bool mapped = VersionOf(&leader) >= kFirstVersionWithMappedPoints;
     const QelSymbolType stored = leader.GetSymbolType();
     const QelSymbolType symbol = stored < QelSymbolType::None ? QelSymbolType::SimpleArrow : stored;
-    QelGoOn(bag.AddChild(QelMake<QelDrwLeaderRep>(QelDrwLeaderRepData{
-                .points = Mapped(std::move(points), mapped ? toBag : QelMathTransformation2D()),
-                .gaps = GapsOf(leader),
-                .head = {symbol, QelTextBasicServices::GetSymbolStandard(&root, symbol)}})),
-            "a bag that refuses a child draws without it");
+    bag.AddChildIfAny(QelMake<QelDrwLeaderRep>(QelDrwLeaderRepData{
+        .points = Mapped(std::move(points), mapped ? toBag : QelMathTransformation2D()),
+        .gaps = GapsOf(leader),
+        .head = {symbol, QelTextBasicServices::GetSymbolStandard(&root, symbol)}}));
     return true;
   });
 }

@@ -33,8 +33,7 @@ QelRef<Qel3DRep> LaidIntoSpace(const QelDrwLeaderRepData& planar, const QelMathP
   QelMathPlane upright;
   if (QelFailed(upright.SetVectors(axis, annotationPlane.GetNormal()))) return {};
   const auto bag = QelMake<Qel2DBagRep>();
-  QelGoOn(bag->AddChild(QelMake<QelDrwLeaderRep>(planar)),
-          "a bag that refuses a child draws without it");
+  bag->AddChildIfAny(QelMake<QelDrwLeaderRep>(planar));
   return QelMake<Qel2DTo3DRep>(bag, origin, upright.GetFirstDirection(), upright.GetNormal());
 }
 

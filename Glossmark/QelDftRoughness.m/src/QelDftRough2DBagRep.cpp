@@ -81,8 +81,8 @@ float Width(const QelDrwComplexTextRep& text) {
 
 QelDftRough2DBagRep::QelDftRough2DBagRep()
     : symbol_(QelMake<Qel2DCustomRep>()), line_(QelMake<Qel2DCustomRep>()) {
-  QelGoOn(AddChild(symbol_), "a bag that refuses a child draws without it");
-  QelGoOn(AddChild(line_), "a bag that refuses a child draws without it");
+  AddChildIfAny(symbol_);
+  AddChildIfAny(line_);
 }
 
 QelDftRough2DBagRep::~QelDftRough2DBagRep() = default;
@@ -181,7 +181,7 @@ std::optional<float> QelDftRough2DBagRep::AddLaidOutText(const QelListPtrQelDrwT
   const Qel2DBoundingBox own = text->GetBox();
   const float width = Width(*text);
   if (byRightEnd) position.x -= width;
-  QelGoOn(AddChild(text), "a bag that refuses a child draws without it");
+  AddChildIfAny(text);
   text->SetPosition(position);
   if (!own.IsEmpty()) {
     const QelMathVector2D offset{position.x, position.y};

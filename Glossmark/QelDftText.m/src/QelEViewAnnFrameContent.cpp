@@ -40,7 +40,7 @@ QelRef<Qel2DRep> TakePicture(QelBaseUnknown* view) {
 QelRef<Qel2DRep> FitToWidth(QelRef<Qel2DRep> picture, float width) {
   const float ownWidth = picture->GetBoundingElement().Width();
   const auto bag = QelMake<Qel2DBagRep>();
-  QelGoOn(bag->AddChild(std::move(picture)), "a bag that refuses a child draws without it");
+  bag->AddChildIfAny(std::move(picture));
   if (width > 0 && ownWidth > QelEpsilon) {
     bag->SetMatrix(QelMathTransformation2D::Scaling(width / ownWidth));
   }

@@ -133,7 +133,7 @@ void QelDrwCpxText2DBagRep::AddFrame(const QelListPtrQelDrwTextGroup* runs,
     if (!frame) return;
     if (isDatum) box_ = {};
     box_.Add(frame->GetBox());
-    QelGoOn(AddChild(frame), "a bag that refuses a child draws without it");
+    AddChildIfAny(frame);
   } else if (QelDrwComplexTextRep* text = GetComplexTextRep()) {
     // The frame is not drawn, but the box that stands for the text is as large.
     if (frame) box_ = frame->GetBox();

@@ -19,8 +19,8 @@ constexpr int kFirstVersionWithGivenBlanking = 16;
 
 QelDrwWelding2DBagRep::QelDrwWelding2DBagRep()
     : symbol_(QelMake<Qel2DCustomRep>()), line_(QelMake<Qel2DCustomRep>()) {
-  QelGoOn(AddChild(symbol_), "a bag that refuses a child draws without it");
-  QelGoOn(AddChild(line_), "a bag that refuses a child draws without it");
+  AddChildIfAny(symbol_);
+  AddChildIfAny(line_);
 }
 
 QelDrwWelding2DBagRep::~QelDrwWelding2DBagRep() = default;
@@ -32,7 +32,7 @@ void QelDrwWelding2DBagRep::DrawRows(const QelDftWeldingRows& rows,
     const auto place = static_cast<std::size_t>(placed.place);
     if (place >= texts.size() || !QEL_CHECK_POINTER(texts[place])) continue;
     texts[place]->Translate(placed.position.AsVector());
-    QelGoOn(AddChild(texts[place]), "a bag that refuses a child draws without it");
+    AddChildIfAny(texts[place]);
   }
   if (symbol_) {
     for (const QelDftWeldingMark& mark : rows.marks) {
@@ -81,7 +81,7 @@ void QelDrwWelding2DBagRep::DrawReference(const QelDftWeldingReference& referenc
   }
   if (!QEL_CHECK_POINTER(text)) return;
   text->Translate(reference.position.AsVector());
-  QelGoOn(AddChild(std::move(text)), "a bag that refuses a child draws without it");
+  AddChildIfAny(std::move(text));
   TakeBox();
 }
 
