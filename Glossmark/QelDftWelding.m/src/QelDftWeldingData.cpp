@@ -185,8 +185,12 @@ int QelDftWeldingData::GetLayoutVersion(QelBaseUnknown* symbol) {
   const QelIDrwWeldingModel_var model = symbol;
   const QelISpecAttrAccess_var attributes = symbol;
   if (!model || !attributes) return 0;
+  return GetLayoutVersion(*attributes);
+}
+
+int QelDftWeldingData::GetLayoutVersion(const QelISpecAttrAccess& attributes) {
   const int stored = kWeldingVersionBits.Read(
-      attributes->GetInteger(QelKeySetDraftCatalog::GetKeyDrwWeldingGlobalParameter()));
+      attributes.GetInteger(QelKeySetDraftCatalog::GetKeyDrwWeldingGlobalParameter()));
   const int current = QelDrwAnnotVersioningToolbox::GetCurrentAnnotVersion();
   return stored > current ? current : stored;
 }

@@ -170,6 +170,8 @@ struct GLOSSMARK_API QelDftWeldingData {
   /// `symbol`: its stored one, or the current annotation version for a symbol stored by a later
   /// release; 0 without its model.
   static int GetLayoutVersion(QelBaseUnknown* symbol);
+  /// The same, read from the attributes of a symbol known to have its model.
+  static int GetLayoutVersion(const QelISpecAttrAccess& attributes);
   static bool HasCurrentLayout(int version) {
     return version >= kFirstWeldingVersionWithSevenPerSide;
   }

@@ -225,7 +225,7 @@ QelResult QelEDftWelding::GetTextRange(int index, QelIDftTextRange** range) {
   int stored = 0;
   const QelResult version = model->GetGlobalParameter(QelDrwWeldingParameter::Version, stored);
   if (index >= kEarlierWeldingTexts + 1 &&
-      !QelDftWeldingData::HasCurrentLayout(QelDftWeldingData::GetLayoutVersion(this))) {
+      !QelDftWeldingData::HasCurrentLayout(QelDftWeldingData::GetLayoutVersion(*attributes))) {
     QEL_TRY(QelDftWeldingData::UpgradeSymbolLayout(this));
   }
   if (!attributes->HasAttribute(Texts())) return kQelFail;
@@ -270,7 +270,8 @@ QelDftWeldSlot QelEDftWelding::FindSlot(QelDftWeldField field, int side, int pos
   if (!QEL_CHECK_HANDLE(attributes) || !QEL_CHECK_HANDLE(model)) {
     return {.element = -1, .refusal = kQelUnexpected};
   }
-  bool current = QelDftWeldingData::HasCurrentLayout(QelDftWeldingData::GetLayoutVersion(this));
+  bool current =
+      QelDftWeldingData::HasCurrentLayout(QelDftWeldingData::GetLayoutVersion(*attributes));
   if (!current && forWrite && field != QelDftWeldField::Finish && position > 1) {
     if (const QelResult upgraded = QelDftWeldingData::UpgradeSymbolLayout(this);
         QelFailed(upgraded)) {
