@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "QelDrwTableBlocks.h"
 #include "QelDrwTableLines.h"
 #include "QelIDrwTableModel.h"
@@ -7,6 +9,8 @@
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/feature/QelFeatureInterfaces.h"
 #include "platform/feature/QelISpecAttrAccess.h"
+
+class QelDrwTableTexts;
 
 /// The public interface of a table, on the table feature's attributes. It keeps nothing between
 /// calls.
@@ -84,9 +88,27 @@ class QelEDftTable : public virtual QelIDftTable {
                              const QelDrwStoredTable::StoredBlock& block);
   /// Empties the texts of the cells of a new block but its first.
   QelResult ClearCovered(const QelDrwStoredTable& grid, const Shown& block);
-  QelResult WrapMergedRows(const Shown& block, const QelDrwStoredTable& grid);
-  /// The width of the columns that a block spans, 0 for a block of one column.
-  QelResult MergedSpan(const Shown& block, const QelDrwStoredTable& grid, float& span);
+  /// A column of a new block as the merge measures it once, before it empties any text.
+  struct MergedColumn {
+    /// Whether the column leaves no room between its margins, and takes the width of its texts.
+    bool fitsTexts = false;
+    /// The column's own width, for one that has room.
+    float width = 0;
+    /// For one without room, its widest text outside the block's rows: the merge leaves those as
+    /// they are.
+    float widestOutside = 0;
+  };
+  using MergedColumns = std::vector<MergedColumn>;
+  /// The columns that a block spans, none for a block of one column.
+  QelResult MeasureMergedColumns(const Shown& block, const QelDrwStoredTable& grid,
+                                 const QelDrwTableTexts& texts, float margin,
+                                 MergedColumns& columns);
+  /// The width of the columns of a block, 0 for a block of one column: their own, or for a
+  /// column without room its widest text, with the texts of the block's rows as they stand now.
+  static float MergedSpan(const Shown& block, const QelDrwTableTexts& texts,
+                          const MergedColumns& columns, float margin);
+  QelResult WrapMergedRows(const Shown& block, const QelDrwStoredTable& grid, float span,
+                           float margin);
 
   /// Stored lines.
   QelResult InsertLines(int position, int count, Lines lines);

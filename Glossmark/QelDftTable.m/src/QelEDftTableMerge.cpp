@@ -1,8 +1,11 @@
 // The merged blocks of a table: links between the cells of a block in their words, and the mark
 // on the cell whose text the block shows.
 
+#include <algorithm>
+
 #include "QelAnnTable.h"
 #include "QelDrwTableBlocks.h"
+#include "QelDrwTableTexts.h"
 #include "QelDrwTableWords.h"
 #include "QelEDftTable.h"
 
@@ -14,6 +17,8 @@ namespace {
 
 using Keys = QelKeySetDraftCatalog;
 using Word = QelDrwTableCellWord;
+
+int LastRow(const QelDrwStoredTable::DisplayedBlock& block) { return block.row + block.rows - 1; }
 
 }  // namespace
 
@@ -51,12 +56,15 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
 
   // The texts that the block covers are emptied for good, so a width that their wrapping would
   // refuse refuses the merge first. It is measured on the texts as they stand, which are no
-  // narrower than those that the merge leaves.
-  float span = 0;
-  QEL_TRY(MergedSpan(shown, grid, span));
-  QEL_REQUIRE(QelAreAdmissible(span, RowMargin()));
+  // narrower than those that the merge leaves. The rows then wrap at the width that the emptied
+  // texts give; of that, only the block's own rows are measured again.
+  const float margin = RowMargin();
+  const QelDrwTableTexts texts(*access, grid);
+  MergedColumns columns;
+  QEL_TRY(MeasureMergedColumns(shown, grid, texts, margin, columns));
+  QEL_REQUIRE(QelAreAdmissible(MergedSpan(shown, texts, columns, margin), margin));
   QEL_TRY(ClearCovered(grid, shown));
-  QEL_TRY(WrapMergedRows(shown, grid));
+  QEL_TRY(WrapMergedRows(shown, grid, MergedSpan(shown, texts, columns, margin), margin));
   words[requested] = Word::kMergeByte.With(
       words[requested], Word::kMergeLinks.Read(words[requested]) | Word::kContentMark.With(0, 1));
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(key, std::move(words))));
@@ -97,34 +105,45 @@ QelResult QelEDftTable::ClearCovered(const QelDrwStoredTable& grid, const Shown&
   return kQelOk;
 }
 
-QelResult QelEDftTable::MergedSpan(const Shown& block, const QelDrwStoredTable& grid, float& span) {
-  span = 0;
+QelResult QelEDftTable::MeasureMergedColumns(const Shown& block, const QelDrwStoredTable& grid,
+                                             const QelDrwTableTexts& texts, float margin,
+                                             MergedColumns& columns) {
+  columns.clear();
   if (block.columns < 2) return kQelOk;
-  const QelIDrwTableModel_var model = Model();
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
-  const float margin = RowMargin();
   for (int c = block.column; c < block.column + block.columns; ++c) {
-    float width = 0;
-    QEL_REQUIRE(QelSucceeded(GetColumnWidth(c, &width)));
-    if (width - 2 * margin < tolerance) {
-      float widest = 0;
-      QEL_TRY(model->GetColumnTextMaxWidth(grid.DisplayedRows(), grid.DisplayedColumns(), c, widest,
-                                           false));
-      width = 2 * margin + widest;
-    }
-    span += width;
+    MergedColumn& column = columns.emplace_back();
+    QEL_REQUIRE(QelSucceeded(GetColumnWidth(c, &column.width)));
+    column.fitsTexts = column.width - 2 * margin < tolerance;
+    if (!column.fitsTexts) continue;
+    column.widestOutside = std::max(texts.Widest(c, 1, block.row - 1),
+                                    texts.Widest(c, LastRow(block) + 1, grid.DisplayedRows()));
   }
   return kQelOk;
 }
 
+float QelEDftTable::MergedSpan(const Shown& block, const QelDrwTableTexts& texts,
+                               const MergedColumns& columns, float margin) {
+  float span = 0;
+  int c = block.column;
+  for (const MergedColumn& column : columns) {
+    if (column.fitsTexts) {
+      const float widest = texts.Widest(c, block.row, LastRow(block));
+      span += 2 * margin + std::max(column.widestOutside, widest);
+    } else {
+      span += column.width;
+    }
+    ++c;
+  }
+  return span;
+}
+
 /// Each displayed row of a block that spans several columns wraps its texts over their widths.
-QelResult QelEDftTable::WrapMergedRows(const Shown& block, const QelDrwStoredTable& grid) {
+QelResult QelEDftTable::WrapMergedRows(const Shown& block, const QelDrwStoredTable& grid,
+                                       float span, float margin) {
   if (block.columns < 2) return kQelOk;
   const QelIDrwTableModel_var model = Model();
-  float span = 0;
-  QEL_TRY(MergedSpan(block, grid, span));
-  const float margin = RowMargin();
-  for (int r = block.row; r < block.row + block.rows; ++r) {
+  for (int r = block.row; r <= LastRow(block); ++r) {
     QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
         grid.DisplayedRows(), r, grid.DisplayedColumns(), block.column, span, margin, false)));
   }

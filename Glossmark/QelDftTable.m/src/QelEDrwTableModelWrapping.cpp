@@ -10,6 +10,7 @@
 #include "QelDrwStoredTable.h"
 #include "QelDrwTable2DBagRep.h"
 #include "QelDrwTableBlocks.h"
+#include "QelDrwTableTexts.h"
 #include "QelEDrwTableModel.h"
 
 #include "platform/annotation/QelIDftTable.h"
@@ -23,7 +24,6 @@ namespace {
 
 using Keys = QelKeySetDraftCatalog;
 
-constexpr char kNullHandler[] = "NULL handler";
 const float kTolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
 /// From this version on, a wrapped text keeps the margins clear on both sides.
 constexpr int kFirstVersionWithWrappingMargins = 2;
@@ -52,12 +52,7 @@ class Wrapping {
   }
 
   /// The text of a displayed cell, or none after a report.
-  QelIDrwText_var Text(int row, int column) const {
-    const QelISpecObject_var text =
-        attributes_.GetSpecObject(Keys::GetKeyDrwTableCellList(), shape_.StoredIndex(row, column));
-    if (!QEL_CHECK_POINTER_MSG(text, kNullHandler)) return nullptr;
-    return text;
-  }
+  QelIDrwText_var Text(int row, int column) const { return texts_.Text(row, column); }
 
   float Width(int column) {
     if (widths_.IsEmpty()) {
@@ -74,17 +69,11 @@ class Wrapping {
     if (cached && widest_[static_cast<std::size_t>(column)] >= 0) {
       return widest_[static_cast<std::size_t>(column)];
     }
-    float widest = 0;
-    if (column < 1 || column > Columns()) return widest;
-    for (int r = 1; r <= LastRow(rows); ++r) {
+    if (column < 1 || column > Columns()) return 0;
+    const float widest = texts_.Widest(column, 1, LastRow(rows), [&](int r) {
       const QelDrwTableBlocks::Block* block = skipMerged ? Blocks().Find(r, column) : nullptr;
-      if (block && block->columns > 1) continue;
-      if (const QelIDrwText_var text = Text(r, column)) {
-        QelMathPoint2D corners[4];
-        text->GetTextBox(corners[0], corners[1], corners[2], corners[3]);
-        widest = std::max(widest, static_cast<float>(corners[0].DistanceTo(corners[1])));
-      }
-    }
+      return block && block->columns > 1;
+    });
     if (cached) widest_[static_cast<std::size_t>(column)] = widest;
     return widest;
   }
@@ -100,6 +89,7 @@ class Wrapping {
   const QelISpecAttrAccess& attributes_;
   QelIDftTable& table_;
   QelDrwStoredTable shape_;
+  QelDrwTableTexts texts_{attributes_, shape_};
   std::optional<QelDrwTableBlocks> blocks_;
   QelRawColldouble widths_;
   std::vector<float> widest_;
