@@ -90,3 +90,34 @@ TEST_F(TableModelWrappingTest, EarlyTablesWrapAtTheWholeColumnWidth) {
 }
 
 }  // namespace
+
+// Columns 1 and 2 have no width and their texts are unwrapped, so each is as wide as its own
+// text; the long text of (2, 2) is the widest of column 2 until the merge empties it. The rows of
+// the block then wrap at the widest texts that the merge leaves.
+TEST_F(TableModelWrappingTest, ABlockOverColumnsWithoutWidthWrapsAtTheTextsThatTheMergeLeaves) {
+  const auto table = MakeTable(3, 3);
+  SetVersion(table, 2);
+  const float margin = 1;
+  table->SetMargins(margin, 0.5f);
+  QelIDrwText_var(
+      QelBaseUnknown_var(Attributes(table)->GetSpecObject(Keys::GetKeyDrwTableCellList(), 5)))
+      ->SetString(u"A much longer text", 0, 1);
+  QelRawColldouble widths = Attributes(table)->GetDoubles(Keys::GetKeyDrwTableColSize());
+  widths[1] = 0;
+  widths[2] = 0;
+  widths[3] = 40;
+  Attributes(table)->SetDoubles(Keys::GetKeyDrwTableColSize(), widths);
+  ASSERT_EQ(Model(table)->ApplyWrapping(), kQelOk);
+  for (const int column : {1, 2}) {
+    ASSERT_EQ(Model(table)->ApplyColumnWrapping(3, 0, 3, column, 0, margin, false), kQelOk);
+  }
+  const double kept[] = {TextWidth(table, 1, 1), TextWidth(table, 3, 1), TextWidth(table, 3, 2)};
+  ASSERT_GT(TextWidth(table, 2, 2), kept[2]);
+
+  ASSERT_EQ(table->MergeCells(1, 1, 2, 2), kQelOk);
+  const double emptied = TextWidth(table, 1, 2);
+  const double span =
+      2 * margin + std::max({kept[0], kept[1], emptied}) + 2 * margin + std::max(kept[2], emptied);
+  EXPECT_NEAR(WrappingWidth(table, 1, 1), span - 2 * margin, 1e-4);
+  EXPECT_NEAR(WrappingWidth(table, 2, 1), span - 2 * margin, 1e-4);
+}
