@@ -135,6 +135,17 @@ TEST_F(LeaderAnchors, ModesStartFromTheVersionAndLaterOnesLieInTheView) {
   EXPECT_EQ(StoredModes(text), std::vector(6, kOnSheet));
 }
 
+TEST_F(LeaderAnchors, ModesThatCannotBeReadLeaveTheFirstMode) {
+  const QelIDrwText_var text = NewFramedText(Frame::None, {5, 6});
+  ASSERT_EQ(QelIProperty_var(text)->SetProperty("DeltaValueModes", CORBAAny(std::int16_t{1})),
+            kQelOk);
+  QelRef<QelAnnLeaderAnchor> anchor;
+  ASSERT_EQ(QelIAnnLeadersAnchor_var(text)->GetLeaderAnchor(2, anchor), kQelOk);
+  EXPECT_EQ(anchor->GetDelta(), 6);
+  EXPECT_EQ(anchor->GetDeltaValueMode(), kInView);
+  EXPECT_THAT(ListedDeltas(text), ElementsAre(5, 6));
+}
+
 TEST_F(LeaderAnchors, ALeaderBendsADeltaInTheViewAwayFromTheNearestPoint) {
   MakeUp()->SetScale(2);
   const QelIDrwText_var text = NewFramedText(Frame::FixedCircle);

@@ -14,6 +14,7 @@
 #include "platform/annotation/QelIDrwLeader.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelIDftStyle.h"
+#include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/system/QelBuffer.h"
@@ -106,6 +107,22 @@ TEST_F(RoughLeaders, StoredDeltasCountFromTwo) {
   EXPECT_DOUBLE_EQ(anchor->GetDelta(), 3.0);
   EXPECT_EQ(anchor->GetVector(), QelMathDirection2D(0, 0));
   EXPECT_EQ(element->SetStandardBehavior(true), kQelNotImplemented);
+}
+
+TEST_F(RoughLeaders, ModesThatCannotBeReadLeaveTheFirstMode) {
+  const QelIDftRough_var rough = NewRough();
+  const QelIAnnLeadersAnchor_var anchors = rough;
+  ASSERT_EQ(anchors->SetLeaderAnchor(
+                2, QelMake<QelAnnLeaderAnchor>(4.0, QelAnnLeaderAnchor::DeltaValueModeName{},
+                                               QelMathDirection2D(1, 0))
+                       .Get()),
+            kQelOk);
+  ASSERT_EQ(QelIProperty_var(rough)->SetProperty("DeltaValueModes", CORBAAny(std::int16_t{1})),
+            kQelOk);
+  QelRef<QelAnnLeaderAnchor> anchor;
+  ASSERT_EQ(anchors->GetLeaderAnchor(2, anchor), kQelOk);
+  EXPECT_DOUBLE_EQ(anchor->GetDelta(), 4.0);
+  EXPECT_EQ(anchor->GetDeltaValueMode(), QelAnnLeaderAnchor::DeltaValueModeName::WithViewScale);
 }
 
 TEST_F(RoughLeaders, AnIsoLeaderMeetsTheLineUnderTheSymbol) {

@@ -157,6 +157,42 @@ TEST_F(BomRefusals, ColumnWidthsAndStyleRefuseABlockBeforeTheyChangeAPiece) {
   EXPECT_NE(widths(), before);
 }
 
+// A view at 6e8 on its sheet, ten times larger: the bill at -6e8 lies at -1.2e8 in it, but at
+// -1.2e9 in the view of scale 1 that a new sheet gives, where no table can stand. The pieces made
+// before go with the sheet, and the block keeps the view and place it had.
+TEST_F(BomRefusals, AnInsertionThatFailsOnTheSheetItAddedLeavesNoSheetAndNoPiece) {
+  for (int k = 4; k <= 60; ++k) AddPart(k);
+  const QelIView_var scaled = document.AddView({.position = {6e8, 0}, .scale = 10});
+  // The bill's own parameters, which its first reading makes, are there before.
+  QelListValQelUnicodeString ids, titles;
+  Bill()->GetProperties(ids, titles);
+  for (int item = 1; item <= Bill()->GetItemCount(); ++item) {
+    for (const QelUnicodeString& id : ids) {
+      QelBaseUnknown_var value;
+      Bill()->GetPropertyValue(item, id, value);
+    }
+  }
+  const Made before = Count();
+  BOMData block;
+  Place(block);
+  block.view = scaled;
+  block.initialPosition[0] = block.currentPosition[0] = -6e8;
+  EXPECT_EQ(QelDrwTableServices::InsertBOM(block), kQelFail);
+  EXPECT_EQ(Count(), before);
+  EXPECT_TRUE(scaled->GetDressUp()->ListAnnotations().IsEmpty());
+  EXPECT_TRUE(block.view->IsEqual(scaled.Get()));
+  EXPECT_EQ(block.currentPosition[0], -6e8);
+  EXPECT_EQ(block.currentPosition[1], 250);
+
+  // Placed where the view of a new sheet can show it too, the same bill goes over two sheets.
+  BOMData placed;
+  Place(placed);
+  placed.view = scaled;
+  placed.initialPosition[0] = placed.currentPosition[0] = 6e8 + 20;
+  EXPECT_EQ(QelDrwTableServices::InsertBOM(placed), kQelOk);
+  EXPECT_GT(Count().sheets, before.sheets);
+}
+
 TEST_F(BomRefusals, ATitleTableWithoutAPositionIsNotMade) {
   const Made before = Count();
   QelIDftTable_var table;

@@ -48,6 +48,17 @@ class TableFeature : public testing::Test {
   QelIView_var view = document.AddView();
 };
 
+TEST_F(TableFeature, AStandardWithoutATextStyleStillMakesTables) {
+  document.Standard().SetStyle("Text", nullptr);
+  const QelIDftTable_var table = NewTable();
+  ASSERT_TRUE(table);
+  int rows = 0, columns = 0;
+  table->GetNbRows(&rows);
+  table->GetNbColumns(&columns);
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(columns, 3);
+}
+
 TEST_F(TableFeature, ABuildSendsOneModifyEvent) {
   const QelIDftTable_var table = NewTable();
   std::vector<std::string> heard;

@@ -404,6 +404,29 @@ TEST_F(TableModelBOMSplitTest, ASplitBelowTheTitleLeavesTheUpperPieceWithoutTheB
   EXPECT_EQ(report->RemoveRepresentation(lower.Get()), kQelOk);
 }
 
+// A table that its bill no longer lists cannot leave it: the split below the title is refused and
+// the table keeps its rows and its link as they were.
+TEST_F(TableModelBOMSplitTest, ASplitWhoseUpperPieceCannotLeaveTheBillKeepsTheTableAndItsLink) {
+  ASSERT_EQ(items->SetRepType(1), kQelOk);
+  QelIAnnBOMReportRepresentation_var report;
+  bom->GetReportRepresentation(report);
+  const QelISpecAttrAccess_var listed = bom;
+  const QelAttrKey pieces = listed->GetAttrKey("ListBOMRep");
+  ASSERT_EQ(listed->GetListSize(pieces), 1);
+  ASSERT_EQ(report->RemoveRepresentation(table.Get()), kQelOk);
+  const auto texts = DisplayedTexts(table);
+  const int annotations = view->GetDressUp()->ListAnnotations().Size();
+  QelBaseUnknown_var lower;
+  EXPECT_EQ(Model(table)->SplitTable(2, lower), kQelUnexpected);
+  EXPECT_GE(TakeFailedChecks(), 1);
+  EXPECT_FALSE(lower);
+  EXPECT_EQ(DisplayedTexts(table), texts);
+  EXPECT_THAT(LinkOf(items), ElementsAre(1, 1, 20, 1));
+  EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), annotations);
+  // The bill lists no piece: neither the table nor the piece that went.
+  EXPECT_EQ(listed->GetListSize(pieces), 0);
+}
+
 TEST_F(TableModelBOMSplitTest, EveryPieceButTheOneWithTheLastItemIsOfTheFirstKind) {
   QelAnnSplitOptions options;
   options.ActivateMaxNumberOfRowsCriteria(6);

@@ -42,8 +42,7 @@ class GLOSSMARK_API QelAnnSpecificLeadersAnchorAdapt : public QelAnnLeadersAncho
       return kQelOk;
     }
     Mode mode = Mode::WithViewScale;
-    // A leader without a stored mode keeps the first.
-    QEL_TRY(GetDeltaValueMode(index, mode));
+    QelGoOn(GetDeltaValueMode(index, mode), "a leader whose mode is not read keeps the first");
     std::optional<QelMathDirection2D> direction;
     QEL_TRY(directionOf(direction));
     anchor = direction ? QelMake<QelAnnLeaderAnchor>(delta, mode, *direction)

@@ -228,8 +228,8 @@ QelResult QelDrwAnnotWithLeadVisuExt::BuildLeaderRep(const Build& build, QelIDrw
 
   QelDrwLeaderRepData data{.points = Mapped(leader.GetPoints(), build.toBag)};
   if (data.points.empty()) return kQelFail;
-  // A leader that was never stamped draws as one of the first version.
-  QEL_TRY(model->GetLeaderVersion(data.version));
+  QelGoOn(model->GetLeaderVersion(data.version),
+          "a leader that was never stamped draws as one of the first version");
   data.anchor.symbol = AnchorSymbolOf(*model);
   data.anchor.size = AnchorSymbolSize(build.textSize, data.version);
 

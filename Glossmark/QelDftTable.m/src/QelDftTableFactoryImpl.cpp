@@ -217,7 +217,8 @@ QelResult CreateCells(const QelISpecObject_var& table, int rows, int columns,
   if (takeStyle) {
     QEL_TRY(TakeCellStyleFromFirstCell(table, prototype));
   } else {
-    QEL_TRY(QelDftStandardToolbox::ApplyStyle(prototype, "Text"));
+    QelGoOn(QelDftStandardToolbox::ApplyStyle(prototype, "Text"),
+            "a standard without a text style leaves the cells in the text's own defaults");
   }
   QEL_TRY(QelISpecAttrAccess_var(table)->Unset(Keys::GetKeyDrwTableCellList()));
   const QelIDrwText_var prototypeText = prototype;

@@ -127,6 +127,7 @@ void QelDrwTableInsertion::TakeNextView() {
   } else {
     QelGoOn(QelDrwTableServices::NewSheetView(block_.view, next),
             "without a new sheet the pieces stay on the view they have");
+    if (next) made_.emplace_back(next->GetSheet());
   }
   if (!next) return;
   block_.sheetToAdd = 0;
@@ -246,6 +247,7 @@ QelResult QelDrwTableInsertion::TableDrwCreation(const QelListValQelUnicodeStrin
   QelIDftTable_var made;
   QEL_TRY(factory->CreateDftTableFromLists(position, head.Get(), cells, columns, made.Out()));
   if (!made) return kQelFail;
+  made_.emplace_back(made);
   QEL_TRY(ClearNextTable(*made));
   table = made;
   return FinishPiece(table.Get());
@@ -429,7 +431,11 @@ QelResult QelDrwTableInsertion::InsertBOM() {
     if (QelFailed(read)) continue;
     const QelIUnknownList_var parameters =
         block_.dataOnly ? QelIUnknownList_var() : TitleParameters(block_, columns, header, titles);
+    // A line that fails leaves no piece and no sheet of its own, and its table goes.
+    const Place place = PlaceOf();
+    made_.clear();
     if (QelFailed(InsertTable(index, columns, parameters.Get(), data.Get(), tables))) {
+      TakeBack(place);
       RemoveTable(tables[index + 1].Get());
       tables[index + 1] = {};
     }
@@ -439,6 +445,24 @@ QelResult QelDrwTableInsertion::InsertBOM() {
   if (!made) return kQelFail;
   QEL_TRY(chained);
   return read;
+}
+
+QelDrwTableInsertion::Place QelDrwTableInsertion::PlaceOf() const {
+  return {.view = block_.view,
+          .views = block_.views,
+          .position = {block_.currentPosition[0], block_.currentPosition[1]},
+          .widest = block_.widestPiece};
+}
+
+void QelDrwTableInsertion::TakeBack(const Place& place) {
+  for (auto made = made_.rbegin(); made != made_.rend(); ++made)
+    if (QelSucceeded(QelLiving(made->Get()))) QelDftModelToolbox::DeleteSpec(*made);
+  made_.clear();
+  block_.view = place.view;
+  block_.views = place.views;
+  block_.currentPosition[0] = place.position[0];
+  block_.currentPosition[1] = place.position[1];
+  block_.widestPiece = place.widest;
 }
 
 QelResult QelDrwTableInsertion::InsertTable(int line, int columns, QelIUnknownList* titles,

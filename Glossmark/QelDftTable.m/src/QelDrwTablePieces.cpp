@@ -234,7 +234,8 @@ QelList<QelIDftTable_var> Chain(QelIDftTable* table) {
 }
 
 void RemoveTable(QelIDftTable* table) {
-  if (table) QelDftModelToolbox::DeleteSpec(QelBaseUnknown_var(table));
+  if (table && QelSucceeded(QelLiving(table)))
+    QelDftModelToolbox::DeleteSpec(QelBaseUnknown_var(table));
 }
 
 }  // namespace QelDrwTablePieces

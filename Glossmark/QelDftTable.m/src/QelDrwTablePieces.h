@@ -3,6 +3,7 @@
 // What the insertion of tables over sheets, the styling of its pieces and the updates share.
 
 #include <optional>
+#include <vector>
 
 #include "QelDrwTableServices.h"
 
@@ -80,6 +81,18 @@ class QelDrwTableInsertion {
                              int columns, QelIDftTable_var& table);
   QelResult FinishPiece(QelIDftTable* table);
 
+  /// Where the next piece goes, as the block holds it before a line is inserted.
+  struct Place {
+    QelIView_var view;
+    QelListValQelBaseUnknown_var views;
+    double position[2];
+    double widest;
+  };
+  Place PlaceOf() const;
+  /// Removes what the insertion of a line made, its pieces and the sheets that it added, from the
+  /// last, and gives the block back the place that it had.
+  void TakeBack(const Place& place);
+
   // The steps that change the block.
   void Restart();
   void Advance(double height);
@@ -96,4 +109,6 @@ class QelDrwTableInsertion {
   void EndColumnOfPieces(double widest);
 
   BOMData& block_;
+  /// The sheets and pieces that the line being inserted made, in their order.
+  std::vector<QelBaseUnknown_var> made_;
 };

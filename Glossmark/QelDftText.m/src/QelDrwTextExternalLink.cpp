@@ -87,7 +87,8 @@ QelResult QelDrwTextExternalLink::Rebind(const QelDocId* document) {
   sequence_ = QelSpecGetPointedObjectSequence(text, key_, index_);
   // The link may have come into the text's own document, where it is followed.
   if (const QelIDrwPrivateText_var linked = text) {
-    QEL_TRY(linked->AddSubscriptionTo(text.Get(), key_, index_));
+    QelGoOn(linked->AddSubscriptionTo(text.Get(), key_, index_),
+            "the link is rebound whether or not the text follows it");
   }
   return kQelOk;
 }

@@ -68,7 +68,7 @@ QelResult QelEDrwTextAnnLeadersAnchor::GetLeaderAnchor(int index,
   const auto offset = static_cast<std::size_t>(index) - 1;
   const bool offered = offset < directions.size();
   Mode mode = kFirstMode;
-  QEL_TRY(GetDeltaValueMode(index, mode));
+  QelGoOn(GetDeltaValueMode(index, mode), "a leader whose mode is not read keeps the first");
   anchor = QelMake<QelAnnLeaderAnchor>(offered ? deltas[index] : kDefaultDelta, mode,
                                        offered ? directions[offset] : QelMathVector2D());
   return kQelOk;
@@ -86,7 +86,7 @@ QelResult QelEDrwTextAnnLeadersAnchor::GetLeaderAnchorList(QelListValQelBaseUnkn
     const int index = anchors.Size() + 1;
     const double delta = deltas.HasPosition(index) ? deltas[index] : 0;
     Mode mode = kFirstMode;
-    QEL_TRY(GetDeltaValueMode(index, mode));
+    QelGoOn(GetDeltaValueMode(index, mode), "a leader whose mode is not read keeps the first");
     anchors.Append(LeadAnchCastToQelBaseUnknown_var(delta, mode, direction));
   }
   return kQelOk;
