@@ -53,8 +53,8 @@ TEST_F(TableFeature, AStandardWithoutATextStyleStillMakesTables) {
   const QelIDftTable_var table = NewTable();
   ASSERT_TRUE(table);
   int rows = 0, columns = 0;
-  table->GetNbRows(&rows);
-  table->GetNbColumns(&columns);
+  EXPECT_EQ(table->GetNbRows(&rows), kQelOk);
+  EXPECT_EQ(table->GetNbColumns(&columns), kQelOk);
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(columns, 3);
 }

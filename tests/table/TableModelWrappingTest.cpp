@@ -89,8 +89,6 @@ TEST_F(TableModelWrappingTest, EarlyTablesWrapAtTheWholeColumnWidth) {
   EXPECT_EQ(Model(table)->ApplyColumnWrapping(1, 0, 1, 0, 30, 1, false), kQelInvalidArg);
 }
 
-}  // namespace
-
 // Columns 1 and 2 have no width and their texts are unwrapped, so each is as wide as its own
 // text; the long text of (2, 2) is the widest of column 2 until the merge empties it. The rows of
 // the block then wrap at the widest texts that the merge leaves.
@@ -121,3 +119,5 @@ TEST_F(TableModelWrappingTest, ABlockOverColumnsWithoutWidthWrapsAtTheTextsThatT
   EXPECT_NEAR(WrappingWidth(table, 1, 1), span - 2 * margin, 1e-4);
   EXPECT_NEAR(WrappingWidth(table, 2, 1), span - 2 * margin, 1e-4);
 }
+
+}  // namespace
