@@ -173,7 +173,7 @@ TEST_F(SharedRefusalTest, TextRunsAndRangesRefuseRealsThatCannotBeStored) {
   EXPECT_EQ(ratio, 1.0);
 }
 
-TEST_F(SharedRefusalTest, TextRunsRefuseWhatNamesNoPropertyFrameFontOrPlace) {
+TEST_F(SharedRefusalTest, TextRunsRefuseWhatNamesNoPropertyFontOrPlace) {
   using Property = QelDrwTextProperty;
   constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
   const QelIDrwText_var text = NewText(u"abcdef");
@@ -187,10 +187,7 @@ TEST_F(SharedRefusalTest, TextRunsRefuseWhatNamesNoPropertyFrameFontOrPlace) {
     EXPECT_EQ(text->SetTextProperty(property, 1, 2, QelUnicodeString("Other")), kQelInvalidArg)
         << kind;
   }
-  // A caller frames runs with a shape, and numbers a font as a rich text can.
-  for (const int frame : {-1, static_cast<int>(kQelLastFrameShape) + 1, 53, kMin, kMax}) {
-    EXPECT_EQ(text->SetTextProperty(Property::Frame, 1, 2, frame), kQelInvalidArg) << frame;
-  }
+  // A caller numbers a font as a rich text can.
   for (const int font : {-1, kMaxFontNumber + 1, kMin}) {
     EXPECT_EQ(text->SetTextProperty(Property::Font, 1, 2, font), kQelInvalidArg) << font;
   }

@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include "platform/knowledge/QelIUjoParm.h"
 #include "tests/editing/EditingFixture.h"
 
@@ -154,6 +157,55 @@ TEST_F(SubStringTest, SymbolsGoInByNameOrNumber) {
   Select(1, 4);
   EXPECT_EQ(properties->GetSymbol(name), kQelNotUniform);
   EXPECT_TRUE(name.IsEmpty());
+}
+
+TEST_F(SubStringTest, EveryFrameValueHasItsMeaning) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  using Codes = std::pair<int, int>;
+  // Written over "ab" (bold) and "cd": the first run takes the value and the last its negation,
+  // which ends the frame. A frame code of either sign is stored as it is, 0 is no frame, and any
+  // other value ends a frame that a run has open.
+  const struct {
+    int written;
+    Codes fromPlain, fromFramed;
+  } cases[] = {
+      {0, {0, 0}, {0, 0}},    {3, {3, -3}, {3, -3}},      {-3, {-3, 3}, {-3, 3}},
+      {5, {5, -5}, {5, -5}},  {21, {21, -21}, {21, -21}}, {-21, {-21, 21}, {-21, 21}},
+      {14, {0, 0}, {-3, -3}}, {17, {0, 0}, {-3, -3}},     {20, {0, 0}, {-3, -3}},
+      {22, {0, 0}, {-3, -3}}, {127, {0, 0}, {-3, -3}},    {-127, {0, 0}, {-3, -3}},
+      {53, {0, 0}, {-3, -3}}, {kMax, {0, 0}, {-3, -3}},   {kMin, {0, 0}, {-3, -3}},
+  };
+  const auto codes = [](const QelIDrwText_var& framed) {
+    const auto runs = ReadRuns(StoredStringOf(framed));
+    EXPECT_EQ(runs.Size(), 2);
+    return Codes(runs[1].Frame(), runs[2].Frame());
+  };
+  using Write = std::function<QelResult(const QelIDrwText_var&, int)>;
+  const std::pair<const char*, Write> ways[] = {
+      {"text", [](const QelIDrwText_var& on,
+                  int frame) { return on->SetTextProperty(Property::Frame, 1, 4, frame); }},
+      {"selection",
+       [](const QelIDrwText_var& on, int frame) {
+         const QelIDrwSubString_var selection = on;
+         selection->SetSubString(1, 4, Mode::Positions);
+         return selection->SetParameter(Property::Frame, frame);
+       }},
+  };
+  for (const auto& [way, write] : ways) {
+    for (const auto& c : cases) {
+      for (const bool framed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << way << " " << c.written << (framed ? " framed" : ""));
+        const QelIDrwText_var on = NewText("abcd");
+        ASSERT_EQ(on->SetTextProperty(Property::Bold, 1, 2, 1), kQelOk);
+        if (framed) {
+          ASSERT_EQ(on->SetTextProperty(Property::Frame, 1, 4, 3), kQelOk);
+        }
+        ASSERT_EQ(codes(on), framed ? Codes(3, -3) : Codes(0, 0));
+        EXPECT_EQ(write(on, c.written), kQelOk);
+        EXPECT_EQ(codes(on), framed ? c.fromFramed : c.fromPlain);
+      }
+    }
+  }
 }
 
 TEST_F(SubStringTest, AWriteThatChangesNothingStoresNothing) {

@@ -90,15 +90,37 @@ TEST_F(TextPropertiesTest, ATrueTypeFontHasNoRatio) {
 }
 
 TEST_F(TextPropertiesTest, JustificationIsMixedOverLinesThatDiffer) {
+  using enum QelDrwJustification;
   text->SetString("\nef", 0, 0);
+  Select(2, 2);
+  properties->SetJustification(Center);
   Select(7, 7);
-  properties->SetJustification(QelDrwJustification::Right);
+  properties->SetJustification(Right);
   Select(7, 0);
   QelDrwJustification justification{};
   EXPECT_EQ(properties->GetJustification(justification), kQelOk);
-  EXPECT_EQ(justification, QelDrwJustification::Right);
-  subString->ResetSubString();
-  EXPECT_EQ(properties->GetJustification(justification), kQelNotUniform);
+  EXPECT_EQ(justification, Right);
+  // Over both lines, the first run's, whichever way the selection runs.
+  for (const auto& [start, end] : {std::pair{0, 0}, {3, 6}, {7, 1}}) {
+    SCOPED_TRACE(testing::Message() << start << ", " << end);
+    if (start == 0) {
+      subString->ResetSubString();
+    } else {
+      Select(start, end);
+    }
+    justification = {};
+    EXPECT_EQ(properties->GetJustification(justification), kQelNotUniform);
+    EXPECT_EQ(justification, Center);
+  }
+  // The runs themselves name no value for lines that differ.
+  int value = -1, uniform = -1;
+  EXPECT_EQ(text->GetTextProperty(Property::Justification, 0, 0, value, uniform), kQelNotUniform);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(uniform, 0);
+  Select(3, 6);
+  value = -1;
+  EXPECT_EQ(subString->GetParameter(Property::Justification, value, uniform), kQelNotUniform);
+  EXPECT_EQ(value, 0);
 }
 
 TEST_F(TextPropertiesTest, AFrameGoesAroundTheSelectionWhenThereIsOne) {

@@ -1,3 +1,8 @@
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "QelDftTextRange.h"
 
 #include "platform/annotation/QelIDftText.h"
@@ -154,6 +159,59 @@ TEST_F(TextRangeTest, ASymbolCharacterTakesTheStandardsFontAndLeavesTheEnd) {
   EXPECT_EQ(range->InsertSymbol(L"\u2316", 2, 0, nullptr), kQelOk);
   EXPECT_THAT(Outline(StoredRuns()), testing::MatchesRegex("a.*<POSITION>__SYM2.*bcd"));
   EXPECT_EQ(ExtentOf(range), Extent(1, 4));
+}
+
+TEST_F(TextRangeTest, WritesThatStartBeforeTheTextAreRefused) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  const Range range = OverText();
+  const QelIDrwPrivateText_var model = text;
+  QelDrwTextGroup run;
+  run.SetString(u"X");
+  std::vector<std::pair<std::string, std::function<QelResult()>>> calls;
+  const auto add = [&](const char* name, int start, int end, std::function<QelResult()> call) {
+    calls.emplace_back(std::string(name) + " " + std::to_string(start) + ", " + std::to_string(end),
+                       std::move(call));
+  };
+  for (const auto& [start, end] :
+       {std::pair{-2, -1}, {-1, 2}, {kMin, 0}, {kMin, kMin}, {kMin, kMax}}) {
+    add("SetString", start, end, [=, this] { return text->SetString(u"X", start, end); });
+  }
+  for (const int position : {-1, kMin}) {
+    add("InsertSymbol", position, 0,
+        [=] { return range->InsertSymbol(QelUnicodeString("<POSITION>"), position); });
+  }
+  for (const auto& [start, end] : {std::pair{-1, 0}, {-1, 2}, {kMin, kMax}}) {
+    add("InsertSymbol with a font", start, end,
+        [=] { return range->InsertSymbol(L"\u2316", start, end, nullptr); });
+    add("InsertTextGroup of the range", start, end,
+        [=, &run] { return QelIDrwPrivateText_var(range)->InsertTextGroup(&run, start, end); });
+    add("InsertTextGroup of the text", start, end,
+        [=, &run] { return model->InsertTextGroup(&run, start, end); });
+  }
+  const QelUnicodeString before = StoredStringOf(text);
+  for (const auto& [name, call] : calls) {
+    EXPECT_EQ(call(), kQelInvalidArg) << name;
+    EXPECT_EQ(StoredStringOf(text), before) << name;
+    EXPECT_EQ(ExtentOf(range), Extent(1, 4)) << name;
+  }
+  QelIDftTextRange_var part;
+  EXPECT_EQ(QelIDftText_var(text)->GetTextRange(part.Out(), -1, 2), kQelInvalidArg);
+  EXPECT_EQ(QelIDftText_var(text)->GetTextRange(part.Out(), kMin, 0), kQelInvalidArg);
+  EXPECT_FALSE(part);
+
+  // A start of 0 is the end of the text for a symbol; a run put in at a start in the text goes
+  // in there, also when the end is below 0.
+  EXPECT_EQ(range->InsertSymbol(QelUnicodeString("<POSITION>"), 0), kQelOk);
+  EXPECT_EQ(Plain(range), "abcd\u2316");
+  for (const bool ofRange : {true, false}) {
+    const QelIDrwText_var other = NewText("abcd");
+    const QelIDrwPrivateText_var into =
+        ofRange ? QelIDrwPrivateText_var(QelMake<QelDftTextRange>(
+                      other, QelKeySetDraftCatalog::GetKeyDrwTextRTFString(), 0, 0, 0))
+                : QelIDrwPrivateText_var(other);
+    EXPECT_EQ(into->InsertTextGroup(&run, 2, -1), kQelOk);
+    EXPECT_EQ(StringOf(other), "aXbcd") << ofRange;
+  }
 }
 
 TEST_F(TextRangeTest, RefusalsChangeNothing) {

@@ -34,6 +34,17 @@ bool IsCaret(QelIDrwSubString& subString) {
   return start != 0 && end == 0;
 }
 
+/// A property of the run at the first position of the selection, or of the text without one.
+QelResult ReadAtFirstPosition(QelIDrwText& text, QelIDrwSubString& subString,
+                              QelDrwTextProperty property, int& value) {
+  int start = 0, end = 0;
+  QelGoOn(subString.GetSubString(start, end, QelDrwSubStringMode::Positions),
+          "without a selection the text is read from its first position");
+  const int first = std::max(start, 1);
+  int uniform = 0;
+  return text.GetTextProperty(property, first, first, value, uniform);
+}
+
 }  // namespace
 
 QelResult Adapter::GetJustification(QelDrwJustification& justification) {
@@ -42,6 +53,12 @@ QelResult Adapter::GetJustification(QelDrwJustification& justification) {
   int value = 0, uniform = 1;
   const QelResult result = subString->GetParameter(Property::Justification, value, uniform);
   QEL_TRY(result);
+  // The runs name no justification for lines that differ: the first line's stands for them.
+  if (!uniform) {
+    const QelIDrwText_var text = this;
+    if (!text) return kQelFail;
+    QEL_TRY(ReadAtFirstPosition(*text, *subString, Property::Justification, value));
+  }
   justification = QelDrwJustification{value};
   return uniform ? result : kQelNotUniform;
 }

@@ -4,6 +4,7 @@
 
 #include "GlossmarkLimits.h"
 #include "QelDrwParserGroup.h"
+#include "QelDrwRunRange.h"
 #include "QelDrwTextCommon.h"
 #include "QelDrwTextSpan.h"
 
@@ -272,6 +273,8 @@ QelResult QelDftTextRange::InsertAfter(const wchar_t* text) {
 QelResult QelDftTextRange::InsertSymbol(const QelUnicodeString& name, int position) {
   QEL_TRY(CheckOwner());
   if (!QEL_CHECK(!name.IsEmpty())) return kQelInvalidArg;
+  // Position 0 is the end of the text.
+  if (QelDrwRunRange::StartsBeforeText(position)) return kQelInvalidArg;
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(owner_);
   QEL_REQUIRE_HANDLE(standard);
   const QelResult inserted =
@@ -298,6 +301,7 @@ QelResult QelDftTextRange::InsertSymbol(const wchar_t* character, int start, int
                                         const wchar_t* fontName) {
   QEL_TRY(CheckOwner());
   QEL_REQUIRE_POINTER(character);
+  if (QelDrwRunRange::StartsBeforeText(start, end)) return kQelInvalidArg;
   const QelUnicodeString font =
       fontName && *fontName ? QelUnicodeString(fontName) : DefaultSymbolFont(owner_);
   QEL_TRY(QelDrwParserGroup::InsertSymb(&GetRuns(), QelUnicodeString(character), font, start, end));
@@ -306,6 +310,7 @@ QelResult QelDftTextRange::InsertSymbol(const wchar_t* character, int start, int
 
 QelResult QelDftTextRange::InsertTextGroup(const QelDrwTextGroup* run, int start, int end) {
   QEL_TRY(CheckOwner());
+  if (QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
   if (run) {
     // It may be one of this range's own runs, which the edit moves.
     const QelDrwTextGroup copy = *run;

@@ -55,9 +55,6 @@ bool IsAdmissibleCharacterValue(QelDrwTextProperty property, int value) {
   constexpr double kThousandths = 1e3, kHundredThousandths = 1e5;
   if (!IsCharacterProperty(property)) return false;
   switch (property) {
-    case QelDrwTextProperty::Frame:
-      // A caller frames runs with a shape; the run that ends the frame is marked by the text.
-      return value >= 0 && value <= static_cast<int>(kQelLastFrameShape);
     case QelDrwTextProperty::Font:
       return value >= 0 && value <= kMaxFontNumber;
     case QelDrwTextProperty::Size:

@@ -18,8 +18,9 @@ bool IsInTable(QelIDrwPrivateText& text);
 
 /// Whether a character property that a caller gives may be stored: one of the properties, and for
 /// it a font size or a character scale within the text size bound, a character spacing within its
-/// own bound, a frame that is a shape, a font that a rich text can number. The integer form holds
-/// thousandths of a size or a scale and hundred-thousandths of a spacing.
+/// own bound, a font that a rich text can number. Every frame value is taken: a run tells what it
+/// makes of it. The integer form holds thousandths of a size or a scale and hundred-thousandths of
+/// a spacing.
 bool IsAdmissibleCharacterValue(QelDrwTextProperty property, const QelUnicodeString& value);
 bool IsAdmissibleCharacterValue(QelDrwTextProperty property, double value);
 bool IsAdmissibleCharacterValue(QelDrwTextProperty property, int value);

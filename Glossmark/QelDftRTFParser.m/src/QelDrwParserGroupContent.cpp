@@ -251,10 +251,12 @@ void QelDrwParserGroup::SetString(Runs* list, int start, int end, const QelUnico
 
 void QelDrwParserGroup::InsertGroup(Runs* list, const QelDrwTextGroup& run, int start, int end) {
   if (!list) return;
+  // An end below 0 bounds nothing: the run goes in at the start, as with an end of 0.
+  end = std::max(end, 0);
   if (end > 0) QelDrwRunRange::Order(start, end);
   if (start == 0 && end > 0) start = 1;
   if ((start == 0 && end == 0) || start > list->TextLength()) return AppendRun(*list, run);
-  if (end >= 0) InsertRun(*list, run, start, end);
+  InsertRun(*list, run, start, end);
 }
 
 QelResult QelDrwParserGroup::InsertSymb(Runs* list, const QelUnicodeString& character,

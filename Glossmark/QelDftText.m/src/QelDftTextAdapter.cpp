@@ -1,6 +1,7 @@
 #include "QelDftTextAdapter.h"
 
 #include "QelDftTextRange.h"
+#include "QelDrwRunRange.h"
 #include "QelDrwTextSpan.h"
 
 #include "platform/annotation/QelIDftTextProperties.h"
@@ -46,6 +47,7 @@ QelResult QelDftTextAdapter::GetWrappingWidth(double* width) {
 QelResult QelDftTextAdapter::GetTextRange(QelIDftTextRange** range, int start, int end) {
   const QelISpecAttrAccess_var attributes = this;
   if (!range || *range || !attributes) return kQelFail;
+  if (QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
   QEL_TRY(QelLiving(this));
   const auto created = QelMake<QelDftTextRange>(
       attributes, QelKeySetDraftCatalog::GetKeyDrwTextRTFString(), /*index=*/0, start, end);

@@ -203,9 +203,12 @@ QelResult QelDrwTextAdapter::GetString(QelUnicodeString& text, int start, int en
 }
 
 QelResult QelDrwTextAdapter::SetString(const QelUnicodeString& text, int start, int end) {
+  // A reversed range appends, whatever its bounds.
+  const bool reversed = end != 0 && start > end;
+  if (!reversed && QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
   QEL_TRY_OR_FAIL(CheckRange(start, end, RangeUse::SetString));
   QEL_TRY_OR_FAIL(CheckString(text, start, end));
-  if (end != 0 && start > end) start = end = 0;
+  if (reversed) start = end = 0;
   return EditRuns([&](Runs& runs) { QelDrwParserGroup::SetString(&runs, start, end, text); });
 }
 
@@ -280,7 +283,7 @@ QelResult QelDrwTextAdapter::ApplyScale(Property property, double factor) {
 }
 
 QelResult QelDrwTextAdapter::InsertTextGroup(const QelDrwTextGroup* run, int start, int end) {
-  if (!run) return kQelInvalidArg;
+  if (!run || QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
   // It may be one of this text's own runs, which the edit moves.
   const QelDrwTextGroup copy = *run;
   return EditRuns([&](Runs& runs) { QelDrwParserGroup::InsertGroup(&runs, copy, start, end); });
