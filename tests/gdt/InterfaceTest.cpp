@@ -161,6 +161,20 @@ TEST_F(InterfaceTest, ARangeOverABoxAsItStandsWrites) {
   EXPECT_EQ(TextOf(frame, 3, 0), L"c0");
 }
 
+TEST_F(InterfaceTest, ASymbolThatTheStandardDoesNotKnowHoldsItsPositionInABox) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}});
+  Attributes(frame)->SetString(QelKeySetDraftCatalog::GetKeyDftGDTStringList(),
+                               uR"({No{\symb __NOSUCH__}te})", 1);
+  QelIDftTextRange_var range;
+  ASSERT_EQ(frame->GetTextRange(1, 0, range.Out()), kQelOk);
+  int length = 0;
+  EXPECT_EQ(range->GetLength(&length), kQelOk);
+  EXPECT_EQ(length, 5);
+  EXPECT_EQ(TextOf(frame, 1, 0), L"Note");
+  EXPECT_EQ(range->InsertAfter(L"Z"), kQelOk);
+  EXPECT_EQ(TextOf(frame, 1, 0), L"NoteZ");
+}
+
 TEST_F(InterfaceTest, TruncatingARowWhoseStringsAreMissingChangesNothingAndFails) {
   const QelIDftGDT_var frame = NewFrame({{10, {L"0.1", L"A"}}});
   Attributes(frame)->RemoveElement(QelKeySetDraftCatalog::GetKeyDftGDTStringList(), 2);
