@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftTextProperties.h"
@@ -103,6 +105,74 @@ TEST_F(InterfaceTest, TruncatingARow) {
   EXPECT_EQ(frame->TruncateRow(2, 0), kQelOk);
   EXPECT_EQ(BoxesOf(frame, 2), -1);
   EXPECT_EQ(StringCount(frame), 1);
+}
+
+TEST_F(InterfaceTest, ARangeWhoseBoxIsGoneOrMovedWritesNothing) {
+  const auto rowsOf = [](const QelIDftGDT_var& frame) {
+    std::vector<std::wstring> rows;
+    for (int row = 1; row <= RowsOf(frame); ++row) {
+      std::wstring texts;
+      for (int box = 0; box <= BoxesOf(frame, row); ++box) texts += TextOf(frame, row, box) + L" ";
+      rows.push_back(texts);
+    }
+    return rows;
+  };
+  const struct {
+    int row, box;
+    std::function<QelResult(const QelIDftGDT_var&)> change;
+    std::vector<std::wstring> after;
+  } kCases[] = {
+      // The box is gone: its element now holds the last box of row 2.
+      {1, 2, [](auto& frame) { return frame->TruncateRow(1, 1); }, {L"a0 ", L"b0 b1 "}},
+      // A box comes before it: its element now holds the new box.
+      {2,
+       0,
+       [](auto& frame) {
+         QelIDftTextRange_var added;
+         return frame->InsertBox(1, 3, added.Out());
+       },
+       {L"a0 a1 a2  ", L"b0 b1 "}},
+  };
+  for (const auto& [row, box, change, after] : kCases) {
+    const QelIDftGDT_var frame = NewFrame({{10, {L"a0", L"a1", L"a2"}}, {2, {L"b0", L"b1"}}});
+    QelIDftTextRange_var range;
+    ASSERT_EQ(frame->GetTextRange(row, box, range.Out()), kQelOk);
+    ASSERT_EQ(change(frame), kQelOk);
+    EXPECT_EQ(range->SetString(L"X"), kQelFail) << row << ", " << box;
+    EXPECT_EQ(range->InsertAfter(L"Y"), kQelFail) << row << ", " << box;
+    EXPECT_EQ(rowsOf(frame), after) << row << ", " << box;
+  }
+}
+
+TEST_F(InterfaceTest, ARangeOverABoxAsItStandsWrites) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"a0", L"a1"}}, {2, {L"b0"}}});
+  QelIDftTextRange_var first, added, row;
+  ASSERT_EQ(frame->GetTextRange(1, 0, first.Out()), kQelOk);
+  ASSERT_EQ(frame->InsertBox(1, 2, added.Out()), kQelOk);
+  ASSERT_EQ(frame->SetToleranceType(3, 4), kQelOk);
+  ASSERT_EQ(frame->AddRow(3, row.Out()), kQelOk);
+  // A box that no change moved, the box just handed out, and a new row's.
+  EXPECT_EQ(first->InsertAfter(L"!"), kQelOk);
+  EXPECT_EQ(added->SetString(L"a2"), kQelOk);
+  EXPECT_EQ(row->SetString(L"c0"), kQelOk);
+  EXPECT_EQ(TextOf(frame, 1, 0), L"a0!");
+  EXPECT_EQ(TextOf(frame, 1, 2), L"a2");
+  EXPECT_EQ(TextOf(frame, 2, 0), L"b0");
+  EXPECT_EQ(TextOf(frame, 3, 0), L"c0");
+}
+
+TEST_F(InterfaceTest, ASymbolThatTheStandardDoesNotKnowHoldsItsPositionInABox) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}});
+  Attributes(frame)->SetString(QelKeySetDraftCatalog::GetKeyDftGDTStringList(),
+                               uR"({No{\symb __NOSUCH__}te})", 1);
+  QelIDftTextRange_var range;
+  ASSERT_EQ(frame->GetTextRange(1, 0, range.Out()), kQelOk);
+  int length = 0;
+  EXPECT_EQ(range->GetLength(&length), kQelOk);
+  EXPECT_EQ(length, 5);
+  EXPECT_EQ(TextOf(frame, 1, 0), L"Note");
+  EXPECT_EQ(range->InsertAfter(L"Z"), kQelOk);
+  EXPECT_EQ(TextOf(frame, 1, 0), L"NoteZ");
 }
 
 TEST_F(InterfaceTest, TruncatingARowWhoseStringsAreMissingChangesNothingAndFails) {

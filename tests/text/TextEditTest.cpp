@@ -181,6 +181,29 @@ TEST_F(TextEditTest, ARefusedSymbolLeavesTheText) {
   EXPECT_EQ(StoredStringOf(text), stored);
 }
 
+TEST_F(TextEditTest, ASymbolThatTheStandardDoesNotKnowHoldsItsPositionInTheWholeRange) {
+  const struct {
+    const char16_t* stored;
+    int length;
+    const char* plain;
+  } kCases[] = {
+      {uR"({No{\symb __NOSUCH__}te})", 5, "Note"},
+      {uR"({{\symb __NOSUCH__}})", 1, ""},
+  };
+  for (const auto& [stored, length, plain] : kCases) {
+    const QelIDrwText_var text = NewText(u"");
+    ASSERT_EQ(text->SetEncodedString(stored), kQelOk);
+    QelIDftTextRange_var range;
+    ASSERT_EQ(QelIDftText_var(text)->GetTextRange(range.Out(), 0, 0), kQelOk);
+    int read = 0;
+    EXPECT_EQ(range->GetLength(&read), kQelOk);
+    EXPECT_EQ(read, length) << plain;
+    EXPECT_EQ(StringOf(text), plain);
+    EXPECT_EQ(range->InsertAfter(L"Z"), kQelOk);
+    EXPECT_EQ(StringOf(Reread(text)), std::string(plain) + "Z");
+  }
+}
+
 TEST_F(TextEditTest, ThePublicInterfaceReachesTheSameText) {
   const QelIDftText_var text = NewText(u"old");
   QelBuffer<wchar_t> string;

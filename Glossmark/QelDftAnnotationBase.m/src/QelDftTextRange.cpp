@@ -96,10 +96,14 @@ QelResult QelDftTextRange::CheckOwner() const {
 void QelDftTextRange::Init() {
   if (!owner_ || !key_) return;
   QelUnicodeString text;
-  QelGoOn(GetString(text), "a range over an owner that is gone stays empty");
-  if (text.IsEmpty() || start_ != 0 || end_ != 0) return;
+  // A range over an owner that is gone, or without a standard, stays empty.
+  if (QelFailed(GetString(text)) || start_ != 0 || end_ != 0) return;
+  // Every symbol holds its position, also one that the standard does not know and that the string
+  // therefore leaves out.
+  const int positions = GetRuns().TextLength();
+  if (positions == 0) return;
   start_ = 1;
-  end_ = text.GetLengthInChar();
+  end_ = positions;
 }
 
 QelResult QelDftTextRange::GetEncodedString(QelUnicodeString& encoded) {

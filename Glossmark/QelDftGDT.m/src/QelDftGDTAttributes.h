@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "GlossmarkLimits.h"
@@ -54,6 +56,18 @@ struct QelDftGDTAttributes {
   /// The stored box number of row r (from 1, within the list), `kMaxFrameBoxes` at most.
   static int BoxNumber(const QelISpecAttrAccess& attributes, int row) {
     return std::min(attributes.GetInteger(Boxes(), row), kMaxFrameBoxes);
+  }
+
+  /// The box exists (`kQelOk`) or not (`kQelFalse`); either way `index` is where its string lies or
+  /// would be appended.
+  static QelResult ComputeStringIndex(const QelISpecAttrAccess& attributes, int row, int box,
+                                      int& index) {
+    if (row < 1 || row > kMaxFrameRows) return kQelFail;
+    // A box far beyond its row lies past the end of the list, and no further.
+    index = static_cast<int>(std::min<std::int64_t>(
+        std::int64_t{FirstString(attributes, row)} + box, std::numeric_limits<int>::max()));
+    if (row > attributes.GetListSize(Boxes())) return kQelFalse;
+    return box < BoxNumber(attributes, row) ? kQelOk : kQelFalse;
   }
 
   /// The element of the first string of row r (from 1): 1 + the boxes of the rows above, of which

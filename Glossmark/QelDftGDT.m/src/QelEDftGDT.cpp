@@ -24,17 +24,6 @@ constexpr int kLastAnchorPosition = 9;
 /// How a change of a row's structure moves the cells after it.
 enum class CellChange { BoxInserted, SymbolCellRemoved, SymbolCellAdded, SymbolCellMerged, None };
 
-/// The box exists (`kQelOk`) or not (`kQelFalse`); either way `index` is where its string lies or
-/// would be appended.
-QelResult ComputeStringIndex(const QelISpecAttrAccess& attributes, int row, int box, int& index) {
-  if (row < 1 || row > kMaxFrameRows) return kQelFail;
-  // A box far beyond its row lies past the end of the list, and no further.
-  index = static_cast<int>(std::min<std::int64_t>(
-      std::int64_t{Cells::FirstString(attributes, row)} + box, std::numeric_limits<int>::max()));
-  if (row > attributes.GetListSize(Cells::Boxes())) return kQelFalse;
-  return box < Cells::BoxNumber(attributes, row) ? kQelOk : kQelFalse;
-}
-
 /// Whether a box can be added to row `row`: not to a damaged frame, whose rows count more boxes
 /// than it has strings or whose box counts stop before the row above, as the box's string would
 /// not stand at its place.
@@ -154,7 +143,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     QelAttrKey key = nullptr;
     int index = 0;
     if (row >= 1) {
-      if (ComputeStringIndex(*attributes, row, box, index) != kQelOk ||
+      if (Cells::ComputeStringIndex(*attributes, row, box, index) != kQelOk ||
           attributes->GetListSize(Cells::Strings()) < index) {
         return kQelFail;
       }
@@ -166,7 +155,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     } else {
       return kQelFail;
     }
-    const auto created = QelMake<QelDftGDTTextRange>(attributes, key, index, row);
+    const auto created = QelMake<QelDftGDTTextRange>(attributes, key, index, row, box);
     if (!created) return kQelFail;
     *range = QelIDftTextRange_var(created.Get()).Detach();
     return *range ? kQelOk : kQelNoInterface;
@@ -178,7 +167,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     *range = nullptr;
     if (row > 1) QEL_TRY(CheckRowDefined(*attributes, row - 1));
     int index = 0;
-    if (ComputeStringIndex(*attributes, row, 0, index) == kQelFalse) {
+    if (Cells::ComputeStringIndex(*attributes, row, 0, index) == kQelFalse) {
       if (!CanAddBox(*attributes, row)) return kQelFail;
       QEL_TRY(InsertString(*attributes, index, BuildEmptyBoxText(*attributes)));
       QelGoOn(ShiftLeaderAnchors(row, 0, CellChange::BoxInserted),
@@ -198,7 +187,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     *range = nullptr;
     QEL_TRY(CheckRowDefined(*attributes, row));
     int index = 0;
-    if (ComputeStringIndex(*attributes, row, box, index) == kQelFalse &&
+    if (Cells::ComputeStringIndex(*attributes, row, box, index) == kQelFalse &&
         row <= attributes->GetListSize(Cells::Boxes())) {
       const int boxes = Cells::BoxNumber(*attributes, row);
       // A box is only ever appended: another place would move the strings of the next row.
@@ -218,7 +207,7 @@ class QelEDftGDT : public QelDftAnnotationAdapter, public virtual QelIDftGDT {
     const int boxes = Cells::BoxNumber(*attributes, row);
     if (box > boxes - 1) return kQelFail;
     int index = 0;
-    QEL_TRY(ComputeStringIndex(*attributes, row, box, index));
+    QEL_TRY(Cells::ComputeStringIndex(*attributes, row, box, index));
     // Strings missing from the list: nothing is removed, and that is no success.
     if (index - box + boxes - 1 > attributes->GetListSize(Cells::Strings())) return kQelFail;
     for (int b = box; b < boxes; ++b) QEL_TRY(attributes->RemoveElement(Cells::Strings(), index));
