@@ -1,3 +1,4 @@
+#include <climits>
 #include <limits>
 
 #include "BomFixture.h"
@@ -47,6 +48,31 @@ TEST_F(BomItems, TheTitleTableHasOneColumnAPropertyTiedToTheBill) {
   bool upward = true;
   ASSERT_EQ(items->IsTitleAfterItems(upward), kQelOk);
   EXPECT_FALSE(upward);
+}
+
+// A width that its column refuses, below none or beyond the bound, leaves that column as the
+// table was made, with no width of its own; the table is still made and tied to the bill.
+TEST_F(BomItems, AColumnThatRefusesItsWidthKeepsTheWidthItWasMadeWith) {
+  MakeAssembly(1);
+  for (const int characters : {-1, INT_MIN, INT_MAX}) {
+    QelIAsmBom_var(root)->SetProperties({u"Number", u"Part Number", u"Quantity"},
+                                        {4, characters, 12});
+    const QelIView_var own = document.AddView();
+    const double position[2] = {20, 200};
+    QelIDftTable_var made;
+    EXPECT_EQ(QelIAnnFactory_var(own)->CreateBOMTable(position, root.Get(), made), kQelOk)
+        << characters;
+    ASSERT_TRUE(made) << characters;
+    EXPECT_EQ(own->GetDressUp()->ListAnnotations().Size(), 1) << characters;
+    EXPECT_FLOAT_EQ(Width(made, 1), 10) << characters;
+    EXPECT_FLOAT_EQ(Width(made, 2), 0) << characters;
+    EXPECT_FLOAT_EQ(Width(made, 3), 30) << characters;
+    EXPECT_EQ(Text(made, 1, 2), u"Part Number") << characters;
+    const QelIAnnBOMRepresentation_var items = made;
+    EXPECT_THAT(RowIDs(items), ElementsAre(-1)) << characters;
+    EXPECT_EQ(items->InsertItem(1), kQelOk) << characters;
+  }
+  TakeFailedChecks();
 }
 
 TEST_F(BomItems, ABillWithoutPropertiesOrSourceMakesNoTable) {
