@@ -35,7 +35,9 @@ class QelIAnnBOMRepresentation : public virtual QelBaseUnknown {
   virtual QelResult SetColumnIDs(const QelListValQelUnicodeString& ids) = 0;
 
   virtual QelResult GetTitleRow(int& row) = 0;
-  /// Whether the items run upward, from the title at the bottom.
+  /// Whether the items run upward, from the title at the bottom: read from the first row that
+  /// shows the title or an item, so that a table without a title row that shows items counts as
+  /// running upward.
   virtual QelResult IsTitleAfterItems(bool& after) = 0;
   virtual QelResult GetFirstBOMItem(int& item) = 0;
   /// 0 forgets it.
@@ -51,7 +53,9 @@ class QelIAnnBOMRepresentation : public virtual QelBaseUnknown {
 
   /// Adds `delta` to the item of every row that shows one.
   virtual QelResult ShiftItemIDs(int delta) = 0;
-  /// A row for a new item, filled from the bill; the items beyond it move on by one.
+  /// A row for a new item, filled from the bill; the items beyond it move on by one. A piece of a
+  /// cut bill that holds no title row adds and renumbers its items the way the piece with the title
+  /// runs, the same for `RemoveItem`.
   virtual QelResult InsertItem(int item) = 0;
   /// Removes an item's row; the items beyond it move back by one.
   virtual QelResult RemoveItem(int item) = 0;

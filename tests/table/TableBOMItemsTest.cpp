@@ -1,6 +1,8 @@
+#include <climits>
 #include <limits>
 
 #include "BomFixture.h"
+#include "QelIDrwTableModel.h"
 
 #include "tests/support/FailedChecks.h"
 #include "tests/support/Printers.h"
@@ -47,6 +49,31 @@ TEST_F(BomItems, TheTitleTableHasOneColumnAPropertyTiedToTheBill) {
   bool upward = true;
   ASSERT_EQ(items->IsTitleAfterItems(upward), kQelOk);
   EXPECT_FALSE(upward);
+}
+
+// A width that its column refuses, below none or beyond the bound, leaves that column as the
+// table was made, with no width of its own; the table is still made and tied to the bill.
+TEST_F(BomItems, AColumnThatRefusesItsWidthKeepsTheWidthItWasMadeWith) {
+  MakeAssembly(1);
+  for (const int characters : {-1, INT_MIN, INT_MAX}) {
+    QelIAsmBom_var(root)->SetProperties({u"Number", u"Part Number", u"Quantity"},
+                                        {4, characters, 12});
+    const QelIView_var own = document.AddView();
+    const double position[2] = {20, 200};
+    QelIDftTable_var made;
+    EXPECT_EQ(QelIAnnFactory_var(own)->CreateBOMTable(position, root.Get(), made), kQelOk)
+        << characters;
+    ASSERT_TRUE(made) << characters;
+    EXPECT_EQ(own->GetDressUp()->ListAnnotations().Size(), 1) << characters;
+    EXPECT_FLOAT_EQ(Width(made, 1), 10) << characters;
+    EXPECT_FLOAT_EQ(Width(made, 2), 0) << characters;
+    EXPECT_FLOAT_EQ(Width(made, 3), 30) << characters;
+    EXPECT_EQ(Text(made, 1, 2), u"Part Number") << characters;
+    const QelIAnnBOMRepresentation_var items = made;
+    EXPECT_THAT(RowIDs(items), ElementsAre(-1)) << characters;
+    EXPECT_EQ(items->InsertItem(1), kQelOk) << characters;
+  }
+  TakeFailedChecks();
 }
 
 TEST_F(BomItems, ABillWithoutPropertiesOrSourceMakesNoTable) {
@@ -116,6 +143,59 @@ TEST_F(BomItems, OnlyTheLastPieceTakesTheNextItem) {
   EXPECT_EQ(items->InsertItem(6), kQelInvalidArg);
   EXPECT_EQ(TakeFailedChecks(), 2);
   EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2, 3));
+}
+
+// A downward bill of 6 items cut at row 4: the lower piece shows items 3 to 6 without a title and
+// ends the bill. Its items keep running downward, as the piece with the title shows them.
+TEST_F(BomItems, ThePieceBelowTheTitleOfADownwardBillKeepsItsItemsInOrder) {
+  MakeAssembly(8);
+  QelIAnnBOMRepresentation_var items = TableWithItems(6);
+  QelBaseUnknown_var cut;
+  ASSERT_EQ(QelIDrwTableModel_var(table)->SplitTable(4, cut), kQelOk);
+  QelIDftTable_var lower = cut.Get();
+  QelIAnnBOMRepresentation_var piece = lower;
+  ASSERT_THAT(RowIDs(piece), ElementsAre(3, 4, 5, 6));
+  // Read alone, a piece without a title runs upward.
+  bool after = false;
+  ASSERT_EQ(piece->IsTitleAfterItems(after), kQelOk);
+  EXPECT_TRUE(after);
+
+  ASSERT_EQ(piece->InsertItem(7), kQelOk);
+  ASSERT_EQ(piece->InsertItem(8), kQelOk);
+  EXPECT_THAT(Column(lower, 1), ElementsAre("3", "4", "5", "6", "7", "8"));
+  EXPECT_THAT(RowIDs(piece), ElementsAre(3, 4, 5, 6, 7, 8));
+  EXPECT_EQ(Items(piece), std::make_pair(3, 8));
+  ASSERT_EQ(piece->RemoveItem(4), kQelOk);
+  EXPECT_THAT(RowIDs(piece), ElementsAre(3, 4, 5, 6, 7));
+  EXPECT_THAT(Column(lower, 1), ElementsAre("3", "5", "6", "7", "8"));
+  ASSERT_EQ(piece->InsertItem(4), kQelOk);
+  EXPECT_THAT(RowIDs(piece), ElementsAre(3, 4, 5, 6, 7, 8));
+  EXPECT_EQ(Text(lower, 2, 1), u"4");
+  EXPECT_EQ(Items(piece), std::make_pair(3, 8));
+  // The piece with the title goes on as before.
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2));
+  ASSERT_EQ(items->InsertItem(2), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1, 1, 2, 3));
+}
+
+// Upward, the title at the bottom: the upper piece, items 4 to 6, ends the bill and grows above its
+// last item, as the piece with the title runs.
+TEST_F(BomItems, ThePieceAboveTheTitleOfAnUpwardBillGrowsUpward) {
+  MakeAssembly(8);
+  const QelIAnnBOMRepresentation_var items = TableWithItems(6);
+  ASSERT_EQ(items->SetRowIDs({6, 5, 4, 3, 2, 1, -1}), kQelOk);
+  QelBaseUnknown_var cut;
+  ASSERT_EQ(QelIDrwTableModel_var(table)->SplitTable(4, cut), kQelOk);
+  ASSERT_THAT(RowIDs(items), ElementsAre(6, 5, 4));
+  ASSERT_EQ(items->InsertItem(7), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(7, 6, 5, 4));
+  EXPECT_EQ(Text(table, 1, 1), u"7");
+  ASSERT_EQ(items->RemoveItem(5), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(6, 5, 4));
+  // A second table of the bill whose title runs the other way: the piece tells by its own rows.
+  NewBOMTable();
+  ASSERT_EQ(items->InsertItem(5), kQelOk);
+  EXPECT_THAT(RowIDs(items), ElementsAre(7, 6, 5, 4));
 }
 
 TEST_F(BomItems, AnItemThatTheBillLacksTakesNoRow) {

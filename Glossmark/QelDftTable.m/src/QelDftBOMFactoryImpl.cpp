@@ -32,19 +32,21 @@ QelResult ReadProperties(QelIAnnBOM& bom, QelListValQelUnicodeString& ids,
 }
 
 /// Each column takes its width, and its title cell shows the parameter of the property's title.
-QelResult DressColumns(QelIDftTable& table, QelIAnnBOM& bom, const QelListValQelUnicodeString& ids,
-                       const QelRawColldouble& widths) {
+/// What one column refuses stays with that column: a width it refuses leaves the width it was made
+/// with, and a title it cannot show leaves its cell empty; the other columns go on.
+void DressColumns(QelIDftTable& table, QelIAnnBOM& bom, const QelListValQelUnicodeString& ids,
+                  const QelRawColldouble& widths) {
   for (int column = 1; column <= ids.Size(); ++column) {
-    QEL_TRY(table.SetColumnWidth(static_cast<float>(widths[column]), column, 1));
+    QEL_CHECK(QelSucceeded(table.SetColumnWidth(static_cast<float>(widths[column]), column, 1)));
     QelBaseUnknown_var title;
     if (!QEL_CHECK(QelSucceeded(bom.GetPropertyTitle(ids[column], title))) ||
         !QEL_CHECK_HANDLE(title)) {
       continue;
     }
     const QelIDrwText_var text = QelTableCellAs<QelIDrwText>(table, 1, column);
-    if (QEL_CHECK_HANDLE(text)) QEL_TRY(text->AddLink(0, title, QelUnicodeString()));
+    if (QEL_CHECK_HANDLE(text))
+      QEL_CHECK(QelSucceeded(text->AddLink(0, title, QelUnicodeString())));
   }
-  return kQelOk;
 }
 
 QelResult Subscribe(const QelBaseUnknown_var& object) {
@@ -84,7 +86,7 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
   QelIDftTable_var made;
   QEL_TRY(factory->CreateDftTable(position, 1, ids.Size(), strings, made.Out()));
   QEL_REQUIRE_HANDLE(made);
-  QEL_TRY(DressColumns(*made, *bom, ids, widths));
+  DressColumns(*made, *bom, ids, widths);
 
   const QelIAnnBOMRepresentation_var representation = made;
   QEL_REQUIRE_HANDLE(representation);

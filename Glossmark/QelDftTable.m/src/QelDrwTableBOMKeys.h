@@ -1,7 +1,8 @@
 #pragma once
 
 // The names under which a table keeps its tie to a bill of material: the link, then the properties
-// that say which rows and columns show which items and properties.
+// that say which rows and columns show which items and properties; last the list under which a
+// bill names the tables that show it.
 
 constexpr char kAssociatedBOM[] = "AssociatedBOM";
 constexpr char kRowIDs[] = "RowIDs";
@@ -9,3 +10,4 @@ constexpr char kColumnIDs[] = "ColumnIDs";
 constexpr char kFirstBOMItem[] = "FirstBOMItem";
 constexpr char kLastBOMItem[] = "LastBOMItem";
 constexpr char kRepType[] = "RepType";
+constexpr char kBOMRepresentations[] = "ListBOMRep";

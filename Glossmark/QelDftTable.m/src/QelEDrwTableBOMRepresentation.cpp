@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableCellAccess.h"
@@ -329,7 +330,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE_HANDLE(bom);
     if (last >= bom->GetItemCount()) return kQelInvalidArg;
     bool upward = false;
-    QEL_REQUIRE(QelSucceeded(IsTitleAfterItems(upward)));
+    QEL_REQUIRE(QelSucceeded(ReadItemDirection(upward)));
     if (appended) return AppendNextItem(upward);
     QEL_REQUIRE(first > 0);
     int row = 0, rows = 0;
@@ -368,7 +369,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     if (!QEL_CHECK(item >= 1 && item >= first && item <= last)) return kQelInvalidArg;
     int row = 0, rows = 0;
     bool upward = false;
-    QEL_REQUIRE(Found(GetRowOfItem(item, row)) && QelSucceeded(IsTitleAfterItems(upward)));
+    QEL_REQUIRE(Found(GetRowOfItem(item, row)) && QelSucceeded(ReadItemDirection(upward)));
     QEL_TRY(table->GetNbRows(&rows));
     QEL_REQUIRE(row >= 1 && row <= rows);
     QEL_REQUIRE(QelSucceeded(table->RemoveRow(row)));
@@ -469,6 +470,44 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   }
 
  private:
+  /// Whether the items of this piece run upward, for the rows that it adds or renumbers. A piece
+  /// that holds the title row tells it by its own rows. A piece without one, cut from a bill, runs
+  /// the way the pieces of its bill that hold the title run; where none does, or they disagree, it
+  /// tells it by its own rows too.
+  QelResult ReadItemDirection(bool& upward) {
+    QEL_TRY(IsTitleAfterItems(upward));
+    QelRawCollint ids;
+    QEL_REQUIRE(Found(GetRowIDs(ids)));
+    if (ids.Locate(kTitleID) != 0) return kQelOk;
+    std::optional<bool> titled;
+    for (const QelIAnnBOMRepresentation_var& piece : PiecesOfBill()) {
+      QelRawCollint theirs;
+      bool after = false;
+      if (!piece || !Found(piece->GetRowIDs(theirs)) || theirs.Locate(kTitleID) == 0 ||
+          QelFailed(piece->IsTitleAfterItems(after))) {
+        continue;
+      }
+      if (titled && *titled != after) return kQelOk;
+      titled = after;
+    }
+    if (titled) upward = *titled;
+    return kQelOk;
+  }
+
+  /// The tables that the bill lists as showing it, this one among them.
+  QelList<QelIAnnBOMRepresentation_var> PiecesOfBill() {
+    QelList<QelIAnnBOMRepresentation_var> pieces;
+    const QelIAnnBOM_var bom = GetAssociatedBOM();
+    if (!bom) return pieces;
+    QelIAnnBOMReportRepresentation_var report;
+    QelGoOn(bom->GetReportRepresentation(report), "a bill without its report lists no piece");
+    const QelISpecAttrAccess_var listed = report;
+    const QelAttrKey key = listed ? listed->GetAttrKey(kBOMRepresentations) : QelAttrKey();
+    if (!key) return pieces;
+    for (const QelISpecObject_var& table : listed->GetSpecObjects(key)) pieces.Append(table);
+    return pieces;
+  }
+
   /// The ids of the columns, one a column, of a table that has some.
   QelResult ReadColumnIDs(QelIDftTable& table, QelListValQelUnicodeString& ids) {
     int columns = 0;

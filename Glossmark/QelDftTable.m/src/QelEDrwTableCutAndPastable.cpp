@@ -24,7 +24,7 @@ bool IsBOMShared(const QelIAnnBOM_var& bom) {
   if (!QEL_CHECK_HANDLE(report)) return true;
   const QelISpecAttrAccess_var attributes = report;
   if (!attributes) return false;
-  const QelAttrKey key = attributes->GetAttrKey("ListBOMRep");
+  const QelAttrKey key = attributes->GetAttrKey(kBOMRepresentations);
   return key && attributes->GetListSize(key) >= 2;
 }
 
@@ -35,7 +35,7 @@ bool ListsTable(const QelIAnnBOM_var& bom, QelBaseUnknown* table) {
   QelGoOn(bom->GetReportRepresentation(report), "a bill without its report lists no table");
   const QelISpecAttrAccess_var attributes = report;
   if (!attributes) return false;
-  const QelAttrKey key = attributes->GetAttrKey("ListBOMRep");
+  const QelAttrKey key = attributes->GetAttrKey(kBOMRepresentations);
   return key && attributes->Locate(key, QelBaseUnknown_var(table)) != 0;
 }
 
