@@ -47,8 +47,8 @@ QelResult QelDftTextAdapter::GetWrappingWidth(double* width) {
 QelResult QelDftTextAdapter::GetTextRange(QelIDftTextRange** range, int start, int end) {
   const QelISpecAttrAccess_var attributes = this;
   if (!range || *range || !attributes) return kQelFail;
-  if (QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
   QEL_TRY(QelLiving(this));
+  if (QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
   const auto created = QelMake<QelDftTextRange>(
       attributes, QelKeySetDraftCatalog::GetKeyDrwTextRTFString(), /*index=*/0, start, end);
   *range = QelIDftTextRange_var(created).Detach();
