@@ -99,6 +99,12 @@ std::optional<QelDrwShape> AssociativeLink::ElementShape() {
   return QelDrwShape{shape.kind, toOwnView.Apply(shape.origin), toOwnView.Apply(shape.end)};
 }
 
+std::optional<QelDrwShape> AssociativeLink::FollowableShape() {
+  std::optional<QelDrwShape> shape = ElementShape();
+  if (shape && (!QelIsFollowable(GetElement().Get()) || !shape->IsAdmissible())) shape.reset();
+  return shape;
+}
+
 std::optional<AssociativeLink::Edge> AssociativeLink::GetEdge() {
   const std::optional<QelDrwShape> shape = ElementShape();
   if (!shape || shape->kind != QelDrwShape::Kind::Segment) return std::nullopt;

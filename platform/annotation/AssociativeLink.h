@@ -44,6 +44,10 @@ class AssociativeLink : public QelSpecObjectExt,
  protected:
   /// The element in the coordinates of the link's view; none when the link is broken.
   std::optional<QelDrwShape> ElementShape();
+  /// The element's shape, when the link can follow the element (`QelIsFollowable`) and the shape
+  /// lies where a sheet can show it in the link's view. With none, what follows the link keeps the
+  /// place it has.
+  std::optional<QelDrwShape> FollowableShape();
   QelResult SetSecondElement(const QelBaseUnknown_var& element);
 
  private:

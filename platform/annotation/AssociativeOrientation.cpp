@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/annotation/AssociativeLink.h"
 #include "platform/annotation/QelIDftAnnotation.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
@@ -7,6 +9,8 @@ namespace {
 
 const QelAttrKey kMode = QelISpecAttrKey::Intern("Mode", kQelIntegerAttr);
 const QelAttrKey kOffset = QelISpecAttrKey::Intern("Offset", kQelRealAttr);
+// What an element that the link cannot follow gives for the angle of its direction.
+constexpr double kNoAngle = std::numeric_limits<double>::quiet_NaN();
 
 [[maybe_unused]] const QelLateType& kOrientation =
     QelLateType::Extend(DfDrwAssociativeOrientation, {{kMode}, {kOffset}});
@@ -37,8 +41,9 @@ class AssociativeOrientation : public AssociativeLink,
   double SetReference(QelMathPoint2D point, double angle) override {
     reference_ = point;
     angle_ = angle * QelDegreeToRadian;
-    const std::optional<QelDrwShape> shape = ElementShape();
-    return shape ? DirectionOn(*shape).Angle() * QelRadianToDegree : angle;
+    if (IsBroken()) return angle;
+    const std::optional<QelDrwShape> shape = FollowableShape();
+    return shape ? DirectionOn(*shape).Angle() * QelRadianToDegree : kNoAngle;
   }
   void Set3DReference(const QelMathPoint& point, double angle) override {
     SetReference({point.x, point.y}, angle);
@@ -46,7 +51,7 @@ class AssociativeOrientation : public AssociativeLink,
 
   QelResult Compute() override {
     candidate_.reset();
-    const std::optional<QelDrwShape> shape = ElementShape();
+    const std::optional<QelDrwShape> shape = FollowableShape();
     if (!shape) return kQelFail;
     candidate_ = Candidate{shape->Foot(reference_), DirectionOn(*shape)};
     if (!Attributes().HasValue(kOffset)) {

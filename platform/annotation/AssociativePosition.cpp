@@ -31,7 +31,7 @@ class AssociativePosition : public AssociativeLink,
 
  public:
   QelResult Build() override {
-    if (const std::optional<QelDrwShape> shape = AdmissibleShape()) {
+    if (const std::optional<QelDrwShape> shape = FollowableShape()) {
       const QelMathPoint2D local{Attributes().GetDouble(kAlong), Attributes().GetDouble(kAcross)};
       StorePoint(Carrier(*shape).FromLocal(local));
     }
@@ -42,7 +42,7 @@ class AssociativePosition : public AssociativeLink,
 
   QelResult Attach(const QelBaseUnknown_var& element) override {
     QEL_TRY(AssociativeLink::Attach(element));
-    if (const std::optional<QelDrwShape> shape = AdmissibleShape()) TiePoint(*shape);
+    if (const std::optional<QelDrwShape> shape = FollowableShape()) TiePoint(*shape);
     return kQelOk;
   }
 
@@ -90,14 +90,6 @@ class AssociativePosition : public AssociativeLink,
   }
 
  private:
-  // The element's shape, when it lies where a sheet can show it: one that does not leaves the
-  // point and its coordinates on the element as they were.
-  std::optional<QelDrwShape> AdmissibleShape() {
-    std::optional<QelDrwShape> shape = ElementShape();
-    if (shape && !shape->IsAdmissible()) shape.reset();
-    return shape;
-  }
-
   // A rigid point sees only the start and the direction of a segment.
   QelDrwShape Carrier(QelDrwShape shape) const {
     if (shape.kind == QelDrwShape::Kind::Segment && Attributes().GetBoolean(kRigid)) {

@@ -272,6 +272,8 @@ QelResult QelDrwAnnotation::EquivMove(const QelMathTransformation2D& transformat
 QelResult QelDrwAnnotation::AfterEquivMove() { return QelLiving(this); }
 
 void QelDrwAnnotation::ManageOrientableImpact(double angle) {
+  // A link that cannot follow its element gives no angle: the annotation keeps its own.
+  if (!QelIsAdmissible(angle)) return;
   const QelIDrwAssociativeOrientation_var link = Attributes().GetSpecObject(OrientationLinkKey());
   if (!link || link->IsBroken()) return;
   DoGetAngleForOrientableImpact(static_cast<int>(link->GetOrientationType()), angle);

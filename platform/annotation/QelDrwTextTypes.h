@@ -35,10 +35,6 @@ enum class QelDrwPitchDefinition : int { Variable = 0, Fixed = 1 };
 
 enum class QelDrwUnitDisplayMode : int { Hidden = 0, Shown = 1 };
 
-constexpr bool QelIsUnitDisplayMode(QelDrwUnitDisplayMode mode) {
-  return mode == QelDrwUnitDisplayMode::Hidden || mode == QelDrwUnitDisplayMode::Shown;
-}
-
 /// The box that an anchor point lies on. An anchor code is one of these plus 1 to 9, counted by
 /// columns from the top left.
 enum class QelDrwAnchorType : int { Text = 0, CapAndBaseline = 10, WithFrame = 20, Symbol = 30 };

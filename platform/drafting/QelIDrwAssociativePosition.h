@@ -92,11 +92,12 @@ class QelIDrwAssociativeOrientation : public virtual QelIDrwAssociativeReference
   virtual QelResult Set3DElement(const QelBaseUnknown_var& element, const QelMathPoint& point) = 0;
 
   /// The point that the direction passes through, and its angle to the element, in degrees. Gives
-  /// the angle of that direction in the view, or `angle` when the link is broken.
+  /// the angle of that direction in the view, `angle` when the link is broken, or no number when
+  /// the link cannot follow its element, which then gives no direction to turn to.
   virtual double SetReference(QelMathPoint2D point, double angle) = 0;
   virtual void Set3DReference(const QelMathPoint& point, double angle) = 0;
   /// Finds the foot of the perpendicular from the reference point, a segment being prolonged.
-  /// `kQelOk` or `kQelFail`.
+  /// `kQelOk`, or `kQelFail` when the link is broken or cannot follow its element.
   virtual QelResult Compute() = 0;
   /// Append what the last `Compute` found: the foot and the direction. They fail when it did.
   virtual QelResult GetCandidates(QelList<QelMathPoint2D>& points,

@@ -136,6 +136,46 @@ TEST_F(FormatTest, WithoutANameTheValuesGoThroughAParameterWithTheirUnitWhenShow
   EXPECT_EQ(StringOf(dimension), "X = 12.5mm\nY = -3mm");
 }
 
+TEST_F(FormatTest, TheTextStoresAnyUnitDisplayModeOnlyWhileTheFormatHasNoName) {
+  const QelIDftCoordDimension_var dimension = NewDimension({12.5, -3});
+  const QelIDrwDimFormat_var format = dimension;
+  const QelIDrwTextProperties_var properties = dimension;
+  const QelIDrwText_var text = dimension;
+  const auto stored = [&] {
+    int value = -7;
+    EXPECT_EQ(text->GetTextParameter(QelDrwTextParameter::UnitDisplay, value), kQelOk);
+    return value;
+  };
+  constexpr int kIntMax = std::numeric_limits<int>::max();
+  constexpr int kIntMin = std::numeric_limits<int>::min();
+  // The text keeps whether the unit is shown, which only 1 asks for.
+  const struct {
+    bool named;
+    int mode;
+    QelResult answer;
+    int parameter;
+  } kCases[] = {
+      {false, 0, kQelOk, 0},   {false, 1, kQelOk, 1},        {false, 2, kQelOk, 0},
+      {false, -1, kQelOk, 0},  {false, kIntMax, kQelOk, 0},  {false, kIntMin, kQelOk, 0},
+      {true, 0, kQelFail, 1},  {true, 1, kQelFail, 0},       {true, 2, kQelFail, 1},
+      {true, -1, kQelFail, 1}, {true, kIntMax, kQelFail, 1},
+  };
+  for (const auto& [named, mode, answer, parameter] : kCases) {
+    SCOPED_TRACE(testing::Message() << (named ? "named, " : "no name, ") << mode);
+    format->SetFormatName({});
+    // What a write would change.
+    const int before = mode == 1 ? 0 : 1;
+    ASSERT_EQ(text->SetTextParameter(QelDrwTextParameter::UnitDisplay, before), kQelOk);
+    if (named) format->SetFormatName(u"DecimalLength");
+    EXPECT_EQ(properties->SetUnitDisplayMode(QelDrwUnitDisplayMode{mode}), answer);
+    EXPECT_EQ(stored(), parameter);
+    if (named) continue;
+    QelDrwUnitDisplayMode read{};
+    EXPECT_EQ(properties->GetUnitDisplayMode(read), kQelOk);
+    EXPECT_EQ(static_cast<int>(read), parameter);
+  }
+}
+
 TEST_F(FormatTest, OnlyFontApplyScaleSetsTheScaleMode) {
   const auto scaleModeAfter = [this](const char* key) {
     Style()->SetString(key, u"Yes");

@@ -2,6 +2,7 @@
 // moves and links refuse them before they write anything, and what follows an element that comes
 // to lie so stays where it was.
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/annotation/QelIMove2D.h"
 #include "tests/leaders/LeaderFixture.h"
+#include "tests/support/Recorder.h"
 
 using testing::ElementsAre;
 using enum DftArrowExtremity;
@@ -213,5 +215,83 @@ TEST_F(HostileGeometryTest, AnEarlierCoordinateDimensionIsPickedOnlyWhereAPointC
     EXPECT_EQ(factory->CreateDrwCoordDimension(kPoint, element.Get(), kPosition, dimension, false),
               kQelOk);
     EXPECT_TRUE(dimension);
+  }
+}
+
+TEST_F(HostileGeometryTest, WhatIsOrientedOnAnElementThatComesToLieBeyondTheSheetStays) {
+  constexpr int kDirectionOnly = 0;
+  constexpr int kWithOffset = 1;
+  // Each element takes the tip of a leader from (0, 20) to the foot of the perpendicular on it,
+  // then lies where no sheet can show it, then lies on the sheet again.
+  const struct {
+    const char* name;
+    QelDrwShape shape;
+    QelMathPoint2D foot;
+    QelDrwShape bad;
+    QelDrwShape again;
+    QelMathPoint2D footAgain;
+  } kCases[] = {
+      {"circle of radius NaN",
+       QelDrwShape::Circle({0, 0}, 10),
+       {0, 10},
+       QelDrwShape::Circle({0, 0}, kNaN),
+       QelDrwShape::Circle({0, 0}, 5),
+       {0, 5}},
+      {"circle of radius 1e300",
+       QelDrwShape::Circle({0, 0}, 10),
+       {0, 10},
+       QelDrwShape::Circle({0, 0}, 1e300),
+       QelDrwShape::Circle({0, 0}, 5),
+       {0, 5}},
+      {"point moved to NaN",
+       QelDrwShape::Point({5, 0}),
+       {5, 0},
+       QelDrwShape::Point({kNaN, 0}),
+       QelDrwShape::Point({8, 0}),
+       {8, 0}},
+      {"segment starting at infinity",
+       QelDrwShape::Segment({-40, 0}, {40, 0}),
+       {0, 0},
+       QelDrwShape::Segment({-kInfinity, 0}, {40, 0}),
+       QelDrwShape::Segment({-40, -8}, {40, -8}),
+       {0, -8}},
+  };
+  for (const auto& [name, shape, foot, bad, again, footAgain] : kCases) {
+    SCOPED_TRACE(name);
+    const QelIDrwGeometry_var element = AddGeometry(shape);
+    const QelIDrwText_var text = NewText(u"Note", {50, 30});
+    const QelIDrwLeader_var leader = AddLeader(text, {{5, 3}, {0, 20}});
+    ASSERT_EQ(leader->CreateOrientAssoc(element.Get(), kDirectionOnly), kQelOk);
+    // One that carries its text along the element.
+    const QelIDrwLeader_var carrier = AddLeader(text, {{60, 3}});
+    ASSERT_EQ(carrier->CreateOrientAssoc(element.Get(), kWithOffset), kQelOk);
+    const QelIDrwText_var tag = NewText(u"Tag", {30, 30});
+    ASSERT_EQ(tag->SetAssociativeOrientation(element.Get()), kQelOk);
+    document.Update();
+    EXPECT_THAT(PointsOf(leader), ElementsAre(IsAt(foot.x, foot.y), IsAt(0, 20)));
+    const Points carried = PointsOf(carrier);
+    const QelMathPoint2D position = PositionOf(text);
+    const double angle = tag->GetOrientation();
+
+    element->SetShape(bad);
+    document.Update();
+    Build(text);
+    EXPECT_THAT(PointsOf(leader), ElementsAre(IsAt(foot.x, foot.y), IsAt(0, 20)));
+    EXPECT_EQ(PointsOf(carrier), carried);
+    EXPECT_EQ(PositionOf(text), position);
+    EXPECT_EQ(tag->GetOrientation(), angle);
+    const Recorder drawn(text);
+    EXPECT_TRUE(drawn.HasSegment(foot, {0, 20}));
+    for (const Recorder::Contour& stroke : drawn.strokes) {
+      EXPECT_TRUE(std::ranges::all_of(stroke.points, &QelMathPoint2D::IsFinite));
+    }
+    // The links stay, and the leader follows the element once it lies on the sheet again.
+    EXPECT_TRUE(leader->GetOrientAssoc());
+    EXPECT_TRUE(carrier->GetOrientAssoc());
+    element->SetShape(again);
+    Build(text);
+    EXPECT_THAT(PointsOf(leader), ElementsAre(IsAt(footAgain.x, footAgain.y), IsAt(0, 20)));
+    QelDeleteFeature(text);
+    QelDeleteFeature(tag);
   }
 }

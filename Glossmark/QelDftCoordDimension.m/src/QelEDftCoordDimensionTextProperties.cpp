@@ -32,8 +32,8 @@ class QelEDftCoordDimensionTextProperties : public QelAnnTextPropertiesBaseAdapt
     return result;
   }
 
+  /// Any mode is the text's to store: it shows the unit only for 1.
   QelResult SetUnitDisplayMode(QelDrwUnitDisplayMode mode) override {
-    if (!QelIsUnitDisplayMode(mode)) return kQelInvalidArg;
     bool named = false;
     QEL_TRY(HasNamedFormat(named));
     if (named) return kQelFail;
