@@ -63,6 +63,7 @@
 #include "tests/endurance/Dice.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/Recorder.h"
+#include "tests/support/TableAgreement.h"
 #include "tests/support/Test.h"
 
 namespace {
@@ -684,6 +685,13 @@ class Episode {
     }
   }
 
+  // A table that an edit reached, refused or not, agrees with itself afterwards.
+  void CheckTable(const QelBaseUnknown_var& element) {
+    const QelIDftTable_var table = element;
+    if (!table || element->IsNull()) return;
+    EXPECT_THAT(TableDisagreements(table), testing::IsEmpty());
+  }
+
   // The first edit of a table wraps its texts, refused or not: that happens here, before.
   void WrapTable() {
     if (const QelIDrwTableModel_var model = target_) model->ApplyWrapping();
@@ -715,6 +723,9 @@ class Episode {
                 [&](T& table) {
                   return table.SetCellBorder(dice_.Index(4), dice_.Index(4), dice_.Index(63));
                 });
+    for (const QelBaseUnknown_var& table : {target_, QelBaseUnknown_var(other), lower}) {
+      CheckTable(table);
+    }
   }
 
   void SplitTable() {
@@ -737,6 +748,8 @@ class Episode {
     QelListValQelBaseUnknown_var pieces;
     QelDftTableToolBox::Split(target_.Get(), options, pieces);
     for (const QelBaseUnknown_var& piece : pieces) Keep(piece);
+    CheckTable(target_);
+    for (const QelBaseUnknown_var& piece : pieces) CheckTable(piece);
   }
 
   /// A few records of random fields, some quoted, into one of the views.
@@ -784,6 +797,7 @@ class Episode {
         [&](T& table) {
           return table.SetCellFrameContent(dice_.Index(4), dice_.Index(4), Element());
         });
+    CheckTable(target_);
   }
 
   // Now and then the title table of a new assembly's bill, then one of the edits that a bill's
@@ -812,6 +826,7 @@ class Episode {
                 [&](B& bill) { return bill.ShiftItemIDs(dice_.Offset(1)); },
                 [&](B& bill) { return bill.SynchronizeColumns(); },
                 [&](B& bill) { return bill.ApplyColumnWidths(); });
+    CheckTable(target_);
     TakeFailedChecks();
   }
 
@@ -837,6 +852,7 @@ class Episode {
                 [&](E& cells) { return cells.MergeCells(); },
                 [&](E& cells) { return cells.UnmergeCells(); },
                 [&](E& cells) { return cells.SetFocus(dice_.Index(4), dice_.Index(4)); });
+    CheckTable(target_);
     RecolorSelectedCells();
   }
 

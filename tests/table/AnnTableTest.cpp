@@ -139,6 +139,45 @@ TEST(AnnTableTest, MovesTakeTheCellsAlong) {
   EXPECT_THAT(RowOf(*table, 2), ElementsAre(23, 21, 22));
 }
 
+TEST(AnnTableTest, AMoveKeepsAWholeBlockAndBreaksACutOneIntoSingleCells) {
+  /// Rows 1 and 2 of column 1 merged, shown by their top cell.
+  const auto merged = [] {
+    auto table = Grid(3, 2);
+    Cell(*table, 1, 1)->SetMergeInfo(kQelMergedDown);
+    Cell(*table, 2, 1)->SetMergeInfo(kQelMergedUp);
+    Cell(*table, 2, 1)->SetVisible(false);
+    return table;
+  };
+  // Links of each cell, times -1 for a hidden one.
+  const auto links = [](QelAnnTable& table) {
+    std::vector<int> all;
+    for (int r = 1; r <= table.GetNbRows(); ++r) {
+      for (int c = 1; c <= table.GetNbColumns(); ++c) {
+        all.push_back(Cell(table, r, c)->GetMergeInfo() *
+                      (Cell(table, r, c)->IsVisible() ? 1 : -1));
+      }
+    }
+    return all;
+  };
+  auto whole = merged();
+  ASSERT_EQ(whole->MoveRow(3, 1), kQelOk);
+  EXPECT_THAT(links(*whole), ElementsAre(0, 0, kQelMergedDown, 0, -kQelMergedUp, 0));
+  EXPECT_THAT(ColumnOf(*whole, 1), ElementsAre(31, 11, 21));
+  auto cut = merged();
+  ASSERT_EQ(cut->MoveRow(2, 3), kQelOk);
+  EXPECT_THAT(links(*cut), ElementsAre(0, 0, 0, 0, 0, 0));
+  auto across = merged();
+  ASSERT_EQ(across->MoveColumn(1, 2), kQelOk);
+  EXPECT_THAT(links(*across), ElementsAre(0, kQelMergedDown, 0, -kQelMergedUp, 0, 0));
+  auto wide = Grid(1, 3);
+  Cell(*wide, 1, 1)->SetMergeInfo(kQelMergedRight);
+  Cell(*wide, 1, 2)->SetMergeInfo(kQelMergedLeft);
+  Cell(*wide, 1, 2)->SetVisible(false);
+  ASSERT_EQ(wide->MoveColumn(3, 2), kQelOk);
+  EXPECT_THAT(links(*wide), ElementsAre(0, 0, 0));
+  EXPECT_THAT(RowOf(*wide, 1), ElementsAre(11, 13, 12));
+}
+
 TEST(AnnTableTest, CopiedRowsShareTheirCellsAndCoverTheRowBelowAMergedBlock) {
   auto source = Grid(2, 2);
   Cell(*source, 2, 2)->SetMergeInfo(kQelMergedDown);

@@ -68,8 +68,13 @@ TEST_F(TableModelEditsTest, AWriteBackKeepsEveryBorderOnItsSideAndEveryBlockWhol
     SetTransform(table, transform);
     const Look before = LookOf(table);
     const QelIDrwTableModel_var model = table;
-    ASSERT_EQ(model->MoveRow(1, 2), kQelOk);
-    ASSERT_EQ(model->MoveRow(2, 1), kQelOk);
+    // A row outside the block, wherever the transform shows it, goes to the other end and back:
+    // the block stays whole.
+    const auto& links = before.links.Items();
+    const int outside = links[0] == 0 && links[1] == 0 && links[2] == 0 ? 1 : 3;
+    const int end = 4 - outside;
+    ASSERT_EQ(model->MoveRow(outside, end), kQelOk);
+    ASSERT_EQ(model->MoveRow(end, outside), kQelOk);
     EXPECT_EQ(model->GetInvertAtt(), 0);
     const Look after = LookOf(table);
     EXPECT_EQ(after.texts, before.texts) << transform;

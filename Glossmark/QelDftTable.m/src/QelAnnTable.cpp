@@ -1,6 +1,7 @@
 #include "QelAnnTable.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "QelDrwTableBlocks.h"
@@ -156,13 +157,66 @@ QelResult QelAnnTable::RemoveRow(int at, int count) {
   return kQelOk;
 }
 
+namespace {
+
+/// The lines 1 to `count`, in order.
+std::vector<int> InOrder(int count) {
+  std::vector<int> lines(static_cast<std::size_t>(count));
+  std::iota(lines.begin(), lines.end(), 1);
+  return lines;
+}
+
+}  // namespace
+
+QelDrwTableBlocks QelAnnTable::Blocks() const {
+  QelRawCollint words;
+  words.Items().reserve(lines_.size() * columns_.size());
+  for (const Line& line : lines_) {
+    for (const QelRef<QelAnnTableCell>& cell : line.cells) {
+      words.Append(
+          cell ? QelDrwTableBlocks::WithLinked(0, {cell->GetMergeInfo(), cell->IsVisible()}) : 0);
+    }
+  }
+  return {{.rows = GetNbRows(), .columns = GetNbColumns()}, &words};
+}
+
+QelResult QelAnnTable::MendMoved(const QelDrwTableBlocks& blocks, const std::vector<int>& rows,
+                                 const std::vector<int>& columns) {
+  std::vector<QelDrwTableBlocks::Arranged> arranged;
+  arranged.reserve(lines_.size() * columns_.size());
+  for (std::size_t r = 0; r < lines_.size(); ++r) {
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      const QelRef<QelAnnTableCell>& cell = lines_[r].cells[c];
+      const QelDrwTableBlocks::Linked linked =
+          cell ? QelDrwTableBlocks::Linked{cell->GetMergeInfo(), cell->IsVisible()}
+               : QelDrwTableBlocks::Linked{0, true};
+      arranged.push_back({blocks.Find(rows[r], columns[c]), rows[r], columns[c], linked, false});
+    }
+  }
+  const std::vector<QelDrwTableBlocks::Linked> mended =
+      QelDrwTableBlocks::Mend(arranged, GetNbRows(), GetNbColumns(), 0);
+  std::size_t k = 0;
+  for (const Line& line : lines_) {
+    for (const QelRef<QelAnnTableCell>& cell : line.cells) {
+      const QelDrwTableBlocks::Linked& linked = mended[k++];
+      if (!cell) continue;
+      QEL_TRY(cell->SetMergeInfo(linked.links));
+      QEL_TRY(cell->SetVisible(linked.visible));
+    }
+  }
+  return kQelOk;
+}
+
 QelResult QelAnnTable::MoveRow(int from, int to) {
   const int rows = GetNbRows();
   if (!QEL_CHECK(from != to && from >= 1 && from <= rows && to >= 1 && to <= rows)) {
     return kQelInvalidArg;
   }
+  const QelDrwTableBlocks blocks = Blocks();
+  std::vector<int> order = InOrder(rows);
+  QelMoveWithin(order, from, to);
   QelMoveWithin(lines_, from, to);
-  return kQelOk;
+  return MendMoved(blocks, order, InOrder(GetNbColumns()));
 }
 
 bool QelAnnTable::AcceptsRowsOf(const QelAnnTable* source, int from, int at, int count) const {
@@ -254,9 +308,12 @@ QelResult QelAnnTable::MoveColumn(int from, int to) {
   if (!QEL_CHECK(from != to && from >= 1 && from <= columns && to >= 1 && to <= columns)) {
     return kQelInvalidArg;
   }
+  const QelDrwTableBlocks blocks = Blocks();
+  std::vector<int> order = InOrder(columns);
+  QelMoveWithin(order, from, to);
   QelMoveWithin(columns_, from, to);
   for (Line& line : lines_) QelMoveWithin(line.cells, from, to);
-  return kQelOk;
+  return MendMoved(blocks, InOrder(GetNbRows()), order);
 }
 
 QelResult QelAnnTable::RemoveColumn(int at, int count) {

@@ -9,6 +9,8 @@
 #include "Glossmark.h"
 #include "QelDrwGridAnchor.h"
 
+class QelDrwTableBlocks;
+
 /// Where a cell's content stands, with any code that a stored document holds.
 using QelDrwTableCellAlignment = QelDrwGridAnchor;
 
@@ -93,8 +95,9 @@ class GLOSSMARK_API QelAnnTableCell : public QelBaseUnknown {
 };
 
 /// Rows and columns count from 1, rows from the top and columns from the left. A position has no
-/// cell until `GetCell` makes one. Moves, insertions and removals leave merge links as they are;
-/// copies and imports mend those that they cut.
+/// cell until `GetCell` makes one. A block that a move cuts falls apart into single cells;
+/// insertions and removals leave merge links as they are; copies and imports mend those that they
+/// cut.
 class GLOSSMARK_API QelAnnTable : public QelBaseUnknown {
   GLOSSMARK_CLASS(QelAnnTable, QelBaseUnknown);
 
@@ -155,6 +158,12 @@ class GLOSSMARK_API QelAnnTable : public QelBaseUnknown {
   };
 
   bool HasCell(int row, int column) const;
+  /// The blocks that the links of the cells make.
+  QelDrwTableBlocks Blocks() const;
+  /// Mends the links of the cells once each row and column came from the row and column of
+  /// `rows` and `columns` (from 1) of a table whose blocks were `blocks`.
+  QelResult MendMoved(const QelDrwTableBlocks& blocks, const std::vector<int>& rows,
+                      const std::vector<int>& columns);
   QelResult InsertRowsAt(int at, int count);
   QelResult InsertColumnsAt(int at, int count);
   /// Whether rows `from` to `from + count - 1` of `source` may go before row `at`.

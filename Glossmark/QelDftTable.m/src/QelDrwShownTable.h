@@ -46,14 +46,16 @@ struct GLOSSMARK_API QelDrwShownTable {
 };
 
 /// The rows that a table feature is to hold, each a displayed row of a shown table, under the
-/// columns of one of them, in an order of their own. Where rows of two tables meet, the merge links
-/// across are cut or joined as `QelDrwTableBlocks` says. It points into the shown tables, which
-/// outlive it, and changes none of them.
+/// columns of one of them, in an order of their own. The merge links of the blocks that the
+/// arrangement moves, cuts or joins are mended as `QelDrwTableBlocks` says. It points into the
+/// shown tables, which outlive it, and changes none of them.
 struct GLOSSMARK_API QelDrwTableArrangement {
   struct Line {
     const QelDrwShownTable* table;
     /// From 1.
     int row;
+    /// Whether the row is a copy of one that stays in its table.
+    bool copied = false;
   };
 
   /// Every row of `table`, in its columns, as it shows.
@@ -63,9 +65,12 @@ struct GLOSSMARK_API QelDrwTableArrangement {
   void MoveRow(int from, int to);
   void MoveColumn(int from, int to);
   /// Rows `from` to `from + count - 1` of `source` taken out of it and put before row `at` of this
-  /// one (one past the last: after it); as an in-memory table's `ImportRows`, the first row here
-  /// and the last one left in `source` lose their links across.
+  /// one (one past the last: after it); a block that either table had across them falls apart.
   void TakeRows(QelDrwTableArrangement& source, int from, int at, int count);
+  /// The rows from `row` on taken out of `source` into this empty arrangement, as the lower piece
+  /// of a split: each piece keeps its part of a block across the cut, the lower one shown by its
+  /// top-left cell.
+  void SplitOff(QelDrwTableArrangement& source, int row);
   /// The same rows of `source` put before row `at`, and left in `source`; a block that ran on below
   /// the copied rows covers the row that follows them.
   void CopyRows(const QelDrwTableArrangement& source, int from, int at, int count);
@@ -74,10 +79,10 @@ struct GLOSSMARK_API QelDrwTableArrangement {
   int Columns() const { return static_cast<int>(columns.size()); }
   const QelDrwShownTable::Row& RowAt(int row) const;
   const QelDrwShownTable::Column& ColumnAt(int column) const;
-  /// The text of displayed cell (row, column) of the arrangement, and its word with the links
-  /// mended.
+  /// The text of displayed cell (row, column) of the arrangement.
   const QelDrwShownTable::Cell& CellAt(int row, int column) const;
-  int WordAt(int row, int column) const;
+  /// The word of every cell, row by row, with the links mended.
+  std::vector<int> Words() const;
   /// The smallest item above 0 and below 32767, or 0; the largest item, at least 0.
   int FirstItem() const;
   int LastItem() const;
@@ -89,9 +94,13 @@ struct GLOSSMARK_API QelDrwTableArrangement {
   std::vector<Line> lines;
   /// Positions of the columns in every table here, from 1.
   std::vector<int> columns;
-  /// Whether the first row loses its links up, and the last its links down.
+  /// Whether the links are mended as a split's pieces: the first row loses its links up, or the
+  /// last its links down. Otherwise every block is mended.
   bool cutAbove = false;
   bool cutBelow = false;
-  /// Rows, from 1, that join the block of a cell above them that links down.
-  std::vector<int> joined;
+  /// The row, from 1, below rows copied into the arrangement; 0 for none.
+  int joins = 0;
+
+ private:
+  int SplitWordAt(int row, int column) const;
 };

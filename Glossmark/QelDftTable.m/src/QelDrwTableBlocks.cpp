@@ -1,6 +1,7 @@
 #include "QelDrwTableBlocks.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "QelDrwTableWords.h"
 
@@ -19,20 +20,140 @@ bool HasLink(const QelRawCollint& words, int position, int link) {
 
 }  // namespace
 
+namespace {
+
+/// A rectangle of cells of a table, from 1.
+struct Rectangle {
+  int row;
+  int column;
+  int rows;
+  int columns;
+  bool Holds(int r, int c) const {
+    return r >= row && r < row + rows && c >= column && c < column + columns;
+  }
+};
+
+/// The links of cell (r, c) of a block over `block`: to each neighbour that the block holds.
+int LinksIn(const Rectangle& block, int r, int c) {
+  int links = 0;
+  if (c > block.column) links |= kQelMergedLeft;
+  if (r > block.row) links |= kQelMergedUp;
+  if (c < block.column + block.columns - 1) links |= kQelMergedRight;
+  if (r < block.row + block.rows - 1) links |= kQelMergedDown;
+  return links;
+}
+
+}  // namespace
+
 QelRawCollint QelDrwTableBlocks::Pattern(int rows, int columns) {
   QelRawCollint codes;
   codes.Items().reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+  const Rectangle block{1, 1, rows, columns};
   for (int row = 1; row <= rows; ++row) {
-    for (int column = 1; column <= columns; ++column) {
-      int code = 0;
-      if (column > 1) code |= kQelMergedLeft;
-      if (row > 1) code |= kQelMergedUp;
-      if (column < columns) code |= kQelMergedRight;
-      if (row < rows) code |= kQelMergedDown;
-      codes.Append(code);
-    }
+    for (int column = 1; column <= columns; ++column) codes.Append(LinksIn(block, row, column));
   }
   return codes;
+}
+
+std::vector<QelDrwTableBlocks::Linked> QelDrwTableBlocks::Mend(const std::vector<Arranged>& cells,
+                                                               int rows, int columns, int joins) {
+  const auto index = [columns](int r, int c) {
+    return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(columns) +
+           static_cast<std::size_t>(c - 1);
+  };
+  // What each block of the tables as they were has here: its cells, where they stand, and the
+  // rows of the block that they come from.
+  struct Here {
+    const Block* block;
+    std::vector<std::size_t> cells;
+    int anchorRow = 0;
+    int anchorColumn = 0;
+    bool inOrder = true;
+    int fromRow = 0;
+    int toRow = 0;
+    bool copied = false;
+    /// Where the block stands here, when it stays one.
+    Rectangle kept{0, 0, 0, 0};
+    bool stays = false;
+  };
+  std::vector<Here> found;
+  std::unordered_map<const Block*, std::size_t> of;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= columns; ++c) {
+      const std::size_t k = index(r, c);
+      const Arranged& cell = cells[k];
+      if (!cell.block) continue;
+      const Block& block = *cell.block;
+      const int anchorRow = r - (cell.row - block.firstRow);
+      const int anchorColumn = c - (cell.column - block.firstColumn);
+      const auto [entry, fresh] = of.try_emplace(cell.block, found.size());
+      if (fresh) {
+        found.push_back({.block = cell.block,
+                         .cells = {},
+                         .anchorRow = anchorRow,
+                         .anchorColumn = anchorColumn,
+                         .fromRow = cell.row,
+                         .toRow = cell.row,
+                         .copied = cell.copied});
+      }
+      Here& here = found[entry->second];
+      here.cells.push_back(k);
+      here.inOrder = here.inOrder && anchorRow == here.anchorRow &&
+                     anchorColumn == here.anchorColumn && cell.copied == here.copied;
+      here.fromRow = std::min(here.fromRow, cell.row);
+      here.toRow = std::max(here.toRow, cell.row);
+    }
+  }
+  // The blocks that stay: whole ones, and the copied rows of cut ones, which take in the row below
+  // them when the block ran on down.
+  std::vector<int> claimedBy(cells.size(), -1);
+  for (std::size_t b = 0; b < found.size(); ++b) {
+    Here& here = found[b];
+    const Block& block = *here.block;
+    const int spanned = here.toRow - here.fromRow + 1;
+    const bool whole = here.cells.size() == static_cast<std::size_t>(block.rows * block.columns);
+    const bool rowsOfIt =
+        here.copied && here.cells.size() == static_cast<std::size_t>(spanned * block.columns);
+    if (!here.inOrder || !(whole || rowsOfIt)) continue;
+    here.kept = {here.anchorRow + here.fromRow - block.firstRow, here.anchorColumn, spanned,
+                 block.columns};
+    const bool runsOnDown = here.toRow < block.firstRow + block.rows - 1;
+    const int below = here.kept.row + here.kept.rows;
+    if (here.copied && runsOnDown && below == joins && below <= rows) {
+      ++here.kept.rows;
+      for (int c = here.kept.column; c < here.kept.column + here.kept.columns; ++c) {
+        claimedBy[index(below, c)] = static_cast<int>(b);
+      }
+    }
+    here.stays = here.kept.rows * here.kept.columns >= 2;
+  }
+  // A block of which the row below copied rows joins another falls apart, as a cut one does.
+  for (Here& here : found) {
+    for (const std::size_t k : here.cells) {
+      if (claimedBy[k] >= 0 && &found[static_cast<std::size_t>(claimedBy[k])] != &here) {
+        here.stays = false;
+      }
+    }
+  }
+  std::vector<Linked> mended(cells.size(), Linked{0, true});
+  for (std::size_t b = 0; b < found.size(); ++b) {
+    const Here& here = found[b];
+    if (!here.stays) continue;
+    const Rectangle& kept = here.kept;
+    bool shown = false;
+    for (int r = kept.row; r < kept.row + kept.rows; ++r) {
+      for (int c = kept.column; c < kept.column + kept.columns; ++c) {
+        const std::size_t k = index(r, c);
+        const bool joined = claimedBy[k] == static_cast<int>(b);
+        const bool visible = !joined && cells[k].cell.visible;
+        mended[k] = {LinksIn(kept, r, c), visible};
+        shown = shown || visible;
+      }
+    }
+    // Copied rows without the block's content cell show their top-left one.
+    if (!shown) mended[index(kept.row, kept.column)].visible = true;
+  }
+  return mended;
 }
 
 int QelDrwTableBlocks::NewCellWord(int source, int across, int back) {

@@ -115,6 +115,34 @@ class GLOSSMARK_API QelDrwTableBlocks {
   static Linked OfWord(int word);
   static int WithLinked(int word, Linked cell);
 
+  /// A cell of a table that an edit arranges from the displayed cells of tables as they were: the
+  /// block of more than one cell that held it there (`Find` of that table's blocks; null for
+  /// none), its cell there, and its links and whether it showed.
+  struct Arranged {
+    const Block* block;
+    int row;
+    int column;
+    Linked cell;
+    /// Whether the cell came in with rows copied from another table: a block that the copy cuts
+    /// keeps the rows that came, and the row below them joins it when it ran on down.
+    bool copied;
+  };
+  /// The links of the `rows` x `columns` cells of an arranged table, row by row, such that every
+  /// link has its partner. A block whose cells all stand side by side as they stood keeps its
+  /// links; one that a move or a transfer of rows cuts falls apart into single cells, which show
+  /// their own texts. Copied rows of a block stay a block, shown by its content cell if they hold
+  /// it, else by their top-left cell; when the block ran on down below them, the cells of row
+  /// `joins` (from 1; 0 for none), the one right below the copied rows, join it, hidden, and leave
+  /// any block they were part of, which falls apart.
+  static std::vector<Linked> Mend(const std::vector<Arranged>& cells, int rows, int columns,
+                                  int joins);
+
+  /// The sides drawn of a cell of a block: those of its own cell, but none towards the cells it is
+  /// linked to. A rep that reads no block masters instead takes, for a covered cell, the
+  /// negative position of the block's master cell from 1.
+  static constexpr int BordersInside(int borders, int links) { return borders & ~links; }
+  static constexpr int CoveredBorders(int master) { return -master; }
+
   /// Every block, found in one pass over the cell words. `words` as stored, one per stored cell;
   /// a cell beyond them counts as not merged.
   QelDrwTableBlocks(const QelDrwStoredTable& shape, const QelRawCollint* words);

@@ -340,14 +340,15 @@ void QelDrwTableVisuExt::BuildRowReps(CellBuild& build, int row) {
     if (!masterList && part.role == CellPart::Role::Content) {
       input.borders[idx] = input.borders[part.text];
     }
-    if (!masterList && covered && part.master > 0) input.borders[idx] = -part.master;
+    if (!masterList && covered && part.master > 0)
+      input.borders[idx] = QelDrwTableBlocks::CoveredBorders(part.master);
     const QelBaseUnknown_var text = covered ? nullptr : build.texts[part.text];
     // A row whose first text is not active shows nothing.
     if (c == 1 && text && IsHidden(text)) return HideRow(input, row);
     input.cells.Append(covered ? QelRef<Qel2DBagRep>() : BuildCellRep(build, text, part.wrap));
     if (links != 0 && masterList) {
       input.masters[idx] = part.master;
-      input.borders[idx] &= ~links;
+      input.borders[idx] = QelDrwTableBlocks::BordersInside(input.borders[idx], links);
     }
   }
 }

@@ -165,6 +165,10 @@ void QelDrwTableArrangement::TakeRows(QelDrwTableArrangement& source, int from, 
   const auto first = source.lines.begin() + (from - 1);
   lines.insert(lines.begin() + (at - 1), first, first + count);
   source.lines.erase(first, first + count);
+}
+
+void QelDrwTableArrangement::SplitOff(QelDrwTableArrangement& source, int row) {
+  TakeRows(source, row, 1, source.Rows() - row + 1);
   cutAbove = true;
   source.cutBelow = true;
 }
@@ -172,8 +176,9 @@ void QelDrwTableArrangement::TakeRows(QelDrwTableArrangement& source, int from, 
 void QelDrwTableArrangement::CopyRows(const QelDrwTableArrangement& source, int from, int at,
                                       int count) {
   const auto first = source.lines.begin() + (from - 1);
-  lines.insert(lines.begin() + (at - 1), first, first + count);
-  if (at + count <= Rows()) joined.push_back(at + count);
+  const auto copies = lines.insert(lines.begin() + (at - 1), first, first + count);
+  std::for_each(copies, copies + count, [](Line& line) { line.copied = true; });
+  joins = at + count <= Rows() ? at + count : 0;
 }
 
 const QelDrwShownTable::Row& QelDrwTableArrangement::RowAt(int row) const {
@@ -191,16 +196,52 @@ const QelDrwShownTable::Cell& QelDrwTableArrangement::CellAt(int row, int column
   return line.table->At(line.row, columns[static_cast<std::size_t>(column) - 1]);
 }
 
-int QelDrwTableArrangement::WordAt(int row, int column) const {
+int QelDrwTableArrangement::SplitWordAt(int row, int column) const {
   const int word = CellAt(row, column).word;
   Linked cell = QelDrwTableBlocks::OfWord(word);
   if (cutAbove && row == 1) cell = QelDrwTableBlocks::CutAbove(cell);
   if (cutBelow && row == Rows()) cell = QelDrwTableBlocks::CutBelow(cell);
-  if (row > 1 && std::ranges::find(joined, row) != joined.end() &&
-      QelDrwTableBlocks::RunsOnDown(Word::kMergeLinks.Read(WordAt(row - 1, column)))) {
-    cell = QelDrwTableBlocks::JoinAbove(cell);
-  }
   return QelDrwTableBlocks::WithLinked(word, cell);
+}
+
+std::vector<int> QelDrwTableArrangement::Words() const {
+  std::vector<int> words;
+  words.reserve(static_cast<std::size_t>(Rows()) * static_cast<std::size_t>(Columns()));
+  if (cutAbove || cutBelow) {
+    for (int r = 1; r <= Rows(); ++r) {
+      for (int c = 1; c <= Columns(); ++c) words.push_back(SplitWordAt(r, c));
+    }
+    return words;
+  }
+  // The blocks of each table that the rows come from, as it shows.
+  std::unordered_map<const QelDrwShownTable*, QelDrwTableBlocks> blocks;
+  for (const Line& line : lines) {
+    if (blocks.contains(line.table)) continue;
+    QelRawCollint shownWords;
+    shownWords.Items().reserve(line.table->cells.size());
+    for (const QelDrwShownTable::Cell& cell : line.table->cells) shownWords.Append(cell.word);
+    const QelDrwStoredTable shape{.rows = line.table->Rows(), .columns = line.table->Columns()};
+    blocks.emplace(line.table, QelDrwTableBlocks(shape, &shownWords));
+  }
+  std::vector<QelDrwTableBlocks::Arranged> arranged;
+  arranged.reserve(words.capacity());
+  for (int r = 1; r <= Rows(); ++r) {
+    const Line& line = lines[static_cast<std::size_t>(r) - 1];
+    for (int c = 1; c <= Columns(); ++c) {
+      const int column = columns[static_cast<std::size_t>(c) - 1];
+      const int word = line.table->At(line.row, column).word;
+      arranged.push_back({blocks.at(line.table).Find(line.row, column), line.row, column,
+                          QelDrwTableBlocks::OfWord(word), line.copied});
+    }
+  }
+  const std::vector<Linked> mended = QelDrwTableBlocks::Mend(arranged, Rows(), Columns(), joins);
+  for (int r = 1; r <= Rows(); ++r) {
+    for (int c = 1; c <= Columns(); ++c) {
+      const std::size_t k = words.size();
+      words.push_back(QelDrwTableBlocks::WithLinked(CellAt(r, c).word, mended[k]));
+    }
+  }
+  return words;
 }
 
 int QelDrwTableArrangement::FirstItem() const {
@@ -438,6 +479,7 @@ QelResult QelEDrwTableModel::Write(QelBaseUnknown* feature,
   const QelAttrKey cellList = Keys::GetKeyDrwTableCellList();
   std::vector<QelISpecObject_var> wanted;
   wanted.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+  const std::vector<int> mended = arrangement.Words();
   QelRawCollint words;
   words.Items().reserve(wanted.capacity());
   for (int r = 1; r <= rows; ++r) {
@@ -451,7 +493,7 @@ QelResult QelEDrwTableModel::Write(QelBaseUnknown* feature,
         }
       }
       wanted.push_back(text);
-      words.Append(arrangement.WordAt(r, c));
+      words.Append(mended[words.Items().size()]);
     }
   }
   QEL_TRY(attributes->ReorderElements(cellList,

@@ -54,8 +54,8 @@ int DisplayedCount(QelIDrwTableModel& model, QelDrwTableLines lines) {
 bool SplitRows(Arrangement& rows, int row, Arrangement& lower) {
   const int count = rows.Rows();
   if (!QEL_CHECK(row >= 2 && row <= count)) return false;
-  lower = {.table = rows.table, .lines = {}, .columns = rows.columns, .joined = {}};
-  lower.TakeRows(rows, row, 1, count - row + 1);
+  lower = {.table = rows.table, .lines = {}, .columns = rows.columns};
+  lower.SplitOff(rows, row);
   return true;
 }
 

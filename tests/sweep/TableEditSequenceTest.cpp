@@ -1,0 +1,162 @@
+// Edit sequences on tables with hostile calls between their steps: merges, moves, copies, imports,
+// splits and the insertion of bill items. A call that is refused changes no table, and after
+// every call, refused or not, each table agrees with itself.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "QelIAnnBOMRepresentation.h"
+#include "QelIAnnFactory.h"
+#include "QelIDrwTableModel.h"
+
+#include "platform/annotation/QelIAnnBOM.h"
+#include "platform/annotation/QelIDftAnnotationFactory.h"
+#include "platform/annotation/QelIDftTable.h"
+#include "platform/annotation/QelIProduct.h"
+#include "platform/system/QelLog.h"
+#include "tests/endurance/StoredData.h"
+#include "tests/support/TableAgreement.h"
+#include "tests/support/ViewTest.h"
+#include "tests/sweep/Sweep.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class TableEditSequenceTest : public ViewTest {
+ protected:
+  /// A table whose cell (r, c) shows "rc", among the tables that every step checks.
+  QelIDftTable_var NewTable(int rows, int columns, double x) {
+    QelListValQelUnicodeString strings;
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= columns; ++c) {
+        strings.Append(QelUnicodeString(std::to_string(r) + std::to_string(c)));
+      }
+    }
+    const double position[2] = {x, 50};
+    QelIDftTable_var table;
+    EXPECT_EQ(QelIDftAnnotationFactory_var(view)->CreateDftTable(position, rows, columns, strings,
+                                                                 table.Out()),
+              kQelOk);
+    Keep(table);
+    return table;
+  }
+
+  /// The title table of the bill of an assembly of three parts, numbered 1 to 3.
+  QelIDftTable_var NewBill() {
+    const QelIProduct_var root = QelProductServices::CreateRoot(document.Container(), u"ASM");
+    QelIAsmBom_var(root)->SetProperties({u"Number", u"Part Number"}, {3, 6});
+    for (int k = 1; k <= 3; ++k) {
+      const QelUnicodeString number = QelUnicodeString::FromNumber(k);
+      QelIgnoreResult(QelProductServices::SetProperty(
+          QelProductServices::AddComponent(root, u"P" + number), u"Number", number));
+    }
+    const double position[2] = {20, 200};
+    QelIDftTable_var table;
+    EXPECT_EQ(QelIAnnFactory_var(view)->CreateBOMTable(position, root.Get(), table), kQelOk);
+    Keep(table);
+    return table;
+  }
+
+  void Keep(const QelBaseUnknown_var& table) {
+    if (QelIDftTable_var(table)) tables_.push_back(table);
+  }
+
+  std::string Described() const {
+    std::string described;
+    for (const QelIDftTable_var& table : tables_) described += DescribeStoredData(table) + "\n";
+    return described;
+  }
+
+  void CheckAgreement(const std::string& label) const {
+    for (std::size_t k = 0; k < tables_.size(); ++k) {
+      EXPECT_THAT(TableDisagreements(tables_[k]), IsEmpty()) << "table " << k << " after " << label;
+    }
+  }
+
+  /// A step of the sequence, which succeeds.
+  void Edit(const std::string& label, const std::function<QelResult()>& call) {
+    EXPECT_EQ(call(), kQelOk) << label;
+    CheckAgreement(label);
+  }
+
+  /// A hostile call: refused, it changes no table; let through, it leaves them whole.
+  void Hostile(const std::string& label, const std::function<QelResult()>& call) {
+    const std::string before = Described();
+    if (QelFailed(call())) {
+      ++refused_;
+      EXPECT_EQ(Described(), before) << "refused, yet changed: " << label;
+    }
+    CheckAgreement(label);
+  }
+
+  /// Each hostile integer given to a call in place of one of its arguments.
+  void EachHostile(const std::string& label, const std::function<QelResult(int)>& call) {
+    for (const long long value : sweep::kHostileIntegers) {
+      Hostile(label + " with " + std::to_string(value),
+              [&] { return call(static_cast<int>(value)); });
+    }
+  }
+
+  std::vector<QelIDftTable_var> tables_;
+  int refused_ = 0;
+};
+
+TEST_F(TableEditSequenceTest, RefusedCallsBetweenTheEditsLeaveEveryTableWhole) {
+  // Bad arguments fail checks, and rightly so.
+  const QelLogRedirection silence([](std::string_view) {});
+  const QelIDftTable_var table = NewTable(4, 3, 100);
+  const QelIDftTable_var source = NewTable(4, 3, 200);
+  const QelIDftTable_var bill = NewBill();
+  const QelIDrwTableModel_var model = table;
+  const QelIAnnBOMRepresentation_var items = bill;
+  ASSERT_TRUE(model && items);
+
+  Edit("merge 2 x 2", [&] { return table->MergeCells(1, 1, 2, 2); });
+  Edit("merge 3 x 2 in the source", [&] { return source->MergeCells(1, 1, 3, 2); });
+  EachHostile("merge at row", [&](int v) { return table->MergeCells(v, 1, 2, 1); });
+  EachHostile("merge at column", [&](int v) { return table->MergeCells(3, v, 1, 2); });
+  EachHostile("merge of rows", [&](int v) { return table->MergeCells(3, 1, v, 1); });
+  EachHostile("merge of columns", [&](int v) { return table->MergeCells(3, 1, 1, v); });
+  Hostile("merge over the block", [&] { return table->MergeCells(2, 2, 2, 2); });
+
+  Edit("move a row out of the block", [&] { return model->MoveRow(2, 4); });
+  EachHostile("move row from", [&](int v) { return model->MoveRow(v, 2); });
+  EachHostile("move row to", [&](int v) { return model->MoveRow(2, v); });
+  Edit("merge a row", [&] { return table->MergeCells(2, 1, 1, 3); });
+  Edit("move a column across the row", [&] { return model->MoveColumn(2, 3); });
+  EachHostile("move column from", [&](int v) { return model->MoveColumn(v, 1); });
+  EachHostile("move column to", [&](int v) { return model->MoveColumn(1, v); });
+
+  Edit("copy the middle row of a block", [&] { return model->CopyRows(source.Get(), 2, 2, 1); });
+  EachHostile("copy from", [&](int v) { return model->CopyRows(source.Get(), v, 1, 1); });
+  EachHostile("copy at", [&](int v) { return model->CopyRows(source.Get(), 1, v, 1); });
+  EachHostile("copy count", [&](int v) { return model->CopyRows(source.Get(), 1, 1, v); });
+  Hostile("copy from itself", [&] { return model->CopyRows(table.Get(), 1, 1, 1); });
+
+  Edit("take the middle row of a block", [&] { return model->ImportRow(source.Get(), 2, 1); });
+  EachHostile("take from", [&](int v) { return model->ImportRow(source.Get(), v, 1); });
+  EachHostile("take at", [&](int v) { return model->ImportRow(source.Get(), 1, v); });
+  Hostile("take from itself", [&] { return model->ImportRow(table.Get(), 1, 1); });
+
+  QelBaseUnknown_var piece;
+  Edit("split", [&] { return model->SplitTable(3, piece); });
+  Keep(piece);
+  EachHostile("split at", [&](int v) {
+    QelBaseUnknown_var made;
+    const QelResult result = model->SplitTable(v, made);
+    Keep(made);
+    return result;
+  });
+
+  Edit("insert an item", [&] { return items->InsertItem(1); });
+  EachHostile("insert item", [&](int v) { return items->InsertItem(v); });
+  Edit("insert the next item", [&] { return items->InsertItem(2); });
+  EachHostile("move item", [&](int v) { return items->MoveItem(v, 1); });
+
+  EXPECT_GT(refused_, 0);
+  TakeFailedChecks();
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+// Merged blocks through the edits that move, take or copy whole rows and columns: a block that an
+// edit cuts falls apart into single cells, a copied part of one stays a block, and the table
+// agrees with itself afterwards.
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "QelDrwTable2DBagRep.h"
+#include "QelEDrwTableModel.h"
+
+#include "platform/visu/QelI2DGeoVisu.h"
+#include "tests/support/Recorder.h"
+#include "tests/support/TableAgreement.h"
+#include "tests/table/TableModelFixture.h"
+
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// A block to merge: its first cell and its counts; no rows for none.
+struct Merge {
+  int row = 0;
+  int column = 0;
+  int rows = 0;
+  int columns = 0;
+};
+
+enum class Edit { MoveRow, MoveColumn, ImportRow, CopyRows };
+
+struct Case {
+  const char* name;
+  /// The table edited, of 4 rows and 3 columns; for an import or a copy, the source of its rows.
+  Merge source;
+  Edit edit;
+  int from;
+  int to;
+  /// For an import or a copy: the table that takes the rows, of 3 rows and 3 columns.
+  Merge table;
+  /// What the table edited shows afterwards.
+  std::vector<int> links;
+  std::vector<std::string> texts;
+  /// What the source of an import shows afterwards.
+  std::vector<int> sourceLinks;
+  /// A row merged whole afterwards: refused as already merged when it holds a block.
+  int mergedRow;
+};
+
+void PrintTo(const Case& test, std::ostream* os) { *os << test.name; }
+
+std::vector<int> Zeros(int n) { return std::vector<int>(static_cast<std::size_t>(n), 0); }
+
+const Case kCases[] = {
+    {"MoveRow(2, 4) out of a block of rows 1-2",
+     {1, 1, 2, 1},
+     Edit::MoveRow,
+     2,
+     4,
+     {},
+     Zeros(12),
+     {"11", "12", "13", "31", "32", "33", "41", "42", "43", "21", "22", "23"},
+     {},
+     4},
+    {"MoveRow(2, 4) out of a block of rows 1-3",
+     {1, 1, 3, 1},
+     Edit::MoveRow,
+     2,
+     4,
+     {},
+     Zeros(12),
+     {"11", "12", "13", "31", "32", "33", "41", "42", "43", "21", "22", "23"},
+     {},
+     4},
+    {"MoveRow(4, 2) into a block of rows 1-2",
+     {1, 1, 2, 1},
+     Edit::MoveRow,
+     4,
+     2,
+     {},
+     Zeros(12),
+     {"11", "12", "13", "41", "42", "43", "21", "22", "23", "31", "32", "33"},
+     {},
+     2},
+    {"MoveRow(4, 2) into a block of rows 1-3",
+     {1, 1, 3, 1},
+     Edit::MoveRow,
+     4,
+     2,
+     {},
+     Zeros(12),
+     {"11", "12", "13", "41", "42", "43", "21", "22", "23", "31", "32", "33"},
+     {},
+     2},
+    {"MoveColumn(2, 3) across a block",
+     {1, 1, 2, 2},
+     Edit::MoveColumn,
+     2,
+     3,
+     {},
+     Zeros(12),
+     {"11", "13", "12", "21", "23", "22", "31", "33", "32", "41", "43", "42"},
+     {},
+     1},
+    {"MoveRow(3, 1) above a whole block",
+     {1, 1, 2, 2},
+     Edit::MoveRow,
+     3,
+     1,
+     {},
+     {0, 0, 0, 12, 9, 0, 6, 3, 0, 0, 0, 0},
+     {"31", "32", "33", "11", "12", "13", "21", "22", "23", "41", "42", "43"},
+     {},
+     2},
+    {"MoveColumn(3, 1) beside a whole block",
+     {1, 1, 2, 2},
+     Edit::MoveColumn,
+     3,
+     1,
+     {},
+     {0, 12, 9, 0, 6, 3, 0, 0, 0, 0, 0, 0},
+     {"13", "11", "12", "23", "21", "22", "33", "31", "32", "43", "41", "42"},
+     {},
+     1},
+    {"ImportRow of the bottom row of a block",
+     {1, 1, 2, 1},
+     Edit::ImportRow,
+     2,
+     2,
+     {},
+     Zeros(12),
+     {"11", "12", "13", "21", "22", "23", "21", "22", "23", "31", "32", "33"},
+     Zeros(9),
+     2},
+    {"ImportRow of the middle row of a block",
+     {1, 1, 3, 1},
+     Edit::ImportRow,
+     2,
+     1,
+     {},
+     Zeros(12),
+     {"21", "22", "23", "11", "12", "13", "21", "22", "23", "31", "32", "33"},
+     Zeros(9),
+     1},
+    {"ImportRow of a row that is a block",
+     {2, 1, 1, 3},
+     Edit::ImportRow,
+     2,
+     2,
+     {},
+     {0, 0, 0, 4, 5, 1, 0, 0, 0, 0, 0, 0},
+     {"11", "12", "13", "21", "22", "23", "21", "22", "23", "31", "32", "33"},
+     Zeros(9),
+     2},
+    {"ImportRow between the rows of a block",
+     {},
+     Edit::ImportRow,
+     1,
+     2,
+     {1, 1, 2, 1},
+     Zeros(12),
+     {"11", "12", "13", "11", "12", "13", "21", "22", "23", "31", "32", "33"},
+     Zeros(9),
+     2},
+    {"CopyRows of the middle row of a 3-row block",
+     {1, 1, 3, 2},
+     Edit::CopyRows,
+     2,
+     2,
+     {},
+     {0, 0, 0, 12, 9, 0, 6, 3, 0, 0, 0, 0},
+     {"11", "12", "13", "21", "22", "23", "21", "22", "23", "31", "32", "33"},
+     {12, 9, 0, 14, 11, 0, 6, 3, 0, 0, 0, 0},
+     2},
+    {"CopyRows of the top row of a block",
+     {1, 1, 2, 1},
+     Edit::CopyRows,
+     1,
+     1,
+     {},
+     {8, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+     {"11", "12", "13", "11", "12", "13", "21", "22", "23", "31", "32", "33"},
+     {8, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+     1},
+    {"CopyRows between the rows of a block",
+     {},
+     Edit::CopyRows,
+     1,
+     3,
+     {2, 1, 2, 1},
+     Zeros(12),
+     {"11", "12", "13", "21", "22", "23", "11", "12", "13", "31", "32", "33"},
+     Zeros(12),
+     3},
+    {"CopyRows onto a block that the row below leaves",
+     {1, 1, 2, 1},
+     Edit::CopyRows,
+     1,
+     1,
+     {1, 1, 2, 2},
+     {8, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+     {"11", "12", "13", "11", "12", "13", "21", "22", "23", "31", "32", "33"},
+     {8, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+     3},
+};
+
+class TableBlocksThroughEditsTest : public TableModelFixture,
+                                    public testing::WithParamInterface<Case> {
+ protected:
+  /// Merges a block and gives its covered cells their texts "rc" back, so that each cell can be
+  /// followed by its text.
+  static void MergeKeepingTexts(const QelIDftTable_var& table, const Merge& block) {
+    if (block.rows == 0) return;
+    ASSERT_EQ(table->MergeCells(block.row, block.column, block.rows, block.columns), kQelOk);
+    for (int r = block.row; r < block.row + block.rows; ++r) {
+      for (int c = block.column; c < block.column + block.columns; ++c) {
+        QelIDrwText_var text;
+        table->GetCell(r, c, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out()));
+        ASSERT_TRUE(text);
+        text->SetString(QelUnicodeString(std::to_string(r) + std::to_string(c)), 0, 1);
+      }
+    }
+  }
+
+  static QelRawCollint LinksOf(const QelIDftTable_var& table) {
+    QelRawCollint links;
+    EXPECT_EQ(table->GetMergeInfos(links), kQelOk);
+    return links;
+  }
+
+  /// The texts of every cell that shows its own text: one not merged, or the content cell of its
+  /// block.
+  static std::vector<std::string> ShownTexts(const QelIDftTable_var& table) {
+    int rows = 0;
+    int columns = 0;
+    table->GetNbRows(&rows);
+    table->GetNbColumns(&columns);
+    std::vector<std::string> shown;
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= columns; ++c) {
+        int block[6] = {};
+        EXPECT_EQ(table->GetMergeInfo(r, c, &block[0], &block[1], &block[2], &block[3], &block[4],
+                                      &block[5]),
+                  kQelOk);
+        if (block[2] == 0 || (block[4] == r && block[5] == c))
+          shown.push_back(CellText(table, r, c));
+      }
+    }
+    return shown;
+  }
+
+  static std::vector<std::string> DrawnTexts(const QelIDftTable_var& table) {
+    const auto rep = QelCast<QelDrwTable2DBagRep>(QelI2DGeoVisu_var(table)->GiveRep().Get());
+    std::vector<std::string> drawn;
+    if (!rep) return drawn;
+    for (const QelUnicodeString& string : Recorder(rep).Strings()) {
+      drawn.push_back(string.ToUtf8());
+    }
+    return drawn;
+  }
+};
+
+TEST_P(TableBlocksThroughEditsTest, EveryLinkKeepsItsPartnerAndEveryCellItsText) {
+  const Case& test = GetParam();
+  const auto source = MakeTable(4, 3);
+  MergeKeepingTexts(source, test.source);
+  const bool twoTables = test.edit == Edit::ImportRow || test.edit == Edit::CopyRows;
+  const auto table = twoTables ? MakeTable(3, 3, 200, 50) : source;
+  if (twoTables) MergeKeepingTexts(table, test.table);
+  const QelIDrwTableModel_var model = table;
+  switch (test.edit) {
+    case Edit::MoveRow:
+      ASSERT_EQ(model->MoveRow(test.from, test.to), kQelOk);
+      break;
+    case Edit::MoveColumn:
+      ASSERT_EQ(model->MoveColumn(test.from, test.to), kQelOk);
+      break;
+    case Edit::ImportRow:
+      ASSERT_EQ(model->ImportRow(source.Get(), test.from, test.to), kQelOk);
+      break;
+    case Edit::CopyRows:
+      ASSERT_EQ(model->CopyRows(source.Get(), test.from, test.to, 1), kQelOk);
+      break;
+  }
+  EXPECT_THAT(LinksOf(table).Items(), ElementsAreArray(test.links));
+  EXPECT_THAT(DisplayedTexts(table), ElementsAreArray(test.texts));
+  if (twoTables) {
+    EXPECT_THAT(LinksOf(source).Items(), ElementsAreArray(test.sourceLinks));
+  }
+  // Every cell that shows its own text is drawn with it.
+  const std::vector<std::string> drawn = DrawnTexts(table);
+  for (const std::string& text : ShownTexts(table)) {
+    EXPECT_THAT(drawn, testing::Contains(text));
+  }
+  EXPECT_THAT(TableDisagreements(table), IsEmpty());
+  if (twoTables) {
+    EXPECT_THAT(TableDisagreements(source), IsEmpty());
+  }
+
+  // A row that holds a block refuses to be merged; one that holds none is merged whole.
+  const std::vector<int> links = LinksOf(table).Items();
+  bool merged = false;
+  for (int c = 0; c < 3; ++c) merged = merged || links[(test.mergedRow - 1) * 3 + c] != 0;
+  EXPECT_EQ(table->MergeCells(test.mergedRow, 1, 1, 3), merged ? kQelUnexpected : kQelOk);
+  TakeFailedChecks("Already merged cell");
+  EXPECT_THAT(TableDisagreements(table), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, TableBlocksThroughEditsTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           std::string name;
+                           for (const char* p = info.param.name; *p; ++p) {
+                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                           }
+                           return name;
+                         });
+
+}  // namespace
