@@ -159,6 +159,43 @@ TEST_F(SubStringTest, SymbolsGoInByNameOrNumber) {
   EXPECT_TRUE(name.IsEmpty());
 }
 
+TEST_F(SubStringTest, ASelectionFromBeforeTheTextWritesNothing) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  const QelUnicodeString before = StoredStringOf(text);
+  // Kept as asked, in order: a start taken as 0 would have named the whole text.
+  const struct {
+    Ends asked;
+    Mode mode;
+    Ends kept;
+  } cases[] = {
+      {{-1, 2}, Mode::Positions, {-1, 2}},           {{2, -1}, Mode::Positions, {-1, 2}},
+      {{-1, 0}, Mode::Positions, {-1, 0}},           {{-2, -1}, Mode::Positions, {-2, -1}},
+      {{kMin, kMax}, Mode::Positions, {kMin, kMax}}, {{-2, 3}, Mode::Offsets, {-2, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.asked.first << ", " << c.asked.second);
+    const auto select = [&] {
+      subString->ResetSubString();
+      subString->SetSubString(c.asked.first, c.asked.second, c.mode);
+    };
+    select();
+    Ends kept;
+    EXPECT_EQ(subString->GetSubString(kept.first, kept.second, c.mode), kQelOk);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(subString->SetString(u"X"), kQelInvalidArg);
+    EXPECT_EQ(subString->SetParameter(Property::Bold, 1), kQelInvalidArg);
+    EXPECT_EQ(subString->SetParameter(Property::Frame, 3), kQelInvalidArg);
+    EXPECT_EQ(subString->InsertSymbol(u"\u2300", QelUnicodeString()), kQelInvalidArg);
+    EXPECT_EQ(subString->SetSymbol(u"<DIAMETER>"), kQelInvalidArg);
+    EXPECT_EQ(StoredStringOf(text), before);
+    EXPECT_EQ(Current(), c.mode == Mode::Positions ? c.kept : Ends(-1, 3));
+  }
+  // A start of 0 is the whole text, as without a selection.
+  Select(0, 2);
+  EXPECT_EQ(subString->SetString(u"X"), kQelOk);
+  EXPECT_EQ(StringOf(text), "X");
+}
+
 TEST_F(SubStringTest, EveryFrameValueHasItsMeaning) {
   constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
   using Codes = std::pair<int, int>;

@@ -7,6 +7,7 @@
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/fonts/QelFont.h"
 #include "platform/visu/QelIVisProperties.h"
+#include "tests/support/RichText.h"
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
@@ -202,6 +203,31 @@ TEST_F(TableTextPropertiesTest, ASubTableReadsTheFirstCellAndTellsWhenAnotherDif
   int bold = 0;
   EXPECT_EQ(cells->GetProperty(Property::Bold, bold, uniform), kQelNotUniform);
   EXPECT_EQ(uniform, 0);
+}
+
+TEST_F(TableTextPropertiesTest, CellsTakeEveryFrameValueAsTextsDo) {
+  const QelIDrwText_var cell = Cell(table, 2, 2);
+  ASSERT_EQ(cell->SetString(QelUnicodeString("ab"), 0, 1), kQelOk);
+  const auto frameOfCell = [&] {
+    const auto runs = ReadRuns(
+        QelISpecAttrAccess_var(cell)->GetString(QelKeySetDraftCatalog::GetKeyDrwTextRTFString()));
+    return runs.Size() == 1 ? runs[1].Frame() : 99;
+  };
+  editor->SelectCells(2, 2, 2, 2);
+  // A frame code is stored, its single run ending it; any other value ends the frame it has.
+  for (const int written : {14, 17, 20, 22, 127, -127}) {
+    SCOPED_TRACE(written);
+    ASSERT_EQ(cells->SetProperty(Property::Frame, 5), kQelOk);
+    EXPECT_EQ(frameOfCell(), -5);
+    EXPECT_EQ(cells->SetProperty(Property::Frame, written), kQelOk);
+    EXPECT_EQ(frameOfCell(), -5);
+    EXPECT_EQ(cells->SetProperty(Property::Frame, 0), kQelOk);
+    EXPECT_EQ(frameOfCell(), 0);
+    EXPECT_EQ(cells->SetProperty(Property::Frame, written), kQelOk);
+    EXPECT_EQ(frameOfCell(), 0);
+  }
+  EXPECT_EQ(cells->SetProperty(Property::Frame, -21), kQelOk);
+  EXPECT_EQ(frameOfCell(), 21);
 }
 
 TEST_F(TableTextPropertiesTest, ASelectionBeyondTheTableOrOfMoreThanOneCellIsRefused) {

@@ -31,7 +31,7 @@ bool IsCaret(QelIDrwSubString& subString) {
   int start = 0, end = 0;
   QelGoOn(subString.GetSubString(start, end, QelDrwSubStringMode::Positions),
           "without a selection there is no caret");
-  return start != 0 && end == 0;
+  return start > 0 && end == 0;
 }
 
 /// A property of the run at the first position of the selection, or of the text without one.

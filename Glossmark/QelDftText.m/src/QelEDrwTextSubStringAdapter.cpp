@@ -72,12 +72,13 @@ struct Span {
   bool operator==(const Span&) const = default;
 };
 
+/// Bounds before the text are kept as they are: taken as 0, they would name the whole text.
 Span PositionsOf(int start, int end, QelDrwSubStringMode mode) {
   if (mode != QelDrwSubStringMode::Positions) {
     if (start == end) end = 0;
     if (start < std::numeric_limits<int>::max()) ++start;
   }
-  return {std::max(start, 0), std::max(end, 0)};
+  return {start, end};
 }
 
 std::optional<Span> FieldAt(const Runs& runs, int position) {
@@ -86,6 +87,9 @@ std::optional<Span> FieldAt(const Runs& runs, int position) {
   if (!run.IsField() && run.Integer(Property::FieldIndex) == 0) return std::nullopt;
   return Span{run.StartPosition(), run.EndPosition()};
 }
+
+/// Whether a bound moved one position to the left; a bound may lie anywhere before the text.
+bool StepsLeft(int from, int to) { return std::int64_t{from} - 1 == to; }
 
 /// A request for a sub-string, and the fields in which its ends lie.
 class FieldSnap {
@@ -107,14 +111,14 @@ class FieldSnap {
     const bool backward = wanted_.start > wanted_.end;
     Span span = wanted_;
     if (atStart_) span.start = backward ? atStart_->end : atStart_->start;
-    if (atEnd_) span.end = End(backward, byOffsets && current.end - 1 == wanted_.end, current);
+    if (atEnd_) span.end = End(backward, byOffsets && StepsLeft(current.end, wanted_.end), current);
     return span;
   }
 
  private:
   int Caret(Span current) const {
     if (!atStart_) return wanted_.start;
-    const bool steppedLeft = current.start - 1 == wanted_.start;
+    const bool steppedLeft = StepsLeft(current.start, wanted_.start);
     return steppedLeft || wanted_.start == atStart_->start ? atStart_->start : atStart_->end + 1;
   }
 
@@ -172,7 +176,7 @@ QelResult QelEDrwTextSubStringAdapter::GetSubString(int& start, int& end,
   start = First();
   end = Last();
   if (mode == QelDrwSubStringMode::Offsets) {
-    --start;
+    if (start > std::numeric_limits<int>::min()) --start;
     if (IsCaret()) end = start;
   }
   if (start_ == 0) return kQelFail;

@@ -42,7 +42,8 @@ class GLOSSMARK_API QelEDrwTextSubStringAdapter : public virtual QelIDrwSubStrin
   QelResult GetLinkPositions(const QelBaseUnknown_var& object, QelRawCollint& positions) override;
 
  private:
-  bool IsCaret() const { return start_ != 0 && end_ == 0; }
+  /// A position in the text; a start before it, kept as asked, makes every write refuse.
+  bool IsCaret() const { return start_ > 0 && end_ == 0; }
   /// The two ends in order.
   int First() const { return end_ == 0 ? start_ : std::min(start_, end_); }
   int Last() const { return end_ == 0 ? 0 : std::max(start_, end_); }
