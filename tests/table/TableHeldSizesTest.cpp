@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/annotation/QelIMove2D.h"
 #include "tests/table/TableModelFixture.h"
 
 namespace {
@@ -117,8 +118,9 @@ TEST_F(TableHeldSizesTest, MovesSplitsAndInsertionsKeepTheSizesTheTableHolds) {
   }
 }
 
-// Edits that wrap texts to the columns take a held width as it draws.
-TEST_F(TableHeldSizesTest, MergesAndMarginsGoOnOverTheHeldSizes) {
+// Edits that wrap texts to the columns take a held width as it draws; a scale scales the sizes
+// that a caller could give and leaves the others as they are held.
+TEST_F(TableHeldSizesTest, MergesMarginsAndScalesGoOnOverTheHeldSizes) {
   for (const Held& held : kHeld) {
     SCOPED_TRACE(held.what);
     const auto table = HeldTable(held);
@@ -128,6 +130,14 @@ TEST_F(TableHeldSizesTest, MergesAndMarginsGoOnOverTheHeldSizes) {
     EXPECT_EQ(table->SetMargins(1, 1), kQelOk);
     EXPECT_EQ(SizesOf(table).heights, before.heights);
     ExpectWholeLists(table, "margins");
+
+    ASSERT_EQ(Model(table)->SetScaleMode(1), kQelOk);
+    EXPECT_EQ(
+        QelIDftEquivMatrixForExplode_var(table)->EquivMove(QelMathTransformation2D::Scaling(2)),
+        kQelOk);
+    std::vector<double> scaled = before.heights;
+    for (double& height : scaled) height *= 2;
+    EXPECT_EQ(SizesOf(table).heights, scaled);
   }
 }
 
