@@ -77,8 +77,10 @@ class TableHeldSizesTest : public TableModelFixture {
 TEST_F(TableHeldSizesTest, MovesSplitsAndInsertionsKeepTheSizesTheTableHolds) {
   for (const Held& held : kHeld) {
     SCOPED_TRACE(held.what);
-    const auto table = HeldTable(held);
-    const QelIDrwTableModel_var model = table;
+    // Each edit on a table as the document gave it: a move writes back a size that cannot be
+    // drawn as it draws.
+    auto table = HeldTable(held);
+    QelIDrwTableModel_var model = table;
     const Sizes before = SizesOf(table);
 
     // Moves: the sizes go along with their lines.
@@ -92,6 +94,7 @@ TEST_F(TableHeldSizesTest, MovesSplitsAndInsertionsKeepTheSizesTheTableHolds) {
     EXPECT_EQ(SizesOf(table), before);
 
     // Insertions beside the held size: the new line copies its neighbour.
+    table = HeldTable(held);
     ASSERT_EQ(table->InsertRows(nullptr, 0, 1), kQelOk);
     ASSERT_EQ(table->InsertColumns(nullptr, 3, 1), kQelOk);
     Sizes inserted = before;
@@ -104,6 +107,8 @@ TEST_F(TableHeldSizesTest, MovesSplitsAndInsertionsKeepTheSizesTheTableHolds) {
     EXPECT_EQ(SizesOf(table), before);
 
     // A split: each piece keeps the sizes of its rows, one height a row, and goes on growing.
+    table = HeldTable(held);
+    model = table;
     QelBaseUnknown_var created;
     ASSERT_EQ(model->SplitTable(3, created), kQelOk);
     const QelIDftTable_var lower = created;
