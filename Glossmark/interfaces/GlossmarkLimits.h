@@ -66,9 +66,17 @@ constexpr int kMaxTableCells = 1 << 20;
 /// most cells before anything is added to it: a list that claims more fills no table.
 inline int HeldTableListCount(int count) { return std::clamp(count, 0, kMaxTableCells + 1); }
 
-/// Whether a row height or a column width that a caller gives may be stored: an admissible length
-/// that is not negative. Another is refused with 0x80070057.
+/// Whether a column width, or a size of a whole list or of a new table, that a caller gives may be
+/// stored: an admissible length that is not negative. Another is refused with 0x80070057.
 inline bool IsAdmissibleTableSize(double size) { return size >= 0 && QelIsAdmissible(size); }
+
+/// Whether a height that a caller gives one row may be stored: any admissible length, one below 0
+/// as well, is stored as it is. Another is refused with 0x80070057.
+inline bool IsAdmissibleRowHeight(double height) { return QelIsAdmissible(height); }
+
+/// A size that a table holds, as it is drawn and as texts are wrapped to it: one that is not
+/// admissible, as a damaged document may hold, counts as 0. The table keeps it as it is held.
+inline double DrawnTableSize(double size) { return QelIsAdmissible(size) ? size : 0.0; }
 
 /// The most cells of an imported table unless "Qel_Table_Max_Cells_Number" sets more: a larger
 /// file is refused.

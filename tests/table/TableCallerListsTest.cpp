@@ -103,7 +103,6 @@ TEST_F(TableCallerListsTest, SizesBelowZeroAreRefusedAndNothingIsStored) {
   const float widths[] = {30, -0.5F};
   EXPECT_EQ(model->SetSizeArrays(2, heights, 2, widths), kQelInvalidArg);
   EXPECT_EQ(model->SetSizeArrays(2, widths, 2, heights), kQelInvalidArg);
-  EXPECT_EQ(table->SetRowHeight(-1, 1, 1), kQelInvalidArg);
   QelRawColldouble storedHeights;
   QelRawColldouble storedWidths;
   ASSERT_EQ(table->GetSizes(storedHeights, storedWidths), kQelOk);

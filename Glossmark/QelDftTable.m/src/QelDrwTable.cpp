@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "GlossmarkLimits.h"
 #include "QelDrwAnnotationComponentExt.h"
 #include "QelDrwTable2DBagRep.h"
 #include "QelDrwTableNotification.h"
@@ -259,7 +260,8 @@ QelResult QelDrwTable::ScaleSizes(QelIDftTable& table, double scale) {
   for (int r = rows; r >= 1; --r) {
     float height = 0;
     QEL_REQUIRE(QelSucceeded(table.GetRowHeight(r, &height)));
-    if (height == 0) continue;
+    // A height that no caller could give, as a stored document may hold, stays as it is.
+    if (height == 0 || !IsAdmissibleRowHeight(height)) continue;
     QEL_REQUIRE(QelSucceeded(table.SetRowHeight(static_cast<float>(height * scale), r, 1)));
   }
   float rowMargin = 0, columnMargin = 0;
@@ -273,7 +275,7 @@ QelResult QelDrwTable::ScaleSizes(QelIDftTable& table, double scale) {
   ScaleCellTexts(table, rows, columns, scale);
   for (int c = columns; c >= 1; --c) {
     const float width = widths[static_cast<std::size_t>(c) - 1];
-    if (width == 0) continue;
+    if (width == 0 || !IsAdmissibleTableSize(width)) continue;
     QEL_REQUIRE(QelSucceeded(table.SetColumnWidth(static_cast<float>(width * scale), c, 1)));
   }
   return kQelOk;

@@ -79,6 +79,8 @@ class QelEDftTable : public virtual QelIDftTable {
   /// A whole list of cell words in displayed order, `fill` where a cell has none.
   QelResult ReadPerCell(QelRawCollint& values, int fill, int (*value)(int word, int transform));
   float RowMargin();
+  /// The width of a displayed column as it is drawn and as its texts are wrapped to it.
+  QelResult DrawnColumnWidth(int column, float& width);
 
   QelResult GetMergeBlock(const QelRawCollint& words, const QelDrwStoredTable& grid, int position,
                           Block& block);

@@ -91,6 +91,12 @@ float QelEDftTable::RowMargin() {
   return rowMargin;
 }
 
+QelResult QelEDftTable::DrawnColumnWidth(int column, float& width) {
+  QEL_TRY(GetColumnWidth(column, &width));
+  width = static_cast<float>(DrawnTableSize(width));
+  return kQelOk;
+}
+
 QelResult QelEDftTable::GetCell(int row, int column, const QelIID& iid, void** cell) {
   QEL_REQUIRE_POINTER(cell);
   QelDrwStoredTable grid;
@@ -401,14 +407,13 @@ QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& wi
     return kQelOk;
   // A stored size beyond any drawable one, as a damaged document may hold, draws as 0.
   const auto size = [&](const QelRawColldouble& list, int index, bool second) {
-    if (current) return list.HasPosition(index) && QelIsAdmissible(list[index]) ? list[index] : 0.0;
+    if (current) return list.HasPosition(index) ? DrawnTableSize(list[index]) : 0.0;
     float width = 0;
     float height = 0;
     if (!older.HasPosition(index) || QelFailed(Get2FloatsFromDouble(older[index], width, height))) {
       return 0.0;
     }
-    const double packed = second ? height : width;
-    return QelIsAdmissible(packed) ? packed : 0.0;
+    return DrawnTableSize(second ? height : width);
   };
   for (int row = 1; row <= grid.DisplayedRows(); ++row)
     heights[row] = size(rowSizes, grid.LineOfRow(row), true);
@@ -419,7 +424,7 @@ QelResult QelEDftTable::GetSizes(QelRawColldouble& heights, QelRawColldouble& wi
 }
 
 QelResult QelEDftTable::SetRowHeight(float height, int row, int count) {
-  if (!IsAdmissibleTableSize(height)) return kQelInvalidArg;
+  if (!IsAdmissibleRowHeight(height)) return kQelInvalidArg;
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   // A refused row leaves the stored sizes as they were.
@@ -524,9 +529,11 @@ QelResult QelEDftTable::SetMargins(const float& rowMargin, const float& columnMa
   if (!model || grid.CellCount() <= 0) return kQelOk;
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
   for (int column = 1; column <= grid.DisplayedColumns(); ++column) {
-    float width = 0;
-    QEL_TRY(GetColumnWidth(column, &width));
-    if (width - 2 * rowMargin < tolerance) {
+    float held = 0;
+    QEL_TRY(GetColumnWidth(column, &held));
+    // A width that cannot be drawn stays as the table holds it; the texts wrap as it draws.
+    float width = static_cast<float>(DrawnTableSize(held));
+    if (width == held && width - 2 * rowMargin < tolerance) {
       width = 2 * rowMargin;
       QEL_TRY(access->SetDouble(Keys::GetKeyDrwTableColSize(), width, grid.LineOfColumn(column)));
     }

@@ -229,7 +229,7 @@ QelResult QelEDftTable::RewrapInsertedLine(Lines lines, int line) {
   if (lines == Lines::Columns) {
     const int column = line == 0 ? grid.DisplayedColumns() : line;
     float width = 0;
-    QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
+    QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(column, width)));
     QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
         grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width, margin, false)));
     return kQelOk;
@@ -238,7 +238,7 @@ QelResult QelEDftTable::RewrapInsertedLine(Lines lines, int line) {
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
   for (int column = 1; column <= grid.DisplayedColumns(); ++column) {
     float width = 0;
-    QEL_REQUIRE(QelSucceeded(GetColumnWidth(column, &width)));
+    QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(column, width)));
     if (width - 2 * margin <= tolerance) continue;
     QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
         grid.DisplayedRows(), row, grid.DisplayedColumns(), column, width, margin, false)));

@@ -113,7 +113,7 @@ QelResult QelEDftTable::MeasureMergedColumns(const Shown& block, const QelDrwSto
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
   for (int c = block.column; c < block.column + block.columns; ++c) {
     MergedColumn& column = columns.emplace_back();
-    QEL_REQUIRE(QelSucceeded(GetColumnWidth(c, &column.width)));
+    QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(c, column.width)));
     column.fitsTexts = column.width - 2 * margin < tolerance;
     if (!column.fitsTexts) continue;
     column.widestOutside = std::max(texts.Widest(c, 1, block.row - 1),
@@ -176,7 +176,7 @@ QelResult QelEDftTable::UnmergeCells(int row, int column) {
       int c = 0;
       grid.Cell(at, r, c);
       float width = 0;
-      QEL_REQUIRE(QelSucceeded(GetColumnWidth(c, &width)));
+      QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(c, width)));
       QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
           grid.DisplayedRows(), r, grid.DisplayedColumns(), c, width, margin, false)));
     }

@@ -113,21 +113,27 @@ QelResult QelEDrwTableModel::SetSizeArrays(int rows, const float* heights, int c
     return kQelInvalidArg;
   }
   if (!QEL_CHECK((rows == 0 || heights) && (columns == 0 || widths))) return kQelInvalidArg;
-  const auto admissible = [](int count, const float* sizes) {
-    return std::all_of(sizes, sizes + count,
-                       [](float size) { return IsAdmissibleTableSize(size); });
+  const std::span<const float> rowHeights(heights, static_cast<std::size_t>(std::max(rows, 0)));
+  const std::span<const float> columnWidths(widths, static_cast<std::size_t>(std::max(columns, 0)));
+  const auto admissible = [](std::span<const float> sizes) {
+    return std::ranges::all_of(sizes, [](float size) { return IsAdmissibleTableSize(size); });
   };
-  if (!admissible(rows, heights) || !admissible(columns, widths)) return kQelInvalidArg;
-  // Both lists are as long as the longer side, padded with zeros.
-  const int entries = std::max(rows, columns);
-  const auto padded = [entries](int count, const float* sizes) {
+  if (!admissible(rowHeights) || !admissible(columnWidths)) return kQelInvalidArg;
+  return WriteSizeLists(*attributes, rowHeights, columnWidths);
+}
+
+QelResult QelEDrwTableModel::WriteSizeLists(QelISpecAttrAccess& attributes,
+                                            std::span<const float> heights,
+                                            std::span<const float> widths) {
+  const std::size_t entries = std::max(heights.size(), widths.size());
+  const auto padded = [entries](std::span<const float> sizes) {
     QelRawColldouble values;
-    values.Items().reserve(static_cast<std::size_t>(entries));
-    for (int i = 0; i < entries; ++i) values.Append(i < count ? sizes[i] : 0.0);
+    values.Items().reserve(entries);
+    for (std::size_t i = 0; i < entries; ++i) values.Append(i < sizes.size() ? sizes[i] : 0.0);
     return values;
   };
-  QEL_TRY(attributes->SetDoubles(Keys::GetKeyDrwTableColSize(), padded(columns, widths)));
-  return attributes->SetDoubles(Keys::GetKeyDrwTableRowSize(), padded(rows, heights));
+  QEL_TRY(attributes.SetDoubles(Keys::GetKeyDrwTableColSize(), padded(widths)));
+  return attributes.SetDoubles(Keys::GetKeyDrwTableRowSize(), padded(heights));
 }
 
 int QelEDrwTableModel::GetInvertAtt() {

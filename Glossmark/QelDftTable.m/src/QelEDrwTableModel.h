@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Glossmark.h"
 #include "QelAnnTable.h"
 #include "QelDrwShownTable.h"
@@ -84,6 +86,11 @@ class GLOSSMARK_API QelEDrwTableModel : public virtual QelIDrwTableModel {
   template <class Read>
   QelResult ReadFromVisu(Read read);
   QelResult SizeFromVisu(QelDrwTableLines lines, int index, double& size);
+  /// Writes both size lists, each as long as the longer side of the table and padded with zeros,
+  /// column widths first. Nothing is checked: the setters check what a caller gives, and an edit
+  /// writes back the sizes it read as the table held them.
+  static QelResult WriteSizeLists(QelISpecAttrAccess& attributes, std::span<const float> heights,
+                                  std::span<const float> widths);
   /// Moves a row or a column of the in-memory table and writes it back.
   QelResult MoveLine(QelDrwTableLines lines, int from, int to);
 };

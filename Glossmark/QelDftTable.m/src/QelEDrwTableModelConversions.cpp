@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "GlossmarkLimits.h"
 #include "QelDrwGridAnchor.h"
 #include "QelDrwShownTable.h"
 #include "QelDrwStoredTable.h"
@@ -78,10 +79,6 @@ QelRef<Part> Take(Part* part) {
   return held;
 }
 
-/// A stored size as it is drawn: one that a damaged document holds beyond any drawable size
-/// draws as 0, so that a rewrite takes it as the rep does.
-double Drawn(float size) { return QelIsAdmissible(size) ? size : 0.0; }
-
 bool ReadSizes(QelIDftTable& table, QelDrwShownTable& shown) {
   const int rows = shown.Rows();
   const int columns = shown.Columns();
@@ -89,14 +86,15 @@ bool ReadSizes(QelIDftTable& table, QelDrwShownTable& shown) {
   int widths = 0;
   for (int r = 1; r <= rows; ++r) {
     float height = 0;
+    // A size beyond any drawable one is taken as the rep draws it, which the in-memory rows keep.
     if (QelSucceeded(table.GetRowHeight(r, &height))) {
-      shown.rows[static_cast<std::size_t>(heights++)].height = Drawn(height);
+      shown.rows[static_cast<std::size_t>(heights++)].height = DrawnTableSize(height);
     }
   }
   for (int c = 1; c <= columns; ++c) {
     float width = 0;
     if (QelSucceeded(table.GetColumnWidth(c, &width))) {
-      shown.columns[static_cast<std::size_t>(widths++)].width = Drawn(width);
+      shown.columns[static_cast<std::size_t>(widths++)].width = DrawnTableSize(width);
     }
   }
   return QEL_CHECK(heights == rows && widths == columns);
@@ -460,19 +458,20 @@ QelResult QelEDrwTableModel::Write(QelBaseUnknown* feature,
   QEL_TRY(SetStoredCount(*model, QelDrwTableLines::Columns, columns));
   QEL_TRY(SetStoredCount(*model, QelDrwTableLines::Rows, rows));
 
-  QelRawColldouble heights;
-  QelRawColldouble widths;
+  // The sizes go back as they were read, through the stored floats.
+  std::vector<float> heights;
+  std::vector<float> widths;
   QelRawCollint items;
   QelListValQelUnicodeString properties;
   for (int r = 1; r <= rows; ++r) {
-    heights.Append(arrangement.RowAt(r).height);
+    heights.push_back(static_cast<float>(arrangement.RowAt(r).height));
     items.Append(arrangement.RowAt(r).item);
   }
   for (int c = 1; c <= columns; ++c) {
-    widths.Append(arrangement.ColumnAt(c).width);
+    widths.push_back(static_cast<float>(arrangement.ColumnAt(c).width));
     properties.Append(arrangement.ColumnAt(c).property);
   }
-  QEL_TRY(model->SetSizes(heights, widths));
+  QEL_TRY(WriteSizeLists(*attributes, heights, widths));
 
   // Texts of this table are put in their places by one reorder of the cell list at the end;
   // those of other tables are first appended, moved or cloned.
