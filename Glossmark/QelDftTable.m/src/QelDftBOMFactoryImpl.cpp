@@ -1,6 +1,7 @@
 #include "QelDftBOMFactoryImpl.h"
 
 #include "QelDftTableKind.h"
+#include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableCellAccess.h"
 #include "QelIAnnBOMRepresentation.h"
 
@@ -15,8 +16,6 @@
 #include "platform/visu/QelIModelEvents.h"
 
 namespace {
-
-constexpr int kTitleRowID = -1;
 
 /// The bill's properties, each with its title and its width; `kQelUnexpected` unless there is
 /// at least one and the lists agree.
@@ -93,7 +92,7 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
   QEL_TRY(representation->SetAssociatedBOM(bom.Get(), 0, 0));
   QEL_TRY(representation->SetColumnIDs(ids));
   QelRawCollint rowIDs;
-  rowIDs.Append(kTitleRowID);
+  rowIDs.Append(kTitleID);
   QEL_TRY(representation->SetRowIDs(rowIDs));
   const QelISpecObject_var feature = made;
   QEL_REQUIRE_HANDLE(feature);

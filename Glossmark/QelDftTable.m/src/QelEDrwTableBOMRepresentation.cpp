@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kTitleID = -1;
 /// The display transforms that keep the rows in a line: as stored, or upside down.
 constexpr int kUpright = 0;
 constexpr int kUpsideDown = 2;
