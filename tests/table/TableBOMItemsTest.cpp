@@ -198,6 +198,45 @@ TEST_F(BomItems, ThePieceAboveTheTitleOfAnUpwardBillGrowsUpward) {
   EXPECT_THAT(RowIDs(items), ElementsAre(7, 6, 5, 4));
 }
 
+// A downward bill cut so that its title keeps no item: the title table leaves the bill, and the
+// piece that shows every item has no title to follow. Its own items tell which way it runs.
+TEST_F(BomItems, APieceWhoseTitleLeftTheBillRunsAsItsItemsDo) {
+  MakeAssembly(8);
+  const QelIAnnBOMRepresentation_var title = TableWithItems(3);
+  QelBaseUnknown_var cut;
+  ASSERT_EQ(QelIDrwTableModel_var(table)->SplitTable(2, cut), kQelOk);
+  const QelIDftTable_var lower = cut.Get();
+  const QelIAnnBOMRepresentation_var piece = lower;
+  ASSERT_FALSE(title->HasAssociatedBOM());
+  ASSERT_THAT(RowIDs(piece), ElementsAre(1, 2, 3));
+  ASSERT_EQ(piece->InsertItem(4), kQelOk);
+  ASSERT_EQ(piece->InsertItem(2), kQelOk);
+  EXPECT_THAT(RowIDs(piece), ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_THAT(Column(lower, 1), ElementsAre("1", "2", "2", "3", "4"));
+  ASSERT_EQ(piece->RemoveItem(1), kQelOk);
+  EXPECT_THAT(RowIDs(piece), ElementsAre(1, 2, 3, 4));
+}
+
+// A second table of the same bill, whole and running upward, does not turn the cut one: the piece,
+// of one item that tells no way, follows the title that its cut continues.
+TEST_F(BomItems, APieceFollowsTheTitleOfItsCutOverAnotherTableOfTheBill) {
+  MakeAssembly(8);
+  TableWithItems(6);
+  QelBaseUnknown_var cut;
+  ASSERT_EQ(QelIDrwTableModel_var(table)->SplitTable(7, cut), kQelOk);
+  const QelIDftTable_var lower = cut.Get();
+  const QelIAnnBOMRepresentation_var piece = lower;
+  ASSERT_THAT(RowIDs(piece), ElementsAre(6));
+  const QelIAnnBOMRepresentation_var other = NewBOMTable();
+  ASSERT_EQ(other->InsertItem(1), kQelOk);
+  ASSERT_EQ(other->SetRowIDs({1, -1}), kQelOk);
+  for (const int item : {7, 8}) ASSERT_EQ(piece->InsertItem(item), kQelOk) << item;
+  EXPECT_THAT(Column(lower, 1), ElementsAre("6", "7", "8"));
+  ASSERT_EQ(piece->RemoveItem(6), kQelOk);
+  EXPECT_THAT(RowIDs(piece), ElementsAre(6, 7));
+  EXPECT_THAT(Column(lower, 1), ElementsAre("7", "8"));
+}
+
 TEST_F(BomItems, AnItemThatTheBillLacksTakesNoRow) {
   MakeAssembly(2);
   const QelIAnnBOMRepresentation_var items = TableWithItems(2);
