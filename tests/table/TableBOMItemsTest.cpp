@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "BomFixture.h"
+#include "QelDftTableKind.h"
 #include "QelIDrwTableModel.h"
 
 #include "tests/support/FailedChecks.h"
@@ -74,6 +75,22 @@ TEST_F(BomItems, AColumnThatRefusesItsWidthKeepsTheWidthItWasMadeWith) {
     EXPECT_EQ(items->InsertItem(1), kQelOk) << characters;
   }
   TakeFailedChecks();
+}
+
+// The standard's style is applied as it can be: a standard without a table style still gives the
+// title table, tied to the bill and handed out.
+TEST_F(BomItems, AStandardWithoutATableStyleStillMakesTheTitleTable) {
+  MakeAssembly(1);
+  document.Standard().SetStyle(kTableKind.style.type, nullptr);
+  const QelIDftTable_var made = NewBOMTable();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), 1);
+  EXPECT_EQ(Text(made, 1, 2), u"Part Number");
+  EXPECT_FLOAT_EQ(Width(made, 3), 30);
+  const QelIAnnBOMRepresentation_var items = made;
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1));
+  EXPECT_EQ(items->InsertItem(1), kQelOk);
+  EXPECT_THAT(Column(made, 1), ElementsAre("Number", "1"));
 }
 
 TEST_F(BomItems, ABillWithoutPropertiesOrSourceMakesNoTable) {
