@@ -55,7 +55,8 @@ class QelIAnnBOMRepresentation : public virtual QelBaseUnknown {
   virtual QelResult ShiftItemIDs(int delta) = 0;
   /// A row for a new item, filled from the bill; the items beyond it move on by one. A piece of a
   /// cut bill that holds no title row adds and renumbers its items the way the piece with the title
-  /// runs, the same for `RemoveItem`.
+  /// runs, or where the bill names no one way, the way its own items run; the same for
+  /// `RemoveItem`.
   virtual QelResult InsertItem(int item) = 0;
   /// Removes an item's row; the items beyond it move back by one.
   virtual QelResult RemoveItem(int item) = 0;

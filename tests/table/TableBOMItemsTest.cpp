@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "BomFixture.h"
+#include "QelDftTableKind.h"
 #include "QelIDrwTableModel.h"
 
 #include "tests/support/FailedChecks.h"
@@ -74,6 +75,22 @@ TEST_F(BomItems, AColumnThatRefusesItsWidthKeepsTheWidthItWasMadeWith) {
     EXPECT_EQ(items->InsertItem(1), kQelOk) << characters;
   }
   TakeFailedChecks();
+}
+
+// The standard's style is applied as it can be: a standard without a table style still gives the
+// title table, tied to the bill and handed out.
+TEST_F(BomItems, AStandardWithoutATableStyleStillMakesTheTitleTable) {
+  MakeAssembly(1);
+  document.Standard().SetStyle(kTableKind.style.type, nullptr);
+  const QelIDftTable_var made = NewBOMTable();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), 1);
+  EXPECT_EQ(Text(made, 1, 2), u"Part Number");
+  EXPECT_FLOAT_EQ(Width(made, 3), 30);
+  const QelIAnnBOMRepresentation_var items = made;
+  EXPECT_THAT(RowIDs(items), ElementsAre(-1));
+  EXPECT_EQ(items->InsertItem(1), kQelOk);
+  EXPECT_THAT(Column(made, 1), ElementsAre("Number", "1"));
 }
 
 TEST_F(BomItems, ABillWithoutPropertiesOrSourceMakesNoTable) {
@@ -196,6 +213,45 @@ TEST_F(BomItems, ThePieceAboveTheTitleOfAnUpwardBillGrowsUpward) {
   NewBOMTable();
   ASSERT_EQ(items->InsertItem(5), kQelOk);
   EXPECT_THAT(RowIDs(items), ElementsAre(7, 6, 5, 4));
+}
+
+// A downward bill cut so that its title keeps no item: the title table leaves the bill, and the
+// piece that shows every item has no title to follow. Its own items tell which way it runs.
+TEST_F(BomItems, APieceWhoseTitleLeftTheBillRunsAsItsItemsDo) {
+  MakeAssembly(8);
+  const QelIAnnBOMRepresentation_var title = TableWithItems(3);
+  QelBaseUnknown_var cut;
+  ASSERT_EQ(QelIDrwTableModel_var(table)->SplitTable(2, cut), kQelOk);
+  const QelIDftTable_var lower = cut.Get();
+  const QelIAnnBOMRepresentation_var piece = lower;
+  ASSERT_FALSE(title->HasAssociatedBOM());
+  ASSERT_THAT(RowIDs(piece), ElementsAre(1, 2, 3));
+  ASSERT_EQ(piece->InsertItem(4), kQelOk);
+  ASSERT_EQ(piece->InsertItem(2), kQelOk);
+  EXPECT_THAT(RowIDs(piece), ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_THAT(Column(lower, 1), ElementsAre("1", "2", "2", "3", "4"));
+  ASSERT_EQ(piece->RemoveItem(1), kQelOk);
+  EXPECT_THAT(RowIDs(piece), ElementsAre(1, 2, 3, 4));
+}
+
+// A second table of the same bill, whole and running upward, does not turn the cut one: the piece,
+// of one item that tells no way, follows the title that its cut continues.
+TEST_F(BomItems, APieceFollowsTheTitleOfItsCutOverAnotherTableOfTheBill) {
+  MakeAssembly(8);
+  TableWithItems(6);
+  QelBaseUnknown_var cut;
+  ASSERT_EQ(QelIDrwTableModel_var(table)->SplitTable(7, cut), kQelOk);
+  const QelIDftTable_var lower = cut.Get();
+  const QelIAnnBOMRepresentation_var piece = lower;
+  ASSERT_THAT(RowIDs(piece), ElementsAre(6));
+  const QelIAnnBOMRepresentation_var other = NewBOMTable();
+  ASSERT_EQ(other->InsertItem(1), kQelOk);
+  ASSERT_EQ(other->SetRowIDs({1, -1}), kQelOk);
+  for (const int item : {7, 8}) ASSERT_EQ(piece->InsertItem(item), kQelOk) << item;
+  EXPECT_THAT(Column(lower, 1), ElementsAre("6", "7", "8"));
+  ASSERT_EQ(piece->RemoveItem(6), kQelOk);
+  EXPECT_THAT(RowIDs(piece), ElementsAre(6, 7));
+  EXPECT_THAT(Column(lower, 1), ElementsAre("7", "8"));
 }
 
 TEST_F(BomItems, AnItemThatTheBillLacksTakesNoRow) {

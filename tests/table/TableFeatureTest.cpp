@@ -48,15 +48,19 @@ class TableFeature : public testing::Test {
   QelIView_var view = document.AddView();
 };
 
-TEST_F(TableFeature, AStandardWithoutATextStyleStillMakesTables) {
-  document.Standard().SetStyle("Text", nullptr);
-  const QelIDftTable_var table = NewTable();
-  ASSERT_TRUE(table);
-  int rows = 0, columns = 0;
-  EXPECT_EQ(table->GetNbRows(&rows), kQelOk);
-  EXPECT_EQ(table->GetNbColumns(&columns), kQelOk);
-  EXPECT_EQ(rows, 2);
-  EXPECT_EQ(columns, 3);
+// The standard's styles go as far as it has them: without a text style, then without a table
+// style either, tables are still made.
+TEST_F(TableFeature, AStandardWithoutATextOrTableStyleStillMakesTables) {
+  for (const char* style : {"Text", "Table"}) {
+    document.Standard().SetStyle(style, nullptr);
+    const QelIDftTable_var table = NewTable();
+    ASSERT_TRUE(table) << style;
+    int rows = 0, columns = 0;
+    EXPECT_EQ(table->GetNbRows(&rows), kQelOk) << style;
+    EXPECT_EQ(table->GetNbColumns(&columns), kQelOk) << style;
+    EXPECT_EQ(rows, 2) << style;
+    EXPECT_EQ(columns, 3) << style;
+  }
 }
 
 TEST_F(TableFeature, ABuildSendsOneModifyEvent) {

@@ -1,6 +1,7 @@
 #include "QelDftBOMFactoryImpl.h"
 
 #include "QelDftTableKind.h"
+#include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableCellAccess.h"
 #include "QelIAnnBOMRepresentation.h"
 
@@ -15,8 +16,6 @@
 #include "platform/visu/QelIModelEvents.h"
 
 namespace {
-
-constexpr int kTitleRowID = -1;
 
 /// The bill's properties, each with its title and its width; `kQelUnexpected` unless there is
 /// at least one and the lists agree.
@@ -52,7 +51,7 @@ void DressColumns(QelIDftTable& table, QelIAnnBOM& bom, const QelListValQelUnico
 QelResult Subscribe(const QelBaseUnknown_var& object) {
   const QelIDrwSubscriber_var subscriber = object;
   QEL_REQUIRE_HANDLE(subscriber);
-  QEL_TRY(subscriber->DoConnection());
+  QEL_REQUIRE(QelSucceeded(subscriber->DoConnection()));
   return kQelOk;
 }
 
@@ -73,7 +72,8 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
   const QelIAnnBOMs_var boms = drawing;
   QEL_REQUIRE_HANDLE(boms);
   QelIAnnBOM_var bom;
-  QEL_REQUIRE(QelSucceeded(boms->GetBOM(source, bom)));
+  // Only a plain success hands over a bill.
+  QEL_REQUIRE(boms->GetBOM(source, bom) == kQelOk);
   QEL_REQUIRE_HANDLE(bom);
   QelListValQelUnicodeString ids;
   QelRawColldouble widths;
@@ -83,27 +83,31 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
 
   QelListValQelUnicodeString strings;
   for (int column = 1; column <= ids.Size(); ++column) strings.Append(QelUnicodeString());
+  // The table that the view's factory hands out is what counts, whatever it answers.
   QelIDftTable_var made;
-  QEL_TRY(factory->CreateDftTable(position, 1, ids.Size(), strings, made.Out()));
+  QelGoOn(factory->CreateDftTable(position, 1, ids.Size(), strings, made.Out()),
+          "the table made, or none, tells how the creation went");
   QEL_REQUIRE_HANDLE(made);
   DressColumns(*made, *bom, ids, widths);
 
   const QelIAnnBOMRepresentation_var representation = made;
   QEL_REQUIRE_HANDLE(representation);
-  QEL_TRY(representation->SetAssociatedBOM(bom.Get(), 0, 0));
-  QEL_TRY(representation->SetColumnIDs(ids));
+  QEL_REQUIRE(QelSucceeded(representation->SetAssociatedBOM(bom.Get(), 0, 0)));
+  QEL_REQUIRE(QelSucceeded(representation->SetColumnIDs(ids)));
   QelRawCollint rowIDs;
-  rowIDs.Append(kTitleRowID);
-  QEL_TRY(representation->SetRowIDs(rowIDs));
+  rowIDs.Append(kTitleID);
+  QEL_REQUIRE(QelSucceeded(representation->SetRowIDs(rowIDs)));
   const QelISpecObject_var feature = made;
   QEL_REQUIRE_HANDLE(feature);
-  QEL_TRY(feature->Update());
+  QEL_REQUIRE(QelSucceeded(feature->Update()));
 
   QEL_REQUIRE_THAT(QelSucceeded(Subscribe(bom)));
   QelIAnnBOMReportRepresentation_var report;
-  QEL_TRY(bom->GetReportRepresentation(report));
+  QelGoOn(bom->GetReportRepresentation(report),
+          "a bill without its report has nothing to subscribe");
   QEL_REQUIRE_THAT(QelSucceeded(Subscribe(report)));
-  QEL_TRY(QelDftStandardToolbox::ApplyStyle(made, kTableKind.style.type));
+  QelGoOn(QelDftStandardToolbox::ApplyStyle(made, kTableKind.style.type),
+          "a standard without a table style leaves the table as it was made");
   QelDfsVisuEventsToolbox::DispatchModify(made.Get());
   table = made;
   return kQelOk;

@@ -382,7 +382,8 @@ QelResult QelDftTableFactoryImpl::CreateTableFromStrings(const double position[2
 }
 
 QelResult QelDftTableFactoryImpl::ApplyStyle(const QelISpecObject_var& feature) {
-  QEL_TRY(QelDftStandardToolbox::ApplyStyle(feature, kTableKind.style.type));
+  QelGoOn(QelDftStandardToolbox::ApplyStyle(feature, kTableKind.style.type),
+          "a standard without a table style leaves the table in its own defaults");
   return kQelOk;
 }
 

@@ -8,6 +8,7 @@
 
 #include "GlossmarkLimits.h"
 #include "QelDrwGridAnchor.h"
+#include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableLines.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDftTableEditor.h"
@@ -364,7 +365,7 @@ QelResult ApplyBOMRows(QelIAnnBOMRepresentation& items, QelAnnSplitOptions& opti
   QEL_REQUIRE(QelSucceeded(items.GetRowIDs(ids)));
   for (const int id : ids) {
     if (id == 0) continue;
-    options.invertedMode = id != -1;
+    options.invertedMode = id != kTitleID;
     break;
   }
   return kQelOk;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The names under which a table keeps its tie to a bill of material: the link, then the properties
-// that say which rows and columns show which items and properties; last the list under which a
-// bill names the tables that show it.
+// that say which rows and columns show which items and properties; then the list under which a
+// bill names the tables that show it, and the row id that marks the title row.
 
 constexpr char kAssociatedBOM[] = "AssociatedBOM";
 constexpr char kRowIDs[] = "RowIDs";
@@ -11,3 +11,4 @@ constexpr char kFirstBOMItem[] = "FirstBOMItem";
 constexpr char kLastBOMItem[] = "LastBOMItem";
 constexpr char kRepType[] = "RepType";
 constexpr char kBOMRepresentations[] = "ListBOMRep";
+constexpr int kTitleID = -1;

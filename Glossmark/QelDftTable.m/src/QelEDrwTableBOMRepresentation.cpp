@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kTitleID = -1;
 /// The display transforms that keep the rows in a line: as stored, or upside down.
 constexpr int kUpright = 0;
 constexpr int kUpsideDown = 2;
@@ -69,6 +68,18 @@ CORBAAny SequenceOf(const List& ids) {
   }
   return CORBAAny(std::move(items));
 }
+
+/// The way that several pieces run, while they agree on one.
+struct OneWay {
+  std::optional<bool> way;
+  bool split = false;
+
+  void Add(bool upward) {
+    split = split || (way && *way != upward);
+    way = upward;
+  }
+  std::optional<bool> Answer() const { return split ? std::nullopt : way; }
+};
 
 }  // namespace
 
@@ -472,26 +483,48 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
  private:
   /// Whether the items of this piece run upward, for the rows that it adds or renumbers. A piece
   /// that holds the title row tells it by its own rows. A piece without one, cut from a bill, runs
-  /// the way the pieces of its bill that hold the title run; where none does, or they disagree, it
-  /// tells it by its own rows too.
+  /// the way the piece of its bill that holds the title runs; where the bill names no one way, the
+  /// order of the piece's own items tells it, and a piece of a single item reads its own rows.
   QelResult ReadItemDirection(bool& upward) {
     QEL_TRY(IsTitleAfterItems(upward));
     QelRawCollint ids;
     QEL_REQUIRE(Found(GetRowIDs(ids)));
     if (ids.Locate(kTitleID) != 0) return kQelOk;
-    std::optional<bool> titled;
+    if (const std::optional<bool> titled = DirectionOfTitle()) {
+      upward = *titled;
+    } else if (const std::optional<bool> shown = DirectionOfItems(ids)) {
+      upward = *shown;
+    }
+    return kQelOk;
+  }
+
+  /// The one way that the pieces of the bill holding a title run: first those that a further
+  /// piece continues, as the title piece of a cut does, then any. None where they disagree.
+  std::optional<bool> DirectionOfTitle() {
+    OneWay continued, any;
     for (const QelIAnnBOMRepresentation_var& piece : PiecesOfBill()) {
       QelRawCollint theirs;
       bool after = false;
+      int kind = 0;
       if (!piece || !Found(piece->GetRowIDs(theirs)) || theirs.Locate(kTitleID) == 0 ||
           QelFailed(piece->IsTitleAfterItems(after))) {
         continue;
       }
-      if (titled && *titled != after) return kQelOk;
-      titled = after;
+      any.Add(after);
+      if (Found(piece->GetRepType(kind)) && kind == kLastRepType) continued.Add(after);
     }
-    if (titled) upward = *titled;
-    return kQelOk;
+    return continued.way ? continued.Answer() : any.Answer();
+  }
+
+  /// Which way the items that a piece shows run: upward when the first of them is numbered above
+  /// the next one. None for a piece that shows fewer than two.
+  static std::optional<bool> DirectionOfItems(const QelRawCollint& ids) {
+    const auto isItem = [](int id) { return id > 0; };
+    const auto first = std::find_if(ids.begin(), ids.end(), isItem);
+    if (first == ids.end()) return std::nullopt;
+    const auto next = std::find_if(std::next(first), ids.end(), isItem);
+    if (next == ids.end()) return std::nullopt;
+    return *first > *next;
   }
 
   /// The tables that the bill lists as showing it, this one among them.
