@@ -11,6 +11,8 @@
 #include "QelIAnnFactory.h"
 
 #include "platform/annotation/QelDrwEarlierKinds.h"
+#include "platform/annotation/QelIDftTable.h"
+#include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/annotation/QelIMove2D.h"
 #include "tests/leaders/LeaderFixture.h"
@@ -293,5 +295,50 @@ TEST_F(HostileGeometryTest, WhatIsOrientedOnAnElementThatComesToLieBeyondTheShee
     EXPECT_THAT(PointsOf(leader), ElementsAre(IsAt(footAgain.x, footAgain.y), IsAt(0, 20)));
     QelDeleteFeature(text);
     QelDeleteFeature(tag);
+  }
+}
+
+TEST_F(HostileGeometryTest, WhatMovesWhileItsOrientationElementLiesBeyondTheSheetKeepsItsAngle) {
+  constexpr int kWithOffset = 1;
+  const QelIDrwGeometry_var circle = AddCircle(view, {0, 0}, 10);
+  const double corner[] = {20, 20};
+  QelIDftTable_var table;
+  ASSERT_EQ(QelIAnnFactory_var(view)->CreateTable(corner, 1, 1, 10, 30, table.Out(), nullptr),
+            kQelOk);
+  const QelIDrwText_var text = NewText(u"Tag", {20, 20});
+  // A leader of two points lets its text move; its offset is what a move renews.
+  const QelIDrwLeader_var leader = AddLeader(text, {{5, 3}, {0, 20}});
+  ASSERT_EQ(leader->CreateOrientAssoc(circle.Get(), kWithOffset), kQelOk);
+  const QelIDrwAssociativeOrientation_var link = leader->GetOrientAssoc();
+  const QelIDrwAnnotation_var annotations[] = {table, text};
+  for (const QelIDrwAnnotation_var& annotation : annotations) {
+    ASSERT_EQ(annotation->SetAssociativeOrientation(circle.Get()), kQelOk);
+    // Across from (20, 20) the circle runs down to the right.
+    annotation->Move(0, 0);
+    EXPECT_NEAR(annotation->GetOrientation(), -45, 1e-6);
+  }
+  const double offset = link->GetOffset();
+  const Points points = PointsOf(leader);
+
+  for (const double radius : {kNaN, 1e300}) {
+    SCOPED_TRACE(radius);
+    circle->SetShape(QelDrwShape::Circle({0, 0}, radius));
+    for (const QelIDrwAnnotation_var& annotation : annotations) {
+      annotation->Move(0, -40);
+      annotation->Move(0, 40);
+      EXPECT_EQ(annotation->GetOrientation(), -45);
+    }
+    document.Update();
+    for (const QelIDrwAnnotation_var& annotation : annotations)
+      EXPECT_EQ(annotation->GetOrientation(), -45);
+    EXPECT_EQ(link->GetOffset(), offset);
+    EXPECT_EQ(PointsOf(leader), points);
+  }
+  // Once the circle lies on the sheet again, a move turns them along it: across from (20, -20)
+  // it runs down to the left, which reads as 45.
+  circle->SetShape(QelDrwShape::Circle({0, 0}, 5));
+  for (const QelIDrwAnnotation_var& annotation : annotations) {
+    annotation->Move(0, -40);
+    EXPECT_NEAR(annotation->GetOrientation(), 45, 1e-6);
   }
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "QelAnn3DLeaderToolbox.h"
 
 #include "platform/annotation/QelIAnn3DLeader.h"
@@ -90,4 +92,28 @@ TEST_F(Leader3DTest, AnAnnotationListsDrawsAndDeletesItsLeaders) {
   text->Remove3DLeader(first);
   EXPECT_TRUE(first.IsNull());
   EXPECT_TRUE(text->Get3DLeader(1) == second);
+}
+
+TEST_F(Leader3DTest, AnOrientedLeaderStaysWhileItsEdgeLiesBeyondTheSheet) {
+  const QelIDrwText_var text = NewText("Note", {50, 30});
+  const QelIAnn3DLeader_var upright = Add3DLeader(text, {{0, 0, 0}, {25, 9, 4}});
+  ASSERT_EQ(upright->CreateOrientAssoc(edge.Get(), 0), kQelOk);
+  Reshape(edge, {0, -8}, {40, -8});
+  text->UpdateLeader();
+  ASSERT_THAT(upright->GetPoint(1), IsInSpaceAt(25, -8, 0));
+
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  for (const QelMathPoint2D start :
+       {QelMathPoint2D{-kInfinity, 0}, QelMathPoint2D{-1e300, 0}, QelMathPoint2D{kNaN, 0}}) {
+    SCOPED_TRACE(start.x);
+    Reshape(edge, start, {40, -20});
+    text->UpdateLeader();
+    EXPECT_THAT(upright->GetPoint(1), IsInSpaceAt(25, -8, 0));
+    QelIDrwAssociativeOrientation_var orientation;
+    EXPECT_EQ(upright->GetOrientAssoc(orientation), kQelOk);
+  }
+  Reshape(edge, {0, -20}, {40, -20});
+  text->UpdateLeader();
+  EXPECT_THAT(upright->GetPoint(1), IsInSpaceAt(25, -20, 0));
 }
