@@ -1,11 +1,15 @@
 #include <functional>
 
+#include "QelDrwTextGroup.h"
+#include "QelIDftTextRangeEditor.h"
+
 #include "platform/annotation/QelIAnnLeadersAnchor.h"
 #include "platform/annotation/QelIDftElementWithLeader.h"
 #include "platform/annotation/QelIDftTextProperties.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/annotation/QelIDrwEltWithLeader.h"
 #include "platform/annotation/QelIDrwLeader.h"
+#include "platform/annotation/QelIDrwPrivateText.h"
 #include "platform/annotation/QelIDrwTextProperties.h"
 #include "platform/drafting/QelDrwAnnotVersioningToolbox.h"
 #include "platform/visu/Qel2DBagRep.h"
@@ -144,6 +148,70 @@ TEST_F(InterfaceTest, ARangeWhoseBoxIsGoneOrMovedWritesNothing) {
   }
 }
 
+TEST_F(InterfaceTest, EveryWriteThroughARangeWhoseBoxMovedIsRefused) {
+  using Range = QelIDftTextRange_var;
+  QelDrwTextGroup run;
+  run.SetString(u"G");
+  const auto bold = [](const Range& range) {
+    QelIDftTextProperties_var properties;
+    EXPECT_EQ(range->GetTextProperties(properties.Out()), kQelOk);
+    return properties ? properties->SetBold(1) : kQelNoInterface;
+  };
+  const auto part = [](const Range& range) {
+    Range part;
+    EXPECT_EQ(range->GetTextRange(part.Out(), 1, 1), kQelOk);
+    return part;
+  };
+  const struct {
+    const char* name;
+    std::function<QelResult(const Range&)> write;
+  } kWrites[] = {
+      {"SetString", [](const Range& range) { return range->SetString(L"X"); }},
+      {"InsertAfter", [](const Range& range) { return range->InsertAfter(L"Y"); }},
+      {"InsertBefore", [](const Range& range) { return range->InsertBefore(L"Y"); }},
+      {"InsertSymbol", [](const Range& range) { return range->InsertSymbol(u"<POSITION>", 0); }},
+      {"InsertSymbolAfter",
+       [](const Range& range) {
+         return QelIDftTextRangeEditor_var(range)->InsertSymbolAfter(u"<POSITION>");
+       }},
+      {"InsertSymbol with a font",
+       [](const Range& range) { return range->InsertSymbol(L"\u2316", 1, 0, nullptr); }},
+      {"InsertTextGroup",
+       [&run](const Range& range) {
+         return QelIDrwPrivateText_var(range)->InsertTextGroup(&run, 1, 0);
+       }},
+      {"ApplyScale",
+       [](const Range& range) {
+         return QelIDrwPrivateText_var(range)->ApplyScale(QelDrwTextProperty::Size, 2);
+       }},
+      {"SetEncodedString",
+       [](const Range& range) { return QelIDrwPrivateText_var(range)->SetEncodedString(u"Z"); }},
+      {"SetBold", bold},
+      {"CloseEdition",
+       [](const Range& range) {
+         const QelIDftTextRangeEditor_var editor = range;
+         EXPECT_EQ(editor->OpenEdition(), kQelOk);
+         EXPECT_EQ(editor->SetString(u"X"), kQelFalse);
+         return editor->CloseEdition();
+       }},
+      {"SetString of a part", [&](const Range& range) { return part(range)->SetString(L"X"); }},
+      {"InsertAfter of a part", [&](const Range& range) { return part(range)->InsertAfter(L"Y"); }},
+      {"SetBold of a part", [&](const Range& range) { return bold(part(range)); }},
+  };
+  const auto strings = [](const QelIDftGDT_var& frame) {
+    return Attributes(frame)->GetStrings(QelKeySetDraftCatalog::GetKeyDftGDTStringList()).Items();
+  };
+  for (const auto& [name, write] : kWrites) {
+    const QelIDftGDT_var frame = NewFrame({{10, {L"a0", L"a1", L"a2"}}, {2, {L"b0", L"b1"}}});
+    Range range;
+    ASSERT_EQ(frame->GetTextRange(1, 2, range.Out()), kQelOk);
+    ASSERT_EQ(frame->TruncateRow(1, 1), kQelOk);
+    const auto before = strings(frame);
+    EXPECT_EQ(write(range), kQelFail) << name;
+    EXPECT_EQ(strings(frame), before) << name;
+  }
+}
+
 TEST_F(InterfaceTest, ARangeOverABoxAsItStandsWrites) {
   const QelIDftGDT_var frame = NewFrame({{10, {L"a0", L"a1"}}, {2, {L"b0"}}});
   QelIDftTextRange_var first, added, row;
@@ -155,7 +223,11 @@ TEST_F(InterfaceTest, ARangeOverABoxAsItStandsWrites) {
   EXPECT_EQ(first->InsertAfter(L"!"), kQelOk);
   EXPECT_EQ(added->SetString(L"a2"), kQelOk);
   EXPECT_EQ(row->SetString(L"c0"), kQelOk);
-  EXPECT_EQ(TextOf(frame, 1, 0), L"a0!");
+  // And a part of a range whose box stands.
+  QelIDftTextRange_var part;
+  ASSERT_EQ(first->GetTextRange(part.Out(), 1, 2), kQelOk);
+  EXPECT_EQ(part->InsertAfter(L"?"), kQelOk);
+  EXPECT_EQ(TextOf(frame, 1, 0), L"a0?!");
   EXPECT_EQ(TextOf(frame, 1, 2), L"a2");
   EXPECT_EQ(TextOf(frame, 2, 0), L"b0");
   EXPECT_EQ(TextOf(frame, 3, 0), L"c0");

@@ -79,9 +79,17 @@ QelDftTextRange::QelDftTextRange(QelISpecAttrAccess_var owner, QelAttrKey key, i
   Init();
 }
 
-QelDftTextRange::QelDftTextRange(int start, int end, const QelDftTextRange* parent)
-    : QelDftTextRange(parent ? parent->owner_ : nullptr, parent ? parent->key_ : nullptr,
-                      parent ? parent->index_ : 0, start, end) {}
+QelDftTextRange::QelDftTextRange(int start, int end, const QelDftTextRange* parent) {
+  if (parent) {
+    owner_ = parent->owner_;
+    key_ = parent->key_;
+    index_ = parent->index_;
+    place_ = parent->place_;
+  }
+  start_ = start;
+  end_ = end;
+  Init();
+}
 
 QelIDftTextRange_var QelDftTextRange::Over(QelISpecAttrAccess_var owner, QelAttrKey key, int index,
                                            int start, int end) {
@@ -121,6 +129,7 @@ QelResult QelDftTextRange::GetEncodedString(QelUnicodeString& encoded) {
 }
 
 QelResult QelDftTextRange::SetEncodedString(const QelUnicodeString& encoded) {
+  QEL_TRY(CheckPlace());
   return SetEncodedString(encoded, encodingMode::Edit);
 }
 
@@ -149,7 +158,12 @@ QelDftTextRange::Runs& QelDftTextRange::InitListOfGroup(RunsMode mode) {
   return runs;
 }
 
+QelResult QelDftTextRange::CheckPlace() const {
+  return !place_ || (owner_ && place_(*owner_, index_)) ? kQelOk : kQelFail;
+}
+
 QelResult QelDftTextRange::UpdateEncodedString(encodingMode mode) {
+  QEL_TRY(CheckPlace());
   GetRuns();
   // A copy, as a derived range may read its runs anew while it stores them.
   return SetEncodedString(QelUnicodeString(runCache_.Encode()), mode);

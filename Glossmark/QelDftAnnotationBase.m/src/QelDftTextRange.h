@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "QelDrwTextRunCache.h"
 #include "QelIDftTextRangeEditor.h"
 
@@ -23,7 +25,7 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
   /// `index` counts from 1 in a list, and is 0 for a string. Positions count from 1 and include
   /// both ends; (0, 0) stands for the whole text.
   QelDftTextRange(QelISpecAttrAccess_var owner, QelAttrKey key, int index, int start, int end);
-  /// Another range of the same text.
+  /// Another range of the same text, which writes only while the parent's could.
   QelDftTextRange(int start, int end, const QelDftTextRange* parent);
 
   /// A range as the first constructor makes it, over a feature that lives: none over a deleted
@@ -123,6 +125,9 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
 
   /// For a derived range, which fills the fields and then calls `Init`.
   QelDftTextRange() = default;
+  /// For a text whose element a change of its feature can move: whether element `index` of the
+  /// list still holds the text that the range was taken over.
+  using PlaceCheck = std::function<bool(const QelISpecAttrAccess& owner, int index)>;
   /// Reads the text, and gives a range of (0, 0) its extent.
   void Init();
   /// `kQelFail` once the feature that holds the text is deleted.
@@ -140,6 +145,8 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
   int index_ = 0;
   int start_ = 0;
   int end_ = 0;
+  /// None for a text that stays where it is.
+  PlaceCheck place_;
 
  private:
   friend class QelEDftTextRangeTextProperties;
@@ -150,6 +157,8 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
   template <class Value>
   QelResult SetParam(QelDrwTextProperty property, const Value& value);
 
+  /// `kQelFail` once the text has left the element where the range found it.
+  QelResult CheckPlace() const;
   void Grow(int count);
   QelResult StoreUnlessInEdition(encodingMode mode);
 

@@ -2,25 +2,34 @@
 
 #include "QelDftGDTAttributes.h"
 
+namespace {
+
+/// The strings of the boxes after a box that comes or goes move along the list.
+struct BoxStandsAt {
+  int row;
+  int box;
+
+  bool operator()(const QelISpecAttrAccess& owner, int index) const {
+    int at = 0;
+    return QelDftGDTAttributes::ComputeStringIndex(owner, row, box, at) == kQelOk && at == index;
+  }
+};
+
+}  // namespace
+
 QelDftGDTTextRange::QelDftGDTTextRange(QelISpecAttrAccess_var owner, QelAttrKey key, int index,
                                        int row, int box)
-    : row_(row), box_(box) {
+    : row_(row) {
   owner_ = std::move(owner);
   key_ = key;
   index_ = index;
+  if (row >= 1) place_ = BoxStandsAt{row, box};
   Init();
-}
-
-bool QelDftGDTTextRange::IsBoxWhereTaken() const {
-  int index = 0;
-  return QelDftGDTAttributes::ComputeStringIndex(*owner_, row_, box_, index) == kQelOk &&
-         index == index_;
 }
 
 QelResult QelDftGDTTextRange::SetEncodedString(const QelUnicodeString& encoded, encodingMode mode) {
   if (!owner_ || !key_ || index_ < 0) return kQelFail;
   if (index_ > (key_->IsList() ? owner_->GetListSize(key_) : 0)) return kQelFail;
-  if (row_ >= 1 && !IsBoxWhereTaken()) return kQelFail;
   // A range that was just emptied keeps a box's stored runs, unless the whole text is replaced.
   if (start_ == 1 && end_ == 0 && row_ >= 1 && mode != encodingMode::WholeText) return kQelOk;
   const QelResult written =

@@ -11,14 +11,10 @@ class GLOSSMARK_API QelDftGDTTextRange : public QelDftTextRange {
   QelDftGDTTextRange(QelISpecAttrAccess_var owner, QelAttrKey key, int index, int row, int box);
 
   using QelDftTextRange::SetEncodedString;
-  /// Writes only an element that the list has, and a box's string only while that box still
-  /// stands at the element where the range found it.
+  /// Writes only an element that the list has; a box's string is written, by this range and by
+  /// its parts, only while that box stands at the element where the range found it.
   QelResult SetEncodedString(const QelUnicodeString& encoded, encodingMode mode) override;
 
  private:
-  /// The strings of the boxes after a box that comes or goes move along the list.
-  bool IsBoxWhereTaken() const;
-
   int row_ = 0;
-  int box_ = 0;
 };
