@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "QelDftTableToolBox.h"
+
 #include "platform/annotation/QelIMove2D.h"
 #include "tests/support/TableAgreement.h"
 #include "tests/table/TableModelFixture.h"
@@ -187,6 +189,23 @@ TEST_F(TableHeldSizesTest, MovesSplitsImportsAndCopiesWriteBackTheStoredSize) {
         EXPECT_TRUE(stored == expected || (std::isnan(stored) && std::isnan(expected))) << stored;
         EXPECT_THAT(TableDisagreements(place.table), testing::IsEmpty());
       }
+    }
+  }
+}
+
+// A split into pieces of at most 3 rows, each repeating the first: every piece agrees with itself.
+TEST_F(TableHeldSizesTest, ASplitIntoPiecesGoesOnOverTheHeldSizes) {
+  for (const Held& held : kHeld) {
+    SCOPED_TRACE(held.what);
+    const auto table = HeldTable(held);
+    QelAnnSplitOptions options;
+    ASSERT_EQ(options.ActivateMaxNumberOfRowsCriteria(3), kQelOk);
+    ASSERT_EQ(options.SetNumberOfHeaderRowsToRepeat(1), kQelOk);
+    QelListValQelBaseUnknown_var pieces;
+    ASSERT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelOk);
+    EXPECT_EQ(pieces.Size(), 2);
+    for (const QelBaseUnknown_var& piece : pieces) {
+      EXPECT_THAT(TableDisagreements(QelIDftTable_var(piece)), testing::IsEmpty());
     }
   }
 }
