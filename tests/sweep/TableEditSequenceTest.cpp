@@ -1,8 +1,11 @@
 // Edit sequences on tables with hostile calls between their steps: merges, moves, copies, imports,
-// splits and the insertion of bill items. A call that is refused changes no table, and after
-// every call, refused or not, each table agrees with itself.
+// splits and the insertion of bill items, on tables as they are made and on tables that hold a size
+// that no caller could give them, as a stored document may. A call that is refused changes no
+// table, and after every call, refused or not, each table agrees with itself.
 
 #include <functional>
+#include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIProduct.h"
+#include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/system/QelLog.h"
 #include "tests/endurance/StoredData.h"
 #include "tests/support/TableAgreement.h"
@@ -24,7 +29,31 @@ namespace {
 
 using testing::IsEmpty;
 
-class TableEditSequenceTest : public ViewTest {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+/// A size that every table of a sequence holds from the start, at its second row or column; a size
+/// of 0 leaves the tables as they are made.
+struct Held {
+  const char* name;
+  bool row;
+  double size;
+};
+
+constexpr Held kHeld[] = {
+    {"AsMade", true, 0},
+    {"RowHeightBelowZero", true, -5},
+    {"RowHeightNoNumber", true, kNaN},
+    {"RowHeightBeyondTheBound", true, 1e10},
+    {"ColumnWidthBelowZero", false, -5},
+    {"ColumnWidthNoNumber", false, kNaN},
+    {"ColumnWidthBeyondTheBound", false, 1e300},
+    {"ColumnWidthInfinite", false, kInf},
+};
+
+void PrintTo(const Held& held, std::ostream* out) { *out << held.name; }
+
+class TableEditSequenceTest : public ViewTest, public testing::WithParamInterface<Held> {
  protected:
   /// A table whose cell (r, c) shows "rc", among the tables that every step checks.
   QelIDftTable_var NewTable(int rows, int columns, double x) {
@@ -61,6 +90,22 @@ class TableEditSequenceTest : public ViewTest {
 
   void Keep(const QelBaseUnknown_var& table) {
     if (QelIDftTable_var(table)) tables_.push_back(table);
+  }
+
+  /// Gives each table so far the held size, in its stored list as a document brings it.
+  void PlantHeld() {
+    const Held& held = GetParam();
+    if (held.size == 0) return;
+    const QelAttrKey key = held.row ? QelKeySetDraftCatalog::GetKeyDrwTableRowSize()
+                                    : QelKeySetDraftCatalog::GetKeyDrwTableColSize();
+    for (const QelIDftTable_var& table : tables_) {
+      const QelISpecAttrAccess_var attributes = table;
+      ASSERT_TRUE(attributes);
+      QelRawColldouble sizes = attributes->GetDoubles(key);
+      ASSERT_TRUE(sizes.HasPosition(2));
+      sizes[2] = held.size;
+      ASSERT_EQ(attributes->SetDoubles(key, sizes), kQelOk);
+    }
   }
 
   std::string Described() const {
@@ -103,7 +148,7 @@ class TableEditSequenceTest : public ViewTest {
   int refused_ = 0;
 };
 
-TEST_F(TableEditSequenceTest, RefusedCallsBetweenTheEditsLeaveEveryTableWhole) {
+TEST_P(TableEditSequenceTest, RefusedCallsBetweenTheEditsLeaveEveryTableWhole) {
   // Bad arguments fail checks, and rightly so.
   const QelLogRedirection silence([](std::string_view) {});
   const QelIDftTable_var table = NewTable(4, 3, 100);
@@ -112,6 +157,8 @@ TEST_F(TableEditSequenceTest, RefusedCallsBetweenTheEditsLeaveEveryTableWhole) {
   const QelIDrwTableModel_var model = table;
   const QelIAnnBOMRepresentation_var items = bill;
   ASSERT_TRUE(model && items);
+  PlantHeld();
+  CheckAgreement("planting");
 
   Edit("merge 2 x 2", [&] { return table->MergeCells(1, 1, 2, 2); });
   Edit("merge 3 x 2 in the source", [&] { return source->MergeCells(1, 1, 3, 2); });
@@ -158,5 +205,8 @@ TEST_F(TableEditSequenceTest, RefusedCallsBetweenTheEditsLeaveEveryTableWhole) {
   EXPECT_GT(refused_, 0);
   TakeFailedChecks();
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TableEditSequenceTest, testing::ValuesIn(kHeld),
+                         [](const testing::TestParamInfo<Held>& info) { return info.param.name; });
 
 }  // namespace

@@ -3,9 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include "QelDftTableToolBox.h"
 
 #include "platform/annotation/QelIMove2D.h"
+#include "tests/support/TableAgreement.h"
 #include "tests/table/TableModelFixture.h"
 
 namespace {
@@ -77,8 +83,7 @@ class TableHeldSizesTest : public TableModelFixture {
 TEST_F(TableHeldSizesTest, MovesSplitsAndInsertionsKeepTheSizesTheTableHolds) {
   for (const Held& held : kHeld) {
     SCOPED_TRACE(held.what);
-    // Each edit on a table as the document gave it: a move writes back a size that cannot be
-    // drawn as it draws.
+    // Each edit on a table as the document gave it.
     auto table = HeldTable(held);
     QelIDrwTableModel_var model = table;
     const Sizes before = SizesOf(table);
@@ -120,6 +125,88 @@ TEST_F(TableHeldSizesTest, MovesSplitsAndInsertionsKeepTheSizesTheTableHolds) {
     EXPECT_EQ(table->InsertRows(nullptr, 0, 1), kQelOk);
     EXPECT_EQ(SizesOf(table).heights, Reordered(before.heights, {1, 2, 2}));
     ExpectWholeLists(table, "grown upper piece");
+  }
+}
+
+// The structural edits write back the held size itself, as the table reads it, at the new place of
+// its line: not the 0 that it draws as.
+TEST_F(TableHeldSizesTest, MovesSplitsImportsAndCopiesWriteBackTheStoredSize) {
+  /// Where the held size must stand after an edit: a table and the stored line.
+  struct Place {
+    QelIDftTable_var table;
+    int line;
+  };
+  using Edit = std::function<std::vector<Place>(const QelIDftTable_var& held, bool row)>;
+  const struct {
+    const char* what;
+    Edit edit;
+  } edits[] = {
+      {"a move",
+       [](const QelIDftTable_var& held, bool row) -> std::vector<Place> {
+         const QelIDrwTableModel_var model = held;
+         EXPECT_EQ(row ? model->MoveRow(1, 3) : model->MoveColumn(1, 3), kQelOk);
+         return {{held, 1}};
+       }},
+      {"a split",
+       [](const QelIDftTable_var& held, bool row) -> std::vector<Place> {
+         QelBaseUnknown_var lower;
+         EXPECT_EQ(Model(held)->SplitTable(3, lower), kQelOk);
+         if (row) return {{held, 2}};
+         return {{held, 2}, {QelIDftTable_var(lower), 2}};
+       }},
+      {"an import",
+       [this](const QelIDftTable_var& held, bool row) -> std::vector<Place> {
+         const QelIDftTable_var other = MakeTable(4, 3, 300);
+         if (row) {
+           EXPECT_EQ(Model(other)->ImportRow(held.Get(), 2, 1), kQelOk);
+           return {{other, 1}};
+         }
+         EXPECT_EQ(Model(held)->ImportRow(other.Get(), 2, 1), kQelOk);
+         return {{held, 2}};
+       }},
+      {"a copy",
+       [this](const QelIDftTable_var& held, bool row) -> std::vector<Place> {
+         const QelIDftTable_var other = MakeTable(4, 3, 300);
+         if (row) {
+           EXPECT_EQ(Model(other)->CopyRows(held.Get(), 2, 1, 1), kQelOk);
+           return {{other, 1}, {held, 2}};
+         }
+         EXPECT_EQ(Model(held)->CopyRows(other.Get(), 2, 1, 1), kQelOk);
+         return {{held, 2}};
+       }},
+  };
+  for (const Held& held : kHeld) {
+    // The table reads its sizes as floats; the edit writes back what it read.
+    const double expected = static_cast<float>(held.size);
+    for (const auto& [what, edit] : edits) {
+      SCOPED_TRACE(std::string(held.what) + ", " + what);
+      const auto key = held.row ? Keys::GetKeyDrwTableRowSize() : Keys::GetKeyDrwTableColSize();
+      for (const Place& place : edit(HeldTable(held), held.row)) {
+        ASSERT_TRUE(place.table);
+        const QelRawColldouble& sizes = Attributes(place.table)->GetDoubles(key);
+        ASSERT_TRUE(sizes.HasPosition(place.line));
+        const double stored = sizes[place.line];
+        EXPECT_TRUE(stored == expected || (std::isnan(stored) && std::isnan(expected))) << stored;
+        EXPECT_THAT(TableDisagreements(place.table), testing::IsEmpty());
+      }
+    }
+  }
+}
+
+// A split into pieces of at most 3 rows, each repeating the first: every piece agrees with itself.
+TEST_F(TableHeldSizesTest, ASplitIntoPiecesGoesOnOverTheHeldSizes) {
+  for (const Held& held : kHeld) {
+    SCOPED_TRACE(held.what);
+    const auto table = HeldTable(held);
+    QelAnnSplitOptions options;
+    ASSERT_EQ(options.ActivateMaxNumberOfRowsCriteria(3), kQelOk);
+    ASSERT_EQ(options.SetNumberOfHeaderRowsToRepeat(1), kQelOk);
+    QelListValQelBaseUnknown_var pieces;
+    ASSERT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelOk);
+    EXPECT_EQ(pieces.Size(), 2);
+    for (const QelBaseUnknown_var& piece : pieces) {
+      EXPECT_THAT(TableDisagreements(QelIDftTable_var(piece)), testing::IsEmpty());
+    }
   }
 }
 

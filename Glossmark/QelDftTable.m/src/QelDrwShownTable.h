@@ -8,9 +8,10 @@
 
 /// A table feature as it shows, read once from its stored lists: per displayed row its height and
 /// bill-of-material item, per displayed column its width and property, and per displayed cell its
-/// text and the word that stores it once the display transform is 0. The edits that move whole
-/// rows and columns, within a table or between two, arrange the rows of these and write the
-/// arrangement into the stored lists; see `QelDrwTableArrangement`.
+/// text and the word that stores it once the display transform is 0. The sizes are those the table
+/// holds, drawable or not. The edits that move whole rows and columns, within a table or between
+/// two, arrange the rows of these and write the arrangement into the stored lists; see
+/// `QelDrwTableArrangement`.
 struct GLOSSMARK_API QelDrwShownTable {
   struct Row {
     double height = 0;

@@ -86,15 +86,15 @@ bool ReadSizes(QelIDftTable& table, QelDrwShownTable& shown) {
   int widths = 0;
   for (int r = 1; r <= rows; ++r) {
     float height = 0;
-    // A size beyond any drawable one is taken as the rep draws it, which the in-memory rows keep.
+    // Each size as the table holds it, one that cannot be drawn as well: an edit writes it back.
     if (QelSucceeded(table.GetRowHeight(r, &height))) {
-      shown.rows[static_cast<std::size_t>(heights++)].height = DrawnTableSize(height);
+      shown.rows[static_cast<std::size_t>(heights++)].height = height;
     }
   }
   for (int c = 1; c <= columns; ++c) {
     float width = 0;
     if (QelSucceeded(table.GetColumnWidth(c, &width))) {
-      shown.columns[static_cast<std::size_t>(widths++)].width = DrawnTableSize(width);
+      shown.columns[static_cast<std::size_t>(widths++)].width = width;
     }
   }
   return QEL_CHECK(heights == rows && widths == columns);
@@ -274,7 +274,9 @@ QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
   for (int c = 1; c <= shown.Columns(); ++c) {
     const QelRef<QelAnnTableColumn> column = Take(built->GetColumn(c));
     const QelDrwShownTable::Column& shownColumn = shown.columns[static_cast<std::size_t>(c) - 1];
-    if (!QEL_CHECK_POINTER(column) || QelFailed(column->SetWidth(shownColumn.width)) ||
+    // The in-memory table takes a size that cannot be drawn as the rep draws it.
+    if (!QEL_CHECK_POINTER(column) ||
+        QelFailed(column->SetWidth(DrawnTableSize(shownColumn.width))) ||
         QelFailed(column->SetAssociatedProperty(shownColumn.property))) {
       return nullptr;
     }
@@ -284,7 +286,7 @@ QelRef<QelAnnTable> QelEDrwTableModel::BuildAnnTable(QelBaseUnknown* feature) {
     const QelRef<QelAnnTableRow> row = Take(built->GetRow(r));
     const QelDrwShownTable::Row& shownRow = shown.rows[static_cast<std::size_t>(r) - 1];
     if (!QEL_CHECK_POINTER(row) || QelFailed(row->SetAssociatedItemID(shownRow.item)) ||
-        QelFailed(row->SetHeight(shownRow.height))) {
+        QelFailed(row->SetHeight(DrawnTableSize(shownRow.height)))) {
       return nullptr;
     }
     for (int c = 1; c <= shown.Columns(); ++c) {
