@@ -1,10 +1,14 @@
 #include <climits>
+#include <cmath>
 #include <limits>
 
 #include "BomFixture.h"
 #include "QelDftTableKind.h"
+#include "QelDftTableToolBox.h"
+#include "QelIDftTableEditor.h"
 #include "QelIDrwTableModel.h"
 
+#include "platform/annotation/QelIDrwAnnotation.h"
 #include "tests/support/FailedChecks.h"
 #include "tests/support/Printers.h"
 
@@ -252,6 +256,174 @@ TEST_F(BomItems, APieceFollowsTheTitleOfItsCutOverAnotherTableOfTheBill) {
   ASSERT_EQ(piece->RemoveItem(6), kQelOk);
   EXPECT_THAT(RowIDs(piece), ElementsAre(6, 7));
   EXPECT_THAT(Column(lower, 1), ElementsAre("7", "8"));
+}
+
+/// Splits of the pieces of a bill: what each piece shows, as drawn and as row ids, in the order in
+/// which the pieces lie.
+class BomPieceSplit : public BomItems {
+ protected:
+  /// A downward bill of 6 items cut at row 4: its lower piece shows items 3 to 6, without a title.
+  QelIDftTable_var LowerPieceOfSix() {
+    MakeAssembly(6);
+    TableWithItems(6);
+    QelBaseUnknown_var cut;
+    EXPECT_EQ(QelIDrwTableModel_var(table)->SplitTable(4, cut), kQelOk);
+    const QelIDftTable_var lower = cut.Get();
+    EXPECT_THAT(RowIDs(lower), ElementsAre(3, 4, 5, 6));
+    return lower;
+  }
+
+  /// The pieces that a split made of `piece`: those it lists, then, for a cut at the selection, the
+  /// one that it moved away, the last table of the view.
+  QelList<QelIDftTable_var> SplitOf(const QelIDftTable_var& piece,
+                                    const QelAnnSplitOptions& options) const {
+    QelListValQelBaseUnknown_var listed;
+    EXPECT_EQ(QelDftTableToolBox::Split(piece.Get(), options, listed), kQelOk);
+    QelList<QelIDftTable_var> pieces;
+    for (const QelBaseUnknown_var& each : listed) pieces.Append(each.Get());
+    if (options.criterion == 1) {
+      const auto all = view->GetDressUp()->ListAnnotations();
+      pieces.Append(QelBaseUnknown_var(all[all.Size()]).Get());
+    }
+    return pieces;
+  }
+
+ public:
+  struct Shown {
+    std::vector<std::string> numbers;
+    std::vector<int> ids;
+    std::pair<int, int> items;
+    int kind = -1;
+    bool operator==(const Shown&) const = default;
+  };
+
+ protected:
+  static Shown ShownBy(const QelIDftTable_var& piece) {
+    Shown shown{Column(piece, 1), RowIDs(piece), Items(piece)};
+    QelIAnnBOMRepresentation_var(piece)->GetRepType(shown.kind);
+    return shown;
+  }
+  static std::vector<Shown> ShownBy(const QelList<QelIDftTable_var>& pieces) {
+    std::vector<Shown> shown;
+    for (const QelIDftTable_var& piece : pieces) shown.push_back(ShownBy(piece));
+    return shown;
+  }
+
+  struct Box {
+    QelMathPoint2D lowerLeft, lowerRight, upperLeft, upperRight;
+  };
+  static Box BoxOf(const QelIDftTable_var& piece) {
+    Box box;
+    QelIDrwAnnotationComponent_var(piece)->GetTextBox(box.lowerLeft, box.lowerRight, box.upperLeft,
+                                                      box.upperRight);
+    return box;
+  }
+  static double Height(const QelIDftTable_var& piece, int row) {
+    QelRawColldouble heights;
+    QelIDrwTableModel_var(piece)->GetRowsDimensionsFromVisu(heights);
+    return std::abs(heights[row]);
+  }
+
+  // The choices of the cuts; the bill's rows overrule the header and the inversion that they ask.
+  static void ByRows(QelAnnSplitOptions& options, const QelIDftTable_var&) {
+    options.ActivateMaxNumberOfRowsCriteria(3);
+    options.SetNumberOfHeaderRowsToRepeat(1);
+  }
+  static void ByHeight(QelAnnSplitOptions& options, const QelIDftTable_var& piece) {
+    options.SetInvertedMode(true);
+    const double three = Height(piece, 1) + Height(piece, 2) + Height(piece, 3);
+    options.ActivateMaxHeightCriteria(three + Height(piece, 4) / 2);
+  }
+  static void AtThirdRow(QelAnnSplitOptions&, const QelIDftTable_var& piece) {
+    QelIDftTableEditor_var(piece)->SelectRows(3, 3);
+  }
+};
+
+void PrintTo(const BomPieceSplit::Shown& shown, std::ostream* out) {
+  *out << "{" << testing::PrintToString(shown.numbers) << " " << testing::PrintToString(shown.ids)
+       << " items " << shown.items.first << "-" << shown.items.second << " kind " << shown.kind
+       << "}";
+}
+
+// A piece without a title row has none to repeat: split by rows, by height or at a row, whatever
+// the options say, it shows each of its items once, in the order of the bill, and its pieces lie
+// one below the other.
+TEST_F(BomPieceSplit, APieceWithoutATitleShowsEachItemOnceInOrder) {
+  const struct {
+    const char* name;
+    void (*choose)(QelAnnSplitOptions&, const QelIDftTable_var&);
+    int firstOfSecond;
+  } cases[] = {
+      {"three rows, a header asked", ByRows, 6},
+      {"three rows high, inverted asked", ByHeight, 6},
+      {"at its third row", AtThirdRow, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QelIDftTable_var lower = LowerPieceOfSix();
+    QelAnnSplitOptions options;
+    c.choose(options, lower);
+    const QelList<QelIDftTable_var> pieces = SplitOf(lower, options);
+    ASSERT_EQ(pieces.Size(), 2);
+    EXPECT_EQ(pieces[1], lower);
+    std::vector<Shown> expected(2);
+    for (int item = 3; item <= 6; ++item) {
+      Shown& in = expected[item < c.firstOfSecond ? 0 : 1];
+      in.numbers.push_back(std::to_string(item));
+      in.ids.push_back(item);
+    }
+    expected[0].items = {3, c.firstOfSecond - 1};
+    expected[0].kind = 1;
+    expected[1].items = {c.firstOfSecond, 6};
+    expected[1].kind = 0;
+    EXPECT_EQ(ShownBy(pieces), expected);
+    EXPECT_NEAR(BoxOf(pieces[2]).upperLeft.y, BoxOf(pieces[1]).lowerLeft.y - 10, 1e-6);
+    EXPECT_NEAR(BoxOf(pieces[2]).upperLeft.x, BoxOf(pieces[1]).lowerLeft.x, 1e-6);
+  }
+}
+
+// Upward, the title at the bottom: the piece above it, items 6 to 4, is cut from the title's end
+// and repeats none of its items; the piece of item 6 goes above.
+TEST_F(BomPieceSplit, APieceAboveTheTitleOfAnUpwardBillRepeatsNoItem) {
+  MakeAssembly(6);
+  const QelIAnnBOMRepresentation_var items = TableWithItems(6);
+  ASSERT_EQ(items->SetRowIDs({6, 5, 4, 3, 2, 1, -1}), kQelOk);
+  QelBaseUnknown_var cut;
+  ASSERT_EQ(QelIDrwTableModel_var(table)->SplitTable(4, cut), kQelOk);
+  ASSERT_THAT(RowIDs(items), ElementsAre(6, 5, 4));
+  QelAnnSplitOptions options;
+  options.ActivateMaxNumberOfRowsCriteria(2);
+  const QelList<QelIDftTable_var> pieces = SplitOf(table, options);
+  ASSERT_EQ(pieces.Size(), 2);
+  EXPECT_THAT(RowIDs(pieces[1]), ElementsAre(5, 4));
+  EXPECT_THAT(RowIDs(pieces[2]), ElementsAre(6));
+  EXPECT_EQ(Items(pieces[1]), std::make_pair(4, 5));
+  EXPECT_EQ(Items(pieces[2]), std::make_pair(6, 6));
+  EXPECT_NEAR(BoxOf(pieces[2]).lowerLeft.y, BoxOf(pieces[1]).upperLeft.y + 10, 1e-6);
+}
+
+// What has its title splits as it did: downward each piece repeats the title above its items;
+// upward, after them, the pieces cut from the title's end.
+TEST_F(BomPieceSplit, ABillWithItsTitleRepeatsItOnEveryPiece) {
+  MakeAssembly(6);
+  QelAnnSplitOptions options;
+  options.ActivateMaxNumberOfRowsCriteria(3);
+  options.SetNumberOfHeaderRowsToRepeat(2);
+  TableWithItems(6);
+  QelList<QelIDftTable_var> pieces = SplitOf(table, options);
+  ASSERT_EQ(pieces.Size(), 3);
+  EXPECT_THAT(RowIDs(pieces[1]), ElementsAre(-1, 1, 2));
+  EXPECT_THAT(RowIDs(pieces[2]), ElementsAre(-1, 3, 4));
+  EXPECT_THAT(RowIDs(pieces[3]), ElementsAre(-1, 5, 6));
+  EXPECT_THAT(Column(pieces[3], 1), ElementsAre("Number", "5", "6"));
+
+  const QelIAnnBOMRepresentation_var upward = TableWithItems(6);
+  ASSERT_EQ(upward->SetRowIDs({6, 5, 4, 3, 2, 1, -1}), kQelOk);
+  pieces = SplitOf(table, options);
+  ASSERT_EQ(pieces.Size(), 3);
+  EXPECT_THAT(RowIDs(pieces[1]), ElementsAre(2, 1, -1));
+  EXPECT_THAT(RowIDs(pieces[2]), ElementsAre(4, 3, -1));
+  EXPECT_THAT(RowIDs(pieces[3]), ElementsAre(6, 5, -1));
 }
 
 TEST_F(BomItems, AnItemThatTheBillLacksTakesNoRow) {

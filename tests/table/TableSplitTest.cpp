@@ -93,6 +93,23 @@ TEST_F(TableSplitTest, AFooterIsRepeatedAtTheEndOfEveryPieceAndPiecesGoRightWith
   }
 }
 
+// Inverted, the header rows are the last ones: the table is cut from its end, and the piece before
+// repeats the last row.
+TEST_F(TableSplitTest, AnInvertedTableIsCutFromItsEndAndRepeatsItsLastRow) {
+  const QelIDftTable_var table = NumberedTable(5);
+  QelAnnSplitOptions options;
+  options.ActivateMaxNumberOfRowsCriteria(3);
+  options.SetNumberOfHeaderRowsToRepeat(1);
+  options.SetInvertedMode(true);
+  QelListValQelBaseUnknown_var pieces;
+  ASSERT_EQ(QelDftTableToolBox::Split(table.Get(), options, pieces), kQelOk);
+  ASSERT_EQ(pieces.Size(), 2);
+  EXPECT_EQ(Numbers(pieces[1]), Range(3, 5));
+  EXPECT_EQ(Numbers(pieces[2]), (std::vector<int>{1, 2, 5}));
+  EXPECT_EQ(pieces[2], QelBaseUnknown_var(table));
+  EXPECT_NEAR(BoxOf(pieces[2]).lowerLeft.y, BoxOf(pieces[1]).upperLeft.y + 10, 1e-6);
+}
+
 TEST_F(TableSplitTest, RefusedChoicesLeaveTheTableAsItWas) {
   const QelIDftTable_var table = NumberedTable(4);
   ASSERT_EQ(table->SetAnchorPoint(9), kQelOk);

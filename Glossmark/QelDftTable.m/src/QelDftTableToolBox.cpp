@@ -1,5 +1,6 @@
 #include "QelDftTableToolBox.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -8,6 +9,7 @@
 
 #include "GlossmarkLimits.h"
 #include "QelDrwGridAnchor.h"
+#include "QelDrwTableBOMDirection.h"
 #include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableLines.h"
 #include "QelIAnnBOMRepresentation.h"
@@ -356,18 +358,25 @@ QelResult SplitTable(QelBaseUnknown* table, const QelAnnSplitOptions& options,
 }
 
 /// A bill of material shown by the table repeats its title row, which comes after the items in
-/// an inverted table.
+/// an inverted table. A piece of a cut bill that holds no title row has none to repeat: it repeats
+/// no row, and is cut the way its bill runs, so that every piece shows its items once, in order.
 QelResult ApplyBOMRows(QelIAnnBOMRepresentation& items, QelAnnSplitOptions& options) {
   if (!items.HasAssociatedBOM()) return kQelOk;
-  options.headerRows = 1;
-  options.footerRows = 0;
   QelRawCollint ids;
   QEL_REQUIRE(QelSucceeded(items.GetRowIDs(ids)));
-  for (const int id : ids) {
-    if (id == 0) continue;
-    options.invertedMode = id != kTitleID;
-    break;
+  const bool titled = HoldsTitleRow(ids);
+  options.headerRows = titled ? 1 : 0;
+  options.footerRows = 0;
+  // A table that shows neither the title nor an item is cut as the caller says.
+  const auto first = std::find_if(ids.begin(), ids.end(), [](int id) { return id != 0; });
+  if (first == ids.end()) return kQelOk;
+  if (titled) {
+    options.invertedMode = *first != kTitleID;
+    return kQelOk;
   }
+  bool upward = false;
+  QEL_REQUIRE(QelSucceeded(ReadItemDirection(items, upward)));
+  options.invertedMode = upward;
   return kQelOk;
 }
 

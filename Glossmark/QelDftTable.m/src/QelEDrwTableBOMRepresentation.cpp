@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <limits>
-#include <optional>
 
+#include "QelDrwTableBOMDirection.h"
 #include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableCellAccess.h"
 #include "QelDrwTableLines.h"
@@ -24,10 +24,6 @@ namespace {
 constexpr int kUpright = 0;
 constexpr int kUpsideDown = 2;
 constexpr int kLastRepType = 1;
-
-/// Whether a read of the bill's ids found them: kQelFalse answers a table that shows no bill, or
-/// an id that it lists nowhere.
-constexpr bool Found(QelResult result) { return QelSucceeded(result) && result != kQelFalse; }
 
 QelRawCollint IntegersOf(const CORBAAny* value) {
   QelRawCollint ids;
@@ -68,18 +64,6 @@ CORBAAny SequenceOf(const List& ids) {
   }
   return CORBAAny(std::move(items));
 }
-
-/// The way that several pieces run, while they agree on one.
-struct OneWay {
-  std::optional<bool> way;
-  bool split = false;
-
-  void Add(bool upward) {
-    split = split || (way && *way != upward);
-    way = upward;
-  }
-  std::optional<bool> Answer() const { return split ? std::nullopt : way; }
-};
 
 }  // namespace
 
@@ -341,7 +325,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE_HANDLE(bom);
     if (last >= bom->GetItemCount()) return kQelInvalidArg;
     bool upward = false;
-    QEL_REQUIRE(QelSucceeded(ReadItemDirection(upward)));
+    QEL_REQUIRE(QelSucceeded(ReadItemDirection(*this, upward)));
     if (appended) return AppendNextItem(upward);
     QEL_REQUIRE(first > 0);
     int row = 0, rows = 0;
@@ -380,7 +364,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     if (!QEL_CHECK(item >= 1 && item >= first && item <= last)) return kQelInvalidArg;
     int row = 0, rows = 0;
     bool upward = false;
-    QEL_REQUIRE(Found(GetRowOfItem(item, row)) && QelSucceeded(ReadItemDirection(upward)));
+    QEL_REQUIRE(Found(GetRowOfItem(item, row)) && QelSucceeded(ReadItemDirection(*this, upward)));
     QEL_TRY(table->GetNbRows(&rows));
     QEL_REQUIRE(row >= 1 && row <= rows);
     QEL_REQUIRE(QelSucceeded(table->RemoveRow(row)));
@@ -481,66 +465,6 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   }
 
  private:
-  /// Whether the items of this piece run upward, for the rows that it adds or renumbers. A piece
-  /// that holds the title row tells it by its own rows. A piece without one, cut from a bill, runs
-  /// the way the piece of its bill that holds the title runs; where the bill names no one way, the
-  /// order of the piece's own items tells it, and a piece of a single item reads its own rows.
-  QelResult ReadItemDirection(bool& upward) {
-    QEL_TRY(IsTitleAfterItems(upward));
-    QelRawCollint ids;
-    QEL_REQUIRE(Found(GetRowIDs(ids)));
-    if (ids.Locate(kTitleID) != 0) return kQelOk;
-    if (const std::optional<bool> titled = DirectionOfTitle()) {
-      upward = *titled;
-    } else if (const std::optional<bool> shown = DirectionOfItems(ids)) {
-      upward = *shown;
-    }
-    return kQelOk;
-  }
-
-  /// The one way that the pieces of the bill holding a title run: first those that a further
-  /// piece continues, as the title piece of a cut does, then any. None where they disagree.
-  std::optional<bool> DirectionOfTitle() {
-    OneWay continued, any;
-    for (const QelIAnnBOMRepresentation_var& piece : PiecesOfBill()) {
-      QelRawCollint theirs;
-      bool after = false;
-      int kind = 0;
-      if (!piece || !Found(piece->GetRowIDs(theirs)) || theirs.Locate(kTitleID) == 0 ||
-          QelFailed(piece->IsTitleAfterItems(after))) {
-        continue;
-      }
-      any.Add(after);
-      if (Found(piece->GetRepType(kind)) && kind == kLastRepType) continued.Add(after);
-    }
-    return continued.way ? continued.Answer() : any.Answer();
-  }
-
-  /// Which way the items that a piece shows run: upward when the first of them is numbered above
-  /// the next one. None for a piece that shows fewer than two.
-  static std::optional<bool> DirectionOfItems(const QelRawCollint& ids) {
-    const auto isItem = [](int id) { return id > 0; };
-    const auto first = std::find_if(ids.begin(), ids.end(), isItem);
-    if (first == ids.end()) return std::nullopt;
-    const auto next = std::find_if(std::next(first), ids.end(), isItem);
-    if (next == ids.end()) return std::nullopt;
-    return *first > *next;
-  }
-
-  /// The tables that the bill lists as showing it, this one among them.
-  QelList<QelIAnnBOMRepresentation_var> PiecesOfBill() {
-    QelList<QelIAnnBOMRepresentation_var> pieces;
-    const QelIAnnBOM_var bom = GetAssociatedBOM();
-    if (!bom) return pieces;
-    QelIAnnBOMReportRepresentation_var report;
-    QelGoOn(bom->GetReportRepresentation(report), "a bill without its report lists no piece");
-    const QelISpecAttrAccess_var listed = report;
-    const QelAttrKey key = listed ? listed->GetAttrKey(kBOMRepresentations) : QelAttrKey();
-    if (!key) return pieces;
-    for (const QelISpecObject_var& table : listed->GetSpecObjects(key)) pieces.Append(table);
-    return pieces;
-  }
-
   /// The ids of the columns, one a column, of a table that has some.
   QelResult ReadColumnIDs(QelIDftTable& table, QelListValQelUnicodeString& ids) {
     int columns = 0;

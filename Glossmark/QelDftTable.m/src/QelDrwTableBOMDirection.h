@@ -1,0 +1,22 @@
+#pragma once
+
+// Which way the items of a table's bill run, for what adds, renumbers or cuts its rows; shared by
+// the bill's rows and the split of tables.
+
+#include "QelIAnnBOMRepresentation.h"
+
+#include "platform/system/QelResult.h"
+
+/// Whether a read of the bill's ids found them: kQelFalse answers a table that shows no bill, or
+/// an id that it lists nowhere.
+constexpr bool Found(QelResult result) { return QelSucceeded(result) && result != kQelFalse; }
+
+/// Whether the ids of a table's rows hold the bill's title row.
+bool HoldsTitleRow(const QelRawCollint& ids);
+
+/// Whether the items of `piece` run upward, from the title at the bottom. A piece that holds the
+/// title row tells it by its own rows, as `IsTitleAfterItems` does. A piece without one, cut from
+/// a bill, runs the way the piece of its bill that holds the title runs; where the bill names no
+/// one way, the order of the piece's own items tells it, and a piece of a single item reads its
+/// own rows. `kQelUnexpected` when the piece's ids cannot be read.
+QelResult ReadItemDirection(QelIAnnBOMRepresentation& piece, bool& upward);
