@@ -64,8 +64,6 @@ class GLOSSMARK_API QelDrwTableBlocks {
     return links == kQelMergedRight || links == kQelMergedDown ||
            links == (kQelMergedRight | kQelMergedDown);
   }
-  /// Whether the block of a cell goes on into the row below it.
-  static constexpr bool RunsOnDown(int links) { return (links & kQelMergedDown) != 0; }
   /// Whether a cell shares its block with a cell above or below it, and with one beside it.
   static constexpr bool SpansRows(int links) {
     return (links & (kQelMergedUp | kQelMergedDown)) != 0;
@@ -108,8 +106,6 @@ class GLOSSMARK_API QelDrwTableBlocks {
   static constexpr Linked CutBelow(Linked cell) {
     return {cell.links & ~kQelMergedDown, cell.visible};
   }
-  /// A cell below rows put in from a block that links down into it: it joins that block, hidden.
-  static constexpr Linked JoinAbove(Linked cell) { return {cell.links | kQelMergedUp, false}; }
   /// The links of a cell word as it is stored once the display transform is 0, and whether the
   /// cell shows; and the word with others.
   static Linked OfWord(int word);
