@@ -195,11 +195,19 @@ std::vector<QelDrwTableBlocks::Linked> QelDrwTableBlocks::Mend(const std::vector
   return mended;
 }
 
+bool QelDrwTableBlocks::IsLinked(int word) { return Word::kMergeLinks.Read(word) != 0; }
+
+bool QelDrwTableBlocks::IsInBlock(int word) { return Word::kMergeByte.Read(word) != 0; }
+
+int QelDrwTableBlocks::Linking(int word, int links) { return Word::kMergeByte.With(word, links); }
+
+int QelDrwTableBlocks::Showing(int word) {
+  return Linking(word, Word::kMergeLinks.Read(word) | Word::kContentMark.With(0, 1));
+}
+
 int QelDrwTableBlocks::NewCellWord(int source, int across, int back) {
-  if (!(Word::kMergeLinks.Read(source) & across) || Word::kMergeByte.Read(source) == 0) {
-    return Word::kMergeByte.With(source, 0);
-  }
-  return Word::kMergeByte.With(source, Word::kMergeLinks.Read(source) | back);
+  if (!(Word::kMergeLinks.Read(source) & across) || !IsInBlock(source)) return Linking(source, 0);
+  return Linking(source, Word::kMergeLinks.Read(source) | back);
 }
 
 void QelDrwTableBlocks::CloseUpAcross(QelRawCollint& words, const QelDrwStoredTable& shape,
@@ -252,7 +260,7 @@ QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
                                                   const QelDrwStoredTable& shape, int position) {
   Stored block{position, 0, 0, position};
   const int step = shape.columns;
-  if (step < 1 || !words.HasPosition(position) || Word::kMergeByte.Read(words[position]) == 0) {
+  if (step < 1 || !words.HasPosition(position) || !IsInBlock(words[position])) {
     return block;
   }
   const auto column = [step](int p) { return (p - 1) % step + 1; };

@@ -74,6 +74,18 @@ class GLOSSMARK_API QelDrwTableBlocks {
   /// The links of each cell of a block of `rows` x `columns`, row by row; a single cell has none.
   static QelRawCollint Pattern(int rows, int columns);
 
+  // The stored words of the cells of a block: the links, the content mark and the bits after it,
+  // which together make the word's merge byte.
+
+  /// Whether a stored word links its cell to a neighbour: a cell that no new block may take in.
+  static bool IsLinked(int word);
+  /// Whether the walk counts a stored word as a cell of a block: any bit of its merge byte set.
+  static bool IsInBlock(int word);
+  /// A stored word taken into a block with `links`: the content mark and the bits after it cleared.
+  static int Linking(int word, int links);
+  /// A stored word that shows its block's text: its links kept, the content mark set.
+  static int Showing(int word);
+
   /// The block of stored position `position`, which `words` must hold.
   static Stored Walk(const QelRawCollint& words, const QelDrwStoredTable& shape, int position);
   /// The displayed cells of a stored block; a cell that is not merged keeps its own cell, counts 0.
