@@ -47,6 +47,33 @@ std::vector<int> RowOf(QelAnnTable& table, int row) {
   return names;
 }
 
+/// The links of each cell, row by row, times -1 for a hidden one.
+std::vector<int> SignedLinks(QelAnnTable& table) {
+  std::vector<int> all;
+  for (int r = 1; r <= table.GetNbRows(); ++r) {
+    for (int c = 1; c <= table.GetNbColumns(); ++c) {
+      const QelRef<QelAnnTableCell> cell = Cell(table, r, c);
+      all.push_back(cell->GetMergeInfo() * (cell->IsVisible() ? 1 : -1));
+    }
+  }
+  return all;
+}
+
+/// Links a block of cells, shown by its top-left cell.
+void MergeBlock(QelAnnTable& table, int row, int column, int rows, int columns) {
+  for (int r = row; r < row + rows; ++r) {
+    for (int c = column; c < column + columns; ++c) {
+      int links = 0;
+      if (c > column) links |= kQelMergedLeft;
+      if (r > row) links |= kQelMergedUp;
+      if (c < column + columns - 1) links |= kQelMergedRight;
+      if (r < row + rows - 1) links |= kQelMergedDown;
+      Cell(table, r, c)->SetMergeInfo(links);
+      Cell(table, r, c)->SetVisible(r == row && c == column);
+    }
+  }
+}
+
 std::vector<double> Heights(const QelAnnTable& table) {
   QelRawColldouble heights;
   table.GetRowHeights(heights);
@@ -148,17 +175,7 @@ TEST(AnnTableTest, AMoveKeepsAWholeBlockAndBreaksACutOneIntoSingleCells) {
     Cell(*table, 2, 1)->SetVisible(false);
     return table;
   };
-  // Links of each cell, times -1 for a hidden one.
-  const auto links = [](QelAnnTable& table) {
-    std::vector<int> all;
-    for (int r = 1; r <= table.GetNbRows(); ++r) {
-      for (int c = 1; c <= table.GetNbColumns(); ++c) {
-        all.push_back(Cell(table, r, c)->GetMergeInfo() *
-                      (Cell(table, r, c)->IsVisible() ? 1 : -1));
-      }
-    }
-    return all;
-  };
+  const auto links = SignedLinks;
   auto whole = merged();
   ASSERT_EQ(whole->MoveRow(3, 1), kQelOk);
   EXPECT_THAT(links(*whole), ElementsAre(0, 0, kQelMergedDown, 0, -kQelMergedUp, 0));
@@ -179,8 +196,11 @@ TEST(AnnTableTest, AMoveKeepsAWholeBlockAndBreaksACutOneIntoSingleCells) {
 }
 
 TEST(AnnTableTest, CopiedRowsShareTheirCellsAndCoverTheRowBelowAMergedBlock) {
-  auto source = Grid(2, 2);
+  // A block over rows 2 and 3 of column 2, of which rows 1 and 2 are copied.
+  auto source = Grid(3, 2);
   Cell(*source, 2, 2)->SetMergeInfo(kQelMergedDown);
+  Cell(*source, 3, 2)->SetMergeInfo(kQelMergedUp);
+  Cell(*source, 3, 2)->SetVisible(false);
   auto table = Grid(3, 2);
   ASSERT_EQ(table->CopyRows(source.Get(), 1, 2, 2), kQelOk);
   EXPECT_THAT(ColumnOf(*table, 2), ElementsAre(12, 12, 22, 22, 32));
@@ -194,7 +214,43 @@ TEST(AnnTableTest, CopiedRowsShareTheirCellsAndCoverTheRowBelowAMergedBlock) {
   EXPECT_FALSE(Cell(*table, 4, 2)->IsVisible());
   EXPECT_EQ(Cell(*table, 4, 1)->GetMergeInfo(), 0);
   EXPECT_TRUE(Cell(*table, 4, 1)->IsVisible());
-  EXPECT_EQ(source->GetNbRows(), 2);
+  EXPECT_EQ(source->GetNbRows(), 3);
+}
+
+TEST(AnnTableTest, CopiesAndImportsThatCutABlockLeaveEveryLinkWithItsPartner) {
+  // Rows 1 to 3 of columns 1 and 2 merged.
+  const auto merged = [] {
+    auto table = Grid(4, 3);
+    MergeBlock(*table, 1, 1, 3, 2);
+    return table;
+  };
+  const std::vector<int> whole = {12, -9, 0, -14, -11, 0, -6, -3, 0, 0, 0, 0};
+
+  // The copied middle row stays a block with the row below it, which it hides; the source keeps
+  // its block, and the cells it shares no longer with the copy.
+  auto source = merged();
+  auto table = Grid(3, 3);
+  ASSERT_EQ(table->CopyRows(source.Get(), 2, 2, 1), kQelOk);
+  EXPECT_THAT(SignedLinks(*table), ElementsAre(0, 0, 0, 12, -9, 0, -6, -3, 0, 0, 0, 0));
+  EXPECT_THAT(SignedLinks(*source), testing::ElementsAreArray(whole));
+  EXPECT_THAT(RowOf(*table, 2), ElementsAre(21, 22, 23));
+  EXPECT_EQ(Cell(*table, 2, 3), Cell(*source, 2, 3));
+
+  // A copy of the table's own middle row put below it cuts the block, which falls apart; the copy
+  // and the row below it are a block of their own.
+  auto itself = merged();
+  ASSERT_EQ(itself->CopyRows(itself.Get(), 2, 3, 1), kQelOk);
+  EXPECT_THAT(SignedLinks(*itself), ElementsAre(0, 0, 0, 0, 0, 0, 12, -9, 0, -6, -3, 0, 0, 0, 0));
+
+  // A middle row taken out: the block falls apart in the source, and in the table it comes
+  // between.
+  auto from = merged();
+  auto into = Grid(2, 3);
+  MergeBlock(*into, 1, 2, 2, 2);
+  ASSERT_EQ(into->ImportRows(from.Get(), 2, 2, 1), kQelOk);
+  EXPECT_THAT(SignedLinks(*from), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_THAT(SignedLinks(*into), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0));
+  EXPECT_THAT(ColumnOf(*into, 1), ElementsAre(11, 21, 21));
 }
 
 TEST(AnnTableTest, ARowCopyFromTheTableItselfTakesTheRowsOfBefore) {

@@ -306,6 +306,36 @@ TEST_P(TableBlocksThroughEditsTest, EveryLinkKeepsItsPartnerAndEveryCellItsText)
   EXPECT_THAT(TableDisagreements(table), IsEmpty());
 }
 
+// In every display, a block goes whole where its rows go together and falls apart where a move or
+// an import cuts it, the first and last rows included; the table is then stored untransformed.
+TEST_F(TableBlocksThroughEditsTest, EveryDisplayKeepsAWholeBlockAndBreaksACutOne) {
+  const std::vector<int> none = Zeros(16);
+  const std::vector<int> moved = {0, 0, 0, 0, 12, 9, 0, 0, 6, 3, 0, 0, 0, 0, 0, 0};
+  for (int transform = 0; transform < 8; ++transform) {
+    const auto table = MakeTable(4, 4);
+    SetTransform(table, transform);
+    ASSERT_EQ(table->MergeCells(1, 1, 2, 2), kQelOk) << transform;
+    const QelIDrwTableModel_var model = table;
+    ASSERT_EQ(model->MoveRow(3, 1), kQelOk) << transform;
+    EXPECT_THAT(LinksOf(table).Items(), ElementsAreArray(moved)) << transform;
+    ASSERT_EQ(model->MoveRow(2, 4), kQelOk) << transform;
+    EXPECT_THAT(LinksOf(table).Items(), ElementsAreArray(none)) << transform;
+    EXPECT_THAT(TableDisagreements(table), IsEmpty()) << transform;
+
+    // The last row of a block at the bottom, taken before the first row of another table.
+    const auto source = MakeTable(4, 4, 200, 50);
+    const auto target = MakeTable(4, 4, 300, 50);
+    SetTransform(source, transform);
+    SetTransform(target, 7 - transform);
+    ASSERT_EQ(source->MergeCells(3, 3, 2, 2), kQelOk) << transform;
+    ASSERT_EQ(QelIDrwTableModel_var(target)->ImportRow(source.Get(), 4, 1), kQelOk) << transform;
+    EXPECT_THAT(LinksOf(source).Items(), ElementsAreArray(Zeros(12))) << transform;
+    EXPECT_THAT(LinksOf(target).Items(), ElementsAreArray(Zeros(20))) << transform;
+    EXPECT_THAT(TableDisagreements(source), IsEmpty()) << transform;
+    EXPECT_THAT(TableDisagreements(target), IsEmpty()) << transform;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Edits, TableBlocksThroughEditsTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) {
                            std::string name;

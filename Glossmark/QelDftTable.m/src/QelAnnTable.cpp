@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 
 #include "QelDrwTableBlocks.h"
@@ -159,11 +160,28 @@ QelResult QelAnnTable::RemoveRow(int at, int count) {
 
 namespace {
 
+using Linked = QelDrwTableBlocks::Linked;
+
 /// The lines 1 to `count`, in order.
 std::vector<int> InOrder(int count) {
   std::vector<int> lines(static_cast<std::size_t>(count));
   std::iota(lines.begin(), lines.end(), 1);
   return lines;
+}
+
+/// The links of a cell and whether it shows; a position without a cell is a single one.
+Linked LinkedOf(const QelRef<QelAnnTableCell>& cell) {
+  return cell ? Linked{cell->GetMergeInfo(), cell->IsVisible()} : Linked{0, true};
+}
+
+/// A cell of its own in place of a shared one: the same content, borders and alignment.
+QelResult OwnCell(QelRef<QelAnnTableCell>& cell) {
+  auto own = QelMake<QelAnnTableCell>();
+  QEL_TRY(own->SetContent(cell->GetContent().Get()));
+  QEL_TRY(own->SetBorderType(cell->GetBorderType()));
+  QEL_TRY(own->SetAlignment(cell->GetAlignment()));
+  cell = std::move(own);
+  return kQelOk;
 }
 
 }  // namespace
@@ -173,33 +191,65 @@ QelDrwTableBlocks QelAnnTable::Blocks() const {
   words.Items().reserve(lines_.size() * columns_.size());
   for (const Line& line : lines_) {
     for (const QelRef<QelAnnTableCell>& cell : line.cells) {
-      words.Append(
-          cell ? QelDrwTableBlocks::WithLinked(0, {cell->GetMergeInfo(), cell->IsVisible()}) : 0);
+      words.Append(QelDrwTableBlocks::WithLinked(0, LinkedOf(cell)));
     }
   }
   return {{.rows = GetNbRows(), .columns = GetNbColumns()}, &words};
 }
 
-QelResult QelAnnTable::MendMoved(const QelDrwTableBlocks& blocks, const std::vector<int>& rows,
-                                 const std::vector<int>& columns) {
+std::vector<QelAnnTable::Origin> QelAnnTable::Around(const QelDrwTableBlocks& blocks, int at,
+                                                     int count, const Origin& first) const {
+  std::vector<Origin> origins;
+  origins.reserve(lines_.size());
+  for (int r = 1; r <= GetNbRows(); ++r) {
+    if (r < at) {
+      origins.push_back({&blocks, r, false});
+    } else if (r < at + count) {
+      origins.push_back({first.blocks, first.row + r - at, first.copied});
+    } else {
+      origins.push_back({&blocks, r - count, false});
+    }
+  }
+  return origins;
+}
+
+QelResult QelAnnTable::MendArranged(const std::vector<Origin>& rows,
+                                    const std::vector<int>& columns, int joins,
+                                    const QelAnnTable* sharing) {
   std::vector<QelDrwTableBlocks::Arranged> arranged;
   arranged.reserve(lines_.size() * columns_.size());
   for (std::size_t r = 0; r < lines_.size(); ++r) {
+    const Origin& origin = rows[r];
     for (std::size_t c = 0; c < columns_.size(); ++c) {
-      const QelRef<QelAnnTableCell>& cell = lines_[r].cells[c];
-      const QelDrwTableBlocks::Linked linked =
-          cell ? QelDrwTableBlocks::Linked{cell->GetMergeInfo(), cell->IsVisible()}
-               : QelDrwTableBlocks::Linked{0, true};
-      arranged.push_back({blocks.Find(rows[r], columns[c]), rows[r], columns[c], linked, false});
+      arranged.push_back({origin.blocks->Find(origin.row, columns[c]), origin.row, columns[c],
+                          LinkedOf(lines_[r].cells[c]), origin.copied});
     }
   }
-  const std::vector<QelDrwTableBlocks::Linked> mended =
-      QelDrwTableBlocks::Mend(arranged, GetNbRows(), GetNbColumns(), 0);
+  const std::vector<Linked> mended =
+      QelDrwTableBlocks::Mend(arranged, GetNbRows(), GetNbColumns(), joins);
+  // A cell that this table shares, with `sharing` or within itself, takes its new links as a cell
+  // of its own, so that no other place of a table changes with it.
+  std::unordered_map<const QelAnnTableCell*, int> uses;
+  if (sharing) {
+    for (const QelAnnTable* table : {static_cast<const QelAnnTable*>(this), sharing}) {
+      for (const Line& line : table->lines_) {
+        for (const QelRef<QelAnnTableCell>& cell : line.cells) {
+          if (cell) ++uses[cell.Get()];
+        }
+      }
+    }
+    if (sharing == this) {
+      for (auto& [cell, count] : uses) count /= 2;
+    }
+  }
   std::size_t k = 0;
-  for (const Line& line : lines_) {
-    for (const QelRef<QelAnnTableCell>& cell : line.cells) {
-      const QelDrwTableBlocks::Linked& linked = mended[k++];
+  for (Line& line : lines_) {
+    for (QelRef<QelAnnTableCell>& cell : line.cells) {
+      const Linked& linked = mended[k++];
       if (!cell) continue;
+      const Linked now = LinkedOf(cell);
+      if (now.links == linked.links && now.visible == linked.visible) continue;
+      if (uses[cell.Get()] > 1) QEL_TRY(OwnCell(cell));
       QEL_TRY(cell->SetMergeInfo(linked.links));
       QEL_TRY(cell->SetVisible(linked.visible));
     }
@@ -213,10 +263,11 @@ QelResult QelAnnTable::MoveRow(int from, int to) {
     return kQelInvalidArg;
   }
   const QelDrwTableBlocks blocks = Blocks();
-  std::vector<int> order = InOrder(rows);
-  QelMoveWithin(order, from, to);
+  std::vector<Origin> origins;
+  for (const int row : InOrder(rows)) origins.push_back({&blocks, row, false});
+  QelMoveWithin(origins, from, to);
   QelMoveWithin(lines_, from, to);
-  return MendMoved(blocks, order, InOrder(GetNbColumns()));
+  return MendArranged(origins, InOrder(GetNbColumns()), 0, nullptr);
 }
 
 bool QelAnnTable::AcceptsRowsOf(const QelAnnTable* source, int from, int at, int count) const {
@@ -229,34 +280,41 @@ bool QelAnnTable::AcceptsRowsOf(const QelAnnTable* source, int from, int at, int
 
 QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count) {
   if (!AcceptsRowsOf(source, from, at, count)) return kQelInvalidArg;
+  // The blocks of both tables as they were, apart even when the source is this very table.
+  const QelDrwTableBlocks blocks = Blocks();
+  const QelDrwTableBlocks copiedBlocks = source->Blocks();
   // A copy of the lines first, since the source may be this very table.
   const std::vector<Line> copied(source->lines_.begin() + (from - 1),
                                  source->lines_.begin() + (from - 1 + count));
   lines_.insert(lines_.begin() + (at - 1), copied.begin(), copied.end());
   // A block that ran on below the copied rows now covers the row that follows them.
-  const int below = at + count;
-  if (below > GetNbRows()) return kQelOk;
-  const auto& last = lines_[below - 2].cells;
-  auto& next = lines_[below - 1].cells;
-  for (std::size_t column = 0; column < last.size(); ++column) {
-    if (!last[column] || !QelDrwTableBlocks::RunsOnDown(last[column]->GetMergeInfo()) ||
-        !next[column]) {
-      continue;
-    }
-    QEL_TRY(Mend(*next[column], QelDrwTableBlocks::JoinAbove));
-  }
-  return kQelOk;
+  const int below = at + count <= GetNbRows() ? at + count : 0;
+  return MendArranged(Around(blocks, at, count, {&copiedBlocks, from, true}),
+                      InOrder(GetNbColumns()), below, source);
 }
 
 QelResult QelAnnTable::ImportRows(QelAnnTable* source, int from, int at, int count) {
   if (!AcceptsRowsOf(source, from, at, count)) return kQelInvalidArg;
   if (!QEL_CHECK(source != this)) return kQelInvalidArg;
+  // The last rows of a table put before the first row here are a split: each piece keeps its part
+  // of a block.
+  const bool split = at == 1 && from + count - 1 == source->GetNbRows();
+  const QelDrwTableBlocks blocks = Blocks();
+  const QelDrwTableBlocks sourceBlocks = source->Blocks();
   const auto first = source->lines_.begin() + (from - 1);
   const auto end = first + count;
   lines_.insert(lines_.begin() + (at - 1), std::make_move_iterator(first),
                 std::make_move_iterator(end));
   source->lines_.erase(first, end);
-  return ManageMergeInfos(source);
+  if (split) return ManageMergeInfos(source);
+  // Blocks that the rows leave or come between fall apart, in both tables.
+  std::vector<Origin> left;
+  for (int r = 1; r <= source->GetNbRows(); ++r) {
+    left.push_back({&sourceBlocks, r < from ? r : r + count, false});
+  }
+  QEL_TRY(source->MendArranged(left, InOrder(GetNbColumns()), 0, nullptr));
+  return MendArranged(Around(blocks, at, count, {&sourceBlocks, from, false}),
+                      InOrder(GetNbColumns()), 0, nullptr);
 }
 
 QelResult QelAnnTable::ManageMergeInfos(QelAnnTable* source) {
@@ -313,7 +371,9 @@ QelResult QelAnnTable::MoveColumn(int from, int to) {
   QelMoveWithin(order, from, to);
   QelMoveWithin(columns_, from, to);
   for (Line& line : lines_) QelMoveWithin(line.cells, from, to);
-  return MendMoved(blocks, InOrder(GetNbRows()), order);
+  std::vector<Origin> origins;
+  for (const int row : InOrder(GetNbRows())) origins.push_back({&blocks, row, false});
+  return MendArranged(origins, order, 0, nullptr);
 }
 
 QelResult QelAnnTable::RemoveColumn(int at, int count) {

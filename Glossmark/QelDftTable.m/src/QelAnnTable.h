@@ -95,9 +95,10 @@ class GLOSSMARK_API QelAnnTableCell : public QelBaseUnknown {
 };
 
 /// Rows and columns count from 1, rows from the top and columns from the left. A position has no
-/// cell until `GetCell` makes one. A block that a move cuts falls apart into single cells;
-/// insertions and removals leave merge links as they are; copies and imports mend those that they
-/// cut.
+/// cell until `GetCell` makes one. A block that a move, an import or a copy cuts falls apart
+/// into single cells, but for the copied rows of one, which stay a block with the row below them
+/// when it ran on; the last rows of a table imported before the first row keep their parts of a
+/// block, as a split's pieces do. Insertions and removals leave merge links as they are.
 class GLOSSMARK_API QelAnnTable : public QelBaseUnknown {
   GLOSSMARK_CLASS(QelAnnTable, QelBaseUnknown);
 
@@ -158,12 +159,26 @@ class GLOSSMARK_API QelAnnTable : public QelBaseUnknown {
   };
 
   bool HasCell(int row, int column) const;
+  /// Where a row of the table came from: a row (from 1) of a table whose blocks were `blocks`,
+  /// and whether it is a copy of one that stays there.
+  struct Origin {
+    const QelDrwTableBlocks* blocks;
+    int row;
+    bool copied;
+  };
+
   /// The blocks that the links of the cells make.
   QelDrwTableBlocks Blocks() const;
-  /// Mends the links of the cells once each row and column came from the row and column of
-  /// `rows` and `columns` (from 1) of a table whose blocks were `blocks`.
-  QelResult MendMoved(const QelDrwTableBlocks& blocks, const std::vector<int>& rows,
-                      const std::vector<int>& columns);
+  /// The origins of the rows once `count` rows from `first` on came before row `at` of this
+  /// table, whose blocks were `blocks`.
+  std::vector<Origin> Around(const QelDrwTableBlocks& blocks, int at, int count,
+                             const Origin& first) const;
+  /// Mends the links of the cells once each row came from `rows` and each column from the column
+  /// of `columns` (from 1), as `QelDrwTableBlocks::Mend` says, row `joins` joining copied rows
+  /// above it. Cells shared with `sharing` (which may be this table) that change become cells of
+  /// their own.
+  QelResult MendArranged(const std::vector<Origin>& rows, const std::vector<int>& columns,
+                         int joins, const QelAnnTable* sharing);
   QelResult InsertRowsAt(int at, int count);
   QelResult InsertColumnsAt(int at, int count);
   /// Whether rows `from` to `from + count - 1` of `source` may go before row `at`.

@@ -28,9 +28,6 @@ struct Rectangle {
   int column;
   int rows;
   int columns;
-  bool Holds(int r, int c) const {
-    return r >= row && r < row + rows && c >= column && c < column + columns;
-  }
 };
 
 /// The links of cell (r, c) of a block over `block`: to each neighbour that the block holds.
@@ -55,33 +52,54 @@ QelRawCollint QelDrwTableBlocks::Pattern(int rows, int columns) {
   return codes;
 }
 
-std::vector<QelDrwTableBlocks::Linked> QelDrwTableBlocks::Mend(const std::vector<Arranged>& cells,
-                                                               int rows, int columns, int joins) {
-  const auto index = [columns](int r, int c) {
+namespace {
+
+using Block = QelDrwTableBlocks::Block;
+using Arranged = QelDrwTableBlocks::Arranged;
+using Linked = QelDrwTableBlocks::Linked;
+
+/// An arranged table of `rows` x `columns` cells, row by row, from 1.
+struct ArrangedTable {
+  const std::vector<Arranged>& cells;
+  int rows;
+  int columns;
+
+  std::size_t Index(int r, int c) const {
     return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(columns) +
            static_cast<std::size_t>(c - 1);
-  };
-  // What each block of the tables as they were has here: its cells, where they stand, and the
-  // rows of the block that they come from.
-  struct Here {
-    const Block* block;
-    std::vector<std::size_t> cells;
-    int anchorRow = 0;
-    int anchorColumn = 0;
-    bool inOrder = true;
-    int fromRow = 0;
-    int toRow = 0;
-    bool copied = false;
-    /// Where the block stands here, when it stays one.
-    Rectangle kept{0, 0, 0, 0};
-    bool stays = false;
-  };
-  std::vector<Here> found;
+  }
+};
+
+/// What a block of the tables as they were has in the arranged one: its cells, where they stand,
+/// and the rows of the block that they come from.
+struct Gathered {
+  const Block* block;
+  std::vector<std::size_t> cells;
+  /// Where the block's top-left cell stands, as its first cell here places it.
+  int anchorRow = 0;
+  int anchorColumn = 0;
+  /// Whether every cell stands where the first one places the block, and came as it did.
+  bool inOrder = true;
+  int fromRow = 0;
+  int toRow = 0;
+  bool copied = false;
+  /// Where the block stands here, when it stays one.
+  Rectangle kept{0, 0, 0, 0};
+  bool stays = false;
+};
+
+/// No block claims the cell.
+constexpr int kUnclaimed = -1;
+
+/// Each block of the tables as they were that has cells in the arranged table, in the order that
+/// their first cells come, row by row.
+std::vector<Gathered> GatherBlocks(const ArrangedTable& table) {
+  std::vector<Gathered> found;
   std::unordered_map<const Block*, std::size_t> of;
-  for (int r = 1; r <= rows; ++r) {
-    for (int c = 1; c <= columns; ++c) {
-      const std::size_t k = index(r, c);
-      const Arranged& cell = cells[k];
+  for (int r = 1; r <= table.rows; ++r) {
+    for (int c = 1; c <= table.columns; ++c) {
+      const std::size_t k = table.Index(r, c);
+      const Arranged& cell = table.cells[k];
       if (!cell.block) continue;
       const Block& block = *cell.block;
       const int anchorRow = r - (cell.row - block.firstRow);
@@ -96,7 +114,7 @@ std::vector<QelDrwTableBlocks::Linked> QelDrwTableBlocks::Mend(const std::vector
                          .toRow = cell.row,
                          .copied = cell.copied});
       }
-      Here& here = found[entry->second];
+      Gathered& here = found[entry->second];
       here.cells.push_back(k);
       here.inOrder = here.inOrder && anchorRow == here.anchorRow &&
                      anchorColumn == here.anchorColumn && cell.copied == here.copied;
@@ -104,63 +122,92 @@ std::vector<QelDrwTableBlocks::Linked> QelDrwTableBlocks::Mend(const std::vector
       here.toRow = std::max(here.toRow, cell.row);
     }
   }
-  // The blocks that stay: whole ones, and the copied rows of cut ones, which take in the row below
-  // them when the block ran on down.
-  std::vector<int> claimedBy(cells.size(), -1);
+  return found;
+}
+
+/// Whether a gathered block stays one, and where: a whole one, or the copied rows of a cut one,
+/// which take in row `joins` below them when the block ran on down. The cells of that row that it
+/// takes in are claimed by `claimer`.
+void Keep(Gathered& here, const ArrangedTable& table, int joins, int claimer,
+          std::vector<int>& claimedBy) {
+  const Block& block = *here.block;
+  const int spanned = here.toRow - here.fromRow + 1;
+  const bool whole = here.cells.size() == static_cast<std::size_t>(block.rows * block.columns);
+  const bool rowsOfIt =
+      here.copied && here.cells.size() == static_cast<std::size_t>(spanned * block.columns);
+  if (!here.inOrder || !(whole || rowsOfIt)) return;
+  here.kept = {here.anchorRow + here.fromRow - block.firstRow, here.anchorColumn, spanned,
+               block.columns};
+  const bool runsOnDown = here.toRow < block.firstRow + block.rows - 1;
+  const int below = here.kept.row + here.kept.rows;
+  if (here.copied && runsOnDown && below == joins && below <= table.rows) {
+    ++here.kept.rows;
+    for (int c = here.kept.column; c < here.kept.column + here.kept.columns; ++c) {
+      claimedBy[table.Index(below, c)] = claimer;
+    }
+  }
+  here.stays = here.kept.rows * here.kept.columns >= 2;
+}
+
+/// A block of which another claims cells falls apart, as a cut one does.
+void LeaveClaimed(std::vector<Gathered>& found, const std::vector<int>& claimedBy) {
   for (std::size_t b = 0; b < found.size(); ++b) {
-    Here& here = found[b];
-    const Block& block = *here.block;
-    const int spanned = here.toRow - here.fromRow + 1;
-    const bool whole = here.cells.size() == static_cast<std::size_t>(block.rows * block.columns);
-    const bool rowsOfIt =
-        here.copied && here.cells.size() == static_cast<std::size_t>(spanned * block.columns);
-    if (!here.inOrder || !(whole || rowsOfIt)) continue;
-    here.kept = {here.anchorRow + here.fromRow - block.firstRow, here.anchorColumn, spanned,
-                 block.columns};
-    const bool runsOnDown = here.toRow < block.firstRow + block.rows - 1;
-    const int below = here.kept.row + here.kept.rows;
-    if (here.copied && runsOnDown && below == joins && below <= rows) {
-      ++here.kept.rows;
-      for (int c = here.kept.column; c < here.kept.column + here.kept.columns; ++c) {
-        claimedBy[index(below, c)] = static_cast<int>(b);
-      }
-    }
-    here.stays = here.kept.rows * here.kept.columns >= 2;
-  }
-  // A block of which the row below copied rows joins another falls apart, as a cut one does.
-  for (Here& here : found) {
-    for (const std::size_t k : here.cells) {
-      if (claimedBy[k] >= 0 && &found[static_cast<std::size_t>(claimedBy[k])] != &here) {
-        here.stays = false;
+    for (const std::size_t k : found[b].cells) {
+      if (claimedBy[k] != kUnclaimed && claimedBy[k] != static_cast<int>(b)) {
+        found[b].stays = false;
       }
     }
   }
+}
+
+/// The links of the cells of a block that stays, and whether each shows: as it did, but for the
+/// cells it took in, hidden. Copied rows without the block's content cell show their top-left one.
+void LinkKept(const Gathered& here, int index, const ArrangedTable& table,
+              const std::vector<int>& claimedBy, std::vector<Linked>& mended) {
+  const Rectangle& kept = here.kept;
+  bool shown = false;
+  for (int r = kept.row; r < kept.row + kept.rows; ++r) {
+    for (int c = kept.column; c < kept.column + kept.columns; ++c) {
+      const std::size_t k = table.Index(r, c);
+      const bool visible = claimedBy[k] != index && table.cells[k].cell.visible;
+      mended[k] = {LinksIn(kept, r, c), visible};
+      shown = shown || visible;
+    }
+  }
+  if (!shown) mended[table.Index(kept.row, kept.column)].visible = true;
+}
+
+}  // namespace
+
+std::vector<QelDrwTableBlocks::Linked> QelDrwTableBlocks::Mend(const std::vector<Arranged>& cells,
+                                                               int rows, int columns, int joins) {
+  const ArrangedTable table{cells, rows, columns};
+  std::vector<Gathered> found = GatherBlocks(table);
+  std::vector<int> claimedBy(cells.size(), kUnclaimed);
+  for (std::size_t b = 0; b < found.size(); ++b) {
+    Keep(found[b], table, joins, static_cast<int>(b), claimedBy);
+  }
+  LeaveClaimed(found, claimedBy);
   std::vector<Linked> mended(cells.size(), Linked{0, true});
   for (std::size_t b = 0; b < found.size(); ++b) {
-    const Here& here = found[b];
-    if (!here.stays) continue;
-    const Rectangle& kept = here.kept;
-    bool shown = false;
-    for (int r = kept.row; r < kept.row + kept.rows; ++r) {
-      for (int c = kept.column; c < kept.column + kept.columns; ++c) {
-        const std::size_t k = index(r, c);
-        const bool joined = claimedBy[k] == static_cast<int>(b);
-        const bool visible = !joined && cells[k].cell.visible;
-        mended[k] = {LinksIn(kept, r, c), visible};
-        shown = shown || visible;
-      }
-    }
-    // Copied rows without the block's content cell show their top-left one.
-    if (!shown) mended[index(kept.row, kept.column)].visible = true;
+    if (found[b].stays) LinkKept(found[b], static_cast<int>(b), table, claimedBy, mended);
   }
   return mended;
 }
 
+bool QelDrwTableBlocks::IsLinked(int word) { return Word::kMergeLinks.Read(word) != 0; }
+
+bool QelDrwTableBlocks::IsInBlock(int word) { return Word::kMergeByte.Read(word) != 0; }
+
+int QelDrwTableBlocks::Linking(int word, int links) { return Word::kMergeByte.With(word, links); }
+
+int QelDrwTableBlocks::Showing(int word) {
+  return Linking(word, Word::kMergeLinks.Read(word) | Word::kContentMark.With(0, 1));
+}
+
 int QelDrwTableBlocks::NewCellWord(int source, int across, int back) {
-  if (!(Word::kMergeLinks.Read(source) & across) || Word::kMergeByte.Read(source) == 0) {
-    return Word::kMergeByte.With(source, 0);
-  }
-  return Word::kMergeByte.With(source, Word::kMergeLinks.Read(source) | back);
+  if (!(Word::kMergeLinks.Read(source) & across) || !IsInBlock(source)) return Linking(source, 0);
+  return Linking(source, Word::kMergeLinks.Read(source) | back);
 }
 
 void QelDrwTableBlocks::CloseUpAcross(QelRawCollint& words, const QelDrwStoredTable& shape,
@@ -213,7 +260,7 @@ QelDrwTableBlocks::Stored QelDrwTableBlocks::Walk(const QelRawCollint& words,
                                                   const QelDrwStoredTable& shape, int position) {
   Stored block{position, 0, 0, position};
   const int step = shape.columns;
-  if (step < 1 || !words.HasPosition(position) || Word::kMergeByte.Read(words[position]) == 0) {
+  if (step < 1 || !words.HasPosition(position) || !IsInBlock(words[position])) {
     return block;
   }
   const auto column = [step](int p) { return (p - 1) % step + 1; };

@@ -64,8 +64,6 @@ class GLOSSMARK_API QelDrwTableBlocks {
     return links == kQelMergedRight || links == kQelMergedDown ||
            links == (kQelMergedRight | kQelMergedDown);
   }
-  /// Whether the block of a cell goes on into the row below it.
-  static constexpr bool RunsOnDown(int links) { return (links & kQelMergedDown) != 0; }
   /// Whether a cell shares its block with a cell above or below it, and with one beside it.
   static constexpr bool SpansRows(int links) {
     return (links & (kQelMergedUp | kQelMergedDown)) != 0;
@@ -75,6 +73,18 @@ class GLOSSMARK_API QelDrwTableBlocks {
   }
   /// The links of each cell of a block of `rows` x `columns`, row by row; a single cell has none.
   static QelRawCollint Pattern(int rows, int columns);
+
+  // The stored words of the cells of a block: the links, the content mark and the bits after it,
+  // which together make the word's merge byte.
+
+  /// Whether a stored word links its cell to a neighbour: a cell that no new block may take in.
+  static bool IsLinked(int word);
+  /// Whether the walk counts a stored word as a cell of a block: any bit of its merge byte set.
+  static bool IsInBlock(int word);
+  /// A stored word taken into a block with `links`: the content mark and the bits after it cleared.
+  static int Linking(int word, int links);
+  /// A stored word that shows its block's text: its links kept, the content mark set.
+  static int Showing(int word);
 
   /// The block of stored position `position`, which `words` must hold.
   static Stored Walk(const QelRawCollint& words, const QelDrwStoredTable& shape, int position);
@@ -108,8 +118,6 @@ class GLOSSMARK_API QelDrwTableBlocks {
   static constexpr Linked CutBelow(Linked cell) {
     return {cell.links & ~kQelMergedDown, cell.visible};
   }
-  /// A cell below rows put in from a block that links down into it: it joins that block, hidden.
-  static constexpr Linked JoinAbove(Linked cell) { return {cell.links | kQelMergedUp, false}; }
   /// The links of a cell word as it is stored once the display transform is 0, and whether the
   /// cell shows; and the word with others.
   static Linked OfWord(int word);

@@ -6,7 +6,6 @@
 #include "QelAnnTable.h"
 #include "QelDrwTableBlocks.h"
 #include "QelDrwTableTexts.h"
-#include "QelDrwTableWords.h"
 #include "QelEDftTable.h"
 
 #include "platform/annotation/QelIDrwText.h"
@@ -16,7 +15,6 @@
 namespace {
 
 using Keys = QelKeySetDraftCatalog;
-using Word = QelDrwTableCellWord;
 
 int LastRow(const QelDrwStoredTable::DisplayedBlock& block) { return block.row + block.rows - 1; }
 
@@ -65,8 +63,7 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
   QEL_REQUIRE(QelAreAdmissible(MergedSpan(shown, texts, columns, margin), margin));
   QEL_TRY(ClearCovered(grid, shown));
   QEL_TRY(WrapMergedRows(shown, grid, MergedSpan(shown, texts, columns, margin), margin));
-  words[requested] = Word::kMergeByte.With(
-      words[requested], Word::kMergeLinks.Read(words[requested]) | Word::kContentMark.With(0, 1));
+  words[requested] = QelDrwTableBlocks::Showing(words[requested]);
   QEL_REQUIRE(QelSucceeded(access->SetIntegers(key, std::move(words))));
   return kQelOk;
 }
@@ -78,7 +75,7 @@ QelResult QelEDftTable::LinkBlock(QelRawCollint& words, const QelDrwStoredTable&
     for (int j = 0; j < block.columns; ++j) {
       const int position = grid.PositionIn(block, i, j);
       QEL_REQUIRE(words.HasPosition(position));
-      QEL_REQUIRE_MSG(Word::kMergeLinks.Read(words[position]) == 0, "Already merged cell");
+      QEL_REQUIRE_MSG(!QelDrwTableBlocks::IsLinked(words[position]), "Already merged cell");
     }
   }
   const QelRawCollint codes = QelDrwTableBlocks::Pattern(block.rows, block.columns);
@@ -86,7 +83,7 @@ QelResult QelEDftTable::LinkBlock(QelRawCollint& words, const QelDrwStoredTable&
   for (int i = 0; i < block.rows; ++i) {
     for (int j = 0; j < block.columns; ++j, ++next) {
       int& word = words[grid.PositionIn(block, i, j)];
-      word = Word::kMergeByte.With(word, codes[next]);
+      word = QelDrwTableBlocks::Linking(word, codes[next]);
     }
   }
   return kQelOk;
@@ -171,7 +168,7 @@ QelResult QelEDftTable::UnmergeCells(int row, int column) {
     for (int j = 0; j < block.columns; ++j) {
       const int at = grid.PositionIn({block.first, block.rows, block.columns}, i, j);
       QEL_REQUIRE(words.HasPosition(at));
-      words[at] = Word::kMergeByte.With(words[at], 0);
+      words[at] = QelDrwTableBlocks::Linking(words[at], 0);
       int r = 0;
       int c = 0;
       grid.Cell(at, r, c);
@@ -225,7 +222,7 @@ QelResult QelEDftTable::GetMergeInfos(QelRawCollint& codes) {
     for (int column = 1; column <= columns; ++column) {
       const int entry = (row - 1) * columns + column;
       const int position = grid.StoredIndex(row, column);
-      if (Word::kMergeByte.Read(words[position]) == 0 || codes[entry] != 0) continue;
+      if (!QelDrwTableBlocks::IsInBlock(words[position]) || codes[entry] != 0) continue;
       Block block;
       QEL_TRY(GetMergeBlock(words, grid, position, block));
       const QelDrwStoredTable::DisplayedBlock shown =

@@ -43,9 +43,7 @@ struct StoredCells {
 
 /// The word of an in-memory cell, or of a shown one, as it is stored once the transform is 0.
 int WordOf(int links, bool visible, int borders, int alignment) {
-  int word = Word::kBorders.With(0, borders);
-  word = Word::kMergeLinks.With(word, links);
-  word = Word::kContentMark.With(word, visible && links != 0);
+  const int word = QelDrwTableBlocks::WithLinked(Word::kBorders.With(0, borders), {links, visible});
   return Word::kAlignment.With(word, alignment);
 }
 
@@ -65,9 +63,9 @@ QelDrwShownTable::Cell ReadCell(const StoredCells& stored, int row, int column) 
   const int word = stored.words ? (*stored.words)[k] : Word::kNewCell;
   // Links and sides turn with the display; the mark of a block's shown text stays on its cell.
   const int transform = stored.shape.transform;
-  const int links = QelDrwTableTurnSides(Word::kMergeLinks.Read(word), transform, true);
+  const Linked cell = QelDrwTableBlocks::OfWord(word);
   const int alignment = Word::kAlignment.Read(word);
-  return {text, WordOf(links, links == 0 || Word::kContentMark.Read(word),
+  return {text, WordOf(QelDrwTableTurnSides(cell.links, transform, true), cell.visible,
                        QelDrwTableTurnSides(Word::kBorders.Read(word), transform, true),
                        QelDrwGridAnchor::IsCode(alignment) ? alignment : 1)};
 }
