@@ -3,7 +3,6 @@
 #include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIAnnBOM.h"
-#include "platform/annotation/QelIDrwDefault.h"
 #include "platform/visu/QelIVisProperties.h"
 #include "tests/table/PublicTableFixture.h"
 
@@ -127,8 +126,9 @@ TEST_F(TableBOMEditTest, ASplitBelowTheTitleOfABillOfOneItemGivesTheBillToTheLow
   EXPECT_EQ(Rows(QelIDftTable_var(lower)), 3);
 }
 
-// A default stored from a bill's table shows the bill, so the new piece cannot take it: the split
-// is refused and the table keeps its rows.
+// A table that its bill no longer lists, as a stored document may hold it, cannot leave the bill
+// when a split below its title gives the lower piece every item: the split is refused after the
+// cut, and the table takes its rows and its link back.
 TEST_F(TableBOMEditTest, ASplitThatTheBillRefusesLeavesTheTableWhole) {
   // Red lines round black texts: the piece would give the texts it took the table's colour.
   constexpr QelColor kRed{200, 0, 0};
@@ -140,10 +140,12 @@ TEST_F(TableBOMEditTest, ASplitThatTheBillRefusesLeavesTheTableWhole) {
     QelIVisProperties_var(cell)->SetPropertiesAtt({.color = kQelBlack}, QelVisPropertyType::Color,
                                                   QelVisGeometry::Lines);
   }
-  QelIDrwDefault_var(table)->StoreAsDefault("DrwDressUp");
+  QelIAnnBOMReportRepresentation_var report;
+  ASSERT_EQ(bom->GetReportRepresentation(report), kQelOk);
+  ASSERT_EQ(report->RemoveRepresentation(QelISpecObject_var(table).Get()), kQelOk);
   const std::vector<int> words = Words(table);
   QelBaseUnknown_var lower;
-  EXPECT_EQ(QelIDrwTableModel_var(table)->SplitTable(3, lower), kQelUnexpected);
+  EXPECT_EQ(QelIDrwTableModel_var(table)->SplitTable(2, lower), kQelUnexpected);
   EXPECT_FALSE(lower);
   EXPECT_EQ(Rows(table), 4);
   EXPECT_EQ(Words(table), words);

@@ -5,6 +5,7 @@
 #include "GlossmarkLimits.h"
 #include "QelDftCreationGuard.h"
 #include "QelDftTableKind.h"
+#include "QelDrwTableBOMTie.h"
 #include "QelDrwTableHeldCells.h"
 #include "QelDrwTableWords.h"
 #include "QelIDrwTableModel.h"
@@ -378,6 +379,15 @@ QelResult QelDftTableFactoryImpl::CreateTableFromStrings(const double position[2
   annotation->SetPosition(position[0], position[1]);
   QEL_TRY(feature->Update());
   table = guard.Keep();
+  return kQelOk;
+}
+
+QelResult QelDftTableFactoryImpl::GetInstance(QelISpecObject_var& feature, bool& fromDefault) {
+  QEL_TRY(QelDftKindFactory::GetInstance(feature, fromDefault));
+  if (!fromDefault || !feature) return kQelOk;
+  QelDftCreationGuard guard(feature);
+  QEL_TRY(QelDropBOMTie(feature));
+  feature = guard.Keep();
   return kQelOk;
 }
 

@@ -49,5 +49,8 @@ class GLOSSMARK_API QelDftTableFactoryImpl : public QelDftKindFactory {
                             QelIDftTable** table);
   /// A standard that cannot give the table its style fails the creation.
   QelResult ApplyStyle(const QelISpecObject_var& feature) override;
+  /// A copy of the document's default table shows no bill, whichever table the default was made
+  /// from: it keeps no link to a bill and none of a bill's ids.
+  QelResult GetInstance(QelISpecObject_var& feature, bool& fromDefault) override;
   Startup GetInitSUH() const override;
 };

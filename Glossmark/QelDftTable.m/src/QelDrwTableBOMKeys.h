@@ -12,3 +12,7 @@ constexpr char kLastBOMItem[] = "LastBOMItem";
 constexpr char kRepType[] = "RepType";
 constexpr char kBOMRepresentations[] = "ListBOMRep";
 constexpr int kTitleID = -1;
+
+/// The properties of a table's tie to its bill, in the order in which an untied table drops them.
+constexpr const char* kBOMTieProperties[] = {kRowIDs, kColumnIDs, kFirstBOMItem, kLastBOMItem,
+                                             kRepType};

@@ -1,8 +1,11 @@
 // The default table of a document: a copy of a table with one cell, no sizes, no links and no
-// leaders, from which later tables take the rest of their settings and their lines' look.
+// leaders, from which later tables take the rest of their settings and their lines' look. A default
+// made from a bill's table keeps its tie to the bill, but no table made from it takes that tie.
 
 #include "Glossmark.h"
+#include "QelDftCreationGuard.h"
 #include "QelDrwAssociativeLinks.h"
+#include "QelDrwTableBOMTie.h"
 
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/annotation/QelIDrwAnnotation.h"
@@ -109,7 +112,8 @@ class QelDrwTableDefault : public virtual QelIDrwDefault {
             "a default that refuses its context keeps the one copied with it");
   }
 
-  /// A table of the stored default in the container, or none. The name is not read.
+  /// A table of the stored default in the container, or none; it shows no bill. The name is not
+  /// read.
   QelISpecObject_var CreateFromDefault(const QelUnicodeString&,
                                        const QelIContainer_var& container) override {
     if (!QEL_CHECK_HANDLE(container)) return nullptr;
@@ -120,9 +124,11 @@ class QelDrwTableDefault : public virtual QelIDrwDefault {
     if (!model) return nullptr;
     QelISpecObject_var copy = InstanciateForCopy(model, container);
     if (!copy) return nullptr;
+    QelDftCreationGuard guard(copy);
     ResetDefaultCopy(copy);
     CopyLook(model, copy);
-    return copy;
+    if (QelFailed(QelDropBOMTie(copy))) return nullptr;
+    return guard.Keep();
   }
 };
 

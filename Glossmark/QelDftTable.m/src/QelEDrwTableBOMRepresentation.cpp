@@ -3,6 +3,7 @@
 
 #include "QelDrwTableBOMDirection.h"
 #include "QelDrwTableBOMKeys.h"
+#include "QelDrwTableBOMTie.h"
 #include "QelDrwTableCellAccess.h"
 #include "QelDrwTableLines.h"
 #include "QelIAnnBOMRepresentation.h"
@@ -137,9 +138,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_TRY(subscriber->DoConnection());
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
-    for (const char* name : {kRowIDs, kColumnIDs, kFirstBOMItem, kLastBOMItem, kRepType}) {
-      QEL_TRY(properties->RemoveProperty(name));
-    }
+    for (const char* name : kBOMTieProperties) QEL_TRY(properties->RemoveProperty(name));
     return kQelOk;
   }
 
@@ -696,5 +695,18 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     return kQelOk;
   }
 };
+
+QelResult QelDropBOMTie(const QelBaseUnknown_var& table) {
+  const QelISpecAttrAccess_var attributes = table;
+  const QelIProperty_var properties = table;
+  QEL_REQUIRE_HANDLE(attributes);
+  QEL_REQUIRE_HANDLE(properties);
+  if (const QelAttrKey key = attributes->GetAttrKey(kAssociatedBOM);
+      key && attributes->HasValue(key)) {
+    QEL_TRY(attributes->Unset(key));
+  }
+  for (const char* name : kBOMTieProperties) QEL_TRY(properties->RemoveProperty(name));
+  return kQelOk;
+}
 
 QEL_BIND(DfDrwTable, QelIAnnBOMRepresentation, QelEDrwTableBOMRepresentation);

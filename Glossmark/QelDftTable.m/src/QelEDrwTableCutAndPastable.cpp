@@ -1,4 +1,5 @@
 #include "QelDrwTableBOMKeys.h"
+#include "QelDrwTableBOMTie.h"
 #include "QelEDrwAnnotationCCP.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIAnnFrameContent.h"
@@ -7,7 +8,6 @@
 #include "platform/annotation/QelIAnnBOM.h"
 #include "platform/annotation/QelIDftTable.h"
 #include "platform/drafting/QelIDrwSubscriber.h"
-#include "platform/feature/QelIProperty.h"
 #include "platform/feature/QelISpecAttrAccess.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 
@@ -116,13 +116,7 @@ class QelEDrwTableCutAndPastable : public QelEDrwAnnotationCCP {
     const QelAttrKey key = attributes->GetAttrKey(kAssociatedBOM);
     if (!key || !attributes->HasValue(key)) return kQelUnexpected;
     QEL_TRY(subscriber->RemoveConnection());
-    QEL_TRY(attributes->Unset(key));
-    const QelIProperty_var properties = this;
-    QEL_REQUIRE_HANDLE(properties);
-    for (const char* name : {kRowIDs, kColumnIDs, kFirstBOMItem, kLastBOMItem, kRepType}) {
-      QEL_TRY(properties->RemoveProperty(name));
-    }
-    return kQelOk;
+    return QelDropBOMTie(QelBaseUnknown_var(this));
   }
 };
 
