@@ -11,6 +11,7 @@
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "tests/support/FailedChecks.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TextBox.h"
 
 namespace {
 
@@ -309,15 +310,6 @@ class BomPieceSplit : public BomItems {
     return shown;
   }
 
-  struct Box {
-    QelMathPoint2D lowerLeft, lowerRight, upperLeft, upperRight;
-  };
-  static Box BoxOf(const QelIDftTable_var& piece) {
-    Box box;
-    QelIDrwAnnotationComponent_var(piece)->GetTextBox(box.lowerLeft, box.lowerRight, box.upperLeft,
-                                                      box.upperRight);
-    return box;
-  }
   static double Height(const QelIDftTable_var& piece, int row) {
     QelRawColldouble heights;
     QelIDrwTableModel_var(piece)->GetRowsDimensionsFromVisu(heights);
@@ -377,8 +369,8 @@ TEST_F(BomPieceSplit, APieceWithoutATitleShowsEachItemOnceInOrder) {
     expected[1].items = {c.firstOfSecond, 6};
     expected[1].kind = 0;
     EXPECT_EQ(ShownBy(pieces), expected);
-    EXPECT_NEAR(BoxOf(pieces[2]).upperLeft.y, BoxOf(pieces[1]).lowerLeft.y - 10, 1e-6);
-    EXPECT_NEAR(BoxOf(pieces[2]).upperLeft.x, BoxOf(pieces[1]).lowerLeft.x, 1e-6);
+    EXPECT_NEAR(TextBoxOf(pieces[2]).upperLeft.y, TextBoxOf(pieces[1]).lowerLeft.y - 10, 1e-6);
+    EXPECT_NEAR(TextBoxOf(pieces[2]).upperLeft.x, TextBoxOf(pieces[1]).lowerLeft.x, 1e-6);
   }
 }
 
@@ -399,7 +391,7 @@ TEST_F(BomPieceSplit, APieceAboveTheTitleOfAnUpwardBillRepeatsNoItem) {
   EXPECT_THAT(RowIDs(pieces[2]), ElementsAre(6));
   EXPECT_EQ(Items(pieces[1]), std::make_pair(4, 5));
   EXPECT_EQ(Items(pieces[2]), std::make_pair(6, 6));
-  EXPECT_NEAR(BoxOf(pieces[2]).lowerLeft.y, BoxOf(pieces[1]).upperLeft.y + 10, 1e-6);
+  EXPECT_NEAR(TextBoxOf(pieces[2]).lowerLeft.y, TextBoxOf(pieces[1]).upperLeft.y + 10, 1e-6);
 }
 
 // What has its title splits as it did: downward each piece repeats the title above its items;

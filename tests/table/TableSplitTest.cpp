@@ -5,6 +5,7 @@
 
 #include "platform/annotation/QelIDrwAnnotation.h"
 #include "platform/drafting/QelIDrwAssociativePosition.h"
+#include "tests/support/TextBox.h"
 #include "tests/table/PublicTableFixture.h"
 
 namespace {
@@ -34,15 +35,6 @@ class TableSplitTest : public PublicTableTest {
     return start;
   }
 
-  struct Box {
-    QelMathPoint2D lowerLeft, lowerRight, upperLeft, upperRight;
-  };
-  static Box BoxOf(const QelBaseUnknown_var& piece) {
-    Box box;
-    QelIDrwAnnotationComponent_var(piece)->GetTextBox(box.lowerLeft, box.lowerRight, box.upperLeft,
-                                                      box.upperRight);
-    return box;
-  }
   static int Anchor(const QelBaseUnknown_var& piece) {
     int anchor = 0;
     QelIDftTable_var(piece)->GetAnchorPoint(&anchor);
@@ -53,7 +45,7 @@ class TableSplitTest : public PublicTableTest {
 TEST_F(TableSplitTest, ARowLimitRepeatsTheHeaderAndLaysThePiecesOutBelowWithTheirAnchor) {
   const QelIDftTable_var table = NumberedTable(25);
   ASSERT_EQ(table->SetAnchorPoint(5), kQelOk);
-  const Box before = BoxOf(table);
+  const TextBox before = TextBoxOf(table);
   QelAnnSplitOptions options;
   ASSERT_EQ(options.ActivateMaxNumberOfRowsCriteria(10), kQelOk);
   ASSERT_EQ(options.SetNumberOfHeaderRowsToRepeat(1), kQelOk);
@@ -64,11 +56,11 @@ TEST_F(TableSplitTest, ARowLimitRepeatsTheHeaderAndLaysThePiecesOutBelowWithThei
   EXPECT_EQ(Numbers(pieces[1]), Range(1, 10));
   EXPECT_EQ(Numbers(pieces[2]), Range(11, 19, {1}));
   EXPECT_EQ(Numbers(pieces[3]), Range(20, 25, {1}));
-  EXPECT_THAT(BoxOf(pieces[1]).upperLeft, IsAt(before.upperLeft.x, before.upperLeft.y));
+  EXPECT_THAT(TextBoxOf(pieces[1]).upperLeft, IsAt(before.upperLeft.x, before.upperLeft.y));
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(Anchor(pieces[k]), 5) << k;
   for (int k = 2; k <= 3; ++k) {
-    const Box above = BoxOf(pieces[k - 1]);
-    const Box box = BoxOf(pieces[k]);
+    const TextBox above = TextBoxOf(pieces[k - 1]);
+    const TextBox box = TextBoxOf(pieces[k]);
     EXPECT_NEAR(box.upperLeft.x, above.lowerLeft.x, 1e-6) << k;
     EXPECT_NEAR(box.upperLeft.y, above.lowerLeft.y - 10, 1e-6) << k;
   }
@@ -88,8 +80,9 @@ TEST_F(TableSplitTest, AFooterIsRepeatedAtTheEndOfEveryPieceAndPiecesGoRightWith
   EXPECT_EQ(Numbers(pieces[2]), (std::vector<int>{5, 6, 7, 8, 12}));
   EXPECT_EQ(Numbers(pieces[3]), Range(9, 12));
   for (int k = 2; k <= 3; ++k) {
-    EXPECT_NEAR(BoxOf(pieces[k]).lowerLeft.x, BoxOf(pieces[k - 1]).lowerRight.x + 7, 1e-6) << k;
-    EXPECT_NEAR(BoxOf(pieces[k]).upperLeft.y, BoxOf(pieces[k - 1]).upperLeft.y, 1e-6) << k;
+    EXPECT_NEAR(TextBoxOf(pieces[k]).lowerLeft.x, TextBoxOf(pieces[k - 1]).lowerRight.x + 7, 1e-6)
+        << k;
+    EXPECT_NEAR(TextBoxOf(pieces[k]).upperLeft.y, TextBoxOf(pieces[k - 1]).upperLeft.y, 1e-6) << k;
   }
 }
 
@@ -107,13 +100,13 @@ TEST_F(TableSplitTest, AnInvertedTableIsCutFromItsEndAndRepeatsItsLastRow) {
   EXPECT_EQ(Numbers(pieces[1]), Range(3, 5));
   EXPECT_EQ(Numbers(pieces[2]), (std::vector<int>{1, 2, 5}));
   EXPECT_EQ(pieces[2], QelBaseUnknown_var(table));
-  EXPECT_NEAR(BoxOf(pieces[2]).lowerLeft.y, BoxOf(pieces[1]).upperLeft.y + 10, 1e-6);
+  EXPECT_NEAR(TextBoxOf(pieces[2]).lowerLeft.y, TextBoxOf(pieces[1]).upperLeft.y + 10, 1e-6);
 }
 
 TEST_F(TableSplitTest, RefusedChoicesLeaveTheTableAsItWas) {
   const QelIDftTable_var table = NumberedTable(4);
   ASSERT_EQ(table->SetAnchorPoint(9), kQelOk);
-  const Box before = BoxOf(table);
+  const TextBox before = TextBoxOf(table);
   QelAnnSplitOptions options;
   QelListValQelBaseUnknown_var pieces;
   {
@@ -136,7 +129,7 @@ TEST_F(TableSplitTest, RefusedChoicesLeaveTheTableAsItWas) {
   }
   EXPECT_TRUE(pieces.IsEmpty());
   EXPECT_EQ(Anchor(table), 9);
-  EXPECT_THAT(BoxOf(table).upperLeft, IsAt(before.upperLeft.x, before.upperLeft.y));
+  EXPECT_THAT(TextBoxOf(table).upperLeft, IsAt(before.upperLeft.x, before.upperLeft.y));
   EXPECT_EQ(Rows(table), 4);
 }
 
@@ -213,7 +206,7 @@ TEST_F(TableSplitTest, AHeightLimitKeepsTheRowsThatFitAndNeedsRoomForTheRepeated
 // The table is cut in halves, so that each row moves a few times only.
 TEST_F(TableSplitTest, FiveThousandRowsAreCutIntoTwoThousandFiveHundredPiecesOfTwo) {
   const QelIDftTable_var table = NewTable(5000, 1);
-  const Box before = BoxOf(table);
+  const TextBox before = TextBoxOf(table);
   QelAnnSplitOptions options;
   options.ActivateMaxNumberOfRowsCriteria(2);
   QelListValQelBaseUnknown_var pieces;
@@ -221,9 +214,9 @@ TEST_F(TableSplitTest, FiveThousandRowsAreCutIntoTwoThousandFiveHundredPiecesOfT
   ASSERT_EQ(pieces.Size(), 2500);
   for (const QelBaseUnknown_var& piece : pieces) ASSERT_EQ(Rows(QelIDftTable_var(piece)), 2);
   EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), 2500);
-  const double step = BoxOf(pieces[1]).upperLeft.y - BoxOf(pieces[1]).lowerLeft.y + 10;
-  EXPECT_NEAR(BoxOf(pieces[2500]).upperLeft.y, before.upperLeft.y - 2499 * step, 1e-6);
-  EXPECT_NEAR(BoxOf(pieces[2500]).upperLeft.x, before.upperLeft.x, 1e-6);
+  const double step = TextBoxOf(pieces[1]).upperLeft.y - TextBoxOf(pieces[1]).lowerLeft.y + 10;
+  EXPECT_NEAR(TextBoxOf(pieces[2500]).upperLeft.y, before.upperLeft.y - 2499 * step, 1e-6);
+  EXPECT_NEAR(TextBoxOf(pieces[2500]).upperLeft.x, before.upperLeft.x, 1e-6);
 }
 
 TEST(TableCellLimitTest, TheLimitIsTenThousandUnlessTheSwitchSetsAnotherInRange) {
