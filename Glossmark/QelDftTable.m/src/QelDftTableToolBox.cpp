@@ -364,11 +364,12 @@ QelResult ApplyBOMRows(QelIAnnBOMRepresentation& items, QelAnnSplitOptions& opti
   if (!items.HasAssociatedBOM()) return kQelOk;
   QelRawCollint ids;
   QEL_REQUIRE(QelSucceeded(items.GetRowIDs(ids)));
-  const bool titled = HoldsTitleRow(ids);
-  options.headerRows = titled ? 1 : 0;
   options.footerRows = 0;
-  // A table that shows neither the title nor an item is cut as the caller says.
+  // A table that shows neither the title nor an item repeats its first row, in the caller's
+  // direction.
   const auto first = std::find_if(ids.begin(), ids.end(), [](int id) { return id != 0; });
+  const bool titled = HoldsTitleRow(ids);
+  options.headerRows = titled || first == ids.end() ? 1 : 0;
   if (first == ids.end()) return kQelOk;
   if (titled) {
     options.invertedMode = *first != kTitleID;

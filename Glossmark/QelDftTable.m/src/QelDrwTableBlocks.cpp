@@ -18,10 +18,6 @@ bool HasLink(const QelRawCollint& words, int position, int link) {
   return Word::kMergeLinks.Read(words[position]) & link;
 }
 
-}  // namespace
-
-namespace {
-
 /// A rectangle of cells of a table, from 1.
 struct Rectangle {
   int row;
