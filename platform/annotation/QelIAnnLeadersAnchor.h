@@ -44,7 +44,8 @@ class QelIAnnLeadersAnchor : public virtual QelBaseUnknown {
  public:
   virtual QelResult SetLeaderAnchor(int index, const QelAnnLeaderAnchor* anchor) = 0;
   virtual QelResult GetLeaderAnchor(int index, QelRef<QelAnnLeaderAnchor>& anchor) = 0;
-  /// Empties the list and fills it with `QelAnnLeaderAnchor`s.
+  /// Fills the list with `QelAnnLeaderAnchor`s. Most kinds empty it first; the roughness symbol and
+  /// the edge indicator append to what it holds.
   virtual QelResult GetLeaderAnchorList(QelListValQelBaseUnknown_var& anchors) = 0;
   virtual QelResult GetNbLeaderAnchors(int& count) = 0;
 };

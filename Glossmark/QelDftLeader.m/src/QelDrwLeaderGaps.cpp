@@ -70,7 +70,8 @@ QelResult QelDrwLeaderGaps::Remove(int index) {
 }
 
 void QelDrwLeaderGaps::RemoveAll() {
-  QelGoOn(attributes_.Unset(GapsKey()), "no gaps to remove is no failure");
+  QelGoOn(attributes_.Unset(GapsKey()),
+          "only a deleted leader refuses, and it has no gaps left to draw");
 }
 
 int QelDrwLeaderGaps::Count() const { return attributes_.GetListSize(GapsKey()) / 2; }

@@ -104,7 +104,7 @@ QelResult QelDftBOMFactoryImpl::CreateBOMTable(const double position[2], QelBase
   QEL_REQUIRE_THAT(QelSucceeded(Subscribe(bom)));
   QelIAnnBOMReportRepresentation_var report;
   QelGoOn(bom->GetReportRepresentation(report),
-          "a bill without its report has nothing to subscribe");
+          "the tie above has read this report; without one the subscription below fails");
   QEL_REQUIRE_THAT(QelSucceeded(Subscribe(report)));
   QelGoOn(QelDftStandardToolbox::ApplyStyle(made, kTableKind.style.type),
           "a standard without a table style leaves the table as it was made");

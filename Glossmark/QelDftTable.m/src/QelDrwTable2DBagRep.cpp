@@ -291,7 +291,7 @@ void QelDrwTable2DBagRep::AddBlankingPolygon(int mode, float margin) {
       attributes, QelDrwBlankingToolbox::GetBlankingPolygonFromPoints(corners, shown ? margin : 0),
       shown ? QelFillMode::Mask : QelFillMode::PickOnly);
   background->SetBoundingElement(Qel2DBoundingBox::Around(corners));
-  QelGoOn(AddChild(std::move(background)), "a rep that refuses its background draws without it");
+  AddChildIfAny(std::move(background));
 }
 
 namespace {

@@ -12,9 +12,6 @@
 
 namespace {
 
-/// The kind of a piece that a further piece continues.
-constexpr int kContinuedRepType = 1;
-
 /// The way that several pieces run, while they agree on one.
 struct OneWay {
   std::optional<bool> way;

@@ -13,6 +13,11 @@ constexpr char kRepType[] = "RepType";
 constexpr char kBOMRepresentations[] = "ListBOMRep";
 constexpr int kTitleID = -1;
 
+/// The kinds of piece that "RepType" stores: one that ends its bill's items, the only kind that
+/// takes an item appended after its last, and one that a further piece continues.
+constexpr int kEndingRepType = 0;
+constexpr int kContinuedRepType = 1;
+
 /// The properties of a table's tie to its bill, in the order in which an untied table drops them.
 constexpr const char* kBOMTieProperties[] = {kRowIDs, kColumnIDs, kFirstBOMItem, kLastBOMItem,
                                              kRepType};

@@ -24,7 +24,6 @@ namespace {
 /// The display transforms that keep the rows in a line: as stored, or upside down.
 constexpr int kUpright = 0;
 constexpr int kUpsideDown = 2;
-constexpr int kLastRepType = 1;
 
 QelRawCollint IntegersOf(const CORBAAny* value) {
   QelRawCollint ids;
@@ -114,7 +113,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE(QelSucceeded(attributes->SetSpecObject(key, bomFeature)));
     QEL_REQUIRE(QelSucceeded(SetFirstBOMItem(first)));
     QEL_REQUIRE(QelSucceeded(SetLastBOMItem(last)));
-    QEL_REQUIRE(QelSucceeded(SetRepType(0)));
+    QEL_REQUIRE(QelSucceeded(SetRepType(kEndingRepType)));
     QEL_REQUIRE(QelSucceeded(report->AddRepresentation(table.Get())));
     return kQelOk;
   }
@@ -257,7 +256,8 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   QelResult GetLastItemRow(int& row) override { return FindItemRow(kLastBOMItem, row); }
 
   QelResult SetRepType(int kind) override {
-    if (!HasAssociatedBOM() || static_cast<unsigned>(kind) > kLastRepType) return kQelInvalidArg;
+    if (!HasAssociatedBOM() || static_cast<unsigned>(kind) > kContinuedRepType)
+      return kQelInvalidArg;
     const QelIProperty_var properties = this;
     QEL_REQUIRE_HANDLE(properties);
     return properties->SetProperty(kRepType, CORBAAny(static_cast<std::int16_t>(kind)));
@@ -272,7 +272,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     std::int16_t stored = 0;
     if (value) value->Extract(stored);
     kind = stored;
-    return kind >= 0 && kind <= kLastRepType ? kQelOk : kQelUnexpected;
+    return kind == kEndingRepType || kind == kContinuedRepType ? kQelOk : kQelUnexpected;
   }
 
   QelResult ShiftItemIDs(int delta) override {
@@ -317,7 +317,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
     QEL_REQUIRE(Found(GetFirstBOMItem(first)) && Found(GetLastBOMItem(last)));
     QEL_REQUIRE(Found(GetRepType(kind)));
     // Item numbers are at least 1, so `item - 1` holds even where `last + 1` would not.
-    const bool appended = item - 1 == last && kind == 0;
+    const bool appended = item - 1 == last && kind == kEndingRepType;
     if (!QEL_CHECK(appended || (item >= first && item <= last))) return kQelInvalidArg;
     // The new row shows one item more than the table does: a bill that holds no more takes none.
     const QelIAnnBOM_var bom = GetAssociatedBOM();
@@ -548,7 +548,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   QelResult AppendNextItem(bool upward) {
     int kind = 0, first = 0, last = 0;
     QEL_REQUIRE(Found(GetRepType(kind)));
-    if (!QEL_CHECK(kind == 0)) return kQelInvalidArg;
+    if (!QEL_CHECK(kind == kEndingRepType)) return kQelInvalidArg;
     QEL_REQUIRE(Found(GetFirstBOMItem(first)) && Found(GetLastBOMItem(last)));
     const int item = last + 1;
     const QelIDftTable_var table = this;

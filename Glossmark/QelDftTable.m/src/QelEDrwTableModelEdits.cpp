@@ -3,6 +3,7 @@
 // writes the arrangements into their stored lists.
 
 #include "QelDftCreationGuard.h"
+#include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableLineMoves.h"
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
@@ -142,7 +143,8 @@ QelResult CheckSplitItems(QelIAnnBOMRepresentation& upper, QelBaseUnknown* bom, 
   QelIAnnBOMReportRepresentation_var report;
   QEL_REQUIRE(QelSucceeded(bill->GetReportRepresentation(report)) && report);
   int kind = -1;
-  QEL_REQUIRE(QelSucceeded(upper.GetRepType(kind)) && (kind == 0 || kind == 1));
+  QEL_REQUIRE(QelSucceeded(upper.GetRepType(kind)) &&
+              (kind == kEndingRepType || kind == kContinuedRepType));
   QEL_REQUIRE(whole.first >= 1 && whole.first <= whole.last);
   return kQelOk;
 }
@@ -154,20 +156,20 @@ QelResult SplitItems(QelIAnnBOMRepresentation& upper, QelIAnnBOMRepresentation& 
     // The upper piece keeps no item: the lower one shows them all, and the upper one leaves the
     // bill and its report.
     QEL_BOM_STEP(lower.SetAssociatedBOM(bom, moved.first, moved.last));
-    QEL_BOM_STEP(upper.SetRepType(0));
+    QEL_BOM_STEP(upper.SetRepType(kEndingRepType));
     QEL_BOM_STEP(upper.RemoveAssociatedBOM());
   } else if (kept.last < whole.last) {
-    QEL_BOM_STEP(upper.SetRepType(1));
+    QEL_BOM_STEP(upper.SetRepType(kContinuedRepType));
     QEL_BOM_STEP(upper.SetFirstBOMItem(kept.first));
     QEL_BOM_STEP(upper.SetLastBOMItem(kept.last));
     QEL_BOM_STEP(lower.SetAssociatedBOM(bom, moved.first, moved.last));
-    QEL_BOM_STEP(lower.SetRepType(moved.last != whole.last ? 1 : 0));
+    QEL_BOM_STEP(lower.SetRepType(moved.last != whole.last ? kContinuedRepType : kEndingRepType));
   } else if (kept.first > whole.first) {
-    QEL_BOM_STEP(upper.SetRepType(0));
+    QEL_BOM_STEP(upper.SetRepType(kEndingRepType));
     QEL_BOM_STEP(upper.SetFirstBOMItem(kept.first));
     QEL_BOM_STEP(upper.SetLastBOMItem(kept.last));
     QEL_BOM_STEP(lower.SetAssociatedBOM(bom, moved.first, moved.last));
-    QEL_BOM_STEP(lower.SetRepType(1));
+    QEL_BOM_STEP(lower.SetRepType(kContinuedRepType));
   }
   return kQelOk;
 }
