@@ -199,19 +199,157 @@ TEST_F(TextRangeTest, WritesThatStartBeforeTheTextAreRefused) {
   EXPECT_EQ(QelIDftText_var(text)->GetTextRange(part.Out(), kMin, 0), kQelInvalidArg);
   EXPECT_FALSE(part);
 
-  // A start of 0 is the end of the text for a symbol; a run put in at a start in the text goes
-  // in there, also when the end is below 0.
+  // A start of 0 is the end of the text for a symbol.
   EXPECT_EQ(range->InsertSymbol(QelUnicodeString("<POSITION>"), 0), kQelOk);
   EXPECT_EQ(Plain(range), "abcd\u2316");
-  for (const bool ofRange : {true, false}) {
-    const QelIDrwText_var other = NewText("abcd");
-    const QelIDrwPrivateText_var into =
-        ofRange ? QelIDrwPrivateText_var(QelMake<QelDftTextRange>(
-                      other, QelKeySetDraftCatalog::GetKeyDrwTextRTFString(), 0, 0, 0))
-                : QelIDrwPrivateText_var(other);
-    EXPECT_EQ(into->InsertTextGroup(&run, 2, -1), kQelOk);
-    EXPECT_EQ(StringOf(other), "aXbcd") << ofRange;
+}
+
+TEST_F(TextRangeTest, ARunOrSymbolPutInAtAStartInTheTextGoesThereWhateverTheEnd) {
+  using Private = QelIDrwPrivateText_var;
+  QelDrwTextGroup run;
+  run.SetString(u"X");
+  const auto rangeOver = [](const QelIDrwText_var& text) {
+    return QelMake<QelDftTextRange>(text, QelKeySetDraftCatalog::GetKeyDrwTextRTFString(), 0, 0, 0);
+  };
+  const struct {
+    const char* name;
+    std::function<QelResult(const QelIDrwText_var&, int end)> insert;
+    const char* after;
+  } kInserts[] = {
+      {"InsertTextGroup of the text",
+       [&](const QelIDrwText_var& text, int end) {
+         return Private(text)->InsertTextGroup(&run, 2, end);
+       },
+       "aXbcd"},
+      {"InsertTextGroup of a range",
+       [&](const QelIDrwText_var& text, int end) {
+         return Private(rangeOver(text))->InsertTextGroup(&run, 2, end);
+       },
+       "aXbcd"},
+      {"InsertSymbol of the text",
+       [](const QelIDrwText_var& text, int end) {
+         return text->InsertSymbol(u"\u2300", 2, end, QelUnicodeString());
+       },
+       "a\u2300bcd"},
+      {"SetSymbol of the text",
+       [](const QelIDrwText_var& text, int end) {
+         return Private(text)->SetSymbol(u"<DIAMETER>", 2, end);
+       },
+       "a\u2300bcd"},
+      {"InsertSymbol with a font of a range",
+       [&](const QelIDrwText_var& text, int end) {
+         return rangeOver(text)->InsertSymbol(L"\u2316", 2, end, nullptr);
+       },
+       "a\u2316bcd"},
+  };
+  for (const auto& [name, insert, after] : kInserts) {
+    for (const int end : {-1, std::numeric_limits<int>::min()}) {
+      const QelIDrwText_var other = NewText("abcd");
+      EXPECT_EQ(insert(other, end), kQelOk) << name << " " << end;
+      EXPECT_EQ(StringOf(other), after) << name << " " << end;
+    }
   }
+}
+
+TEST_F(TextRangeTest, WritesAtAPlaceBeforeTheTextAreRefused) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const QelIDrwText_var hello = NewText("Hello");
+  const QelUnicodeString before = StoredStringOf(hello);
+  for (const auto& [start, end] : {std::pair{3, -2}, {2, kMin}, {0, kMin}}) {
+    SCOPED_TRACE(testing::Message() << start << ", " << end);
+    QelIDftTextRange_var range;
+    ASSERT_EQ(QelIDftText_var(hello)->GetTextRange(range.Out(), start, end), kQelOk);
+    QelIDftTextProperties_var properties;
+    ASSERT_EQ(range->GetTextProperties(properties.Out()), kQelOk);
+    EXPECT_EQ(range->InsertAfter(L"A"), kQelInvalidArg);
+    EXPECT_EQ(range->InsertBefore(L"A"), kQelInvalidArg);
+    EXPECT_EQ(properties->SetItalic(1), kQelInvalidArg);
+    EXPECT_EQ(StoredStringOf(hello), before);
+  }
+}
+
+TEST_F(TextRangeTest, ARangeFollowsWhatAnotherRangeWrote) {
+  const QelIDrwText_var abc = NewText("abc");
+  QelIDftTextRange_var first, second;
+  ASSERT_EQ(QelIDftText_var(abc)->GetTextRange(first.Out(), 1, 1), kQelOk);
+  ASSERT_EQ(QelIDftText_var(abc)->GetTextRange(second.Out(), 3, 3), kQelOk);
+  EXPECT_EQ(first->InsertAfter(L"1"), kQelOk);
+  EXPECT_EQ(StringOf(abc), "a1bc");
+  EXPECT_EQ(second->InsertAfter(L"2"), kQelOk);
+  EXPECT_EQ(StringOf(abc), "a1bc2");
+  Extent extent;
+  second->GetStart(&extent.first);
+  second->GetLength(&extent.second);
+  EXPECT_EQ(extent, Extent(4, 2));
+}
+
+TEST_F(TextRangeTest, ARangeWritesOnlyWhereItsCharactersStillStand) {
+  const struct {
+    const char* name;
+    std::function<QelResult(const QelIDrwText_var&)> change;
+    QelResult answer;
+    const char* after;
+  } kCases[] = {
+      {"the whole text replaced", [](auto& text) { return text->SetString(u"Hi", 0, 1); },
+       kQelInvalidArg, "Hi"},
+      {"its own characters replaced", [](auto& text) { return text->SetString(u"W", 7, 7); },
+       kQelInvalidArg, "Hello World"},
+      {"its last character removed", [](auto& text) { return text->SetString(u"", 11, 11); },
+       kQelInvalidArg, "Hello worl"},
+      {"text put in before it", [](auto& text) { return text->SetString(u">> ", 1, 0); }, kQelOk,
+       ">> Hello world!"},
+      {"text put in after it", [](auto& text) { return text->SetString(u".", 12, 0); }, kQelOk,
+       "Hello world!."},
+      {"a character before it replaced", [](auto& text) { return text->SetString(u"J", 1, 1); },
+       kQelOk, "Jello world!"},
+      {"only a format changed",
+       [](auto& text) { return text->SetTextProperty(Property::Bold, 1, 11, 1); }, kQelOk,
+       "Hello world!"},
+  };
+  for (const auto& [name, change, answer, after] : kCases) {
+    const QelIDrwText_var text = NewText("Hello world");
+    QelIDftTextRange_var world;
+    ASSERT_EQ(QelIDftText_var(text)->GetTextRange(world.Out(), 7, 11), kQelOk);
+    ASSERT_EQ(change(text), kQelOk) << name;
+    const QelUnicodeString changed = StoredStringOf(text);
+    EXPECT_EQ(world->InsertAfter(L"!"), answer) << name;
+    EXPECT_EQ(StringOf(text), after) << name;
+    if (answer != kQelOk) {
+      EXPECT_EQ(StoredStringOf(text), changed) << name;
+    }
+  }
+  // A format that another path wrote stays too.
+  const Range world = OverText(3, 4);
+  ASSERT_EQ(text->SetTextProperty(Property::Bold, 1, 2, 1), kQelOk);
+  EXPECT_EQ(world->InsertAfter(L"!"), kQelOk);
+  EXPECT_EQ(StringOf(text), "abcd!");
+  int bold = 0, uniform = 0;
+  EXPECT_EQ(text->GetTextProperty(Property::Bold, 1, 2, bold, uniform), kQelOk);
+  EXPECT_EQ(bold, 1);
+}
+
+TEST_F(TextRangeTest, AnEditionLosesNothingThatAnotherPathStored) {
+  const Range range = OverText();
+  const QelIDftTextRangeEditor_var editor = range;
+  // A change before the edition holds anything back is followed.
+  ASSERT_EQ(editor->OpenEdition(), kQelOk);
+  ASSERT_EQ(text->SetString(u"<", 1, 0), kQelOk);
+  EXPECT_EQ(editor->InsertAfter("y"), kQelFalse);
+  EXPECT_EQ(StringOf(text), "<abcd");
+  EXPECT_EQ(editor->CloseEdition(), kQelOk);
+  EXPECT_EQ(StringOf(text), "<abcdy");
+  EXPECT_EQ(ExtentOf(range), Extent(2, 5));
+
+  // A change under edits held back: the close refuses them and stores nothing.
+  ASSERT_EQ(editor->OpenEdition(), kQelOk);
+  EXPECT_EQ(editor->InsertAfter("z"), kQelFalse);
+  ASSERT_EQ(text->SetString(u">", 8, 0), kQelOk);
+  EXPECT_EQ(editor->CloseEdition(), kQelInvalidArg);
+  EXPECT_EQ(StringOf(text), "<abcdy>");
+  // The range stands where it stood before them, and follows the text from there.
+  EXPECT_EQ(ExtentOf(range), Extent(2, 5));
+  EXPECT_EQ(range->InsertAfter(L"z"), kQelOk);
+  EXPECT_EQ(StringOf(text), "<abcdyz>");
 }
 
 TEST_F(TextRangeTest, RefusalsChangeNothing) {

@@ -233,6 +233,20 @@ TEST_F(InterfaceTest, ARangeOverABoxAsItStandsWrites) {
   EXPECT_EQ(TextOf(frame, 3, 0), L"c0");
 }
 
+TEST_F(InterfaceTest, APartOfABoxsRangeKeepsWhatItsParentWrote) {
+  const QelIDftGDT_var frame = NewFrame({{10, {L"a0", L"a1"}}});
+  QelIDftTextRange_var box, part;
+  ASSERT_EQ(frame->GetTextRange(1, 0, box.Out()), kQelOk);
+  ASSERT_EQ(box->GetTextRange(part.Out(), 1, 1), kQelOk);
+  EXPECT_EQ(box->InsertAfter(L"!"), kQelOk);
+  EXPECT_EQ(part->InsertAfter(L"?"), kQelOk);
+  EXPECT_EQ(TextOf(frame, 1, 0), L"a?0!");
+  // And the parent keeps what its part wrote.
+  EXPECT_EQ(box->InsertBefore(L"["), kQelOk);
+  EXPECT_EQ(TextOf(frame, 1, 0), L"[a?0!");
+  EXPECT_EQ(TextOf(frame, 1, 1), L"a1");
+}
+
 TEST_F(InterfaceTest, ASymbolThatTheStandardDoesNotKnowHoldsItsPositionInABox) {
   const QelIDftGDT_var frame = NewFrame({{10, {L"0.1"}}});
   Attributes(frame)->SetString(QelKeySetDraftCatalog::GetKeyDftGDTStringList(),

@@ -1,9 +1,11 @@
 #include "QelDftTextRange.h"
 
 #include <limits>
+#include <optional>
 
 #include "GlossmarkLimits.h"
 #include "QelDrwParserGroup.h"
+#include "QelDrwPositionMap.h"
 #include "QelDrwRunRange.h"
 #include "QelDrwTextCommon.h"
 #include "QelDrwTextSpan.h"
@@ -150,6 +152,7 @@ QelDftTextRange::Runs& QelDftTextRange::InitListOfGroup(RunsMode mode) {
   QelUnicodeString stored;
   QelGoOn(GetEncodedString(stored), "without a stored string the runs are those of an empty text");
   Runs& runs = runCache_.Reload(stored);
+  heldBack_ = false;
   if (mode == RunsMode::Emptied) {
     const QelDrwRunFormat format = runs[1].Format();
     runs.RemoveAll();
@@ -162,9 +165,53 @@ QelResult QelDftTextRange::CheckPlace() const {
   return !place_ || (owner_ && place_(*owner_, index_)) ? kQelOk : kQelFail;
 }
 
+QelResult QelDftTextRange::FollowStoredText() {
+  QEL_TRY(TakeInStoredText());
+  if (!heldBack_) {
+    heldStart_ = start_;
+    heldEnd_ = end_;
+  }
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::TakeInStoredText() {
+  // Runs read at the first write need no following, and a write-back refuses a text that has
+  // left its element.
+  QelUnicodeString stored;
+  if (!runCache_.IsLoaded() || QelFailed(CheckPlace()) || QelFailed(GetEncodedString(stored)) ||
+      stored == *runCache_.Mirrored()) {
+    return kQelOk;
+  }
+  if (heldBack_) return DropHeldBack();
+  QelDrwTextRunCache fresh;
+  const QelDrwPositionMap map(runCache_.Resume(), fresh.Reload(stored));
+  const std::optional<int> start = map.Map(start_), end = map.Map(end_);
+  if (!start || !end) return kQelInvalidArg;
+  runCache_ = std::move(fresh);
+  start_ = *start;
+  end_ = *end;
+  return kQelOk;
+}
+
+QelResult QelDftTextRange::FollowStoredTextAtPlace() {
+  if (QelDrwRunRange::StartsBeforeText(start_, end_)) return kQelInvalidArg;
+  return FollowStoredText();
+}
+
+QelResult QelDftTextRange::DropHeldBack() {
+  // What was stored when the edition began to hold edits back, from which the next write follows.
+  const QelDrwTextRunCache::Shared base = runCache_.Mirrored();
+  runCache_.Reload(base);
+  heldBack_ = false;
+  start_ = heldStart_;
+  end_ = heldEnd_;
+  return kQelInvalidArg;
+}
+
 QelResult QelDftTextRange::UpdateEncodedString(encodingMode mode) {
   QEL_TRY(CheckPlace());
   GetRuns();
+  heldBack_ = false;
   // A copy, as a derived range may read its runs anew while it stores them.
   return SetEncodedString(QelUnicodeString(runCache_.Encode()), mode);
 }
@@ -172,6 +219,7 @@ QelResult QelDftTextRange::UpdateEncodedString(encodingMode mode) {
 QelResult QelDftTextRange::StoreUnlessInEdition(encodingMode mode) {
   if (!inEdition_) return UpdateEncodedString(mode);
   runCache_.KeepAddedEntries();
+  heldBack_ = true;
   return kQelFalse;
 }
 
@@ -184,6 +232,7 @@ QelResult QelDftTextRange::GetListOfGroup(Runs*& runs) {
 
 QelResult QelDftTextRange::CleanListOfGroup() {
   runCache_.Clear();
+  heldBack_ = false;
   return kQelOk;
 }
 
@@ -254,6 +303,7 @@ QelResult QelDftTextRange::OpenEdition() {
 QelResult QelDftTextRange::CloseEdition() {
   QEL_REQUIRE(inEdition_);
   inEdition_ = false;
+  QEL_TRY(FollowStoredText());
   return UpdateEncodedString(encodingMode::WholeText);
 }
 
@@ -261,6 +311,7 @@ QelResult QelDftTextRange::SetString(const QelUnicodeString& text) {
   QEL_TRY(CheckOwner());
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(owner_);
   QEL_REQUIRE_HANDLE(standard);
+  QEL_TRY(FollowStoredText());
   AppendWithSymbols(InitListOfGroup(RunsMode::Emptied), text, *standard);
   start_ = 1;
   end_ = text.GetLengthInChar();
@@ -278,6 +329,7 @@ void QelDftTextRange::Grow(int count) {
 
 QelResult QelDftTextRange::InsertAfter(const QelUnicodeString& text) {
   QEL_TRY(CheckOwner());
+  QEL_TRY(FollowStoredTextAtPlace());
   QelDrwParserGroup::SetString(&GetRuns(), Saturated(std::int64_t{end_} + 1), 0, text);
   Grow(text.GetLengthInChar());
   return StoreUnlessInEdition(encodingMode::Edit);
@@ -295,6 +347,7 @@ QelResult QelDftTextRange::InsertSymbol(const QelUnicodeString& name, int positi
   if (QelDrwRunRange::StartsBeforeText(position)) return kQelInvalidArg;
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(owner_);
   QEL_REQUIRE_HANDLE(standard);
+  QEL_TRY(FollowStoredText());
   const QelResult inserted =
       QelDrwParserGroup::SetSymbol(&GetRuns(), name, standard.Get(), position, 0);
   QEL_TRY(inserted);
@@ -309,37 +362,47 @@ QelResult QelDftTextRange::InsertSymbolAfter(const QelUnicodeString& name) {
 QelResult QelDftTextRange::InsertBefore(const wchar_t* text) {
   QEL_TRY(CheckOwner());
   QEL_REQUIRE_POINTER(text);
+  QEL_TRY(FollowStoredTextAtPlace());
   const QelUnicodeString inserted(text);
   QelDrwParserGroup::SetString(&GetRuns(), start_, 0, inserted);
   Grow(inserted.GetLengthInChar());
   return UpdateEncodedString(encodingMode::Edit);
 }
 
-QelResult QelDftTextRange::InsertSymbol(const wchar_t* character, int start, int end,
-                                        const wchar_t* fontName) {
+template <class Insert>
+QelResult QelDftTextRange::InsertRunAt(int start, Insert insert) {
   QEL_TRY(CheckOwner());
-  QEL_REQUIRE_POINTER(character);
-  if (QelDrwRunRange::StartsBeforeText(start, end)) return kQelInvalidArg;
-  const QelUnicodeString font =
-      fontName && *fontName ? QelUnicodeString(fontName) : DefaultSymbolFont(owner_);
-  QEL_TRY(QelDrwParserGroup::InsertSymb(&GetRuns(), QelUnicodeString(character), font, start, end));
+  // An end below 0 bounds nothing: the run goes in at the start.
+  if (QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
+  QEL_TRY(FollowStoredText());
+  QEL_TRY(insert(GetRuns()));
   return UpdateEncodedString(encodingMode::Edit);
 }
 
+QelResult QelDftTextRange::InsertSymbol(const wchar_t* character, int start, int end,
+                                        const wchar_t* fontName) {
+  QEL_REQUIRE_POINTER(character);
+  return InsertRunAt(start, [&](Runs& runs) {
+    const QelUnicodeString font =
+        fontName && *fontName ? QelUnicodeString(fontName) : DefaultSymbolFont(owner_);
+    return QelDrwParserGroup::InsertSymb(&runs, QelUnicodeString(character), font, start, end);
+  });
+}
+
 QelResult QelDftTextRange::InsertTextGroup(const QelDrwTextGroup* run, int start, int end) {
-  QEL_TRY(CheckOwner());
-  if (QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
-  if (run) {
+  return InsertRunAt(start, [&](Runs& runs) {
+    if (!run) return kQelOk;
     // It may be one of this range's own runs, which the edit moves.
     const QelDrwTextGroup copy = *run;
-    QelDrwParserGroup::InsertGroup(&GetRuns(), copy, start, end);
+    QelDrwParserGroup::InsertGroup(&runs, copy, start, end);
     Grow(copy.GetString(QelDrwTextGroup::StringMode::Whole).GetLengthInChar());
-  }
-  return UpdateEncodedString(encodingMode::Edit);
+    return kQelOk;
+  });
 }
 
 QelResult QelDftTextRange::ApplyScale(QelDrwTextProperty property, double factor) {
   QEL_TRY(CheckOwner());
+  QEL_TRY(FollowStoredText());
   QelDrwParserGroup::ApplyScaleOnGroup(&GetRuns(), property, factor);
   return UpdateEncodedString(encodingMode::Edit);
 }
@@ -357,6 +420,7 @@ template <class Value>
 QelResult QelDftTextRange::SetParam(QelDrwTextProperty property, const Value& value) {
   if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
   QEL_TRY(CheckOwner());
+  QEL_TRY(FollowStoredTextAtPlace());
   QelDrwParserGroup::SetParameter(&GetRuns(), property, start_, end_, value);
   return UpdateEncodedString(encodingMode::Edit);
 }

@@ -11,8 +11,10 @@
 /// Some characters of a rich text that a feature keeps in a string attribute, or in one element of
 /// a list of strings.
 ///
-/// Each range has its own runs of the whole text. It does not see a change made by another path,
-/// another range included, until `CleanListOfGroup`.
+/// Each range has its own runs of the whole text, a cache of the stored string. Before it writes,
+/// a range takes in what another path, another range included, has stored since it read the text,
+/// and follows the characters that it covers; it refuses the write where they were replaced or
+/// removed. Reads see such a change after the next write or `CleanListOfGroup`.
 class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
                                       public virtual QelIDrwPrivateText,
                                       public virtual QelIDftTextRangeEditor {
@@ -53,8 +55,13 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
   QelResult GetTextRange(QelIDftTextRange** range, int start, int end) override;
   QelResult GetTextProperties(QelIDftTextProperties** properties) override;
 
-  // Edits that an open edition holds back.
+  // Edits that an open edition holds back. Every write answers `kQelInvalidArg` and changes nothing
+  // where the range no longer lies in the stored text; one at the range's place, also where it
+  // lies before the text.
   QelResult OpenEdition() override;
+  /// `kQelInvalidArg`, storing nothing, when another path has changed the text since an edit that
+  /// the edition held back: the edits held back are dropped, and the range stands where it stood
+  /// before them.
   QelResult CloseEdition() override;
   QelResult SetString(const QelUnicodeString& text) override;
   QelResult SetString(const wchar_t* text) override;
@@ -159,9 +166,23 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
 
   /// `kQelFail` once the text has left the element where the range found it.
   QelResult CheckPlace() const;
+  /// Before a write: the runs take in what is stored, and the range follows its characters.
+  QelResult FollowStoredText();
+  /// The same before a write at the range's place, which must not start before the text.
+  QelResult FollowStoredTextAtPlace();
+  QelResult TakeInStoredText();
+  QelResult DropHeldBack();
+  /// The path of the edits that put a run in at `start`, whatever the end.
+  template <class Insert>
+  QelResult InsertRunAt(int start, Insert insert);
   void Grow(int count);
   QelResult StoreUnlessInEdition(encodingMode mode);
 
   QelDrwTextRunCache runCache_;
   bool inEdition_ = false;
+  /// Whether the runs hold edits that an open edition has not stored, and where the range stood
+  /// before them.
+  bool heldBack_ = false;
+  int heldStart_ = 0;
+  int heldEnd_ = 0;
 };
