@@ -61,7 +61,7 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
   QelResult OpenEdition() override;
   /// `kQelInvalidArg`, storing nothing, when another path has changed the text since an edit that
   /// the edition held back: the edits held back are dropped, and the range stands where it stood
-  /// before them.
+  /// before them. Any write of the open edition that finds such a change does the same.
   QelResult CloseEdition() override;
   QelResult SetString(const QelUnicodeString& text) override;
   QelResult SetString(const wchar_t* text) override;
@@ -170,7 +170,9 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
   QelResult FollowStoredText();
   /// The same before a write at the range's place, which must not start before the text.
   QelResult FollowStoredTextAtPlace();
+  /// The stored text in place of the runs, unless edits are held back under a change.
   QelResult TakeInStoredText();
+  /// Back to the text that the edits held back started from; answers `kQelInvalidArg`.
   QelResult DropHeldBack();
   /// The path of the edits that put a run in at `start`, whatever the end.
   template <class Insert>
