@@ -218,10 +218,6 @@ class GLOSSMARK_API QelDrwTextAdapter : public QelDrwAnnotationComponentExt,
       return WriteBack();
     }
   }
-  /// The path of the edits that put a run in at `start`, whatever the end: `kQelInvalidArg` for a
-  /// start before the text.
-  template <class Edit>
-  QelResult InsertRunAt(int start, Edit edit);
   QelResult WriteBackOrDefer();
   QelResult StoreWhatIsDeferred();
   friend class QelDrwTextWriteBatch;

@@ -282,37 +282,34 @@ QelResult QelDrwTextAdapter::ApplyScale(Property property, double factor) {
       [&](Runs& runs) { QelDrwParserGroup::ApplyScaleOnGroup(&runs, property, factor); });
 }
 
-template <class Edit>
-QelResult QelDrwTextAdapter::InsertRunAt(int start, Edit edit) {
-  // An end below 0 bounds nothing: the run goes in at the start.
-  if (QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
-  return EditRuns(edit);
-}
-
 QelResult QelDrwTextAdapter::InsertTextGroup(const QelDrwTextGroup* run, int start, int end) {
-  if (!run) return kQelInvalidArg;
+  // An end below 0 bounds nothing: the run goes in at the start.
+  if (!run || QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
   // It may be one of this text's own runs, which the edit moves.
   const QelDrwTextGroup copy = *run;
-  return InsertRunAt(start,
-                     [&](Runs& runs) { QelDrwParserGroup::InsertGroup(&runs, copy, start, end); });
+  return EditRuns([&](Runs& runs) { QelDrwParserGroup::InsertGroup(&runs, copy, start, end); });
 }
 
 QelResult QelDrwTextAdapter::SetSymbol(const QelUnicodeString& name, int start, int end) {
   if (!QEL_CHECK(!name.IsEmpty())) return kQelInvalidArg;
+  // Put in at the start as a run is, whatever the end.
+  if (QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
   const QelIDftAnnDataFromStd_var standard = QelTextBasicServices::GetAnnStandard(this);
   QEL_REQUIRE_HANDLE(standard);
-  return InsertRunAt(start, [&](Runs& runs) {
+  return EditRuns([&](Runs& runs) {
     return QelDrwParserGroup::SetSymbol(&runs, name, standard.Get(), start, end);
   });
 }
 
 QelResult QelDrwTextAdapter::InsertSymbol(const QelUnicodeString& character, int start, int end,
                                           const QelUnicodeString& fontName) {
+  // Put in at the start as a run is, whatever the end.
+  if (QelDrwRunRange::StartsBeforeText(start)) return kQelInvalidArg;
   const QelIDftAnnDataFromStd_var standard = RequireStandard();
   if (!standard) return kQelUnexpected;
   const QelUnicodeString font =
       fontName.IsEmpty() ? SymbolFontFor(character, standard->GetName()) : fontName.View();
-  return InsertRunAt(start, [&](Runs& runs) {
+  return EditRuns([&](Runs& runs) {
     return QelDrwParserGroup::InsertSymb(&runs, character, font, start, end);
   });
 }
