@@ -108,15 +108,22 @@ class GLOSSMARK_API QelDrwTableBlocks {
     int links;
     bool visible;
   };
-  /// A cell whose rows above went elsewhere: it loses its link up, and shows its content when it
-  /// then starts a block.
+  /// Whether a cell is covered by a cell of its block to the left or above: only such a cell
+  /// hides its content, and one that a cut leaves without those links shows it again.
+  static constexpr bool IsCovered(int links) {
+    return (links & (kQelMergedLeft | kQelMergedUp)) != 0;
+  }
+  /// A cell left with `links`, which shows its content unless they still cover it.
+  static constexpr Linked LeftWith(int links, bool visible) {
+    return {links, visible || !IsCovered(links)};
+  }
+  /// A cell whose rows above went elsewhere: it loses its link up.
   static constexpr Linked CutAbove(Linked cell) {
-    const int links = cell.links & ~kQelMergedUp;
-    return {links, cell.visible || IsBlockStart(links)};
+    return LeftWith(cell.links & ~kQelMergedUp, cell.visible);
   }
   /// A cell whose rows below went elsewhere: it loses its link down.
   static constexpr Linked CutBelow(Linked cell) {
-    return {cell.links & ~kQelMergedDown, cell.visible};
+    return LeftWith(cell.links & ~kQelMergedDown, cell.visible);
   }
   /// The links of a cell word as it is stored once the display transform is 0, and whether the
   /// cell shows; and the word with others.
