@@ -79,12 +79,12 @@ QelResult QelAnnTableCell::SetAlignment(QelDrwTableCellAlignment alignment) {
 }
 
 int QelAnnTableCell::GetMergeInfo() const {
-  QEL_CHECK(links_ < 16);
-  return links_ & 15;
+  QEL_CHECK(QelDrwTableBlocks::AreLinks(links_));
+  return QelDrwTableBlocks::LinksOf(links_);
 }
 
 QelResult QelAnnTableCell::SetMergeInfo(int links) {
-  if (!QEL_CHECK(links >= 0 && links < 16)) return kQelInvalidArg;
+  if (!QEL_CHECK(QelDrwTableBlocks::AreLinks(links))) return kQelInvalidArg;
   links_ = links;
   return kQelOk;
 }
