@@ -223,6 +223,23 @@ class TableBlocksThroughEditsTest : public TableModelFixture,
     }
   }
 
+  /// An edit of `table`, whose rows an import or a copy takes from `source`: one row for a copy.
+  static QelResult Apply(Edit edit, const QelIDftTable_var& table, const QelIDftTable_var& source,
+                         int from, int to) {
+    const QelIDrwTableModel_var model = table;
+    switch (edit) {
+      case Edit::MoveRow:
+        return model->MoveRow(from, to);
+      case Edit::MoveColumn:
+        return model->MoveColumn(from, to);
+      case Edit::ImportRow:
+        return model->ImportRow(source.Get(), from, to);
+      case Edit::CopyRows:
+        return model->CopyRows(source.Get(), from, to, 1);
+    }
+    return kQelFail;
+  }
+
   static QelRawCollint LinksOf(const QelIDftTable_var& table) {
     QelRawCollint links;
     EXPECT_EQ(table->GetMergeInfos(links), kQelOk);
@@ -268,21 +285,7 @@ TEST_P(TableBlocksThroughEditsTest, EveryLinkKeepsItsPartnerAndEveryCellItsText)
   const bool twoTables = test.edit == Edit::ImportRow || test.edit == Edit::CopyRows;
   const auto table = twoTables ? MakeTable(3, 3, 200, 50) : source;
   if (twoTables) MergeKeepingTexts(table, test.table);
-  const QelIDrwTableModel_var model = table;
-  switch (test.edit) {
-    case Edit::MoveRow:
-      ASSERT_EQ(model->MoveRow(test.from, test.to), kQelOk);
-      break;
-    case Edit::MoveColumn:
-      ASSERT_EQ(model->MoveColumn(test.from, test.to), kQelOk);
-      break;
-    case Edit::ImportRow:
-      ASSERT_EQ(model->ImportRow(source.Get(), test.from, test.to), kQelOk);
-      break;
-    case Edit::CopyRows:
-      ASSERT_EQ(model->CopyRows(source.Get(), test.from, test.to, 1), kQelOk);
-      break;
-  }
+  ASSERT_EQ(Apply(test.edit, table, source, test.from, test.to), kQelOk);
   EXPECT_THAT(LinksOf(table).Items(), ElementsAreArray(test.links));
   EXPECT_THAT(DisplayedTexts(table), ElementsAreArray(test.texts));
   if (twoTables) {
@@ -371,18 +374,7 @@ TEST_F(TableBlocksThroughEditsTest, CellsOfACutBlockWrapAtTheirOwnWidths) {
     if (unmerged) {
       EXPECT_EQ(source->UnmergeCells(1, 1), kQelOk);
     }
-    const QelIDrwTableModel_var model = table;
-    switch (cut.edit) {
-      case Edit::MoveColumn:
-        EXPECT_EQ(model->MoveColumn(cut.from, cut.to), kQelOk);
-        break;
-      case Edit::MoveRow:
-        EXPECT_EQ(model->MoveRow(cut.from, cut.to), kQelOk);
-        break;
-      default:
-        EXPECT_EQ(model->ImportRow(source.Get(), cut.from, cut.to), kQelOk);
-        break;
-    }
+    EXPECT_EQ(Apply(cut.edit, table, source, cut.from, cut.to), kQelOk);
     std::vector<std::string> strings;
     for (const auto& edited : tables) {
       int rows = 0;
