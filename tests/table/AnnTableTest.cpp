@@ -289,6 +289,33 @@ TEST(AnnTableTest, ImportedRowsLeaveTheSourceAndCutTheLinksBetweenThem) {
   EXPECT_TRUE(Cell(*table, 1, 3)->IsVisible());
 }
 
+// A cell hides its content only while it is linked to the left or up: the last row of a block
+// taken before the first row of another table shows, and the one above it in the source shows
+// while it is linked up no more.
+TEST(AnnTableTest, ACellThatAnImportLeavesWithoutLinksShows) {
+  struct Case {
+    const char* name;
+    /// The first of the rows merged in column 2 of a table of 3 x 2, down to its last row.
+    int firstRow;
+    int sourceLinks;
+    bool sourceShows;
+  };
+  const Case cases[] = {
+      {"rows 2-3", 2, 0, true},
+      {"rows 1-3", 1, kQelMergedUp, false},
+  };
+  for (const Case& test : cases) {
+    auto source = Grid(3, 2);
+    MergeBlock(*source, test.firstRow, 2, 4 - test.firstRow, 1);
+    auto table = Grid(1, 2);
+    ASSERT_EQ(table->ImportRows(source.Get(), 3, 1, 1), kQelOk) << test.name;
+    EXPECT_EQ(Cell(*table, 1, 2)->GetMergeInfo(), 0) << test.name;
+    EXPECT_TRUE(Cell(*table, 1, 2)->IsVisible()) << test.name;
+    EXPECT_EQ(Cell(*source, 2, 2)->GetMergeInfo(), test.sourceLinks) << test.name;
+    EXPECT_EQ(Cell(*source, 2, 2)->IsVisible(), test.sourceShows) << test.name;
+  }
+}
+
 TEST(AnnTableTest, ItemIdsAboveZeroAndBelow32767CountAsFirst) {
   const struct {
     std::vector<int> items;

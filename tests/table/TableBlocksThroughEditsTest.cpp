@@ -2,6 +2,7 @@
 // edit cuts falls apart into single cells, a copied part of one stays a block, and the table
 // agrees with itself afterwards.
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -222,6 +223,23 @@ class TableBlocksThroughEditsTest : public TableModelFixture,
     }
   }
 
+  /// An edit of `table`, whose rows an import or a copy takes from `source`: one row for a copy.
+  static QelResult Apply(Edit edit, const QelIDftTable_var& table, const QelIDftTable_var& source,
+                         int from, int to) {
+    const QelIDrwTableModel_var model = table;
+    switch (edit) {
+      case Edit::MoveRow:
+        return model->MoveRow(from, to);
+      case Edit::MoveColumn:
+        return model->MoveColumn(from, to);
+      case Edit::ImportRow:
+        return model->ImportRow(source.Get(), from, to);
+      case Edit::CopyRows:
+        return model->CopyRows(source.Get(), from, to, 1);
+    }
+    return kQelFail;
+  }
+
   static QelRawCollint LinksOf(const QelIDftTable_var& table) {
     QelRawCollint links;
     EXPECT_EQ(table->GetMergeInfos(links), kQelOk);
@@ -267,21 +285,7 @@ TEST_P(TableBlocksThroughEditsTest, EveryLinkKeepsItsPartnerAndEveryCellItsText)
   const bool twoTables = test.edit == Edit::ImportRow || test.edit == Edit::CopyRows;
   const auto table = twoTables ? MakeTable(3, 3, 200, 50) : source;
   if (twoTables) MergeKeepingTexts(table, test.table);
-  const QelIDrwTableModel_var model = table;
-  switch (test.edit) {
-    case Edit::MoveRow:
-      ASSERT_EQ(model->MoveRow(test.from, test.to), kQelOk);
-      break;
-    case Edit::MoveColumn:
-      ASSERT_EQ(model->MoveColumn(test.from, test.to), kQelOk);
-      break;
-    case Edit::ImportRow:
-      ASSERT_EQ(model->ImportRow(source.Get(), test.from, test.to), kQelOk);
-      break;
-    case Edit::CopyRows:
-      ASSERT_EQ(model->CopyRows(source.Get(), test.from, test.to, 1), kQelOk);
-      break;
-  }
+  ASSERT_EQ(Apply(test.edit, table, source, test.from, test.to), kQelOk);
   EXPECT_THAT(LinksOf(table).Items(), ElementsAreArray(test.links));
   EXPECT_THAT(DisplayedTexts(table), ElementsAreArray(test.texts));
   if (twoTables) {
@@ -333,6 +337,67 @@ TEST_F(TableBlocksThroughEditsTest, EveryDisplayKeepsAWholeBlockAndBreaksACutOne
     EXPECT_THAT(LinksOf(target).Items(), ElementsAreArray(Zeros(20))) << transform;
     EXPECT_THAT(TableDisagreements(source), IsEmpty()) << transform;
     EXPECT_THAT(TableDisagreements(target), IsEmpty()) << transform;
+  }
+}
+
+// The cells of a block that an edit cuts wrap their texts at their own widths, as those of an
+// unmerged block do: a table merged and cut shows what the same table unmerged first shows.
+TEST_F(TableBlocksThroughEditsTest, CellsOfACutBlockWrapAtTheirOwnWidths) {
+  struct Cut {
+    const char* name;
+    Edit edit;
+    int from;
+    int to;
+    /// The width given to every column; 0 for columns as wide as their texts.
+    float width;
+    const char* typed;
+  };
+  const Cut cuts[] = {
+      {"MoveColumn(1, 2)", Edit::MoveColumn, 1, 2, 0, ""},
+      {"MoveColumn(1, 2), columns set", Edit::MoveColumn, 1, 2, 15, " and a long text"},
+      {"MoveRow(1, 3), columns set", Edit::MoveRow, 1, 3, 15, " and a long text"},
+      {"ImportRow(2, 1), columns set", Edit::ImportRow, 2, 1, 15, " and a long text"},
+  };
+  // Edits a table of 3 x 4, merged whole first, and types "r" and the position of each cell, and
+  // `typed` after it, into every cell of it and of the table that takes its row.
+  const auto drawn = [&](const Cut& cut, bool unmerged) {
+    const auto source = MakeTable(3, 4);
+    const auto table = cut.edit == Edit::ImportRow ? MakeTable(3, 4, 200, 50) : source;
+    std::vector<QelIDftTable_var> tables = {source};
+    if (table != source) tables.push_back(table);
+    for (const auto& edited : tables) {
+      if (cut.width > 0) {
+        EXPECT_EQ(edited->SetColumnWidth(cut.width, 1, 4), kQelOk);
+      }
+    }
+    EXPECT_EQ(source->MergeCells(1, 1, 3, 4), kQelOk);
+    if (unmerged) {
+      EXPECT_EQ(source->UnmergeCells(1, 1), kQelOk);
+    }
+    EXPECT_EQ(Apply(cut.edit, table, source, cut.from, cut.to), kQelOk);
+    std::vector<std::string> strings;
+    for (const auto& edited : tables) {
+      int rows = 0;
+      edited->GetNbRows(&rows);
+      for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+          QelIDrwText_var text;
+          edited->GetCell(r, c, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out()));
+          const std::string typed = "r" + std::to_string(r) + std::to_string(c) + cut.typed;
+          EXPECT_EQ(text->SetString(QelUnicodeString(typed), 0, 1), kQelOk);
+        }
+      }
+      for (const std::string& string : DrawnTexts(edited)) strings.push_back(string);
+    }
+    return strings;
+  };
+  for (const Cut& cut : cuts) {
+    EXPECT_THAT(drawn(cut, false), ElementsAreArray(drawn(cut, true))) << cut.name;
+  }
+  // Columns as wide as their texts do not wrap them: each is drawn on one line.
+  const std::vector<std::string> moved = drawn(cuts[0], false);
+  for (const char* typed : {"r11", "r12", "r13", "r14", "r21", "r31", "r34"}) {
+    EXPECT_EQ(std::count(moved.begin(), moved.end(), typed), 1) << typed;
   }
 }
 

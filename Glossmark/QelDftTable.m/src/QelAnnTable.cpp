@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "QelDrwTableBlocks.h"
@@ -79,12 +79,12 @@ QelResult QelAnnTableCell::SetAlignment(QelDrwTableCellAlignment alignment) {
 }
 
 int QelAnnTableCell::GetMergeInfo() const {
-  QEL_CHECK(links_ < 16);
-  return links_ & 15;
+  QEL_CHECK(QelDrwTableBlocks::AreLinks(links_));
+  return QelDrwTableBlocks::LinksOf(links_);
 }
 
 QelResult QelAnnTableCell::SetMergeInfo(int links) {
-  if (!QEL_CHECK(links >= 0 && links < 16)) return kQelInvalidArg;
+  if (!QEL_CHECK(QelDrwTableBlocks::AreLinks(links))) return kQelInvalidArg;
   links_ = links;
   return kQelOk;
 }
@@ -174,16 +174,6 @@ Linked LinkedOf(const QelRef<QelAnnTableCell>& cell) {
   return cell ? Linked{cell->GetMergeInfo(), cell->IsVisible()} : Linked{0, true};
 }
 
-/// A cell of its own in place of a shared one: the same content, borders and alignment.
-QelResult OwnCell(QelRef<QelAnnTableCell>& cell) {
-  auto own = QelMake<QelAnnTableCell>();
-  QEL_TRY(own->SetContent(cell->GetContent().Get()));
-  QEL_TRY(own->SetBorderType(cell->GetBorderType()));
-  QEL_TRY(own->SetAlignment(cell->GetAlignment()));
-  cell = std::move(own);
-  return kQelOk;
-}
-
 }  // namespace
 
 QelDrwTableBlocks QelAnnTable::Blocks() const {
@@ -215,7 +205,7 @@ std::vector<QelAnnTable::Origin> QelAnnTable::Around(const QelDrwTableBlocks& bl
 
 QelResult QelAnnTable::MendArranged(const std::vector<Origin>& rows,
                                     const std::vector<int>& columns, int joins,
-                                    const QelAnnTable* sharing) {
+                                    const std::unordered_set<const QelAnnTableCell*>& shared) {
   std::vector<QelDrwTableBlocks::Arranged> arranged;
   arranged.reserve(lines_.size() * columns_.size());
   for (std::size_t r = 0; r < lines_.size(); ++r) {
@@ -227,21 +217,6 @@ QelResult QelAnnTable::MendArranged(const std::vector<Origin>& rows,
   }
   const std::vector<Linked> mended =
       QelDrwTableBlocks::Mend(arranged, GetNbRows(), GetNbColumns(), joins);
-  // A cell that this table shares, with `sharing` or within itself, takes its new links as a cell
-  // of its own, so that no other place of a table changes with it.
-  std::unordered_map<const QelAnnTableCell*, int> uses;
-  if (sharing) {
-    for (const QelAnnTable* table : {static_cast<const QelAnnTable*>(this), sharing}) {
-      for (const Line& line : table->lines_) {
-        for (const QelRef<QelAnnTableCell>& cell : line.cells) {
-          if (cell) ++uses[cell.Get()];
-        }
-      }
-    }
-    if (sharing == this) {
-      for (auto& [cell, count] : uses) count /= 2;
-    }
-  }
   std::size_t k = 0;
   for (Line& line : lines_) {
     for (QelRef<QelAnnTableCell>& cell : line.cells) {
@@ -249,7 +224,8 @@ QelResult QelAnnTable::MendArranged(const std::vector<Origin>& rows,
       if (!cell) continue;
       const Linked now = LinkedOf(cell);
       if (now.links == linked.links && now.visible == linked.visible) continue;
-      if (uses[cell.Get()] > 1) QEL_TRY(OwnCell(cell));
+      // A copied cell that changes becomes one of its own, so that no other place changes with it.
+      if (shared.contains(cell.Get())) cell = QelMake<QelAnnTableCell>(*cell);
       QEL_TRY(cell->SetMergeInfo(linked.links));
       QEL_TRY(cell->SetVisible(linked.visible));
     }
@@ -267,7 +243,7 @@ QelResult QelAnnTable::MoveRow(int from, int to) {
   for (const int row : InOrder(rows)) origins.push_back({&blocks, row, false});
   QelMoveWithin(origins, from, to);
   QelMoveWithin(lines_, from, to);
-  return MendArranged(origins, InOrder(GetNbColumns()), 0, nullptr);
+  return MendArranged(origins, InOrder(GetNbColumns()), 0, {});
 }
 
 bool QelAnnTable::AcceptsRowsOf(const QelAnnTable* source, int from, int at, int count) const {
@@ -287,10 +263,17 @@ QelResult QelAnnTable::CopyRows(QelAnnTable* source, int from, int at, int count
   const std::vector<Line> copied(source->lines_.begin() + (from - 1),
                                  source->lines_.begin() + (from - 1 + count));
   lines_.insert(lines_.begin() + (at - 1), copied.begin(), copied.end());
+  // The copied cells are shared with the rows that they copy.
+  std::unordered_set<const QelAnnTableCell*> shared;
+  for (const Line& line : copied) {
+    for (const QelRef<QelAnnTableCell>& cell : line.cells) {
+      if (cell) shared.insert(cell.Get());
+    }
+  }
   // A block that ran on below the copied rows now covers the row that follows them.
   const int below = at + count <= GetNbRows() ? at + count : 0;
   return MendArranged(Around(blocks, at, count, {&copiedBlocks, from, true}),
-                      InOrder(GetNbColumns()), below, source);
+                      InOrder(GetNbColumns()), below, shared);
 }
 
 QelResult QelAnnTable::ImportRows(QelAnnTable* source, int from, int at, int count) {
@@ -312,9 +295,9 @@ QelResult QelAnnTable::ImportRows(QelAnnTable* source, int from, int at, int cou
   for (int r = 1; r <= source->GetNbRows(); ++r) {
     left.push_back({&sourceBlocks, r < from ? r : r + count, false});
   }
-  QEL_TRY(source->MendArranged(left, InOrder(GetNbColumns()), 0, nullptr));
+  QEL_TRY(source->MendArranged(left, InOrder(GetNbColumns()), 0, {}));
   return MendArranged(Around(blocks, at, count, {&sourceBlocks, from, false}),
-                      InOrder(GetNbColumns()), 0, nullptr);
+                      InOrder(GetNbColumns()), 0, {});
 }
 
 QelResult QelAnnTable::ManageMergeInfos(QelAnnTable* source) {
@@ -373,7 +356,7 @@ QelResult QelAnnTable::MoveColumn(int from, int to) {
   for (Line& line : lines_) QelMoveWithin(line.cells, from, to);
   std::vector<Origin> origins;
   for (const int row : InOrder(GetNbRows())) origins.push_back({&blocks, row, false});
-  return MendArranged(origins, order, 0, nullptr);
+  return MendArranged(origins, order, 0, {});
 }
 
 QelResult QelAnnTable::RemoveColumn(int at, int count) {

@@ -4,6 +4,7 @@
 // a table apart from its feature. `QelEDrwTableModel::BuildAnnTable` reads one from a table
 // feature, and `UpdateTableModel` writes one into a feature; the table's own edits use neither.
 
+#include <unordered_set>
 #include <vector>
 
 #include "Glossmark.h"
@@ -175,10 +176,9 @@ class GLOSSMARK_API QelAnnTable : public QelBaseUnknown {
                              const Origin& first) const;
   /// Mends the links of the cells once each row came from `rows` and each column from the column
   /// of `columns` (from 1), as `QelDrwTableBlocks::Mend` says, row `joins` joining copied rows
-  /// above it. Cells shared with `sharing` (which may be this table) that change become cells of
-  /// their own.
+  /// above it. A cell of `shared` that changes becomes a copy of its own first.
   QelResult MendArranged(const std::vector<Origin>& rows, const std::vector<int>& columns,
-                         int joins, const QelAnnTable* sharing);
+                         int joins, const std::unordered_set<const QelAnnTableCell*>& shared);
   QelResult InsertRowsAt(int at, int count);
   QelResult InsertColumnsAt(int at, int count);
   /// Whether rows `from` to `from + count - 1` of `source` may go before row `at`.

@@ -313,12 +313,9 @@ class BorderRule {
     if (r < 0 || c < 0 || r >= rows_ || c >= columns_) return false;
     const int k = r * columns_ + c + 1;
     if (!borders_.HasPosition(k)) return false;
-    const int entry = borders_[k];
-    int bits = entry;
-    if (entry < 0) bits = borders_.HasPosition(-entry) ? borders_[-entry] : 0;
-    if (!(bits & bit)) return false;
+    if (!(QelDrwTableBlocks::SidesOf(borders_, k) & bit)) return false;
     // Inside the block of an earlier table no line is drawn.
-    return !(entry < 0 && step != 0 && (borders_[k - step] == entry || entry == -(k - step)));
+    return !(step != 0 && QelDrwTableBlocks::NamedTogether(borders_, k, k - step));
   }
 
   const QelRawCollint& borders_;
@@ -384,12 +381,6 @@ void QelDrwTable2DBagRep::AddCrossRep(Qel2DCustomRep& frame, QelGraphicAttribute
   const QelRawCollint& borders = input.borders;
   const QelRawCollint& masters = input.masters;
   const int n = rows_ * columns_;
-  const auto valid = [n](int k) { return k >= 1 && k <= n; };
-  const auto masterOf = [&](int k) {
-    if (borders.HasPosition(k) && borders[k] < 0 && valid(-borders[k])) return -borders[k];
-    if (masters.HasPosition(k) && masters[k] > 0 && valid(masters[k])) return masters[k];
-    return k;
-  };
   // Each master's diagonal grows over the cells of its block: start and end points.
   struct Segment {
     QelMathPoint2D start;
@@ -400,7 +391,7 @@ void QelDrwTable2DBagRep::AddCrossRep(Qel2DCustomRep& frame, QelGraphicAttribute
   const std::vector<float> left = LeftEdges(widths_), top = TopEdges(heights_);
   for (int r = 0; r < rows_; ++r) {
     for (int c = 0; c < columns_; ++c) {
-      const int master = masterOf(r * columns_ + c + 1);
+      const int master = QelDrwTableBlocks::MasterOf(borders, masters, r * columns_ + c + 1, n);
       const int bits = borders.HasPosition(master) ? borders[master] : 0;
       const float x0 = left[static_cast<std::size_t>(c)],
                   x1 = left[static_cast<std::size_t>(c) + 1];

@@ -5,6 +5,7 @@
 #include "Glossmark.h"
 #include "QelAnnTable.h"
 #include "QelDrwStoredTable.h"
+#include "QelDrwTableLines.h"
 
 /// The merged blocks of a table, and every rule that reads or mends the `kQelMerged…` links of its
 /// cells: in the stored words, in the displayed links that the rep is given, and in an in-memory
@@ -91,10 +92,10 @@ class GLOSSMARK_API QelDrwTableBlocks {
   /// The displayed cells of a stored block; a cell that is not merged keeps its own cell, counts 0.
   static Block Displayed(const QelDrwStoredTable& shape, const Stored& stored);
 
-  /// The word of a new cell stored next to the cell of word `source`, across a new line: it joins
-  /// the block of a source linked by `across` over the line, taking the link `back` to it, else it
-  /// is no part of any.
-  static int NewCellWord(int source, int across, int back);
+  /// The word of a new cell of a new stored line of `lines`, next to the cell of word `source` on
+  /// the line before it: it joins the block of a source linked on across the new line, taking the
+  /// link back to it, else it is no part of any.
+  static int NewCellWord(int source, QelDrwTableLines lines);
   /// Mends the words around stored position `position`, whose line goes: the block that spanned it
   /// closes up across it, and the content mark goes to the neighbour that takes its place. A
   /// stored row or column goes, as `lines` say, of which `removed` cells above this one are
@@ -108,15 +109,22 @@ class GLOSSMARK_API QelDrwTableBlocks {
     int links;
     bool visible;
   };
-  /// A cell whose rows above went elsewhere: it loses its link up, and shows its content when it
-  /// then starts a block.
+  /// Whether a cell is covered by a cell of its block to the left or above: only such a cell
+  /// hides its content, and one that a cut leaves without those links shows it again.
+  static constexpr bool IsCovered(int links) {
+    return (links & (kQelMergedLeft | kQelMergedUp)) != 0;
+  }
+  /// A cell left with `links`, which shows its content unless they still cover it.
+  static constexpr Linked LeftWith(int links, bool visible) {
+    return {links, visible || !IsCovered(links)};
+  }
+  /// A cell whose rows above went elsewhere: it loses its link up.
   static constexpr Linked CutAbove(Linked cell) {
-    const int links = cell.links & ~kQelMergedUp;
-    return {links, cell.visible || IsBlockStart(links)};
+    return LeftWith(cell.links & ~kQelMergedUp, cell.visible);
   }
   /// A cell whose rows below went elsewhere: it loses its link down.
   static constexpr Linked CutBelow(Linked cell) {
-    return {cell.links & ~kQelMergedDown, cell.visible};
+    return LeftWith(cell.links & ~kQelMergedDown, cell.visible);
   }
   /// The links of a cell word as it is stored once the display transform is 0, and whether the
   /// cell shows; and the word with others.
@@ -145,11 +153,37 @@ class GLOSSMARK_API QelDrwTableBlocks {
   static std::vector<Linked> Mend(const std::vector<Arranged>& cells, int rows, int columns,
                                   int joins);
 
-  /// The sides drawn of a cell of a block: those of its own cell, but none towards the cells it is
-  /// linked to. A rep that reads no block masters instead takes, for a covered cell, the
-  /// negative position of the block's master cell from 1.
-  static constexpr int BordersInside(int borders, int links) { return borders & ~links; }
-  static constexpr int CoveredBorders(int master) { return -master; }
+  /// Whether a value is a set of links, 0 to 15, and the links that a value holds.
+  static bool AreLinks(int value);
+  static int LinksOf(int value);
+
+  // What the rep is told of the blocks, in its lists of the sides and the masters of the cells,
+  // positions from 1 row by row. A rep of a version before the master list reads a covered cell's
+  // master, its block's first cell, from a negative entry in the sides; a later one reads it from
+  // the list of masters.
+
+  /// A cell of a block as the rep is told it: its position, its links, the position of its
+  /// block's first cell (0 when that lies outside the table), the position of the cell whose text
+  /// it shows when it starts its block (0 for any other), and whether it is covered.
+  struct Told {
+    int cell;
+    int links;
+    int master;
+    int content;
+    bool covered;
+  };
+  /// Writes a cell into the rep's lists. Before the master list a block's first cell takes the
+  /// sides of its content cell, and a covered cell names its master in its sides; from it on, a
+  /// linked cell names its master in the list of masters, and no side of it is drawn towards the
+  /// cells it is linked to.
+  static void Tell(bool masterList, const Told& cell, QelRawCollint& sides, QelRawCollint& masters);
+  /// The sides of cell `k`: its own, or those of the master that it names.
+  static int SidesOf(const QelRawCollint& sides, int k);
+  /// Whether cells `k` and `other` lie in one block of the master that `k` names, so that no line
+  /// is drawn between them.
+  static bool NamedTogether(const QelRawCollint& sides, int k, int other);
+  /// The master of cell `k` of `n`, as either list names it; `k` itself for none.
+  static int MasterOf(const QelRawCollint& sides, const QelRawCollint& masters, int k, int n);
 
   /// Every block, found in one pass over the cell words. `words` as stored, one per stored cell;
   /// a cell beyond them counts as not merged.

@@ -337,19 +337,13 @@ void QelDrwTableVisuExt::BuildRowReps(CellBuild& build, int row) {
     const std::optional<QelDrwTableBlocks::Block> block = build.BlockOf(links, row, c);
     const CellPart part = PartOf(layout, block ? &*block : nullptr, row, c);
     const bool covered = part.role == CellPart::Role::Covered;
-    if (!masterList && part.role == CellPart::Role::Content) {
-      input.borders[idx] = input.borders[part.text];
-    }
-    if (!masterList && covered && part.master > 0)
-      input.borders[idx] = QelDrwTableBlocks::CoveredBorders(part.master);
+    const int content = part.role == CellPart::Role::Content ? part.text : 0;
+    QelDrwTableBlocks::Tell(masterList, {idx, links, part.master, content, covered}, input.borders,
+                            input.masters);
     const QelBaseUnknown_var text = covered ? nullptr : build.texts[part.text];
     // A row whose first text is not active shows nothing.
     if (c == 1 && text && IsHidden(text)) return HideRow(input, row);
     input.cells.Append(covered ? QelRef<Qel2DBagRep>() : BuildCellRep(build, text, part.wrap));
-    if (links != 0 && masterList) {
-      input.masters[idx] = part.master;
-      input.borders[idx] = QelDrwTableBlocks::BordersInside(input.borders[idx], links);
-    }
   }
 }
 

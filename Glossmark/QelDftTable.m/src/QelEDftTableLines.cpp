@@ -350,10 +350,9 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
   };
   std::vector<Placement> placements;
   Copies copies(this);
-  const auto add = [&](int source, int at, int across, int back) -> QelResult {
+  const auto add = [&](int source, int at) -> QelResult {
     const QelISpecObject_var text = source ? access->GetSpecObject(cellKey, source) : nullptr;
-    const int word =
-        source ? QelDrwTableBlocks::NewCellWord(words[source], across, back) : Word::kNewCell;
+    const int word = source ? QelDrwTableBlocks::NewCellWord(words[source], lines) : Word::kNewCell;
     QEL_TRY(copies.Add(text));
     placements.push_back({at, word});
     return kQelOk;
@@ -367,15 +366,13 @@ QelResult QelEDftTable::InsertCellCopies(int position, int count, Lines lines,
   if (lines == Lines::Rows) {
     for (int copy = 0; copy < count; ++copy) {
       for (int k = along; k >= 1; --k) {
-        QEL_TRY(
-            add(sourceAt(k), grid.PositionOnLine(lines, before, 1), kQelMergedDown, kQelMergedUp));
+        QEL_TRY(add(sourceAt(k), grid.PositionOnLine(lines, before, 1)));
       }
     }
   } else {
     for (int k = along; k >= 1; --k) {
       for (int copy = 0; copy < count; ++copy) {
-        QEL_TRY(add(sourceAt(k), grid.PositionOnLine(lines, before, k), kQelMergedRight,
-                    kQelMergedLeft));
+        QEL_TRY(add(sourceAt(k), grid.PositionOnLine(lines, before, k)));
       }
     }
   }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "GlossmarkLimits.h"
@@ -405,6 +406,56 @@ QelRawCollint NewOrder(const QelListValQelISpecObject_var& list,
   return order;
 }
 
+/// A displayed cell, from 1.
+struct CellPlace {
+  int row;
+  int column;
+};
+
+/// The texts that stand in a block of their own tables, before a write moves any: of a block
+/// that the write cuts, they are the cells that fall apart.
+std::unordered_set<const QelBaseUnknown*> TextsInBlocks(const QelDrwTableArrangement& arrangement) {
+  std::unordered_set<const QelBaseUnknown*> inBlocks;
+  std::unordered_set<const QelBaseUnknown*> tables;
+  for (int r = 1; r <= arrangement.Rows(); ++r) {
+    for (int c = 1; c <= arrangement.Columns(); ++c) {
+      const QelISpecObject_var& text = arrangement.CellAt(r, c).text;
+      const QelISpecAttrAccess_var table = text ? text->GetFather() : nullptr;
+      if (!table || !tables.insert(table->GetImpl()).second) continue;
+      const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
+      if (!table->HasValue(key)) continue;
+      const QelRawCollint& words = table->GetIntegers(key);
+      const QelListValQelISpecObject_var cells =
+          table->GetSpecObjects(Keys::GetKeyDrwTableCellList());
+      for (int p = 1; p <= cells.Size() && p <= words.Size(); ++p) {
+        if (cells[p] && QelDrwTableBlocks::IsLinked(words[p])) inBlocks.insert(cells[p]->GetImpl());
+      }
+    }
+  }
+  return inBlocks;
+}
+
+/// Each cell that fell apart from its block wraps its text at the width of its own column, as the
+/// cells of an unmerged block do.
+QelResult WrapFallenApart(QelBaseUnknown* feature, const std::vector<CellPlace>& cells, int rows,
+                          int columns) {
+  if (cells.empty()) return kQelOk;
+  const QelIDftTable_var table = feature;
+  const QelIDrwTableModel_var model = feature;
+  QEL_REQUIRE_HANDLE(table && model);
+  float margin = 0;
+  float columnMargin = 0;
+  QelGoOn(table->GetMargins(&margin, &columnMargin),
+          "a table without margins reads a row margin of 0");
+  for (const CellPlace& cell : cells) {
+    float width = 0;
+    QEL_TRY(table->GetColumnWidth(cell.column, &width));
+    QEL_TRY(model->ApplyColumnWrapping(rows, cell.row, columns, cell.column,
+                                       static_cast<float>(DrawnTableSize(width)), margin, false));
+  }
+  return kQelOk;
+}
+
 }  // namespace
 
 bool QelEDrwTableModel::CanWriteBack(QelAnnTable& table) {
@@ -479,11 +530,17 @@ QelResult QelEDrwTableModel::Write(QelBaseUnknown* feature,
   std::vector<QelISpecObject_var> wanted;
   wanted.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
   const std::vector<int> mended = arrangement.Words();
+  const std::unordered_set<const QelBaseUnknown*> inBlocks = TextsInBlocks(arrangement);
+  std::vector<CellPlace> fallenApart;
   QelRawCollint words;
   words.Items().reserve(wanted.capacity());
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) {
       QelISpecObject_var text = arrangement.CellAt(r, c).text;
+      const int word = mended[words.Items().size()];
+      if (!QelDrwTableBlocks::IsLinked(word) && inBlocks.contains(text->GetImpl())) {
+        fallenApart.push_back({r, c});
+      }
       if (!IsCellTextOfTable(text.Get(), feature)) {
         if (moveForeignTexts) {
           MoveCellText(text, attributes);
@@ -492,7 +549,7 @@ QelResult QelEDrwTableModel::Write(QelBaseUnknown* feature,
         }
       }
       wanted.push_back(text);
-      words.Append(mended[words.Items().size()]);
+      words.Append(word);
     }
   }
   QEL_TRY(attributes->ReorderElements(cellList,
@@ -500,5 +557,5 @@ QelResult QelEDrwTableModel::Write(QelBaseUnknown* feature,
   if (!QEL_CHECK(QelSucceeded(model->SetCellAttributes(words)))) return kQelUnexpected;
   QEL_TRY(bom->SetRowIDs(items));
   QEL_TRY(bom->SetColumnIDs(properties));
-  return kQelOk;
+  return WrapFallenApart(feature, fallenApart, rows, columns);
 }
