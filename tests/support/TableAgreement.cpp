@@ -126,9 +126,22 @@ void CheckSizes(const QelIDftTable_var& table, int rows, int columns,
   }
 }
 
-/// Whether the table takes rows: a table that shows a bill takes none once its display turns
-/// other than upside down.
-bool TakesRows(const QelIDftTable_var& table) {
+/// Whether each cell of the table still has its text; a deleted one leaves the cell list.
+bool HoldsEveryText(const QelIDftTable_var& table, int rows, int columns) {
+  const QelISpecAttrAccess_var attributes = table;
+  if (!attributes) return false;
+  long long texts = 0;
+  for (const auto& text :
+       attributes->GetSpecObjects(QelKeySetDraftCatalog::GetKeyDrwTableCellList())) {
+    texts += text ? 1 : 0;
+  }
+  return texts >= static_cast<long long>(rows) * columns;
+}
+
+/// Whether the table takes rows: a table that has lost a cell's text takes none, nor does one
+/// that shows a bill once its display turns other than upside down.
+bool TakesRows(const QelIDftTable_var& table, int rows, int columns) {
+  if (!HoldsEveryText(table, rows, columns)) return false;
   const QelIAnnBOMRepresentation_var bill = table;
   const QelIDrwTableModel_var model = table;
   if (!bill || !model || !bill->HasAssociatedBOM()) return true;
@@ -158,7 +171,7 @@ void CheckBillIDs(const QelIDftTable_var& table, int rows, int columns,
 
 void CheckNextEdit(const QelIDftTable_var& table, int rows, int columns,
                    std::vector<std::string>& found) {
-  if (!TakesRows(table)) return;
+  if (!TakesRows(table, rows, columns)) return;
   if (const QelResult added = table->InsertRows(nullptr, 0, 1); QelFailed(added)) {
     return found.push_back("a row put after the last one answers " + std::to_string(added));
   }

@@ -14,6 +14,7 @@
 ///   every cell of that block gives the same block;
 /// - `GetSizes` gives a height per row and a width per column, whatever the sizes are;
 /// - the next ordinary edit succeeds: a row put after the last one, and taken away again, leaves
-///   the table as it counted (unless the table shows a bill in a display that takes no rows).
+///   the table as it counted (unless the table has lost a cell's text, or shows a bill in a display
+///   that takes no rows).
 /// The table keeps its shape; the edit of the last test leaves it a row it had before.
 std::vector<std::string> TableDisagreements(const QelIDftTable_var& table);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "platform/annotation/QelIAnnBOM.h"
 #include "platform/annotation/QelIDftAnnotationFactory.h"
 #include "platform/annotation/QelIDftTable.h"
+#include "platform/annotation/QelIDrwText.h"
 #include "platform/annotation/QelIProduct.h"
 #include "platform/feature/QelISpecAttrAccess.h"
+#include "platform/feature/QelISpecObject.h"
 #include "platform/feature/QelKeySetDraftCatalog.h"
 #include "platform/system/QelLog.h"
 #include "tests/endurance/StoredData.h"
@@ -72,11 +75,11 @@ class TableEditSequenceTest : public ViewTest, public testing::WithParamInterfac
     return table;
   }
 
-  /// The title table of the bill of an assembly of three parts, numbered 1 to 3.
+  /// The title table of the bill of an assembly of six parts, numbered 1 to 6.
   QelIDftTable_var NewBill() {
     const QelIProduct_var root = QelProductServices::CreateRoot(document.Container(), u"ASM");
     QelIAsmBom_var(root)->SetProperties({u"Number", u"Part Number"}, {3, 6});
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 6; ++k) {
       const QelUnicodeString number = QelUnicodeString::FromNumber(k);
       QelIgnoreResult(QelProductServices::SetProperty(
           QelProductServices::AddComponent(root, u"P" + number), u"Number", number));
@@ -136,6 +139,53 @@ class TableEditSequenceTest : public ViewTest, public testing::WithParamInterfac
     CheckAgreement(label);
   }
 
+  /// A call that must be refused: it changes no table.
+  void Refused(const std::string& label, const std::function<QelResult()>& call) {
+    bool refused = false;
+    Hostile(label, [&] {
+      const QelResult result = call();
+      refused = QelFailed(result);
+      return result;
+    });
+    EXPECT_TRUE(refused) << "let through: " << label;
+  }
+
+  /// The items of a piece of a bill, as it shows them.
+  static std::vector<int> ItemsShown(const QelIAnnBOMRepresentation_var& piece) {
+    QelRawCollint ids;
+    EXPECT_EQ(piece->GetRowIDs(ids), kQelOk);
+    std::vector<int> items;
+    for (const int id : ids) {
+      if (id > 0) items.push_back(id);
+    }
+    return items;
+  }
+
+  /// Whether items run upward, each numbered above the next one; none for fewer than two or for
+  /// items that run no one way.
+  static std::optional<bool> Way(const std::vector<int>& items) {
+    if (items.size() < 2) return std::nullopt;
+    const bool upward = items[0] > items[1];
+    for (std::size_t k = 1; k < items.size(); ++k) {
+      if (items[k - 1] == items[k] || (items[k - 1] > items[k]) != upward) return std::nullopt;
+    }
+    return upward;
+  }
+
+  /// A step of a bill's piece, which succeeds: afterwards each item is in one row, and the items
+  /// run the way they ran.
+  void EditPiece(const std::string& label, const QelIAnnBOMRepresentation_var& piece,
+                 const std::function<QelResult()>& call) {
+    const std::vector<int> before = ItemsShown(piece);
+    Edit(label, call);
+    const std::vector<int> after = ItemsShown(piece);
+    const std::optional<bool> way = Way(after);
+    EXPECT_TRUE(after.size() < 2 || way) << label << ": " << testing::PrintToString(after);
+    if (const std::optional<bool> was = Way(before); was && after.size() >= 2) {
+      EXPECT_EQ(way, was) << label;
+    }
+  }
+
   /// Each hostile integer given to a call in place of one of its arguments.
   void EachHostile(const std::string& label, const std::function<QelResult(int)>& call) {
     for (const long long value : sweep::kHostileIntegers) {
@@ -154,6 +204,7 @@ TEST_P(TableEditSequenceTest, RefusedCallsBetweenTheEditsLeaveEveryTableWhole) {
   const QelIDftTable_var table = NewTable(4, 3, 100);
   const QelIDftTable_var source = NewTable(4, 3, 200);
   const QelIDftTable_var bill = NewBill();
+  const QelIDftTable_var lost = NewTable(3, 3, 300);
   const QelIDrwTableModel_var model = table;
   const QelIAnnBOMRepresentation_var items = bill;
   ASSERT_TRUE(model && items);
@@ -197,10 +248,65 @@ TEST_P(TableEditSequenceTest, RefusedCallsBetweenTheEditsLeaveEveryTableWhole) {
     return result;
   });
 
+  // A table that has lost a cell's text takes no edit that rewrites it, nor gives rows to one.
+  Edit("delete a cell's text", [&] {
+    QelIDrwText_var text;
+    QEL_TRY(lost->GetCell(2, 2, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out())));
+    QelDeleteFeature(text);
+    return kQelOk;
+  });
+  const QelIDrwTableModel_var lostModel = lost;
+  Refused("move a row of it", [&] { return lostModel->MoveRow(1, 3); });
+  Refused("move a column of it", [&] { return lostModel->MoveColumn(3, 1); });
+  Refused("copy a row into it", [&] { return lostModel->CopyRows(source.Get(), 1, 1, 1); });
+  Refused("copy a row of it", [&] { return model->CopyRows(lost.Get(), 1, 1, 1); });
+  Refused("take a row into it", [&] { return lostModel->ImportRow(source.Get(), 1, 1); });
+  Refused("take a row of it", [&] { return model->ImportRow(lost.Get(), 1, 1); });
+  Refused("split it", [&] {
+    QelBaseUnknown_var made;
+    const QelResult result = lostModel->SplitTable(2, made);
+    Keep(made);
+    return result;
+  });
+
   Edit("insert an item", [&] { return items->InsertItem(1); });
   EachHostile("insert item", [&](int v) { return items->InsertItem(v); });
   Edit("insert the next item", [&] { return items->InsertItem(2); });
   EachHostile("move item", [&](int v) { return items->MoveItem(v, 1); });
+
+  // The bill cut into a title piece and a piece that ends it, each shown upright and upside down.
+  Edit("insert a third item", [&] { return items->InsertItem(3); });
+  QelBaseUnknown_var lowerPiece;
+  Edit("split the bill", [&] { return QelIDrwTableModel_var(bill)->SplitTable(3, lowerPiece); });
+  Keep(lowerPiece);
+  const QelIDftTable_var pieces[] = {bill, lowerPiece.Get()};
+  for (const int titleShown : {0, 2}) {
+    for (const int lowerShown : {0, 2}) {
+      const std::string shown =
+          " of transforms " + std::to_string(titleShown) + " and " + std::to_string(lowerShown);
+      for (const auto& [piece, transform] :
+           {std::pair{pieces[0], titleShown}, std::pair{pieces[1], lowerShown}}) {
+        if (QelIDrwTableModel_var(piece)->GetInvertAtt() != transform) {
+          Edit("turn a piece" + shown, [&] { return piece->Invert(2); });
+        }
+      }
+      for (const QelIDftTable_var& table : pieces) {
+        const QelIAnnBOMRepresentation_var piece = table;
+        int last = 0, kind = -1;
+        piece->GetLastBOMItem(last);
+        piece->GetRepType(kind);
+        const std::string of = " of a piece" + shown;
+        EditPiece("insert at the last item" + of, piece, [&] { return piece->InsertItem(last); });
+        EditPiece("remove the last item" + of, piece, [&] { return piece->RemoveItem(last + 1); });
+        if (kind == 0) {
+          EditPiece("append an item" + of, piece, [&] { return piece->InsertItem(last + 1); });
+          EditPiece("remove it again" + of, piece, [&] { return piece->RemoveItem(last + 1); });
+        }
+        EachHostile("insert item" + of, [&](int v) { return piece->InsertItem(v); });
+        EachHostile("remove item" + of, [&](int v) { return piece->RemoveItem(v); });
+      }
+    }
+  }
 
   EXPECT_GT(refused_, 0);
   TakeFailedChecks();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -259,6 +260,99 @@ TEST_F(BomItems, APieceFollowsTheTitleOfItsCutOverAnotherTableOfTheBill) {
   EXPECT_THAT(Column(lower, 1), ElementsAre("7", "8"));
 }
 
+// A piece of a bill turned upside down shows its items from the other end. Whichever pieces are
+// turned, an item put in or taken out leaves each item in one row, and the items run on as the
+// piece showed them: the new row is filled with the item it is given.
+TEST_F(BomItems, APieceInEitherDisplayKeepsTheWayItsItemsRun) {
+  struct Step {
+    bool insert;
+    int item;
+    std::vector<int> ids;
+  };
+  const struct {
+    const char* name;
+    int items;
+    /// Whether the bill is turned before the cut, so that its items run upward.
+    bool upward;
+    int cut;
+    bool turnUpper;
+    bool turnLower;
+    /// Whether the steps edit the upper piece of the cut, else the lower one.
+    bool editUpper;
+    std::vector<int> before;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"downward, the lower piece turned",
+       6,
+       false,
+       4,
+       false,
+       true,
+       false,
+       {6, 5, 4, 3},
+       {{true, 7, {7, 6, 5, 4, 3}}, {true, 4, {8, 7, 6, 5, 4, 3}}, {false, 5, {7, 6, 5, 4, 3}}}},
+      {"upward, the piece above the title turned",
+       4,
+       true,
+       3,
+       true,
+       false,
+       true,
+       {3, 4},
+       {{true, 3, {3, 4, 5}}, {true, 6, {3, 4, 5, 6}}}},
+      {"downward, a lower piece of three turned",
+       4,
+       false,
+       3,
+       false,
+       true,
+       false,
+       {4, 3, 2},
+       {{true, 3, {5, 4, 3, 2}}, {false, 3, {4, 3, 2}}, {true, 5, {5, 4, 3, 2}}}},
+      {"downward, the title piece turned",
+       6,
+       false,
+       4,
+       true,
+       false,
+       false,
+       {3, 4, 5, 6},
+       {{true, 7, {3, 4, 5, 6, 7}}, {false, 4, {3, 4, 5, 6}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeAssembly(8);
+    TableWithItems(c.items);
+    if (c.upward) {
+      ASSERT_EQ(table->Invert(2), kQelOk);
+    }
+    QelBaseUnknown_var cut;
+    ASSERT_EQ(QelIDrwTableModel_var(table)->SplitTable(c.cut, cut), kQelOk);
+    const QelIDftTable_var lower = cut.Get();
+    for (const auto& [turned, piece] :
+         {std::pair{c.turnUpper, table}, std::pair{c.turnLower, lower}}) {
+      if (turned) {
+        ASSERT_EQ(piece->Invert(2), kQelOk);
+      }
+    }
+    const QelIDftTable_var edited = c.editUpper ? table : lower;
+    const QelIAnnBOMRepresentation_var piece = edited;
+    ASSERT_EQ(RowIDs(piece), c.before);
+    const int first = *std::min_element(c.before.begin(), c.before.end());
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(testing::Message() << (step.insert ? "insert " : "remove ") << step.item);
+      ASSERT_EQ(step.insert ? piece->InsertItem(step.item) : piece->RemoveItem(step.item), kQelOk);
+      EXPECT_EQ(RowIDs(piece), step.ids);
+      EXPECT_EQ(Items(piece),
+                std::make_pair(first, *std::max_element(step.ids.begin(), step.ids.end())));
+      int row = 0;
+      if (step.insert && piece->GetRowOfItem(step.item, row) == kQelOk) {
+        EXPECT_EQ(Text(edited, row, 1), QelUnicodeString::FromNumber(step.item));
+      }
+    }
+  }
+}
+
 /// Splits of the pieces of a bill: what each piece shows, as drawn and as row ids, in the order in
 /// which the pieces lie.
 class BomPieceSplit : public BomItems {
@@ -391,6 +485,21 @@ TEST_F(BomPieceSplit, APieceAboveTheTitleOfAnUpwardBillRepeatsNoItem) {
   EXPECT_THAT(RowIDs(pieces[2]), ElementsAre(6));
   EXPECT_EQ(Items(pieces[1]), std::make_pair(4, 5));
   EXPECT_EQ(Items(pieces[2]), std::make_pair(6, 6));
+  EXPECT_NEAR(TextBoxOf(pieces[2]).lowerLeft.y, TextBoxOf(pieces[1]).upperLeft.y + 10, 1e-6);
+}
+
+// Turned upside down, the piece below the title of a downward bill shows its items upward: it is
+// cut from its end, as a piece above the title of an upward bill is, and the piece of item 6 goes
+// above.
+TEST_F(BomPieceSplit, ATurnedPieceIsCutTheWayItsItemsRun) {
+  const QelIDftTable_var lower = LowerPieceOfSix();
+  ASSERT_EQ(lower->Invert(2), kQelOk);
+  QelAnnSplitOptions options;
+  options.ActivateMaxNumberOfRowsCriteria(3);
+  const QelList<QelIDftTable_var> pieces = SplitOf(lower, options);
+  ASSERT_EQ(pieces.Size(), 2);
+  EXPECT_THAT(RowIDs(pieces[1]), ElementsAre(5, 4, 3));
+  EXPECT_THAT(RowIDs(pieces[2]), ElementsAre(6));
   EXPECT_NEAR(TextBoxOf(pieces[2]).lowerLeft.y, TextBoxOf(pieces[1]).upperLeft.y + 10, 1e-6);
 }
 

@@ -259,11 +259,6 @@ TEST_F(TableModelEditsTest, AnEditWhoseWriteBackFailsGoesOnAndFails) {
   } cases[] = {
       {"MoveRow", [](QelIDrwTableModel& model) { return model.MoveRow(1, 3); }},
       {"MoveColumn", [](QelIDrwTableModel& model) { return model.MoveColumn(2, 1); }},
-      {"SplitTable",
-       [](QelIDrwTableModel& model) {
-         QelBaseUnknown_var lower;
-         return model.SplitTable(2, lower);
-       }},
   };
   for (const auto& [edit, run] : cases) {
     const auto table = MakeTable(3, 2);
@@ -362,6 +357,72 @@ TEST_F(TableModelEditsTest, ASplitWhoseNewPieceFailsLeavesTheTableWholeAndNoPiec
     EXPECT_EQ(DisplayedTexts(table), texts);
     EXPECT_EQ(StoredTexts(table).size(), 8u);
     EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), annotations);
+  }
+}
+
+// A table that lost a cell's text cannot be written back: every edit that rewrites it refuses
+// before it changes anything, and the split before it makes its new piece and cuts.
+TEST_F(TableModelEditsTest, EveryRewriteOfATableThatLostACellTextRefusesAndChangesNothing) {
+  const struct {
+    const char* loss;
+    std::function<void(const QelIDftTable_var&)> lose;
+    /// What the table shows then: a deleted text leaves the list, and the later ones move up.
+    std::vector<std::string> shown;
+  } losses[] = {
+      {"a deleted text",
+       [](const QelIDftTable_var& table) {
+         QelIDrwText_var text;
+         table->GetCell(2, 2, QelIDrwText::kIID, reinterpret_cast<void**>(text.Out()));
+         QelDeleteFeature(text);
+       },
+       {"11", "12", "21", "31", "32", ""}},
+      {"a text dropped from the list",
+       [](const QelIDftTable_var& table) {
+         Attributes(table)->SetSpecObject(Keys::GetKeyDrwTableCellList(), nullptr, 4);
+       },
+       {"11", "12", "21", "", "31", "32"}},
+  };
+  QelBaseUnknown_var lower;
+  const struct {
+    const char* edit;
+    std::function<QelResult(QelIDrwTableModel&, QelBaseUnknown*)> run;
+  } edits[] = {
+      {"MoveRow", [](QelIDrwTableModel& model, QelBaseUnknown*) { return model.MoveRow(1, 3); }},
+      {"MoveColumn",
+       [](QelIDrwTableModel& model, QelBaseUnknown*) { return model.MoveColumn(2, 1); }},
+      {"ImportRow", [](QelIDrwTableModel& model,
+                       QelBaseUnknown* other) { return model.ImportRow(other, 1, 1); }},
+      {"CopyRows", [](QelIDrwTableModel& model,
+                      QelBaseUnknown* other) { return model.CopyRows(other, 1, 0, 1); }},
+      {"SplitTable",
+       [&lower](QelIDrwTableModel& model, QelBaseUnknown*) { return model.SplitTable(2, lower); }},
+  };
+  for (const auto& [loss, lose, shown] : losses) {
+    for (const auto& [edit, run] : edits) {
+      SCOPED_TRACE(testing::Message() << loss << ", " << edit);
+      lower = nullptr;
+      const auto table = MakeTable(3, 2);
+      const auto other = MakeTable(2, 2, 200, 50);
+      lose(table);
+      const auto texts = DisplayedTexts(table);
+      const QelRawCollint words = Words(table);
+      const int annotations = view->GetDressUp()->ListAnnotations().Size();
+      TakeFailedChecks();
+      EXPECT_EQ(run(*Model(table), other.Get()), kQelUnexpected);
+      EXPECT_GE(TakeFailedChecks("NULL handler"), 1);
+      TakeFailedChecks();
+      EXPECT_FALSE(lower);
+      int rows = 0, columns = 0;
+      table->GetNbRows(&rows);
+      table->GetNbColumns(&columns);
+      EXPECT_EQ(std::make_pair(rows, columns), std::make_pair(3, 2));
+      EXPECT_EQ(DisplayedTexts(table), texts);
+      EXPECT_EQ(texts, shown);
+      EXPECT_EQ(Words(table), words);
+      EXPECT_THAT(DisplayedTexts(other), ElementsAre("11", "12", "21", "22"));
+      EXPECT_EQ(view->GetDressUp()->ListAnnotations().Size(), annotations);
+      TakeFailedChecks("NULL handler");
+    }
   }
 }
 

@@ -10,7 +10,6 @@
 #include "GlossmarkLimits.h"
 #include "QelDrwGridAnchor.h"
 #include "QelDrwTableBOMDirection.h"
-#include "QelDrwTableBOMKeys.h"
 #include "QelDrwTableLines.h"
 #include "QelIAnnBOMRepresentation.h"
 #include "QelIDftTableEditor.h"
@@ -359,7 +358,7 @@ QelResult SplitTable(QelBaseUnknown* table, const QelAnnSplitOptions& options,
 
 /// A bill of material shown by the table repeats its title row, which comes after the items in
 /// an inverted table. A piece of a cut bill that holds no title row has none to repeat: it repeats
-/// no row, and is cut the way its bill runs, so that every piece shows its items once, in order.
+/// no row, and is cut the way its items run, so that every piece shows its items once, in order.
 QelResult ApplyBOMRows(QelIAnnBOMRepresentation& items, QelAnnSplitOptions& options) {
   if (!items.HasAssociatedBOM()) return kQelOk;
   QelRawCollint ids;
@@ -367,14 +366,9 @@ QelResult ApplyBOMRows(QelIAnnBOMRepresentation& items, QelAnnSplitOptions& opti
   options.footerRows = 0;
   // A table that shows neither the title nor an item repeats its first row, in the caller's
   // direction.
-  const auto first = std::find_if(ids.begin(), ids.end(), [](int id) { return id != 0; });
-  const bool titled = HoldsTitleRow(ids);
-  options.headerRows = titled || first == ids.end() ? 1 : 0;
-  if (first == ids.end()) return kQelOk;
-  if (titled) {
-    options.invertedMode = *first != kTitleID;
-    return kQelOk;
-  }
+  const bool shows = std::any_of(ids.begin(), ids.end(), [](int id) { return id != 0; });
+  options.headerRows = !shows || HoldsTitleRow(ids) ? 1 : 0;
+  if (!shows) return kQelOk;
   bool upward = false;
   QEL_REQUIRE(QelSucceeded(ReadItemDirection(items, upward)));
   options.invertedMode = upward;

@@ -50,7 +50,7 @@ class GLOSSMARK_API QelDftTableToolBox {
   /// cut: every piece for a height or a row limit, the kept piece only for the selection. Every
   /// piece keeps the table's anchor point and the table its associative mode, whatever the result.
   /// A table that shows a bill repeats its title row whatever the options say; a piece of a bill
-  /// without one repeats no row and is cut the way its bill runs.
+  /// without one repeats no row and is cut the way its items run.
   static QelResult Split(QelBaseUnknown* table, const QelAnnSplitOptions& options,
                          QelListValQelBaseUnknown_var& pieces);
   /// A table of at least one column and two rows, with no selection or one whole row but the first.

@@ -56,8 +56,8 @@ std::optional<bool> DirectionOfTitle(QelIAnnBOMRepresentation& piece) {
   return continued.way ? continued.Answer() : any.Answer();
 }
 
-/// Which way the items that a piece shows run: upward when the first of them is numbered above the
-/// next one. None for a piece that shows fewer than two.
+/// Which way the items that a piece shows run, as it shows them: upward when the first of them is
+/// numbered above the next one. None for a piece that shows fewer than two.
 std::optional<bool> DirectionOfItems(const QelRawCollint& ids) {
   const auto isItem = [](int id) { return id > 0; };
   const auto first = std::find_if(ids.begin(), ids.end(), isItem);
@@ -76,10 +76,12 @@ QelResult ReadItemDirection(QelIAnnBOMRepresentation& piece, bool& upward) {
   QelRawCollint ids;
   QEL_REQUIRE(Found(piece.GetRowIDs(ids)));
   if (HoldsTitleRow(ids)) return kQelOk;
-  if (const std::optional<bool> titled = DirectionOfTitle(piece)) {
-    upward = *titled;
-  } else if (const std::optional<bool> shown = DirectionOfItems(ids)) {
+  // Each piece is read in its own display: one turned upside down shows its items the other way
+  // round from the piece with the title, so its own items tell first.
+  if (const std::optional<bool> shown = DirectionOfItems(ids)) {
     upward = *shown;
+  } else if (const std::optional<bool> titled = DirectionOfTitle(piece)) {
+    upward = *titled;
   }
   return kQelOk;
 }

@@ -14,9 +14,10 @@ constexpr bool Found(QelResult result) { return QelSucceeded(result) && result !
 /// Whether the ids of a table's rows hold the bill's title row.
 bool HoldsTitleRow(const QelRawCollint& ids);
 
-/// Whether the items of `piece` run upward, from the title at the bottom. A piece that holds the
-/// title row tells it by its own rows, as `IsTitleAfterItems` does. A piece without one, cut from
-/// a bill, runs the way the piece of its bill that holds the title runs; where the bill names no
-/// one way, the order of the piece's own items tells it, and a piece of a single item reads its
-/// own rows. `kQelUnexpected` when the piece's ids cannot be read.
+/// Whether the items of `piece` run upward, from the title at the bottom, read in the rows as the
+/// piece displays them. A piece that holds the title row tells it by its own rows, as
+/// `IsTitleAfterItems` does. A piece without one, cut from a bill, runs as its own items do; one
+/// that shows one item at most runs the way the piece of its bill that holds the title runs, and
+/// where the bill names no one way, reads its own rows. `kQelUnexpected` when the piece's ids
+/// cannot be read.
 QelResult ReadItemDirection(QelIAnnBOMRepresentation& piece, bool& upward);

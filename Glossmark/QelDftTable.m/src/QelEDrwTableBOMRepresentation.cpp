@@ -132,13 +132,7 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
       return kQelUnexpected;
     }
     QEL_REQUIRE(QelSucceeded(report->RemoveRepresentation(QelISpecObject_var(this).Get())));
-    QEL_TRY(subscriber->RemoveConnection());
-    QEL_TRY(attributes->Unset(key));
-    QEL_TRY(subscriber->DoConnection());
-    const QelIProperty_var properties = this;
-    QEL_REQUIRE_HANDLE(properties);
-    for (const char* name : kBOMTieProperties) QEL_TRY(properties->RemoveProperty(name));
-    return kQelOk;
+    return QelDropBOMTie(QelBaseUnknown_var(this), subscriber.Get());
   }
 
   QelResult GetRowOfItem(int item, int& row) override {
@@ -696,15 +690,17 @@ class QelEDrwTableBOMRepresentation : public virtual QelIAnnBOMRepresentation {
   }
 };
 
-QelResult QelDropBOMTie(const QelBaseUnknown_var& table) {
+QelResult QelDropBOMTie(const QelBaseUnknown_var& table, QelIDrwSubscriber* subscriber) {
   const QelISpecAttrAccess_var attributes = table;
-  const QelIProperty_var properties = table;
   QEL_REQUIRE_HANDLE(attributes);
-  QEL_REQUIRE_HANDLE(properties);
   if (const QelAttrKey key = attributes->GetAttrKey(kAssociatedBOM);
       key && attributes->HasValue(key)) {
+    if (subscriber) QEL_TRY(subscriber->RemoveConnection());
     QEL_TRY(attributes->Unset(key));
+    if (subscriber) QEL_TRY(subscriber->DoConnection());
   }
+  const QelIProperty_var properties = table;
+  QEL_REQUIRE_HANDLE(properties);
   for (const char* name : kBOMTieProperties) QEL_TRY(properties->RemoveProperty(name));
   return kQelOk;
 }

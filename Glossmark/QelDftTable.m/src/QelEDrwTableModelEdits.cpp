@@ -293,6 +293,8 @@ QelResult QelEDrwTableModel::SplitTable(int row, QelBaseUnknown_var& out) {
   QelDrwShownTable shown;
   if (!QEL_CHECK_POINTER(QelDrwShownTable::Read(feature, shown))) return kQelInvalidArg;
   Arrangement rows = Arrangement::Whole(shown);
+  // A table that neither piece could be written from refuses the split while it is whole.
+  QEL_REQUIRE(rows.Writable());
   const Items whole = ItemsOf(rows);
   QEL_REQUIRE(whole.first <= whole.last);
   if (bom) QEL_TRY(CheckSplitItems(*items, bom.Get(), whole));
