@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "QelDrwTableBOMKeys.h"
+#include "QelIDrwTableModel.h"
 
 #include "platform/annotation/QelIAnnBOM.h"
 #include "platform/feature/QelISpecAttrAccess.h"
@@ -38,10 +39,19 @@ QelList<QelIAnnBOMRepresentation_var> PiecesOfBill(QelIAnnBOMRepresentation& pie
   return pieces;
 }
 
-/// The one way that the pieces of the bill holding a title run: first those that a further piece
-/// continues, as the title piece of a cut does, then any. None where they disagree.
+/// Whether a piece shows its rows upside down. Only a piece whose ids read has a display that
+/// keeps its rows in a line.
+bool IsUpsideDown(QelIAnnBOMRepresentation& piece) {
+  const QelIDrwTableModel_var model = &piece;
+  return model && model->GetInvertAtt() == kUpsideDown;
+}
+
+/// The one way that the pieces of the bill holding a title run, as `piece` would show them: first
+/// those that a further piece continues, as the title piece of a cut does, then any. None where
+/// they disagree.
 std::optional<bool> DirectionOfTitle(QelIAnnBOMRepresentation& piece) {
   OneWay continued, any;
+  const bool turned = IsUpsideDown(piece);
   for (const QelIAnnBOMRepresentation_var& other : PiecesOfBill(piece)) {
     QelRawCollint theirs;
     bool after = false;
@@ -50,8 +60,10 @@ std::optional<bool> DirectionOfTitle(QelIAnnBOMRepresentation& piece) {
         QelFailed(other->IsTitleAfterItems(after))) {
       continue;
     }
-    any.Add(after);
-    if (Found(other->GetRepType(kind)) && kind == kContinuedRepType) continued.Add(after);
+    // A piece turned the other way round from this one shows the bill the other way round.
+    const bool upward = after != (IsUpsideDown(*other) != turned);
+    any.Add(upward);
+    if (Found(other->GetRepType(kind)) && kind == kContinuedRepType) continued.Add(upward);
   }
   return continued.way ? continued.Answer() : any.Answer();
 }

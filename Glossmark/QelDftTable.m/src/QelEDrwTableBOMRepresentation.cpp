@@ -21,10 +21,6 @@
 
 namespace {
 
-/// The display transforms that keep the rows in a line: as stored, or upside down.
-constexpr int kUpright = 0;
-constexpr int kUpsideDown = 2;
-
 QelRawCollint IntegersOf(const CORBAAny* value) {
   QelRawCollint ids;
   const CORBAAnySequence* items = value ? value->As<CORBAAnySequence>() : nullptr;
