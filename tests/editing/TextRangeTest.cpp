@@ -262,9 +262,29 @@ TEST_F(TextRangeTest, WritesAtAPlaceBeforeTheTextAreRefused) {
     QelIDftTextProperties_var properties;
     ASSERT_EQ(range->GetTextProperties(properties.Out()), kQelOk);
     EXPECT_EQ(range->InsertAfter(L"A"), kQelInvalidArg);
-    EXPECT_EQ(range->InsertBefore(L"A"), kQelInvalidArg);
     EXPECT_EQ(properties->SetItalic(1), kQelInvalidArg);
     EXPECT_EQ(StoredStringOf(hello), before);
+  }
+}
+
+TEST_F(TextRangeTest, AnInsertionBesideARangeGoesInAtItsOwnPlaceWhateverTheOtherEnd) {
+  // Before the range at its start; after it at its end + 1, where 0 is the end of the text.
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const struct {
+    int start, end;
+    bool after;
+    const char* text;
+  } kCases[] = {
+      {3, -2, false, "HeAllo"}, {2, kMin, false, "HAello"}, {0, kMin, false, "HelloA"},
+      {2, -1, true, "HelloA"},  {0, -1, true, "HelloA"},
+  };
+  for (const auto& [start, end, after, expected] : kCases) {
+    SCOPED_TRACE(testing::Message() << start << ", " << end << (after ? " after" : " before"));
+    const QelIDrwText_var hello = NewText("Hello");
+    QelIDftTextRange_var range;
+    ASSERT_EQ(QelIDftText_var(hello)->GetTextRange(range.Out(), start, end), kQelOk);
+    EXPECT_EQ(after ? range->InsertAfter(L"A") : range->InsertBefore(L"A"), kQelOk);
+    EXPECT_EQ(StringOf(hello), expected);
   }
 }
 

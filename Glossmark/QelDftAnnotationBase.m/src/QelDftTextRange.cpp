@@ -193,8 +193,8 @@ QelResult QelDftTextRange::TakeInStoredText() {
   return kQelOk;
 }
 
-QelResult QelDftTextRange::FollowStoredTextAtPlace() {
-  if (QelDrwRunRange::StartsBeforeText(start_, end_)) return kQelInvalidArg;
+QelResult QelDftTextRange::FollowStoredTextAt(int start, int end) {
+  if (QelDrwRunRange::StartsBeforeText(start, end)) return kQelInvalidArg;
   return FollowStoredText();
 }
 
@@ -329,7 +329,7 @@ void QelDftTextRange::Grow(int count) {
 
 QelResult QelDftTextRange::InsertAfter(const QelUnicodeString& text) {
   QEL_TRY(CheckOwner());
-  QEL_TRY(FollowStoredTextAtPlace());
+  QEL_TRY(FollowStoredTextAt(Saturated(std::int64_t{end_} + 1)));
   QelDrwParserGroup::SetString(&GetRuns(), Saturated(std::int64_t{end_} + 1), 0, text);
   Grow(text.GetLengthInChar());
   return StoreUnlessInEdition(encodingMode::Edit);
@@ -362,7 +362,7 @@ QelResult QelDftTextRange::InsertSymbolAfter(const QelUnicodeString& name) {
 QelResult QelDftTextRange::InsertBefore(const wchar_t* text) {
   QEL_TRY(CheckOwner());
   QEL_REQUIRE_POINTER(text);
-  QEL_TRY(FollowStoredTextAtPlace());
+  QEL_TRY(FollowStoredTextAt(start_));
   const QelUnicodeString inserted(text);
   QelDrwParserGroup::SetString(&GetRuns(), start_, 0, inserted);
   Grow(inserted.GetLengthInChar());
@@ -420,7 +420,7 @@ template <class Value>
 QelResult QelDftTextRange::SetParam(QelDrwTextProperty property, const Value& value) {
   if (!IsAdmissibleCharacterValue(property, value)) return kQelInvalidArg;
   QEL_TRY(CheckOwner());
-  QEL_TRY(FollowStoredTextAtPlace());
+  QEL_TRY(FollowStoredTextAt(start_, end_));
   QelDrwParserGroup::SetParameter(&GetRuns(), property, start_, end_, value);
   return UpdateEncodedString(encodingMode::Edit);
 }

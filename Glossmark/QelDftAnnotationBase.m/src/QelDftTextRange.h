@@ -56,8 +56,9 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
   QelResult GetTextProperties(QelIDftTextProperties** properties) override;
 
   // Edits that an open edition holds back. Every write answers `kQelInvalidArg` and changes nothing
-  // where the range no longer lies in the stored text; one at the range's place, also where it
-  // lies before the text.
+  // where the range no longer lies in the stored text; one at the range's place also where that
+  // lies before the text: the start for `InsertBefore`, the end + 1 for `InsertAfter`, the range,
+  // its bounds put in order, for a property.
   QelResult OpenEdition() override;
   /// `kQelInvalidArg`, storing nothing, when another path has changed the text since an edit that
   /// the edition held back: the edits held back are dropped, and the range stands where it stood
@@ -168,8 +169,9 @@ class GLOSSMARK_API QelDftTextRange : public virtual QelIDftTextRange,
   QelResult CheckPlace() const;
   /// Before a write: the runs take in what is stored, and the range follows its characters.
   QelResult FollowStoredText();
-  /// The same before a write at the range's place, which must not start before the text.
-  QelResult FollowStoredTextAtPlace();
+  /// The same before a write from `start` to `end`, which must not start before the text: an
+  /// insertion gives its one position, a write over the range both of its ends.
+  QelResult FollowStoredTextAt(int start, int end = 0);
   /// The stored text in place of the runs, unless edits are held back under a change.
   QelResult TakeInStoredText();
   /// Back to the text that the edits held back started from; answers `kQelInvalidArg`.
