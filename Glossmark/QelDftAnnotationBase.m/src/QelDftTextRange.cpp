@@ -176,10 +176,10 @@ QelResult QelDftTextRange::FollowStoredText() {
 
 QelResult QelDftTextRange::TakeInStoredText() {
   // Runs read at the first write need no following, and a write-back refuses a text that has
-  // left its element.
+  // left its element, which is asked only of a text that has changed.
   QelUnicodeString stored;
-  if (!runCache_.IsLoaded() || QelFailed(CheckPlace()) || QelFailed(GetEncodedString(stored)) ||
-      stored == *runCache_.Mirrored()) {
+  if (!runCache_.IsLoaded() || QelFailed(GetEncodedString(stored)) ||
+      stored == *runCache_.Mirrored() || QelFailed(CheckPlace())) {
     return kQelOk;
   }
   if (heldBack_) return DropHeldBack();

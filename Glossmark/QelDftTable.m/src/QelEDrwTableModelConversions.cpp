@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "GlossmarkLimits.h"
@@ -412,29 +411,6 @@ struct CellPlace {
   int column;
 };
 
-/// The texts that stand in a block of their own tables, before a write moves any: of a block
-/// that the write cuts, they are the cells that fall apart.
-std::unordered_set<const QelBaseUnknown*> TextsInBlocks(const QelDrwTableArrangement& arrangement) {
-  std::unordered_set<const QelBaseUnknown*> inBlocks;
-  std::unordered_set<const QelBaseUnknown*> tables;
-  for (int r = 1; r <= arrangement.Rows(); ++r) {
-    for (int c = 1; c <= arrangement.Columns(); ++c) {
-      const QelISpecObject_var& text = arrangement.CellAt(r, c).text;
-      const QelISpecAttrAccess_var table = text ? text->GetFather() : nullptr;
-      if (!table || !tables.insert(table->GetImpl()).second) continue;
-      const QelAttrKey key = Keys::GetKeyDrwTableCellAttributeList();
-      if (!table->HasValue(key)) continue;
-      const QelRawCollint& words = table->GetIntegers(key);
-      const QelListValQelISpecObject_var cells =
-          table->GetSpecObjects(Keys::GetKeyDrwTableCellList());
-      for (int p = 1; p <= cells.Size() && p <= words.Size(); ++p) {
-        if (cells[p] && QelDrwTableBlocks::IsLinked(words[p])) inBlocks.insert(cells[p]->GetImpl());
-      }
-    }
-  }
-  return inBlocks;
-}
-
 /// Each cell that fell apart from its block wraps its text at the width of its own column, as the
 /// cells of an unmerged block do.
 QelResult WrapFallenApart(QelBaseUnknown* feature, const std::vector<CellPlace>& cells, int rows,
@@ -530,15 +506,16 @@ QelResult QelEDrwTableModel::Write(QelBaseUnknown* feature,
   std::vector<QelISpecObject_var> wanted;
   wanted.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
   const std::vector<int> mended = arrangement.Words();
-  const std::unordered_set<const QelBaseUnknown*> inBlocks = TextsInBlocks(arrangement);
   std::vector<CellPlace> fallenApart;
   QelRawCollint words;
   words.Items().reserve(wanted.capacity());
   for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= columns; ++c) {
-      QelISpecObject_var text = arrangement.CellAt(r, c).text;
+      const QelDrwShownTable::Cell& cell = arrangement.CellAt(r, c);
+      QelISpecObject_var text = cell.text;
       const int word = mended[words.Items().size()];
-      if (!QelDrwTableBlocks::IsLinked(word) && inBlocks.contains(text->GetImpl())) {
+      // A cell that stood in a block of its table and stands in none now fell apart from it.
+      if (QelDrwTableBlocks::IsLinked(cell.word) && !QelDrwTableBlocks::IsLinked(word)) {
         fallenApart.push_back({r, c});
       }
       if (!IsCellTextOfTable(text.Get(), feature)) {
