@@ -215,45 +215,6 @@ bool QelDrwTableBlocks::AreLinks(int value) {
 
 int QelDrwTableBlocks::LinksOf(int value) { return Word::kMergeLinks.Read(value); }
 
-namespace {
-
-/// The master that an entry of the sides names, from 1; 0 for an entry of sides.
-constexpr int MasterNamed(int entry) { return entry < 0 ? -entry : 0; }
-
-}  // namespace
-
-void QelDrwTableBlocks::Tell(bool masterList, const Told& cell, QelRawCollint& sides,
-                             QelRawCollint& masters) {
-  if (!masterList) {
-    if (cell.content > 0) sides[cell.cell] = sides[cell.content];
-    if (cell.covered && cell.master > 0) sides[cell.cell] = -cell.master;
-    return;
-  }
-  if (cell.links == 0) return;
-  masters[cell.cell] = cell.master;
-  sides[cell.cell] &= ~cell.links;
-}
-
-int QelDrwTableBlocks::SidesOf(const QelRawCollint& sides, int k) {
-  const int master = MasterNamed(sides[k]);
-  if (master == 0) return sides[k];
-  return sides.HasPosition(master) ? sides[master] : 0;
-}
-
-bool QelDrwTableBlocks::NamedTogether(const QelRawCollint& sides, int k, int other) {
-  const int master = MasterNamed(sides[k]);
-  return master != 0 && (other == master || (sides.HasPosition(other) && sides[other] == sides[k]));
-}
-
-int QelDrwTableBlocks::MasterOf(const QelRawCollint& sides, const QelRawCollint& masters, int k,
-                                int n) {
-  const auto valid = [n](int master) { return master >= 1 && master <= n; };
-  const int named = sides.HasPosition(k) ? MasterNamed(sides[k]) : 0;
-  if (valid(named)) return named;
-  if (masters.HasPosition(k) && valid(masters[k])) return masters[k];
-  return k;
-}
-
 void QelDrwTableBlocks::CloseUpAcross(QelRawCollint& words, const QelDrwStoredTable& shape,
                                       int position, int removed, QelDrwTableLines lines) {
   const int word = words[position];

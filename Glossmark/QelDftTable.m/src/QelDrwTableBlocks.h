@@ -176,14 +176,38 @@ class GLOSSMARK_API QelDrwTableBlocks {
   /// sides of its content cell, and a covered cell names its master in its sides; from it on, a
   /// linked cell names its master in the list of masters, and no side of it is drawn towards the
   /// cells it is linked to.
-  static void Tell(bool masterList, const Told& cell, QelRawCollint& sides, QelRawCollint& masters);
+  static void Tell(bool masterList, const Told& cell, QelRawCollint& sides,
+                   QelRawCollint& masters) {
+    if (!masterList) {
+      if (cell.content > 0) sides[cell.cell] = sides[cell.content];
+      if (cell.covered && cell.master > 0) sides[cell.cell] = -cell.master;
+      return;
+    }
+    if (cell.links == 0) return;
+    masters[cell.cell] = cell.master;
+    sides[cell.cell] &= ~cell.links;
+  }
   /// The sides of cell `k`: its own, or those of the master that it names.
-  static int SidesOf(const QelRawCollint& sides, int k);
+  static int SidesOf(const QelRawCollint& sides, int k) {
+    const int master = MasterNamed(sides[k]);
+    if (master == 0) return sides[k];
+    return sides.HasPosition(master) ? sides[master] : 0;
+  }
   /// Whether cells `k` and `other` lie in one block of the master that `k` names, so that no line
   /// is drawn between them.
-  static bool NamedTogether(const QelRawCollint& sides, int k, int other);
+  static bool NamedTogether(const QelRawCollint& sides, int k, int other) {
+    const int master = MasterNamed(sides[k]);
+    return master != 0 &&
+           (other == master || (sides.HasPosition(other) && sides[other] == sides[k]));
+  }
   /// The master of cell `k` of `n`, as either list names it; `k` itself for none.
-  static int MasterOf(const QelRawCollint& sides, const QelRawCollint& masters, int k, int n);
+  static int MasterOf(const QelRawCollint& sides, const QelRawCollint& masters, int k, int n) {
+    const auto valid = [n](int master) { return master >= 1 && master <= n; };
+    const int named = sides.HasPosition(k) ? MasterNamed(sides[k]) : 0;
+    if (valid(named)) return named;
+    if (masters.HasPosition(k) && valid(masters[k])) return masters[k];
+    return k;
+  }
 
   /// Every block, found in one pass over the cell words. `words` as stored, one per stored cell;
   /// a cell beyond them counts as not merged.
@@ -193,6 +217,9 @@ class GLOSSMARK_API QelDrwTableBlocks {
   const Block* Find(int row, int column) const;
 
  private:
+  /// The master that an entry of the rep's sides names, from 1; 0 for an entry of sides.
+  static constexpr int MasterNamed(int entry) { return entry < 0 ? -entry : 0; }
+
   int Cell(int row, int column) const { return (row - 1) * columns_ + column - 1; }
   void Collect(const QelDrwStoredTable& shape, const QelRawCollint& words, int row, int column);
 
