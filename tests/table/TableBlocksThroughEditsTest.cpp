@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,20 @@ TEST_F(TableBlocksThroughEditsTest, CellsOfACutBlockWrapAtTheirOwnWidths) {
   const std::vector<std::string> moved = drawn(cuts[0], false);
   for (const char* typed : {"r11", "r12", "r13", "r14", "r21", "r31", "r34"}) {
     EXPECT_EQ(std::count(moved.begin(), moved.end(), typed), 1) << typed;
+  }
+}
+
+// A row margin that a stored table holds and that cannot be drawn does not fail the edit that cuts
+// a block: its cells wrap as they would without a margin.
+TEST_F(TableBlocksThroughEditsTest, ACutBlockWrapsBesideAHeldMarginThatCannotBeDrawn) {
+  for (const double margin : {std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+    const auto table = MakeTable(3, 4);
+    ASSERT_EQ(table->SetColumnWidth(15, 1, 4), kQelOk);
+    ASSERT_EQ(table->MergeCells(1, 1, 3, 4), kQelOk);
+    Attributes(table)->SetDoubles(Keys::GetKeyDrwTableRowMargin(), {margin, margin});
+    EXPECT_EQ(QelIDrwTableModel_var(table)->MoveColumn(1, 2), kQelOk) << margin;
+    EXPECT_THAT(LinksOf(table).Items(), ElementsAreArray(Zeros(12))) << margin;
+    EXPECT_THAT(TableDisagreements(table), IsEmpty()) << margin;
   }
 }
 

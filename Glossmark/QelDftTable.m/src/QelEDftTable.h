@@ -18,6 +18,13 @@ class QelEDftTable : public virtual QelIDftTable {
   GLOSSMARK_CLASS(QelEDftTable, QelBaseUnknown);
 
  public:
+  /// The row margin of `table` as its texts are wrapped: 0 for a table that gives none, or one
+  /// that cannot be drawn.
+  static float RowMargin(QelIDftTable& table);
+  /// The width of displayed column `column` of `table` as it is drawn and as its texts are wrapped
+  /// to it.
+  static QelResult DrawnColumnWidth(QelIDftTable& table, int column, float& width);
+
   QelResult GetCell(int row, int column, const QelIID& iid, void** cell) override;
   QelResult SetCellBorder(int row, int column, int borders) override;
   QelResult GetCellBorder(int row, int column, int* borders) override;
@@ -78,9 +85,6 @@ class QelEDftTable : public virtual QelIDftTable {
   QelResult Alias(int row, int column, QelIAlias_var& alias);
   /// A whole list of cell words in displayed order, `fill` where a cell has none.
   QelResult ReadPerCell(QelRawCollint& values, int fill, int (*value)(int word, int transform));
-  float RowMargin();
-  /// The width of a displayed column as it is drawn and as its texts are wrapped to it.
-  QelResult DrawnColumnWidth(int column, float& width);
 
   QelResult GetMergeBlock(const QelRawCollint& words, const QelDrwStoredTable& grid, int position,
                           Block& block);

@@ -84,15 +84,17 @@ QelResult QelEDftTable::Locate(int row, int column, QelDrwStoredTable& grid, int
   return kQelOk;
 }
 
-float QelEDftTable::RowMargin() {
+float QelEDftTable::RowMargin(QelIDftTable& table) {
   float rowMargin = 0;
   float columnMargin = 0;
-  QelGoOn(GetMargins(&rowMargin, &columnMargin), "a table without margins reads a row margin of 0");
-  return rowMargin;
+  QelGoOn(table.GetMargins(&rowMargin, &columnMargin),
+          "a table without margins reads a row margin of 0");
+  // A margin that a stored table holds and that cannot be drawn wraps its texts as none.
+  return static_cast<float>(DrawnTableSize(rowMargin));
 }
 
-QelResult QelEDftTable::DrawnColumnWidth(int column, float& width) {
-  QEL_TRY(GetColumnWidth(column, &width));
+QelResult QelEDftTable::DrawnColumnWidth(QelIDftTable& table, int column, float& width) {
+  QEL_TRY(table.GetColumnWidth(column, &width));
   width = static_cast<float>(DrawnTableSize(width));
   return kQelOk;
 }
@@ -465,7 +467,7 @@ QelResult QelEDftTable::SetColumnWidth(float width, int column, int count) {
   const QelAttrKey key = Keys::GetKeyDrwTableColSize();
   const int size = access->GetListSize(key);
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
-  const float margin = RowMargin();
+  const float margin = RowMargin(*this);
   const bool fitted = width < tolerance;
   float stored = width - 2 * margin < tolerance ? 2 * margin : width;
   for (int c = column; c <= last; ++c) {

@@ -225,11 +225,11 @@ QelResult QelEDftTable::RewrapInsertedLine(Lines lines, int line) {
   QelDrwStoredTable grid;
   QEL_TRY(Open(grid));
   const QelIDrwTableModel_var model = Model();
-  const float margin = RowMargin();
+  const float margin = RowMargin(*this);
   if (lines == Lines::Columns) {
     const int column = line == 0 ? grid.DisplayedColumns() : line;
     float width = 0;
-    QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(column, width)));
+    QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(*this, column, width)));
     QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
         grid.DisplayedRows(), 0, grid.DisplayedColumns(), column, width, margin, false)));
     return kQelOk;
@@ -238,7 +238,7 @@ QelResult QelEDftTable::RewrapInsertedLine(Lines lines, int line) {
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
   for (int column = 1; column <= grid.DisplayedColumns(); ++column) {
     float width = 0;
-    QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(column, width)));
+    QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(*this, column, width)));
     if (width - 2 * margin <= tolerance) continue;
     QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
         grid.DisplayedRows(), row, grid.DisplayedColumns(), column, width, margin, false)));

@@ -56,7 +56,7 @@ QelResult QelEDftTable::MergeCells(int row, int column, int rowCount, int column
   // refuse refuses the merge first. It is measured on the texts as they stand, which are no
   // narrower than those that the merge leaves. The rows then wrap at the width that the emptied
   // texts give; of that, only the block's own rows are measured again.
-  const float margin = RowMargin();
+  const float margin = RowMargin(*this);
   const QelDrwTableTexts texts(*access, grid);
   MergedColumns columns;
   QEL_TRY(MeasureMergedColumns(shown, grid, texts, margin, columns));
@@ -110,7 +110,7 @@ QelResult QelEDftTable::MeasureMergedColumns(const Shown& block, const QelDrwSto
   const auto tolerance = static_cast<float>(GetDrwTolerance(QelDrwTolerance::Length));
   for (int c = block.column; c < block.column + block.columns; ++c) {
     MergedColumn& column = columns.emplace_back();
-    QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(c, column.width)));
+    QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(*this, c, column.width)));
     column.fitsTexts = column.width - 2 * margin < tolerance;
     if (!column.fitsTexts) continue;
     column.widestOutside = std::max(texts.Widest(c, 1, block.row - 1),
@@ -162,7 +162,7 @@ QelResult QelEDftTable::UnmergeCells(int row, int column) {
   if (block.rows == 0) return kQelOk;
 
   QelRawCollint words = stored;
-  const float margin = RowMargin();
+  const float margin = RowMargin(*this);
   const QelIDrwTableModel_var model = Model();
   for (int i = 0; i < block.rows; ++i) {
     for (int j = 0; j < block.columns; ++j) {
@@ -173,7 +173,7 @@ QelResult QelEDftTable::UnmergeCells(int row, int column) {
       int c = 0;
       grid.Cell(at, r, c);
       float width = 0;
-      QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(c, width)));
+      QEL_REQUIRE(QelSucceeded(DrawnColumnWidth(*this, c, width)));
       QEL_REQUIRE(QelSucceeded(model->ApplyColumnWrapping(
           grid.DisplayedRows(), r, grid.DisplayedColumns(), c, width, margin, false)));
     }

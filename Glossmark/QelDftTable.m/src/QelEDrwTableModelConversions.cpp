@@ -13,6 +13,7 @@
 #include "QelDrwTableLineMoves.h"
 #include "QelDrwTableLines.h"
 #include "QelDrwTableWords.h"
+#include "QelEDftTable.h"
 #include "QelEDrwTableModel.h"
 #include "QelIAnnBOMRepresentation.h"
 
@@ -419,15 +420,11 @@ QelResult WrapFallenApart(QelBaseUnknown* feature, const std::vector<CellPlace>&
   const QelIDftTable_var table = feature;
   const QelIDrwTableModel_var model = feature;
   QEL_REQUIRE_HANDLE(table && model);
-  float margin = 0;
-  float columnMargin = 0;
-  QelGoOn(table->GetMargins(&margin, &columnMargin),
-          "a table without margins reads a row margin of 0");
+  const float margin = QelEDftTable::RowMargin(*table);
   for (const CellPlace& cell : cells) {
     float width = 0;
-    QEL_TRY(table->GetColumnWidth(cell.column, &width));
-    QEL_TRY(model->ApplyColumnWrapping(rows, cell.row, columns, cell.column,
-                                       static_cast<float>(DrawnTableSize(width)), margin, false));
+    QEL_TRY(QelEDftTable::DrawnColumnWidth(*table, cell.column, width));
+    QEL_TRY(model->ApplyColumnWrapping(rows, cell.row, columns, cell.column, width, margin, false));
   }
   return kQelOk;
 }
